@@ -1,0 +1,9 @@
+#include "core/state.h"
+
+ProgramState state;
+EngineState engine;
+
+void resetState() {
+  state = ProgramState{};
+  engine = EngineState{};
+}

@@ -1,0 +1,188 @@
+// The program's whole working state: one program-wide record of observer,
+// instant, selection, settings and results, and one engine-wide record of
+// working fields used only by the astronomical engine. Both live for the run,
+// start zeroed and are written directly by their writers (single thread).
+//
+// Units: angles in radians, time of day and hour angles as angles (2*pi = 24 h),
+// terrestrial longitude positive WEST, latitude positive north, azimuth from
+// the SOUTH through the west.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using int16 = std::int16_t;
+
+// A calendar date: astronomical year (0 precedes 1), month 1..12, day of the
+// month with the time of day as its fraction.
+struct CalendarDate {
+  int16 year = 0;
+  int16 month = 0;
+  double day = 0.0;
+};
+
+// Spherical position: longitude (or right ascension), latitude (or
+// declination), distance.
+struct SphericalPosition {
+  double longitude = 0.0;
+  double latitude = 0.0;
+  double distance = 0.0;
+};
+
+// Geometric geocentric position of the Moon, mean ecliptic and equinox of date.
+struct MoonPosition {
+  double longitude = 0.0;  // radians; negative raised by 2*pi
+  double latitude = 0.0;   // radians
+  double distance = 0.0;   // kilometres
+};
+
+// The Moon's fundamental arguments, left by the last writer (Moon position,
+// nutation or aberration step).
+struct MoonArguments {
+  double meanLongitude = 0.0;     // L'
+  double perigeeLongitude = 0.0;  // mean longitude of the lunar perigee
+  double elongation = 0.0;        // D
+  double sunAnomaly = 0.0;        // M
+  double moonAnomaly = 0.0;       // M'
+  double argumentOfLatitude = 0.0;  // F
+  double eccentricityFactor = 0.0;  // E
+  double eccentricityFactorSquared = 0.0;  // E*E
+};
+
+// Librations, axis, phase and bright limb of the Moon seen from the Earth's
+// centre. Radians except the fraction.
+struct MoonPhysicalEphemeris {
+  float librationLongitude = 0.0f;
+  float librationLatitude = 0.0f;
+  float opticalLibrationLongitude = 0.0f;
+  float opticalLibrationLatitude = 0.0f;
+  float physicalLibrationLongitude = 0.0f;
+  float physicalLibrationLatitude = 0.0f;
+  float axisPositionAngle = 0.0f;
+  double phaseAngle = 0.0;
+  float fractionIlluminated = 0.0f;
+  float brightLimbAngle = 0.0f;
+};
+
+constexpr int kUiStringCount = 264;
+
+struct ProgramState {
+  // Observer and instant.
+  double observerLatitude = 0.0;
+  double observerLongitude = 0.0;  // west positive
+  double observerHeight = 0.0;     // metres
+  float heightUnitFactor = 0.0f;   // 1 for metres, else feet per metre
+  double timeZone = 0.0;           // hours, east positive
+  CalendarDate instantDate;
+  CalendarDate instantDate0;
+  double julianDay = 0.0;
+  double julianCenturies = 0.0;
+  double julianCenturies0h = 0.0;
+  std::string weekdayName;
+  double deltaT = 0.0;  // seconds, TD - UT
+
+  // Selection.
+  int16 bodyIndex = 0;  // 0 Sun and non-planets, 1..9 planets, 99 a star
+  std::string modeWord;
+
+  // User interface and configuration.
+  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..264
+  int16 language = 0;  // 1 French, else English
+  std::array<std::string, 13> monthNames{};
+  int16 activeMenu = 0;
+  int16 autoPrintReport = 0;  // -1: print after the summary screen
+  int16 normalForeground = 0;
+  int16 normalBackground = 0;
+  int16 fieldBackground = 0;
+  int16 bannerBackground = 0;
+  int16 statusBackground = 0;
+  int16 fieldForeground = 0;
+  int16 menuForeground = 0;
+  int16 menuBackground = 0;
+  int16 alertForeground = 0;
+  int16 selectionBackground = 0;
+  int16 boxForeground = 0;
+  int16 boxBackground = 0;
+
+  // Sun or planet results.
+  double heliocentricLongitude = 0.0;
+  double heliocentricLatitude = 0.0;
+  double heliocentricDistance = 0.0;
+  double geocentricLongitude = 0.0;
+  double geocentricLatitude = 0.0;
+  double geocentricDistance = 0.0;
+  double lightTimeLongitude = 0.0;
+  double lightTimeLatitude = 0.0;
+  double lightTimeDistance = 0.0;
+  double meanRightAscension = 0.0;
+  double meanDeclination = 0.0;
+  double apparentRightAscension = 0.0;
+  double apparentDeclination = 0.0;
+  double topocentricRightAscension = 0.0;
+  double topocentricDeclination = 0.0;
+  double azimuth = 0.0;  // from the south through the west
+  double altitude = 0.0;
+  double apparentAltitude = 0.0;
+  double altitudeParallax = 0.0;
+  double bodyDistance = 0.0;  // AU
+  float semidiameter = 0.0f;  // arcseconds
+  double illuminatedFraction = 0.0;
+  float magnitude = 0.0f;
+  double equationOfTime = 0.0;
+  double greenwichSiderealTime = 0.0;
+  double heliographicLongitude = 0.0;
+  double heliographicLatitude = 0.0;
+  double solarAxisAngle = 0.0;
+  double perihelionLongitude = 0.0;
+  float riseTime = 0.0f;
+  float transitTime = 0.0f;
+  float setTime = 0.0f;
+  int16 riseSetStatus = 0;
+
+  // Moon results.
+  double moonRightAscension = 0.0;
+  double moonDeclination = 0.0;
+  double moonDistance = 0.0;
+  double moonParallax = 0.0;
+  double moonSemidiameter = 0.0;
+  double moonApparentLongitude = 0.0;
+  double moonLatitude = 0.0;
+  double moonMeanRightAscension = 0.0;
+  double moonMeanDeclination = 0.0;
+  double moonTopocentricSemidiameter = 0.0;
+  double moonTopocentricRightAscension = 0.0;
+  double moonTopocentricDeclination = 0.0;
+  MoonPhysicalEphemeris moonPhysicalEphemeris;
+  float moonRiseTime = 0.0f;
+  float moonTransitTime = 0.0f;
+  float moonSetTime = 0.0f;
+  int16 moonRiseSetStatus = 0;
+  double moonNodeLongitude = 0.0;
+  double moonMeanLongitude = 0.0;
+  double moonPerigeeLongitude = 0.0;
+};
+
+struct EngineState {
+  double meanObliquity = 0.0;
+  double nutationInLongitude = 0.0;
+  double nutationInObliquity = 0.0;
+  double localSiderealTime = 0.0;
+  double observerRhoCosPhi = 0.0;
+  double observerRhoSinPhi = 0.0;
+  // Index 1..3: the day before, of and after the instant; element 2 is also
+  // the driver's working apparent place. Element 0 is unused.
+  std::array<double, 4> rightAscensionWork{};
+  std::array<double, 4> declinationWork{};
+  double standardAltitude = 0.0;
+  SphericalPosition bodyHeliocentric;
+  SphericalPosition earthHeliocentric;
+  SphericalPosition bodyGeocentric;
+  MoonArguments moonArguments;
+};
+
+extern ProgramState state;
+extern EngineState engine;
+
+// Zeroes both records, as at the start of a run (tests call it between cases).
+void resetState();

@@ -1,0 +1,42 @@
+// Turns a UTF-8 text with LF line ends (the form people edit) into the code
+// page 437 file with CR LF line ends that the program reads.
+//   cp437conv SOURCE TARGET
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/cp437.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: cp437conv SOURCE TARGET\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::cerr << "cp437conv: cannot read " << argv[1] << "\n";
+    return 1;
+  }
+  std::string out;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto converted = cp437::fromUtf8(line);
+    if (!converted) {
+      std::cerr << argv[1] << ":" << number
+                << ": not UTF-8, or a character code page 437 lacks\n";
+      return 1;
+    }
+    out += *converted;
+    out += "\r\n";
+  }
+  std::ofstream o(argv[2], std::ios::binary | std::ios::trunc);
+  o << out;
+  if (!o) {
+    std::cerr << "cp437conv: cannot write " << argv[2] << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+// The device behind the screen and the keyboard: a real terminal, or a key
+// script with the screen kept in memory only.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/keyboard.h"
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Mirrors the screen cells to the device.
+  virtual void present() = 0;
+  // The next key if one is waiting. A script that has run out ends the
+  // program here (after its last dump).
+  virtual std::optional<Key> pollKey() = 0;
+  // Waits a little before the next poll (about 50 ms on a terminal).
+  virtual void idle() = 0;
+  virtual void bell() = 0;
+};
+
+void installBackend(std::unique_ptr<Backend> backend);
+Backend* currentBackend();

@@ -1,0 +1,70 @@
+// The text screen: 25 rows of 80 cells (the program's "display memory"),
+// each a code page 437 character and an attribute, with a cursor and the
+// current colours. Every screen of the program writes only here; a backend
+// mirrors the cells to a terminal when the program waits for a key.
+// Rows and columns count from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int kScreenRows = 25;
+constexpr int kScreenColumns = 80;
+
+// Attribute in the PC's layout: bits 0-3 foreground (0-15), bits 4-6
+// background (0-7), bit 7 blink.
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+using ScreenCells = std::array<std::array<Cell, kScreenColumns>, kScreenRows>;
+
+namespace screen {
+
+// Colours in the design's numbering: foreground 0-15, plus 16 for blinking;
+// background 0-7 (higher values keep their low three bits).
+void setColours(int foreground, int background);
+int foreground();
+int background();
+std::uint8_t currentAttribute();
+
+void locate(int row, int column);
+int cursorRow();
+int cursorColumn();
+void showCursor(bool visible);
+bool cursorVisible();
+
+// Writes code page 437 text at the cursor in the current colours and moves
+// the cursor on; past the last column it goes on at the start of the next
+// row, and nothing is written past the last row.
+void print(const std::string& text);
+void printCharacter(std::uint8_t character);
+
+// Fills the whole screen with blanks in the current colours; cursor home.
+void clear();
+
+// 80 columns, or the 40-column mode of the title screen (each cell drawn
+// twice as wide by the terminal). Switching clears the screen.
+void setColumns(int columns);
+int columns();
+
+Cell cellAt(int row, int column);
+void setCell(int row, int column, Cell cell);
+const ScreenCells& cells();
+
+// The characters of one row (code page 437), all columns.
+std::string rowText(int row);
+
+// The 25 rows as UTF-8, trailing blanks removed, each ended by '\n'.
+std::string dumpText();
+// The attributes as two hexadecimal digits a cell, a row a line.
+std::string dumpAttributes();
+
+// Back to the state of a new run: blanks in 7 on 0, cursor home and hidden,
+// 80 columns.
+void reset();
+
+}  // namespace screen

@@ -1,5 +1,6 @@
 // Turns a UTF-8 text with LF line ends (the form people edit) into the code
-// page 437 file with CR LF line ends that the program reads.
+// page 437 file with CR LF line ends that the program reads. Lines that begin
+// with "#|" are notes for the people who edit the source and are left out.
 //   cp437conv SOURCE TARGET
 #include <fstream>
 #include <iostream>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("#|", 0) == 0) continue;
     auto converted = cp437::fromUtf8(line);
     if (!converted) {
       std::cerr << argv[1] << ":" << number

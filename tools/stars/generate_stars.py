@@ -294,7 +294,7 @@ def pack_star(record):
                             record.pmDec)
 
 
-def build(bsc_text, kstars_text, cnames_text):
+def build(bsc_text, kstars_text, cnames_text, navigation_stars=NAVIGATION_STARS):
     """All five files as {file name: bytes}, and the figures of the run."""
     bsc = parse_bsc(bsc_text)
     named = named_stars(bsc)
@@ -315,7 +315,7 @@ def build(bsc_text, kstars_text, cnames_text):
         raise SourceError("%s has %d stars, more than the browser lists" % most)
 
     navigation = []
-    for number, name, common in NAVIGATION_STARS:
+    for number, name, common in navigation_stars:
         if name not in by_name:
             raise SourceError("navigational star %d %r is not in the catalogue" % (number, name))
         navigation.append((by_name[name], common))

@@ -18,7 +18,15 @@ class Backend {
   // Waits a little before the next poll (about 50 ms on a terminal).
   virtual void idle() = 0;
   virtual void bell() = 0;
+  // The end of the run: a terminal is given back, a script makes its last
+  // dump. Called once by shutdownBackend; must not throw.
+  virtual void shutdown() {}
 };
 
+// Installs the backend (ending the one installed before, through its
+// shutdown). Until one is installed, the program runs on an empty key script
+// whose dumps are kept in memory.
 void installBackend(std::unique_ptr<Backend> backend);
 Backend* currentBackend();
+// Ends the current backend's run (once; later calls do nothing).
+void shutdownBackend();

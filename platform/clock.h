@@ -19,3 +19,5 @@ double clockTimer();
 void pinClock(const ClockReading& reading);
 // Parses "YYYY-MM-DD hh:mm:ss"; false when the text is not such an instant.
 bool parseClockText(const std::string& text, ClockReading& reading);
+// Back to the running clock (for tests).
+void unpinClock();

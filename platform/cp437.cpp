@@ -45,7 +45,7 @@ char32_t toUnicode(std::uint8_t byte) { return kTable[byte]; }
 
 std::optional<std::uint8_t> fromUnicode(char32_t codePoint) {
   if (codePoint < 0x80) return static_cast<std::uint8_t>(codePoint);
-  for (int b = 128; b < 256; ++b) {
+  for (int b = 127; b < 256; ++b) {  // 127 is the house sign ⌂
     if (kTable[b] == codePoint) return static_cast<std::uint8_t>(b);
   }
   // Look-alikes people type in a UTF-8 editor.

@@ -40,3 +40,5 @@ Key waitKey();
 void beep();
 // Bells sounded since the start of the run (for tests).
 int beepCount();
+// Starts the count of bells again (for tests).
+void resetBeepCount();

@@ -1,0 +1,113 @@
+// The printer sink: the --printer file, the spooler on PATH, PRINTER.TXT,
+// and failure 57 when none can be written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/printer.h"
+#include "temp_directory.h"
+
+namespace {
+
+// Sets PATH for one test and puts the old value back.
+class PathOverride {
+ public:
+  explicit PathOverride(const std::string& path) {
+    const char* old = std::getenv("PATH");
+    had_ = old != nullptr;
+    if (old) old_ = old;
+    setenv("PATH", path.c_str(), 1);
+  }
+  ~PathOverride() {
+    if (had_) {
+      setenv("PATH", old_.c_str(), 1);
+    } else {
+      unsetenv("PATH");
+    }
+  }
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
+int failureCode(void (*action)()) {
+  try {
+    action();
+  } catch (const RuntimeFailure& f) {
+    return f.code();
+  }
+  return 0;
+}
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void TearDown() override { setPrinterFile(""); }
+};
+
+TEST_F(PrinterTest, printer_file_is_appended_with_the_bytes_as_sent) {
+  TempDirectory dir;
+  dir.write("out.txt", "before\n");
+  setPrinterFile(dir.file("out.txt"));
+  printerWrite("Sun  \x82t\x82\r\n");  // été in code page 437
+  printerWrite("\f");
+  printerFlush();
+  EXPECT_EQ(dir.read("out.txt"), "before\nSun  \x82t\x82\r\n\f");
+}
+
+TEST_F(PrinterTest, unwritable_printer_file_raises_device_failure) {
+  TempDirectory dir;
+  setPrinterFile(dir.file("no-such-dir/out.txt"));
+  EXPECT_EQ(failureCode([] { printerWrite("x"); }), failure::kDeviceIo);
+}
+
+TEST_F(PrinterTest, without_file_or_spooler_output_goes_to_PRINTER_TXT) {
+  TempDirectory dir(true);
+  PathOverride path(dir.file("empty-bin"));
+  setPrinterFile("");
+  printerWrite("line 1\n");
+  printerFlush();
+  printerWrite("line 2\n");
+  EXPECT_EQ(dir.read("PRINTER.TXT"), "line 1\nline 2\n");
+}
+
+TEST_F(PrinterTest, spooler_gets_one_job_per_flush_as_utf8_with_fixed_arguments) {
+  TempDirectory dir(true);
+  std::filesystem::create_directory(dir.file("bin"));
+  // A stand-in spooler that records its arguments and its input.
+  dir.write("bin/lp", "#!/bin/sh\necho \"args:$#:$*\" >> \"" + dir.file("lp.log") + "\"\n/bin/cat >> \"" +
+                          dir.file("lp.jobs") + "\"\necho request id is fake-1\n");
+  chmod(dir.file("bin/lp").c_str(), 0755);
+  PathOverride path(dir.file("bin"));
+  setPrinterFile("");
+  printerWrite("caf\x82 ");
+  printerWrite("; $(touch pwned)\n\f");
+  EXPECT_EQ(dir.read("lp.jobs"), "") << "nothing spooled before the flush";
+  printerFlush();
+  printerFlush();  // an empty job is not sent
+  EXPECT_EQ(dir.read("lp.jobs"), "café ; $(touch pwned)\n\f");
+  EXPECT_EQ(dir.read("lp.log"), "args:0:\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("pwned")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("PRINTER.TXT")));
+}
+
+TEST_F(PrinterTest, refusing_spooler_raises_device_failure_and_keeps_the_job) {
+  TempDirectory dir(true);
+  std::filesystem::create_directory(dir.file("bin"));
+  dir.write("bin/lp", "#!/bin/sh\n/bin/cat > /dev/null\nexit 1\n");
+  chmod(dir.file("bin/lp").c_str(), 0755);
+  PathOverride path(dir.file("bin"));
+  setPrinterFile("");
+  printerWrite("report\n");
+  EXPECT_EQ(failureCode([] { printerFlush(); }), failure::kDeviceIo);
+  // Mended spooler: the retry sends the same job.
+  dir.write("bin/lp", "#!/bin/sh\n/bin/cat >> \"" + dir.file("lp.jobs") + "\"\n");
+  printerFlush();
+  EXPECT_EQ(dir.read("lp.jobs"), "report\n");
+}
+
+}  // namespace

@@ -100,3 +100,44 @@ INSTANTIATE_TEST_SUITE_P(Years, DriverSweepTest, ::testing::Range(kFirstYear, kL
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace
+
+namespace {
+
+// The poles themselves and dates far from the present (where the series are
+// extrapolated): still every call returns with a status of 0, 1 or 2.
+TEST(driver_sweep_test, poles_and_distant_dates) {
+  resetState();
+  const Body bodies[] = {{0, "Sun"}, {0, "Moon"}, {3, "Alm"}, {5, "Alm"}};
+  const int years[] = {-3000, -500, 0, 1000, 1582, 1900, 2100, 3000, 6000};
+  const double latitudes[] = {-90.0, -66.56, 0.0, 66.56, 90.0};
+  for (int year : years) {
+    for (int month = 1; month <= 12; month += 3) {
+      for (double latitude : latitudes) {
+        for (const Body& body : bodies) {
+          const CalendarDate date{static_cast<int16>(year), static_cast<int16>(month), 15.25};
+          state.observerLatitude = latitude * kRadiansPerDegree;
+          state.observerLongitude = -1.0;
+          state.timeZone = -3.0;
+          state.instantDate = date;
+          state.instantDate0 = date;
+          state.instantDate0.day = 15.0;
+          state.julianDay = calendarToJulianDay(date);
+          state.bodyIndex = body.index;
+          state.modeWord = body.word;
+          computeEphemeris();
+          const std::string where = std::to_string(year) + "-" + std::to_string(month) + " lat " +
+                                    std::to_string(latitude) + " " + body.word;
+          if (std::string(body.word) == "Moon") {
+            expectTimesInRange(state.moonRiseSetStatus, state.moonRiseTime, state.moonTransitTime,
+                               state.moonSetTime, where);
+          } else {
+            expectTimesInRange(state.riseSetStatus, state.riseTime, state.transitTime, state.setTime, where);
+          }
+          if (HasFatalFailure()) return;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

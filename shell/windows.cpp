@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/screen.h"
+#include "screens/formatting.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int kBlack = 0;
 constexpr int kHeaderTextString = 144;
 constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12, hours of a zone to radians
 
 // Code page 437 frame characters.
 constexpr char kTopLeft = '\xC9';      // ╔
@@ -185,9 +187,10 @@ void showHeading(std::string& text, int row) {
     screen::setColours(kBrightWhite, state.normalBackground);
     screen::locate(row, 17);
     screen::print(state.uiStrings[kZoneLabelString]);
-    if (state.timeZone > -0.0001) screen::print("+");
-    // The zone itself, printTimeHms(state.timeZone * kPi / 12, 2), comes
-    // with the formatting operations; until they land only the label shows.
+    // A zone a hair below 0 h gets the "+" and is shown without a second sign.
+    const bool plus = state.timeZone > -0.0001;
+    if (plus) screen::print("+");
+    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
     setNormalColours();
     return;
   }

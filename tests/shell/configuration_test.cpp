@@ -15,7 +15,6 @@
 #include "shell/shell_state.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
-#include "shell/shell_state.h"
 #include "tests/platform/temp_directory.h"
 
 namespace {

@@ -243,7 +243,7 @@ TEST_F(Windows, zone_heading_shows_plus_for_zone_0) {
   EXPECT_EQ(screen::cellAt(5, 17).attribute, attribute(15, 1));
   state.timeZone = -1;
   showHeading(z, 5);
-  EXPECT_EQ(textAt(5, 17, 5), "Zone ");
+  EXPECT_EQ(textAt(5, 17, 5), "Zone-");  // no "+"; the time formatter's own sign
 }
 
 }  // namespace

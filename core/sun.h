@@ -1,0 +1,29 @@
+// The Sun: its geometric geocentric place from the Earth's series, the annual
+// aberration, and the Sun's physical ephemeris (P, B0, L0).
+#pragma once
+
+#include "core/state.h"
+
+// Position angle of the Sun's axis P, heliographic latitude B0 and longitude
+// L0 of the disc centre, radians.
+struct SolarDisc {
+  double axisAngle = 0.0;
+  double heliographicLatitude = 0.0;
+  double heliographicLongitude = 0.0;
+};
+
+// The Sun's geometric geocentric ecliptic longitude ([0, 2 pi)), latitude
+// (radians) and distance (AU) at T Julian centuries from J2000.0, from the
+// Earth's series, which must be the series loaded last.
+SphericalPosition computeSunFromEarth(double T);
+
+// Corrects (alpha, delta) in place for the annual aberration at T Julian
+// centuries with the obliquity epsilon (radians). Leaves the longitude of the
+// Earth's perihelion in state.perihelionLongitude and the Sun's mean anomaly in
+// engine.moonArguments.sunAnomaly (radians).
+void applyAnnualAberration(double T, double epsilon, double& alpha, double& delta);
+
+// P, B0 and L0 from the Sun's geometric geocentric longitude lambda, the mean
+// obliquity epsilon0 and the nutation in longitude deltaPsi (radians), at
+// state.julianDay.
+SolarDisc computeSolarDisc(double lambda, double epsilon0, double deltaPsi);

@@ -1,0 +1,138 @@
+#include "core/calendar.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "platform/failure.h"
+
+namespace {
+
+// Julian days come out of sums of whole and quarter days plus the day's
+// fraction: anything but a rounding step is a wrong term.
+constexpr double kDayExact = 1e-9;
+
+struct DateCase {
+  int year;
+  int month;
+  double day;
+  double julianDay;
+};
+
+CalendarDate makeDate(int year, int month, double day) {
+  CalendarDate date;
+  date.year = static_cast<int16>(year);
+  date.month = static_cast<int16>(month);
+  date.day = day;
+  return date;
+}
+
+// Dates whose Julian day is known and which convert back to themselves.
+// Guards the March shift, the century correction, the reform switch and the
+// truncations towards zero for negative years: each of them moves the result
+// by whole days.
+const DateCase kRoundTripCases[] = {
+    {2000, 1, 1.5, 2451545.0},
+    {-4712, 1, 1.5, 0.0},
+    {1582, 10, 4.0, 2299159.5},   // last Julian date
+    {1582, 10, 15.0, 2299160.5},  // first Gregorian date
+    {1900, 1, 1.0, 2415020.5},
+    {2024, 2, 29.0, 2460369.5},
+    {-1000, 7, 12.5, 1356001.0},
+    {1957, 10, 4.81, 2436116.31},
+    // Published examples (Meeus, Astronomical Algorithms, ch. 7).
+    {333, 1, 27.5, 1842713.0},
+    {1987, 1, 27.0, 2446822.5},
+    {1987, 6, 19.5, 2446966.0},
+    {1988, 1, 27.0, 2447187.5},
+    {1988, 6, 19.5, 2447332.0},
+    {1999, 1, 1.0, 2451179.5},
+    {1600, 1, 1.0, 2305447.5},
+    {1600, 12, 31.0, 2305812.5},
+    {837, 4, 10.3, 2026871.8},
+    {-123, 12, 31.0, 1676496.5},
+    {-122, 1, 1.0, 1676497.5},
+    {-1000, 2, 29.0, 1355866.5},
+    {-1001, 8, 17.9, 1355671.4},
+    {-584, 5, 28.63, 1507900.13},
+};
+
+TEST(calendar_test, dates_to_julian_days_and_back) {
+  for (const auto& c : kRoundTripCases) {
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    EXPECT_NEAR(calendarToJulianDay(makeDate(c.year, c.month, c.day)), c.julianDay, kDayExact);
+    const CalendarDate back = julianDayToCalendar(c.julianDay);
+    EXPECT_EQ(back.year, c.year);
+    EXPECT_EQ(back.month, c.month);
+    EXPECT_NEAR(back.day, c.day, kDayExact);
+  }
+}
+
+// The ten dates that no calendar holds are taken as Gregorian on the way in
+// and come back ten days earlier in the Julian calendar. Guards the sense of
+// the day test (>= 5) and the switch of the inverse at Z = 2299161.
+TEST(calendar_test, dates_inside_the_reform_gap) {
+  const DateCase cases[] = {
+      {1582, 10, 5.0, 2299150.5},   // back as September 25
+      {1582, 10, 10.0, 2299155.5},  // back as September 30
+      {1582, 10, 14.0, 2299159.5},  // back as October 4
+      {1582, 10, 4.99, 2299160.49},  // still Julian
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(calendarToJulianDay(makeDate(c.year, c.month, c.day)), c.julianDay, kDayExact)
+        << "October " << c.day;
+  }
+  const CalendarDate sep25 = julianDayToCalendar(2299150.5);
+  EXPECT_EQ(sep25.month, 9);
+  EXPECT_NEAR(sep25.day, 25.0, kDayExact);
+  const CalendarDate sep30 = julianDayToCalendar(2299155.5);
+  EXPECT_EQ(sep30.month, 9);
+  EXPECT_NEAR(sep30.day, 30.0, kDayExact);
+}
+
+TEST(calendar_test, julian_centuries) {
+  EXPECT_EQ(toJulianCenturies(2451545.0), 0.0);
+  EXPECT_NEAR(toJulianCenturies(2446895.5), -0.127296372348, 1e-12);  // 1987 April 10, 0 h
+  EXPECT_NEAR(toJulianCenturies(2451545.0 + 36525.0), 1.0, 1e-15);
+}
+
+// The extreme years the 16-bit steps hold still convert both ways.
+TEST(calendar_test, extreme_years_in_range) {
+  const CalendarDate dates[] = {makeDate(28051, 12, 31.0), makeDate(-32768, 3, 1.0),
+                                makeDate(-28051, 1, 1.0)};
+  for (const auto& date : dates) {
+    const CalendarDate back = julianDayToCalendar(calendarToJulianDay(date));
+    EXPECT_EQ(back.year, date.year);
+    EXPECT_EQ(back.month, date.month);
+    EXPECT_NEAR(back.day, date.day, kDayExact);
+  }
+}
+
+int failureCode(const auto& step) {
+  try {
+    step();
+  } catch (const RuntimeFailure& f) {
+    return f.code();
+  }
+  return 0;
+}
+
+// Years beyond the 16-bit steps take the overflow failure to the handler,
+// never wrapped integers or undefined behaviour.
+TEST(calendar_test, years_out_of_range_raise_overflow) {
+  const CalendarDate dates[] = {makeDate(28052, 3, 1.0), makeDate(32767, 12, 31.0),
+                                makeDate(-32768, 1, 1.0), makeDate(2000, 32767, 1.0)};
+  for (const auto& date : dates) {
+    EXPECT_EQ(failureCode([&] { calendarToJulianDay(date); }), failure::kOverflow)
+        << date.year << "-" << date.month;
+  }
+  const double days[] = {12000000.0, -12000000.0, 1e12, -1e12, 1e300,
+                         std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()};
+  for (double jd : days) {
+    EXPECT_EQ(failureCode([&] { julianDayToCalendar(jd); }), failure::kOverflow) << jd;
+  }
+}
+
+}  // namespace

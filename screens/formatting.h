@@ -1,0 +1,76 @@
+// Number, angle and time formatting. Every fixed-width number of the screens
+// and of the printed report goes through the picture formatter; the five print
+// operations append dates, angles and times at the current output target
+// (screens/text_output.h) and never end the line. Pictures and output are
+// code page 437 text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/state.h"
+
+// Characters of the pictures in code page 437.
+inline const std::string kDegreeSign = "\xF8";
+inline const std::string kSecondsSign = "\"";
+
+// A value for a picture field: a number for a numeric field, a text for a
+// text field.
+using PictureValue = std::variant<double, std::string>;
+
+// Renders values into a picture. The picture rules:
+//  1. "#" is a digit position; digits are right-aligned before the point and
+//     unused leading positions are spaces; a value below 1 shows "0" before
+//     the point when a position is free.
+//  2. "." between or before "#" is the decimal point; the "#" after it give
+//     the decimals; the value is rounded to them, a tie away from zero.
+//  3. A negative value's "-" takes the position left of its first digit.
+//  4. A "+" at the start of a numeric field prints the sign ("+" or "-")
+//     before the first digit.
+//  5. A "-" right after a numeric field prints "-" after a negative value and
+//     a space after any other (no sign in front then).
+//  6. A backslash, n spaces and a backslash: a text field n + 2 wide, the text
+//     left-aligned, cut or padded with spaces.
+//  7. Any other character is printed as it stands.
+//  8. A value that needs more integer positions than its field has is printed
+//     whole, preceded by "%".
+// Values fill the fields in order; when values remain at the end, the picture
+// is used again from its start; output stops at the first field that has no
+// value left. A value that rounds to zero shows no minus sign. Total over any
+// picture and any value (infinities and NaN print as "%inf", "%-inf", "%nan").
+std::string formatPicture(const std::string& picture, const std::vector<PictureValue>& values);
+std::string formatPicture(const std::string& picture, double value);
+std::string formatPicture(const std::string& picture, const std::string& text);
+
+// formatPicture written at the current output target.
+void printPicture(const std::string& picture, double value);
+void printPicture(const std::string& picture, const std::string& text);
+
+// Half of the last unit shown at each precision level 0..7, in degrees or
+// hours: 1 divided by the entries of the unit table 2, 20, 120, ..., 7200000.
+std::array<double, 8> halfUnitTable();
+
+// Month, day and year: "Jan 05, 2001 ", "Mar 14,  -500BC". Month names from
+// state.monthNames.
+void printDate(const CalendarDate& date);
+
+// Angle in radians as sign letter or space, whole degrees and decimal
+// minutes, with minutesPicture "##.###" or "##.#": "  51°28.632'". The sign
+// letter "S" is shown only while state.modeWord is "YES". Minutes are not
+// carried into the degrees.
+void printDegreesMinutes(double angle, const std::string& minutesPicture);
+
+// Angle in radians as degrees, minutes and seconds, rounded to the last unit
+// of precision level 2 (minutes), 4 (seconds) or 5 to 7 (1 to 3 decimals of a
+// second), with carries: " 23°26'21.45"".
+void printAngleDms(double angle, int level);
+
+// Time in radians of time (single precision) as hours and whole minutes with
+// leading zeros, "05h30m"; the hours are not reduced to 24.
+void printHourMinute(float time);
+
+// Time in radians of time as hours, minutes and seconds at precision level 2,
+// 4 or 5 to 7: "14h 30m 45s", "- 1h 15m ".
+void printTimeHms(double time, int level);

@@ -1,0 +1,220 @@
+#include "shell/configuration.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "core/state.h"
+#include "platform/clock.h"
+#include "platform/failure.h"
+
+namespace {
+
+constexpr float kFeetPerMetre = 3.2808399f;
+constexpr double kHalfPi = 1.5707963267948966;
+constexpr double kTwoPi = 6.283185307179586;
+
+// Plausible ranges of the stored numbers; a record outside them (or not a
+// number at all) is garbled and reads as a missing record, zero.
+constexpr double kLargestZoneHours = 24.0;
+constexpr double kLargestHeightMetres = 100000.0;
+
+std::string& pathSlot() {
+  static std::string path = kConfigurationFileName;
+  return path;
+}
+
+// Characters 1 to 4 of record 5, kept as read; blanks until a file had them.
+std::array<char, 4>& keptFlagCharacters() {
+  static std::array<char, 4> kept{' ', ' ', ' ', ' '};
+  return kept;
+}
+
+std::size_t recordOffset(int record) { return static_cast<std::size_t>(record - 1) * kConfigurationRecordBytes; }
+
+void putDouble(std::string& bytes, int record, double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 8; ++i) {
+    bytes[recordOffset(record) + static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+  }
+}
+
+// The double of a record, or 0 when the bytes do not hold the whole record.
+double getDouble(const std::string& bytes, int record) {
+  const std::size_t offset = recordOffset(record);
+  if (bytes.size() < offset + kConfigurationRecordBytes) return 0.0;
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) {
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]))
+            << (8 * i);
+  }
+  double value = 0.0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// Magnitudes below this are noise of a garbled record, not a setting (the
+// smallest typed value is near 1e-16).
+constexpr double kSmallestMagnitude = 1e-30;
+
+// The value when it is a number within [-limit, limit], else 0.
+double plausible(double value, double limit) {
+  const double magnitude = std::fabs(value);
+  return (std::isfinite(value) && magnitude <= limit && magnitude >= kSmallestMagnitude) ? value : 0.0;
+}
+
+// (1 + r1) * (1 + 2 * r2) in single precision from two draws in [0, 1) of a
+// generator seeded from the clock.
+double fillerValue() {
+  std::mt19937 generator(static_cast<std::uint32_t>(std::llround(clockTimer() * 1000.0)));
+  const float r1 = static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+  const float r2 = static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+  const float filler = (1.0f + r1) * (1.0f + 2.0f * r2);
+  return static_cast<double>(filler);
+}
+
+[[noreturn]] void raiseAccessFailure(const std::string& what) {
+  raiseFailure(failure::kPathFileAccess, 0, what + ": " + std::strerror(errno));
+}
+
+std::string readFileBytes(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};  // reads as an empty file
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    errno = EISDIR;
+    raiseAccessFailure(path);
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) raiseAccessFailure(path);
+  // Only the twelve records are of interest; a huge file is not read whole.
+  std::string bytes(static_cast<std::size_t>(kConfigurationRecordCount) * kConfigurationRecordBytes, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) raiseAccessFailure(path);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes the bytes to a new file in the same directory and renames it over
+// the file, which therefore always holds either the old or the new records.
+void replaceFile(const std::string& path, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  struct stat old {};
+  mode_t mode = 0644;
+  if (::stat(path.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      errno = EISDIR;
+      raiseAccessFailure(path);
+    }
+    // A file marked read-only is left alone, whoever runs the program.
+    if ((old.st_mode & S_IWUSR) == 0) {
+      errno = EACCES;
+      raiseAccessFailure(path);
+    }
+    mode = old.st_mode & 07777;
+  }
+  const fs::path target(path);
+  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string pattern = (directory / (target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) raiseAccessFailure(path);
+  bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  int writeErrno = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    writeErrno = errno;
+  }
+  if (!written) {
+    ::unlink(pattern.c_str());
+    errno = writeErrno;
+    raiseAccessFailure(path);
+  }
+  if (::rename(pattern.c_str(), path.c_str()) != 0) {
+    const int renameErrno = errno;
+    ::unlink(pattern.c_str());
+    errno = renameErrno;
+    raiseAccessFailure(path);
+  }
+  // Makes the rename itself durable; a directory that cannot be synced is
+  // no reason to report the write as failed.
+  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace
+
+const std::string& configurationPath() { return pathSlot(); }
+void setConfigurationPath(const std::string& path) { pathSlot() = path; }
+
+std::string configurationRecords() {
+  std::string bytes(static_cast<std::size_t>(kConfigurationRecordCount) * kConfigurationRecordBytes, '\0');
+  putDouble(bytes, 1, fillerValue());
+  putDouble(bytes, 2, fillerValue());
+  putDouble(bytes, 3, state.timeZone);
+  putDouble(bytes, 4, state.observerHeight);
+  const std::array<char, 4>& kept = keptFlagCharacters();
+  const std::size_t flags = recordOffset(5);
+  for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = kept[i];
+  bytes[flags + 4] = state.startupSummary == -1 ? 'Y' : 'S';
+  bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
+  bytes[flags + 6] = state.language == 1 ? 'F' : 'E';
+  bytes[flags + 7] = state.colourScheme == "COL" ? 'C' : 'B';
+  putDouble(bytes, 10, state.observerLatitude);
+  putDouble(bytes, 11, state.observerLongitude);
+  putDouble(bytes, 12, fillerValue());
+  return bytes;
+}
+
+void applyConfigurationRecords(const std::string& bytes) {
+  state.timeZone = plausible(getDouble(bytes, 3), kLargestZoneHours);
+  state.observerHeight = plausible(getDouble(bytes, 4), kLargestHeightMetres);
+  state.observerLatitude = plausible(getDouble(bytes, 10), kHalfPi);
+  state.observerLongitude = plausible(getDouble(bytes, 11), kTwoPi);
+
+  std::array<char, 8> flags{};  // a missing record 5 reads as zero bytes
+  const std::size_t offset = recordOffset(5);
+  if (bytes.size() >= offset + kConfigurationRecordBytes) {
+    for (std::size_t i = 0; i < 8; ++i) flags[i] = bytes[offset + i];
+    for (std::size_t i = 0; i < 4; ++i) keptFlagCharacters()[i] = flags[i];
+  }
+  state.startupSummary = flags[4] == 'Y' ? -1 : 0;
+  state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
+  state.language = flags[6] == 'F' ? 1 : 0;
+  state.colourScheme = flags[7] == 'C' ? "COL" : "B";
+}
+
+void readConfiguration() {
+  std::string bytes;
+  if (!guardedStep([&bytes] { bytes = readFileBytes(configurationPath()); })) bytes.clear();
+  applyConfigurationRecords(bytes);
+}
+
+void writeConfiguration() {
+  guardedStep([] { replaceFile(configurationPath(), configurationRecords()); });
+}

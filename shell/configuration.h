@@ -1,0 +1,45 @@
+// The configuration file SDATA3.DAT: settings and the observer's position
+// between runs, in twelve records of 8 bytes (little-endian doubles, and one
+// record of eight flag characters).
+//
+//   1, 2, 12  filler: a random number between 1 and 6
+//   3         time zone, hours            4   observer height, metres
+//   5         flags: characters 1-4 kept as read, then Y/S (summary at
+//             start-up), M/P (metres or feet), E/F (language), C/B (colours)
+//   6 to 9    unused (written as zero bytes)
+//   10, 11    observer latitude and longitude (west positive), radians
+//
+// A missing, short, empty or garbled file reads as the values of an empty
+// file: zone 0 h, height 0 m, position 0/0, the Sun only at start-up, metres,
+// English, the monochrome scheme "B".
+#pragma once
+
+#include <string>
+
+inline const char* const kConfigurationFileName = "SDATA3.DAT";
+constexpr int kConfigurationRecordBytes = 8;
+constexpr int kConfigurationRecordCount = 12;
+
+// Reads the file into state.timeZone, observerHeight, observerLatitude,
+// observerLongitude, startupSummary, heightUnitFactor, language and
+// colourScheme. A file that exists but cannot be read goes through the
+// failure handler (failure 75); when that step is skipped the values of an
+// empty file are set.
+void readConfiguration();
+
+// Writes all twelve records from the current state, with fresh fillers. The
+// records go to a new file beside the old one, which is then renamed over it,
+// so a crash or a full disk never leaves a damaged or empty file. A file that
+// cannot be written (a read-only file or directory, a full disk) goes through
+// the failure handler (failure 75); the old file stays as it was and the
+// settings stay in memory.
+void writeConfiguration();
+
+// The file's path: SDATA3.DAT in the current directory unless set (tests).
+const std::string& configurationPath();
+void setConfigurationPath(const std::string& path);
+
+// The twelve records as written for the current state (fillers drawn afresh),
+// and their reading into the state; exposed for the tests.
+std::string configurationRecords();
+void applyConfigurationRecords(const std::string& bytes);

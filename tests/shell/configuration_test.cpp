@@ -1,0 +1,268 @@
+#include "shell/configuration.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "platform/clock.h"
+#include "platform/failure.h"
+#include "tests/platform/temp_directory.h"
+
+namespace {
+
+constexpr float kFeetPerMetre = 3.2808399f;
+
+double recordDouble(const std::string& bytes, int record) {
+  double value = 0.0;
+  std::memcpy(&value, bytes.data() + (record - 1) * 8, 8);  // the test host is little-endian
+  return value;
+}
+
+std::string recordBytes(double value) {
+  std::string bytes(8, '\0');
+  std::memcpy(bytes.data(), &value, 8);
+  return bytes;
+}
+
+// Twelve records with the given numbers and flag characters.
+std::string fileOf(double zone, double height, const std::string& flags, double latitude, double longitude) {
+  std::string bytes = recordBytes(2.5) + recordBytes(3.5) + recordBytes(zone) + recordBytes(height) + flags;
+  for (int r = 6; r <= 9; ++r) bytes += std::string(8, '\0');
+  return bytes + recordBytes(latitude) + recordBytes(longitude) + recordBytes(4.5);
+}
+
+void expectEmptyFileValues() {
+  EXPECT_EQ(state.timeZone, 0.0);
+  EXPECT_EQ(state.observerHeight, 0.0);
+  EXPECT_EQ(state.observerLatitude, 0.0);
+  EXPECT_EQ(state.observerLongitude, 0.0);
+  EXPECT_EQ(state.startupSummary, 0);
+  EXPECT_EQ(state.heightUnitFactor, 1.0f);
+  EXPECT_EQ(state.language, 0);
+  EXPECT_EQ(state.colourScheme, "B");
+}
+
+class configuration_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    setConfigurationPath(dir.file(kConfigurationFileName));
+    installFailureHandler([this](const RuntimeFailure& f) {
+      failures.push_back(f.code());
+      return FailureAction::Skip;
+    });
+  }
+  void TearDown() override {
+    installFailureHandler(FailureHandler{});
+    setConfigurationPath(kConfigurationFileName);
+    unpinClock();
+  }
+  void setSomeSettings() {
+    state.timeZone = -5.5;
+    state.observerHeight = 123.25;
+    state.observerLatitude = 0.8984;
+    state.observerLongitude = -0.0254;
+    state.startupSummary = -1;
+    state.heightUnitFactor = kFeetPerMetre;
+    state.language = 1;
+    state.colourScheme = "COL";
+  }
+  std::vector<std::string> filesInDirectory() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    return names;
+  }
+
+  TempDirectory dir;
+  std::vector<int> failures;
+};
+
+TEST_F(configuration_test, written_records_read_back) {
+  setSomeSettings();
+  writeConfiguration();
+  const std::string bytes = dir.read(kConfigurationFileName);
+  ASSERT_EQ(bytes.size(), 96u);
+  EXPECT_EQ(recordDouble(bytes, 3), -5.5);
+  EXPECT_EQ(recordDouble(bytes, 4), 123.25);
+  EXPECT_EQ(bytes.substr(36, 4), "YPFC");
+  EXPECT_EQ(bytes.substr(40, 32), std::string(32, '\0'));
+  EXPECT_EQ(recordDouble(bytes, 10), 0.8984);
+  EXPECT_EQ(recordDouble(bytes, 11), -0.0254);
+  for (int filler : {1, 2, 12}) {
+    EXPECT_GE(recordDouble(bytes, filler), 1.0) << filler;
+    EXPECT_LT(recordDouble(bytes, filler), 6.0) << filler;
+    // Held in single precision before it is stored.
+    EXPECT_EQ(recordDouble(bytes, filler), static_cast<double>(static_cast<float>(recordDouble(bytes, filler))));
+  }
+  resetState();
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, -5.5);
+  EXPECT_EQ(state.observerHeight, 123.25);
+  EXPECT_EQ(state.observerLatitude, 0.8984);
+  EXPECT_EQ(state.observerLongitude, -0.0254);
+  EXPECT_EQ(state.startupSummary, -1);
+  EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.colourScheme, "COL");
+  EXPECT_TRUE(failures.empty());
+  // Nothing but the file itself is left in the directory.
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
+}
+
+TEST_F(configuration_test, flag_characters_follow_the_settings) {
+  struct Case {
+    int16 startupSummary;
+    float unit;
+    int16 language;
+    const char* scheme;
+    const char* flags;
+  };
+  const Case cases[] = {
+      {-1, 1.0f, 0, "COL", "YMEC"},
+      {0, kFeetPerMetre, 1, "B", "SPFB"},
+      {0, 1.0000001f, 2, "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
+  };
+  for (const auto& c : cases) {
+    state.startupSummary = c.startupSummary;
+    state.heightUnitFactor = c.unit;
+    state.language = c.language;
+    state.colourScheme = c.scheme;
+    EXPECT_EQ(configurationRecords().substr(36, 4), c.flags) << c.flags;
+  }
+}
+
+TEST_F(configuration_test, first_flag_characters_are_kept_as_read) {
+  dir.write(kConfigurationFileName, fileOf(1.0, 2.0, "ab\x01zYMEC", 0.1, 0.2));
+  readConfiguration();
+  state.language = 1;
+  writeConfiguration();
+  EXPECT_EQ(dir.read(kConfigurationFileName).substr(32, 8), "ab\x01zYMFC");
+}
+
+TEST_F(configuration_test, fillers_come_from_a_clock_seeded_draw) {
+  ClockReading reading;
+  ASSERT_TRUE(parseClockText("2024-06-01 12:00:00", reading));
+  pinClock(reading);
+  const std::string first = configurationRecords();
+  const std::string second = configurationRecords();
+  EXPECT_EQ(first.substr(0, 8), second.substr(0, 8));  // the same clock, the same draw
+  ASSERT_TRUE(parseClockText("2024-06-01 12:00:01", reading));
+  pinClock(reading);
+  EXPECT_NE(configurationRecords().substr(0, 8), first.substr(0, 8));
+}
+
+TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
+  dir.write(kConfigurationFileName, fileOf(2.0, 10.0, "    ypfc", 0.5, 0.25));
+  readConfiguration();
+  EXPECT_EQ(state.startupSummary, 0);
+  EXPECT_EQ(state.heightUnitFactor, 1.0f);
+  EXPECT_EQ(state.language, 0);
+  EXPECT_EQ(state.colourScheme, "B");
+  EXPECT_EQ(state.timeZone, 2.0);
+  EXPECT_EQ(state.observerLatitude, 0.5);
+}
+
+TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_records) {
+  std::mt19937 generator(20240601);
+  std::string randomBytes(96, '\0');
+  for (char& c : randomBytes) c = static_cast<char>(generator() & 0xFF);
+  const std::string cases[] = {
+      "",
+      "abc",  // 3 bytes
+      std::string(96, '\xFF'),  // every number NaN
+      randomBytes,
+      fileOf(1e300, -1e300, std::string(8, '\0'), 1e10, -7.0),  // numbers out of every plausible range
+  };
+  int n = 0;
+  for (const auto& contents : cases) {
+    SCOPED_TRACE(n++);
+    state.timeZone = 9.0;
+    state.heightUnitFactor = 0.0f;
+    dir.write(kConfigurationFileName, contents);
+    readConfiguration();
+    expectEmptyFileValues();
+  }
+  std::filesystem::remove(dir.file(kConfigurationFileName));
+  readConfiguration();
+  expectEmptyFileValues();
+  EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
+  const std::string whole = fileOf(3.0, 50.0, "    YMEC", 0.5, 0.25);
+  dir.write(kConfigurationFileName, whole.substr(0, 44));  // records 1 to 5, half of 6
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, 3.0);
+  EXPECT_EQ(state.observerHeight, 50.0);
+  EXPECT_EQ(state.startupSummary, -1);
+  EXPECT_EQ(state.colourScheme, "COL");
+  EXPECT_EQ(state.observerLatitude, 0.0);
+  dir.write(kConfigurationFileName, whole.substr(0, 84));  // half of record 11
+  readConfiguration();
+  EXPECT_EQ(state.observerLatitude, 0.5);
+  EXPECT_EQ(state.observerLongitude, 0.0);
+}
+
+TEST_F(configuration_test, an_unreadable_file_takes_the_handler_path) {
+  std::filesystem::create_directory(dir.file(kConfigurationFileName));
+  state.heightUnitFactor = 0.0f;
+  readConfiguration();
+  EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
+  expectEmptyFileValues();
+}
+
+TEST_F(configuration_test, a_read_only_file_is_left_as_it_was) {
+  const std::string old = fileOf(1.0, 2.0, "    SMEB", 0.1, 0.2);
+  dir.write(kConfigurationFileName, old);
+  ::chmod(dir.file(kConfigurationFileName).c_str(), 0444);
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, 1.0);
+  setSomeSettings();
+  writeConfiguration();
+  EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
+  EXPECT_EQ(dir.read(kConfigurationFileName), old);
+  // The settings stay in memory.
+  EXPECT_EQ(state.timeZone, -5.5);
+  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
+}
+
+TEST_F(configuration_test, a_file_that_cannot_be_written_keeps_the_settings_in_memory) {
+  // Places no one can write to, root included: below a plain file, and a
+  // file system that refuses new files.
+  dir.write("plain", "x");
+  const std::string places[] = {dir.file("plain") + "/" + kConfigurationFileName,
+                                std::string("/proc/") + kConfigurationFileName};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place);
+    failures.clear();
+    setConfigurationPath(place);
+    setSomeSettings();
+    writeConfiguration();
+    EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
+    EXPECT_EQ(state.observerHeight, 123.25);
+  }
+  EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"plain"});
+}
+
+TEST_F(configuration_test, a_read_only_directory_gets_no_file) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  const std::string sub = dir.file("ro");
+  std::filesystem::create_directory(sub);
+  ::chmod(sub.c_str(), 0555);
+  setConfigurationPath(sub + "/" + kConfigurationFileName);
+  writeConfiguration();
+  ::chmod(sub.c_str(), 0755);
+  EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
+  EXPECT_TRUE(std::filesystem::is_empty(sub));
+}
+
+}  // namespace

@@ -3,25 +3,85 @@
 // planets' illuminated fraction, magnitude and semidiameter.
 // Bodies: 1 Venus, 2 Earth, 3 Mars, 4 Jupiter, 5 Saturn, 6 Mercury, 7 Uranus,
 // 8 Neptune; 0 is the Sun, 9 Pluto (no series).
+//
+// SDATA6.DAT: 4-byte records (first term record in SDATA5.DAT counted from 1,
+// term count; both 16-bit signed little-endian), 18 per body, bodies 1 to 8,
+// coordinate L, B, R outer and power of tau 0..5 inner.
+// SDATA5.DAT: 24-byte records, one per term: amplitude A (rad for L and B, AU
+// for R), phase B (rad), frequency C (rad per Julian millennium), each a
+// little-endian IEEE double. A body's 18 series lie one after the other.
+//
+// Failures raised by loadPlanetSeries (through raiseFailure, so the shell's
+// handler reports them):
+//   53 (failure::kFileNotFound)    SDATA6.DAT or SDATA5.DAT is missing;
+//   63 (failure::kBadRecordNumber) a file is not what its format says:
+//        SDATA6.DAT too short to hold the body's 18 records, a negative term
+//        count, a first term record below 1 or past the end of SDATA5.DAT (a
+//        short SDATA5.DAT), a series that does not start where the one
+//        before it ends, or a body of more than 1725 terms.
+// After a failure the body's series are empty (all counts 0) and seriesTerms
+// is all zero, so an evaluation gives L = B = R = 0; nothing reads outside
+// the files or the tables.
 #pragma once
+
+#include <array>
 
 #include "core/state.h"
 
-// Brings the series of one body into memory, replacing the previous body's.
-// Body 9 or more loads nothing. Bad or missing files raise a run-time failure.
+// Largest number of terms of one body held in memory.
+constexpr int kMaxSeriesTerms = 1725;
+
+// Coordinates of the series, as numbered in seriesIndex.
+enum SeriesCoordinate : int { kSeriesLongitude = 1, kSeriesLatitude = 2, kSeriesRadius = 3 };
+constexpr int kSeriesPowers = 6;  // tau^0 .. tau^5
+
+// One index record. In memory, after the body is loaded, firstTerm is the
+// position of the series in seriesTerms (from 1).
+struct SeriesIndexRecord {
+  int16 firstTerm = 0;
+  int16 termCount = 0;
+};
+
+// One term A * cos(B + C * tau).
+struct SeriesTerm {
+  double amplitude = 0.0;  // rad (L, B) or AU (R)
+  double termPhase = 0.0;  // rad
+  double frequency = 0.0;  // rad per Julian millennium
+};
+
+// seriesIndex[body][coordinate][power], body 0..8, coordinate 1..3 (entry 0
+// unused), power 0..5.
+using SeriesIndexTable = std::array<std::array<std::array<SeriesIndexRecord, kSeriesPowers>, 4>, 9>;
+extern SeriesIndexTable seriesIndex;
+// The terms of the body loaded last, positions 1..kMaxSeriesTerms (position 0
+// stays empty).
+extern std::array<SeriesTerm, kMaxSeriesTerms + 1> seriesTerms;
+// The last evaluated L, B, R.
+extern SphericalPosition heliocentricResult;
+
+// Brings the series of one body into memory, replacing the previous body's:
+// clears seriesTerms, then for a body 1..8 reads its 18 index records from
+// SDATA6.DAT and its terms from SDATA5.DAT. Other bodies load nothing and
+// read no file. Failures as listed above.
 void loadPlanetSeries(int16 body);
 
 // Heliocentric ecliptic longitude (0..2pi rad), latitude (rad) and radius
 // vector (AU), mean ecliptic and equinox of date, at T Julian centuries from
-// J2000.0, from the series loaded last.
+// J2000.0 (TD), from the series loaded last: each coordinate is
+// sum over powers j of tau^j * sum of A cos(B + C tau), tau = T / 10.
+// Bodies outside 0..8 give 0, 0, 0. Also left in heliocentricResult.
 SphericalPosition computeHeliocentricPosition(int16 body, double T);
 
-// Illuminated fraction of the disc from the body-Sun distance r, the
-// Earth-Sun distance R and the Earth-body distance delta (all AU).
+// Illuminated fraction k of the disc from the body-Sun distance r, the
+// Earth-Sun distance R and the Earth-body distance delta (all AU):
+// k = ((r^2 + delta^2 - R^2) / (2 r delta) + 1) / 2.
 double computeIlluminatedFraction(double r, double R, double delta);
 
-// Visual magnitude of a planet from r, delta (AU) and the phase angle i (rad).
+// Visual magnitude of a planet from r, delta (AU) and the phase angle i (rad):
+// the base magnitude + 5 log10(r delta) + the phase term of Venus, Mars or
+// Jupiter (i in degrees there); Saturn's ring terms are not computed (zero).
 float computePlanetMagnitude(int16 body, double r, double delta, double i);
 
-// Apparent semidiameter in arcseconds at a distance in AU.
+// Apparent semidiameter in arcseconds at a distance in AU: the semidiameter
+// at 1 AU divided by the distance (the Sun for body 0).
 float computeSemidiameter(int16 body, double distance);

@@ -181,6 +181,9 @@ struct EngineState {
   SphericalPosition earthHeliocentric;
   SphericalPosition bodyGeocentric;
   MoonArguments moonArguments;
+  // The driver's Moon position record: geometric, then (after the Moon
+  // ephemeris) with the apparent longitude.
+  MoonPosition moonPosition;
 };
 
 extern ProgramState state;

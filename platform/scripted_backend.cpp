@@ -37,6 +37,11 @@ std::optional<Key> ScriptedBackend::pollKey() {
 void ScriptedBackend::shutdown() {
   if (ended_) return;
   ended_ = true;
+  // Dumps asked for after the last key read are taken before the last one.
+  while (next_ < script_.size() && script_[next_].dump) {
+    dump();
+    ++next_;
+  }
   dump();
 }
 

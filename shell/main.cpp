@@ -1,13 +1,12 @@
-// Entry point of tolmera. The command line and the shell arrive with the
-// platform layer; until then the program only answers --version.
-#include <cstring>
-#include <iostream>
+// Entry point of tolmera: the command line, the backend and the end of the
+// run are the platform's; the program itself is the shell.
+#include <string>
+#include <vector>
+
+#include "platform/program_run.h"
+#include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::cout << "tolmera " << TOLMERA_VERSION << "\n";
-    return 0;
-  }
-  std::cout << "tolmera " << TOLMERA_VERSION << "\n";
-  return 0;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  return runProgram(arguments, runShell);
 }

@@ -72,6 +72,16 @@ TEST_F(ScriptedBackendTest, program_end_by_its_own_exit_dumps_at_shutdown) {
   EXPECT_EQ(scriptedDumps()[0].substr(0, 4), "BYE\n");
 }
 
+TEST_F(ScriptedBackendTest, dumps_after_the_last_key_read_are_kept_at_the_end) {
+  installScriptedKeys("a<Dump>b");
+  EXPECT_EQ(inkey(), "a");
+  screen::print("END");
+  shutdownBackend();  // the program ended before reading b
+  ASSERT_EQ(scriptedDumps().size(), 2u);
+  EXPECT_EQ(scriptedDumps()[0], scriptedDumps()[1]);
+  EXPECT_EQ(scriptedDumps()[0].substr(0, 4), "END\n");
+}
+
 TEST_F(ScriptedBackendTest, dump_format_is_25_utf8_rows_without_trailing_blanks) {
   installScriptedKeys("<Dump>k");
   screen::setColours(15, 1);

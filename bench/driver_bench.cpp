@@ -1,0 +1,72 @@
+// One driver call for the Sun, the Moon and a planet, and the six calls of
+// the daily summary (Sun, Moon, Venus, Mars, Jupiter, Saturn with "Alm").
+#include <cmath>
+
+#include <benchmark/benchmark.h>
+
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "core/driver.h"
+#include "core/state.h"
+
+namespace {
+
+void setObserverAndInstant() {
+  resetState();
+  state.observerLatitude = 48.85 * kRadiansPerDegree;
+  state.observerLongitude = -2.35 * kRadiansPerDegree;
+  state.observerHeight = 35.0;
+  state.timeZone = 1.0;
+  state.instantDate = CalendarDate{2026, 12, 22.5};
+  state.instantDate0 = CalendarDate{2026, 12, 22.0};
+  state.julianDay = calendarToJulianDay(state.instantDate);
+}
+
+void request(int16 body, const char* word) {
+  state.bodyIndex = body;
+  state.modeWord = word;
+  computeEphemeris();
+}
+
+void BM_DriverSun(benchmark::State& s) {
+  setObserverAndInstant();
+  for (auto _ : s) {
+    request(0, "Sun");
+    benchmark::DoNotOptimize(state.riseTime);
+  }
+}
+BENCHMARK(BM_DriverSun)->Unit(benchmark::kMicrosecond);
+
+void BM_DriverMoon(benchmark::State& s) {
+  setObserverAndInstant();
+  for (auto _ : s) {
+    request(0, "Moon");
+    benchmark::DoNotOptimize(state.moonRiseTime);
+  }
+}
+BENCHMARK(BM_DriverMoon)->Unit(benchmark::kMicrosecond);
+
+void BM_DriverPlanetMars(benchmark::State& s) {
+  setObserverAndInstant();
+  for (auto _ : s) {
+    request(3, "Alm");
+    benchmark::DoNotOptimize(state.riseTime);
+  }
+}
+BENCHMARK(BM_DriverPlanetMars)->Unit(benchmark::kMicrosecond);
+
+void BM_DriverSummarySixCalls(benchmark::State& s) {
+  setObserverAndInstant();
+  for (auto _ : s) {
+    request(0, "Sun");
+    request(0, "Moon");
+    request(1, "Alm");
+    request(3, "Alm");
+    request(4, "Alm");
+    request(5, "Alm");
+    benchmark::DoNotOptimize(state.riseTime);
+  }
+}
+BENCHMARK(BM_DriverSummarySixCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

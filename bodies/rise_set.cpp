@@ -1,0 +1,184 @@
+#include "bodies/rise_set.h"
+
+#include <cmath>
+
+#include "bodies/moon_position.h"
+#include "bodies/planet_series.h"
+#include "core/angles.h"
+#include "core/frames.h"
+#include "core/sidereal_time.h"
+
+namespace {
+
+// 360.985647 degrees a day: the Earth's rotation against the stars.
+constexpr double kSiderealRotationPerDay = 6.300388092591991;
+constexpr double kConvergenceLimit = 0.0001;  // day
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr int16 kEarth = 2;
+
+// Dynamical time of the base instant, which the tabulation uses.
+double dynamicalBase(double baseInstant) {
+  return baseInstant + state.deltaT / (kSecondsPerDay * kDaysPerCentury);
+}
+
+void storeEquatorial(int entry, double lambda, double beta, double obliquity) {
+  const EquatorialPosition p = eclipticToEquatorial(lambda, beta, obliquity);
+  engine.rightAscensionWork[entry] = p.rightAscension;
+  engine.declinationWork[entry] = p.declination;
+}
+
+struct Tables {
+  const std::array<double, 4>& alpha;
+  const std::array<double, 4>& delta;
+};
+
+// Refines one time m (days from the base instant). Stops when the correction
+// falls below the limit, after kMaxCorrectionSteps, or at a step that is not
+// a correction at all (a day or more, or not a number: sin H near zero),
+// keeping the time reached.
+double correctTime(double m, bool transit, const Tables& t, double h0, double longitude, double latitude,
+                   double theta0, double deltaTDays) {
+  for (int step = 0; step < kMaxCorrectionSteps; ++step) {
+    const double theta = theta0 + kSiderealRotationPerDay * m;
+    const double n = m + deltaTDays;
+    const double alpha = interpolateThree(t.alpha[1], t.alpha[2], t.alpha[3], n);
+    const double H = reduceAngleSigned(theta - longitude - alpha);
+    double dm;
+    if (transit) {
+      dm = -H / kTwoPi;
+    } else {
+      const double delta = static_cast<float>(interpolateThree(t.delta[1], t.delta[2], t.delta[3], n));
+      const double h = static_cast<float>(arcSine(std::sin(latitude) * std::sin(delta) +
+                                                  std::cos(latitude) * std::cos(delta) * std::cos(H)));
+      dm = (h - h0) * std::cos(h) / (kTwoPi * std::cos(delta) * std::cos(latitude) * std::sin(H));
+    }
+    if (!(std::fabs(dm) < 1.0)) break;
+    m += dm;
+    if (std::fabs(dm) < kConvergenceLimit) break;
+  }
+  return m;
+}
+
+// Brings a rise or set time into the day: once by a whole day as usual, and
+// from further off (a time left by a search that did not converge) by as
+// many days as it takes.
+double wrapIntoDay(double m) {
+  if (m < 0.0) {
+    m += 1.0;
+  } else if (m > 1.0) {
+    m -= 1.0;
+  }
+  if (m < 0.0 || m > 1.0) m -= std::floor(m);
+  return m;
+}
+
+}  // namespace
+
+double computeRiseSetBaseInstant(double T0h, double timeZone) {
+  const double zoneDays = timeZone / 24.0;
+  return (std::floor(kDaysPerCentury * T0h + 0.5001 - zoneDays) - zoneDays - 0.5) / kDaysPerCentury;
+}
+
+void prepareMoonRiseSet(double T0h, double obliquity, double h0) {
+  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
+  const double uT = dynamicalBase(state.julianCenturies);
+  for (int c = 1; c <= 3; ++c) {
+    const MoonPosition p = computeMoonPosition(uT + (c - 2) / kDaysPerCentury);
+    storeEquatorial(c, p.longitude, p.latitude, obliquity);
+  }
+  state.moonRiseSetStatus = kMoonMark;
+  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
+                                                 state.observerLongitude, state.observerLatitude,
+                                                 state.moonRiseSetStatus);
+  state.moonRiseTime = r.rise;
+  state.moonTransitTime = r.transit;
+  state.moonSetTime = r.set;
+}
+
+void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
+  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
+  const double uT = dynamicalBase(state.julianCenturies);
+  const int16 body = state.bodyIndex;
+  if (body > 4) {
+    // Held fixed over the three days.
+    engine.rightAscensionWork[1] = engine.rightAscensionWork[3] = engine.rightAscensionWork[2];
+    engine.declinationWork[1] = engine.declinationWork[3] = engine.declinationWork[2];
+  } else {
+    for (int c = 1; c <= 3; ++c) {
+      const double Tc = uT + (c - 2) / kDaysPerCentury;
+      if (body != 0) {
+        loadPlanetSeries(body);
+        engine.bodyHeliocentric = computeHeliocentricPosition(body, Tc);
+      } else {
+        engine.bodyHeliocentric = SphericalPosition{};
+      }
+      // The Sun needs no reload after the driver's Earth, but loading it
+      // again keeps the search independent of who ran before.
+      loadPlanetSeries(kEarth);
+      const SphericalPosition earth = computeHeliocentricPosition(kEarth, Tc);
+      const SphericalPosition g = heliocentricToGeocentric(engine.bodyHeliocentric, earth);
+      storeEquatorial(c, g.longitude, g.latitude, obliquity);
+    }
+  }
+  state.riseSetStatus = kRisesAndSets;
+  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
+                                                 state.observerLongitude, state.observerLatitude,
+                                                 state.riseSetStatus);
+  state.riseTime = r.rise;
+  state.transitTime = r.transit;
+  state.setTime = r.set;
+}
+
+RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
+                                     double longitude, double latitude, int16& status) {
+  alpha[1] = alpha[2] + reduceAngleSigned(alpha[1] - alpha[2]);
+  alpha[3] = alpha[2] + reduceAngleSigned(alpha[3] - alpha[2]);
+  const bool moon = status == kMoonMark;
+  int16 result = kRisesAndSets;
+  const double deltaTDays = state.deltaT / kSecondsPerDay;
+
+  const double cosH0 = (std::sin(h0) - std::sin(latitude) * std::sin(delta[2])) /
+                       (std::cos(delta[2]) * std::cos(latitude));
+  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  double m0 = (alpha[2] + longitude - theta0) / kTwoPi;
+  if (m0 < 0.0) m0 += 1.0;
+  double m1, m2;
+  if (std::fabs(cosH0) <= 1.0) {
+    const double H0 = arcCosine(cosH0);
+    m1 = m0 - H0 / kTwoPi;
+    m2 = m0 + H0 / kTwoPi;
+  } else if (cosH0 < -1.0) {
+    m1 = m0 - 0.5;
+    m2 = m0 + 0.5;
+    result = kAboveHorizonAllDay;
+  } else {
+    // Also where cos H0 is not a number: no rising and setting to search for.
+    m1 = m0;
+    m2 = m0;
+    result = kBelowHorizonAllDay;
+  }
+  if (m1 < 0.0) m1 += 1.0;
+  if (m2 > 1.0) m2 -= 1.0;
+
+  const Tables tables{alpha, delta};
+  m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
+  if (result == kRisesAndSets) {
+    m1 = correctTime(m1, false, tables, h0, longitude, latitude, theta0, deltaTDays);
+    m2 = correctTime(m2, false, tables, h0, longitude, latitude, theta0, deltaTDays);
+    m1 = wrapIntoDay(m1);
+    m2 = wrapIntoDay(m2);
+  }
+
+  status = result;
+  if (moon) {
+    state.moonRiseSetStatus = result;
+  } else {
+    state.riseSetStatus = result;
+  }
+  RiseTransitSet r;
+  r.rise = static_cast<float>(kTwoPi * m1);
+  r.transit = static_cast<float>(kTwoPi * m0);
+  r.set = static_cast<float>(kTwoPi * m2);
+  return r;
+}

@@ -1,0 +1,200 @@
+#include "platform/command_line.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+enum class Option { Help, Version, Keys, Dump, Clock, Printer, Data };
+
+struct OptionName {
+  const char* name;
+  Option option;
+  bool takesValue;
+  const char* valueName;
+};
+
+const OptionName kOptions[] = {
+    {"--help", Option::Help, false, ""},
+    {"--version", Option::Version, false, ""},
+    {"--keys", Option::Keys, true, "FILE"},
+    {"--dump", Option::Dump, true, "FILE"},
+    {"--clock", Option::Clock, true, "\"YYYY-MM-DD hh:mm:ss\""},
+    {"--printer", Option::Printer, true, "FILE"},
+    {"--data", Option::Data, true, "DIR"},
+};
+
+CommandLineResult failed(std::string message) {
+  CommandLineResult r;
+  r.error = std::move(message);
+  return r;
+}
+
+std::string reason() { return std::strerror(errno); }
+
+bool readWholeFile(const std::string& path, std::string& contents, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "is a directory";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = reason();
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    error = reason();
+    return false;
+  }
+  contents = text.str();
+  return true;
+}
+
+// A file the program may write (append to) later: it exists and is writable,
+// or its directory exists and is writable.
+bool canWriteLater(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    error = "is a directory";
+    return false;
+  }
+  if (fs::exists(path, ec)) {
+    if (access(path.c_str(), W_OK) != 0) {
+      error = reason();
+      return false;
+    }
+    return true;
+  }
+  fs::path dir = fs::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  if (!fs::is_directory(dir, ec)) {
+    error = "no such directory";
+    return false;
+  }
+  if (access(dir.c_str(), W_OK) != 0) {
+    error = reason();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "Usage: tolmera [options]\n"
+         "Almanac and sight-reduction calculator on an 80 x 25 text screen.\n"
+         "\n"
+         "  --keys FILE        scripted run: keys come from FILE, no terminal needed\n"
+         "  --dump FILE        with --keys: where screen dumps go (default: standard output)\n"
+         "  --clock \"YYYY-MM-DD hh:mm:ss\"\n"
+         "                     the PC clock stands at this instant (UTC)\n"
+         "  --printer FILE     the printed report is appended to FILE\n"
+         "  --data DIR         directory of the read-only data files\n"
+         "  --help             this text\n"
+         "  --version          the version\n"
+         "\n"
+         "Key script: each character is one key; line breaks are ignored; a line\n"
+         "starting with # is a comment; <Enter> <Esc> <Up> <Down> <Left> <Right>\n"
+         "<Home> <End> <PgUp> <PgDn> <Del> <Bksp> <Tab> <lt> name one key each\n"
+         "(<lt> is '<'); <Dump> writes the screen to the dump.\n";
+}
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine line;
+  std::optional<std::string> clockText;
+  bool seen[std::size(kOptions)] = {};
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    std::string name = argument;
+    std::optional<std::string> value;
+    std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    std::size_t index = std::size(kOptions);
+    for (std::size_t k = 0; k < std::size(kOptions); ++k) {
+      if (name == kOptions[k].name) index = k;
+    }
+    if (index == std::size(kOptions)) {
+      if (argument.rfind("-", 0) == 0) return failed("unknown option " + name + " (see tolmera --help)");
+      return failed("unexpected argument '" + argument + "' (see tolmera --help)");
+    }
+    const OptionName& option = kOptions[index];
+    if (seen[index]) return failed(std::string("option ") + option.name + " given twice");
+    seen[index] = true;
+    if (!option.takesValue) {
+      if (value) return failed(std::string("option ") + option.name + " takes no value");
+    } else if (!value) {
+      if (i + 1 >= arguments.size()) {
+        return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
+                      option.valueName);
+      }
+      const std::string& next = arguments[i + 1];
+      bool nextIsOption = false;
+      for (const OptionName& other : kOptions) nextIsOption = nextIsOption || next == other.name;
+      if (nextIsOption) {
+        return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
+                      option.valueName);
+      }
+      value = arguments[++i];
+    }
+    if (option.takesValue && value->empty()) {
+      return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
+                    option.valueName);
+    }
+    switch (option.option) {
+      case Option::Help: line.help = true; break;
+      case Option::Version: line.version = true; break;
+      case Option::Keys: line.keysFile = value; break;
+      case Option::Dump: line.dumpFile = value; break;
+      case Option::Clock: clockText = value; break;
+      case Option::Printer: line.printerFile = value; break;
+      case Option::Data: line.dataDirectory = value; break;
+    }
+  }
+  if (line.help || line.version) return CommandLineResult{true, line, {}};
+
+  if (line.dumpFile && !line.keysFile) return failed("--dump needs --keys FILE");
+  if (clockText) {
+    ClockReading reading;
+    if (!parseClockText(*clockText, reading)) {
+      return failed("bad --clock value \"" + *clockText + "\": expected \"YYYY-MM-DD hh:mm:ss\"");
+    }
+    line.clock = reading;
+  }
+  if (line.dataDirectory) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*line.dataDirectory, ec)) {
+      return failed("data directory " + *line.dataDirectory + " does not exist");
+    }
+  }
+  std::string error;
+  if (line.printerFile && !canWriteLater(*line.printerFile, error)) {
+    return failed("cannot write printer file " + *line.printerFile + ": " + error);
+  }
+  if (line.dumpFile && !canWriteLater(*line.dumpFile, error)) {
+    return failed("cannot write dump file " + *line.dumpFile + ": " + error);
+  }
+  if (line.keysFile) {
+    std::string text;
+    if (!readWholeFile(*line.keysFile, text, error)) {
+      return failed("cannot read key script " + *line.keysFile + ": " + error);
+    }
+    try {
+      line.script = parseKeyScript(text);
+    } catch (const KeyScriptError& e) {
+      return failed(*line.keysFile + ": " + e.what());
+    }
+  }
+  return CommandLineResult{true, line, {}};
+}

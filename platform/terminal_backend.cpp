@@ -1,0 +1,421 @@
+#include "platform/terminal_backend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "platform/cp437.h"
+#include "platform/key_sequences.h"
+#include "platform/terminal_snapshot.h"
+
+// ncurses declares a beep() of its own; the program's bell is keyboard.h's.
+#define NCURSES_NOMACROS
+#define beep ncurses_beep_unused
+#include <ncurses.h>
+#undef beep
+
+namespace {
+
+constexpr int kScreenRows = TerminalSnapshot::kRows;
+constexpr int kScreenColumns = TerminalSnapshot::kColumns;
+constexpr int kIdleMilliseconds = 50;
+// How long the rest of an escape sequence may take after its Esc.
+constexpr int kEscapeWaitMilliseconds = 100;
+
+// PC colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+// 6 brown, 7 light grey) to the curses colour of the same hue.
+const short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+const int kGivenBackSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// What a signal handler needs to give the terminal back without ncurses:
+// kept ready while the terminal is taken.
+struct GiveBack {
+  volatile std::sig_atomic_t active = 0;
+  termios saved{};
+  bool haveSaved = false;
+  char sequence[256] = {};  // leave the alternate screen, cursor on, colours off
+  std::size_t length = 0;
+  struct sigaction previous[4] = {};
+  std::terminate_handler previousTerminate = nullptr;
+};
+
+GiveBack& giveBack() {
+  static GiveBack g;
+  return g;
+}
+
+void appendCapability(const char* name) {
+  GiveBack& g = giveBack();
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  std::size_t n = std::strlen(value);
+  if (g.length + n >= sizeof g.sequence) return;
+  std::memcpy(g.sequence + g.length, value, n);
+  g.length += n;
+}
+
+// Async-signal-safe: only write and tcsetattr.
+void giveBackFromSignal() {
+  GiveBack& g = giveBack();
+  if (!g.active) return;
+  g.active = 0;
+  if (g.length > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, g.sequence, g.length);
+    (void)ignored;
+  }
+  ssize_t ignored = write(STDOUT_FILENO, "\r\n", 2);
+  (void)ignored;
+  if (g.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g.saved);
+}
+
+// The normal way back, through ncurses.
+void giveBackTerminal() {
+  GiveBack& g = giveBack();
+  if (!g.active) return;
+  g.active = 0;
+  endwin();
+  if (g.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g.saved);
+}
+
+void onFatalSignal(int signal) {
+  giveBackFromSignal();
+  // End the way the signal would have ended the program.
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void onTerminate() {
+  giveBackTerminal();
+  std::terminate_handler previous = giveBack().previousTerminate;
+  if (previous) previous();
+  std::abort();
+}
+
+void onExit() { giveBackTerminal(); }
+
+void installGiveBack() {
+  GiveBack& g = giveBack();
+  struct sigaction action {};
+  action.sa_handler = onFatalSignal;
+  sigemptyset(&action.sa_mask);
+  for (std::size_t i = 0; i < std::size(kGivenBackSignals); ++i) {
+    sigaction(kGivenBackSignals[i], &action, &g.previous[i]);
+    // A signal the program was started to ignore (nohup) stays ignored.
+    if (g.previous[i].sa_handler == SIG_IGN) sigaction(kGivenBackSignals[i], &g.previous[i], nullptr);
+  }
+  g.previousTerminate = std::set_terminate(onTerminate);
+  static bool atExitInstalled = false;
+  if (!atExitInstalled) {
+    std::atexit(onExit);
+    atExitInstalled = true;
+  }
+}
+
+void removeGiveBack() {
+  GiveBack& g = giveBack();
+  for (std::size_t i = 0; i < std::size(kGivenBackSignals); ++i) {
+    sigaction(kGivenBackSignals[i], &g.previous[i], nullptr);
+  }
+  std::set_terminate(g.previousTerminate);
+}
+
+bool noColourWanted() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && value[0] != '\0';
+}
+
+bool localeIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// What one half of a doubled cell of the 40-column mode shows: a line or
+// block that runs on to the right continues, anything else is followed by a
+// blank.
+char32_t rightHalfOf(std::uint8_t c) {
+  switch (c) {
+    case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xC4: case 0xC5: case 0xC7:
+    case 0xD0: case 0xD2: case 0xD3: case 0xD6: case 0xD7: case 0xDA:
+      return 0x2500;  // ─
+    case 0xC6: case 0xC8: case 0xC9: case 0xCA: case 0xCB: case 0xCC: case 0xCD:
+    case 0xCE: case 0xCF: case 0xD1: case 0xD4: case 0xD5: case 0xD8:
+      return 0x2550;  // ═
+    case 0xB0: case 0xB1: case 0xB2: case 0xDB: case 0xDC: case 0xDF:
+      return cp437::toUnicode(c);
+    case 0xDE:
+      return 0x2588;  // ▐ doubled: blank left half, full right half
+    default:
+      return U' ';
+  }
+}
+
+char32_t leftHalfOf(std::uint8_t c) {
+  if (c == 0xDE) return U' ';
+  if (c == 0xDD) return 0x2588;  // ▌ doubled: full left half, blank right
+  return cp437::toUnicode(c);
+}
+
+// A stand-in for a terminal that cannot show Unicode.
+char32_t plainFallback(char32_t u) {
+  if (u < 0x80) return u;
+  if (u == 0x2500 || u == 0x2550) return U'-';
+  if (u == 0x2502 || u == 0x2551) return U'|';
+  if (u >= 0x2500 && u <= 0x257F) return U'+';
+  if (u >= 0x2580 && u <= 0x259F) return U'#';
+  return U'?';
+}
+
+}  // namespace
+
+bool isLightBackground(int background) {
+  // Green, cyan and light grey: bright enough that text on them reads as
+  // dark on light.
+  int bg = background & 7;
+  return bg == 2 || bg == 3 || bg == 7;
+}
+
+std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output must be a terminal (for a run without one, give --keys FILE)";
+    return nullptr;
+  }
+  std::setlocale(LC_ALL, "");
+  if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  std::unique_ptr<TerminalBackend> t(new TerminalBackend());
+  t->utf8_ = localeIsUtf8();
+
+  GiveBack& g = giveBack();
+  g.haveSaved = tcgetattr(STDIN_FILENO, &g.saved) == 0;
+  // Our handlers go in first, so that ncurses keeps its hands off these.
+  installGiveBack();
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) {
+    removeGiveBack();
+    const char* term = std::getenv("TERM");
+    error = std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")";
+    return nullptr;
+  }
+  g.length = 0;
+  appendCapability("sgr0");
+  appendCapability("cnorm");
+  appendCapability("rmcup");
+  g.active = 1;
+  t->open_ = true;
+
+  cbreak();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, FALSE);  // sequences are read from our own table
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  leaveok(stdscr, FALSE);
+  curs_set(0);
+  if (has_colors() && !noColourWanted()) {
+    start_color();
+    t->colour_ = true;
+    t->sixteenColours_ = COLORS >= 16;
+  }
+  return t;
+}
+
+TerminalBackend::TerminalBackend() : snapshot_(std::make_unique<TerminalSnapshot>()) {}
+
+TerminalBackend::~TerminalBackend() { shutdown(); }
+
+void TerminalBackend::shutdown() {
+  if (!open_) return;
+  open_ = false;
+  giveBackTerminal();
+  removeGiveBack();
+}
+
+bool TerminalBackend::sizeIsEnough(int rows, int columns) const {
+  return rows >= kScreenRows && columns >= kScreenColumns;
+}
+
+int TerminalBackend::attributeFor(std::uint8_t attribute, short& pair) {
+  int fg = attribute & 0x0F;
+  int bg = (attribute >> 4) & 0x07;
+  int a = A_NORMAL;
+  if (attribute & 0x80) a |= A_BLINK;
+  pair = 0;
+  if (!colour_) {
+    if (isLightBackground(bg)) a |= A_REVERSE;
+    if (fg & 8) a |= A_BOLD;
+    return a;
+  }
+  if ((fg & 8) && !sixteenColours_) a |= A_BOLD;
+  short& slot = pairs_[fg][bg];
+  if (slot == 0 && nextPair_ < COLOR_PAIRS) {
+    short f = static_cast<short>(kCursesColour[fg & 7] + ((fg & 8) && sixteenColours_ ? 8 : 0));
+    init_pair(static_cast<short>(nextPair_), f, kCursesColour[bg]);
+    slot = static_cast<short>(nextPair_++);
+  }
+  pair = slot;
+  return a;
+}
+
+void TerminalBackend::drawCells(bool everything) {
+  TerminalSnapshot& shot = *snapshot_;
+  takeTerminalSnapshot(shot);
+  int columns = shot.columns;
+  if (columns != drawnColumns_) {
+    everything = true;
+    drawnColumns_ = columns;
+  }
+  if (everything) erase();
+  for (int r = 0; r < kScreenRows && r < rows_; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      std::uint8_t character = shot.character[r][c], attribute = shot.attribute[r][c];
+      DrawnCell& d = drawn_[r][c];
+      if (!everything && d.valid && d.character == character && d.attribute == attribute) continue;
+      d = DrawnCell{character, attribute, true};
+      short pair = 0;
+      attr_t a = static_cast<attr_t>(attributeFor(attribute, pair));
+      auto put = [&](int x, char32_t u) {
+        if (x >= columns_) return;
+        if (!utf8_) u = plainFallback(u);
+        wchar_t text[2] = {static_cast<wchar_t>(u), L'\0'};
+        cchar_t cc;
+        setcchar(&cc, text, a, pair, nullptr);
+        mvwadd_wch(stdscr, r, x, &cc);
+      };
+      if (columns == 40) {
+        put(2 * c, leftHalfOf(character));
+        put(2 * c + 1, rightHalfOf(character));
+      } else {
+        put(c, cp437::toUnicode(character));
+      }
+    }
+  }
+  int row = shot.cursorRow, column = shot.cursorColumn;
+  bool show = shot.cursorVisible && row >= 1 && row <= kScreenRows && column >= 1 && column <= columns &&
+              row <= rows_;
+  if (show) {
+    int x = columns == 40 ? 2 * (column - 1) : column - 1;
+    if (x >= columns_) show = false;
+    else wmove(stdscr, row - 1, x);
+  }
+  if (show != cursorShown_ || !drawnOnce_) {
+    curs_set(show ? 1 : 0);
+    cursorShown_ = show;
+  }
+  drawnOnce_ = true;
+  wrefresh(stdscr);
+}
+
+void TerminalBackend::waitWhileTooSmall(int rows, int columns) {
+  const char* lines[] = {
+      "tolmera needs a terminal of at least 80 x 25 characters.",
+      nullptr,
+      "Please enlarge the window, or press a key to go on.",
+  };
+  std::string sizeLine = "This one has " + std::to_string(columns) + " x " + std::to_string(rows) + ".";
+  lines[1] = sizeLine.c_str();
+  attrset(A_NORMAL);
+  erase();
+  int top = rows / 2 - 1;
+  if (top < 0) top = 0;
+  for (int i = 0; i < 3 && top + i < rows; ++i) {
+    int length = static_cast<int>(std::strlen(lines[i]));
+    int x = (columns - length) / 2;
+    if (x < 0) x = 0;
+    mvaddnstr(top + i, x, lines[i], columns - x);
+  }
+  curs_set(0);
+  cursorShown_ = false;
+  wrefresh(stdscr);
+  for (;;) {
+    int ch = getch();
+    int nowRows = 0, nowColumns = 0;
+    getmaxyx(stdscr, nowRows, nowColumns);
+    if (nowRows != rows || nowColumns != columns) return;  // resized: check again
+    if (ch != ERR && ch != KEY_RESIZE) {
+      // A key lets the small terminal pass; the rest of its sequence goes too.
+      napms(kEscapeWaitMilliseconds);
+      while (getch() != ERR) {
+      }
+      acceptedRows_ = rows;
+      acceptedColumns_ = columns;
+      return;
+    }
+    idle();
+  }
+}
+
+void TerminalBackend::present() {
+  if (!open_) return;
+  for (;;) {
+    int rows = 0, columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    bool changed = rows != rows_ || columns != columns_;
+    if (!sizeIsEnough(rows, columns) && !(rows == acceptedRows_ && columns == acceptedColumns_)) {
+      waitWhileTooSmall(rows, columns);
+      rows_ = -1;  // whatever comes next is drawn in full
+      continue;
+    }
+    rows_ = rows;
+    columns_ = columns;
+    drawCells(changed || !drawnOnce_);
+    return;
+  }
+}
+
+void TerminalBackend::readAvailableBytes() {
+  for (;;) {
+    int ch = getch();
+    if (ch == ERR) return;
+    if (ch >= 0 && ch <= 0xFF) pending_ += static_cast<char>(ch);
+    // KEY_RESIZE and other codes: the next present() looks at the size.
+  }
+}
+
+std::optional<Key> TerminalBackend::pollKey() {
+  if (!open_) return std::nullopt;
+  readAvailableBytes();
+  for (;;) {
+    KeyDecode d = decodeKeyBytes(pending_, true);
+    if (d.status == KeyDecode::Status::NeedMore) {
+      // The rest of a sequence is on its way, or this is a lone Esc.
+      for (int waited = 0; waited < kEscapeWaitMilliseconds && d.status == KeyDecode::Status::NeedMore;
+           waited += 10) {
+        napms(10);
+        readAvailableBytes();
+        d = decodeKeyBytes(pending_, true);
+      }
+      if (d.status == KeyDecode::Status::NeedMore) d = decodeKeyBytes(pending_, false);
+    }
+    switch (d.status) {
+      case KeyDecode::Status::Empty:
+      case KeyDecode::Status::NeedMore:
+        return std::nullopt;
+      case KeyDecode::Status::Dropped:
+        pending_.erase(0, d.consumed);
+        continue;
+      case KeyDecode::Status::Key:
+        pending_.erase(0, d.consumed);
+        return d.key;
+    }
+  }
+}
+
+void TerminalBackend::idle() {
+  // Sleeps until a key arrives or the time is up, whichever comes first.
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  poll(&input, 1, kIdleMilliseconds);
+}
+
+void TerminalBackend::bell() {
+  ssize_t ignored = write(STDOUT_FILENO, "\a", 1);
+  (void)ignored;
+}

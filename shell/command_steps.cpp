@@ -1,0 +1,63 @@
+#include "shell/command_steps.h"
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "platform/clock.h"
+#include "shell/shell_state.h"
+
+// Until the configuration reader lands: the values of an empty file.
+void readConfigurationStep() {
+  state.timeZone = 0.0;
+  state.observerHeight = 0.0;
+  state.observerLatitude = 0.0;
+  state.observerLongitude = 0.0;
+  shellState.startupSummary = 0;
+  state.heightUnitFactor = 1.0f;
+  state.language = 0;
+  shellState.colourScheme = std::string("B");
+}
+
+// Lands with the title screen: showTitleScreen().
+void showTitleScreenStep() {}
+
+void runEntryFormStep(const std::string& word) {
+  // Until the entry form lands, "Start" takes the instant from the clock and
+  // the dialogs of the other words do nothing.
+  if (word == "Start") setInstantFromClock();
+}
+
+void setInstantFromClock() {
+  const ClockReading now = readClock();
+  const double secondsOfDay = now.hour * 3600.0 + now.minute * 60.0 + now.second;
+  state.instantDate0 = CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
+                                    static_cast<double>(now.day)};
+  state.instantDate = state.instantDate0;
+  state.instantDate.day += secondsOfDay / 86400.0;
+  state.julianDay = calendarToJulianDay(state.instantDate);
+  state.julianCenturies = toJulianCenturies(state.julianDay);
+  state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
+}
+
+// Lands with the computation driver: computeEphemeris().
+void computeEphemerisStep() {}
+
+// Land with the body screens: showSunScreen(), showMoonScreen(),
+// showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
+void showSunScreenStep() {}
+void showMoonScreenStep() {}
+void showAriesScreenStep() {}
+void browseStarCatalogueStep(int /*variant*/) {}
+
+// Lands with the pick lists: pickPlanet(). Until then the list is left at
+// once, as with Esc.
+void pickPlanetStep() { state.bodyIndex = 0; }
+
+// Land with their screens: optionsScreen(language, heightUnitFactor,
+// colourScheme), showSunMoonSummary(), showTidesScreen(), showNotice(),
+// showHelp(), showTextPages(fileName).
+void optionsScreenStep() {}
+void showSunMoonSummaryStep() {}
+void showTidesScreenStep() {}
+void showNoticeStep() {}
+void showHelpStep() {}
+void showTextPagesStep(const std::string& /*fileName*/) {}

@@ -1,0 +1,251 @@
+#include "core/driver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "bodies/moon_position.h"
+#include "bodies/planet_series.h"
+#include "bodies/rise_set.h"
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "core/delta_t.h"
+#include "core/nutation.h"
+#include "core/sidereal_time.h"
+#include "core/sun.h"
+
+namespace {
+
+constexpr double kDegree = kRadiansPerDegree;
+constexpr double kArcsecond = kRadiansPerArcsecond;
+constexpr double kSecondOfTime = kTwoPi / 86400.0;
+constexpr double kMinuteOfArc = 60.0 * kArcsecond;
+constexpr double kSentinel = 12345.678;
+
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    setPlanetScreenHook(nullptr);
+    state.observerLatitude = 48.85 * kDegree;
+    state.observerLongitude = -2.35 * kDegree;  // 2.35 deg east
+    state.observerHeight = 35.0;
+  }
+  void TearDown() override { setPlanetScreenHook(nullptr); }
+
+  // The instant fields as the entry form leaves them, for a UT Julian day.
+  static void setInstant(double julianDay) {
+    state.julianDay = julianDay;
+    state.instantDate = julianDayToCalendar(julianDay);
+    state.instantDate0 = state.instantDate;
+    state.instantDate0.day = std::floor(state.instantDate.day);
+    state.julianCenturies = toJulianCenturies(julianDay);
+  }
+  static void request(int16 body, const char* word) {
+    state.bodyIndex = body;
+    state.modeWord = word;
+    computeEphemeris();
+  }
+  static double universalCenturies() { return toJulianCenturies(state.julianDay); }
+  static double dynamicalCenturies() { return universalCenturies() + state.deltaT / (86400.0 * 36525.0); }
+};
+
+// The Sun's apparent place for 1992 October 13, 0 h TD from the complete
+// VSOP87 theory with the full nutation (Meeus, Astronomical Algorithms,
+// example 25.b): alpha = 13h13m30.749s, delta = -7deg47'01.74". The instant
+// entered is the UT whose dynamical time is 0 h TD.
+TEST_F(DriverTest, sun_apparent_place_1992_october_13) {
+  const double jde = 2448908.5;
+  double jd = jde;
+  for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;
+  setInstant(jd);
+  request(0, "Sun");
+  EXPECT_NEAR(state.deltaT, 58.8, 0.2);
+  EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
+  const double alpha = (13.0 + 13.0 / 60.0 + 30.749 / 3600.0) * 15.0 * kDegree;
+  const double delta = -(7.0 + 47.0 / 60.0 + 1.74 / 3600.0) * kDegree;
+  EXPECT_NEAR(state.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
+  EXPECT_NEAR(state.apparentDeclination, delta, 0.3 * kArcsecond);
+  RecordProperty("alpha_difference_s", std::to_string((state.apparentRightAscension - alpha) / kSecondOfTime));
+  RecordProperty("delta_difference_arcsec", std::to_string((state.apparentDeclination - delta) / kArcsecond));
+  std::printf("Sun 1992 Oct 13 0h TD: alpha %+.4f s, delta %+.3f arcsec from the published place\n",
+              (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
+}
+
+// The bodies are computed at the dynamical time of the instant, sidereal time
+// at its Universal Time: the Moon through the driver is the Moon at UT + Delta
+// T, some 0.6' from where it stood at the UT read as TD.
+TEST_F(DriverTest, bodies_on_dynamical_time_sidereal_time_on_ut) {
+  setInstant(2460676.5 + 0.3);  // 2025 January 1, 7h12m UT
+  request(0, "Moon");
+  const double T = dynamicalCenturies();
+  EXPECT_NEAR(state.deltaT, 69.0, 1.0);
+  const MoonPosition atTd = computeMoonPosition(T);
+  const MoonPosition atUt = computeMoonPosition(universalCenturies());
+  EXPECT_EQ(state.moonDistance, atTd.distance);
+  EXPECT_EQ(state.moonLatitude, atTd.latitude);
+  EXPECT_NEAR(state.moonApparentLongitude, atTd.longitude + engine.nutationInLongitude, 1e-15);
+  EXPECT_GT(std::fabs(atTd.longitude - atUt.longitude), 0.4 * kMinuteOfArc);
+
+  const Nutation n = computeNutation(T);
+  EXPECT_EQ(engine.nutationInLongitude, n.inLongitude);
+  EXPECT_EQ(engine.nutationInObliquity, n.inObliquity);
+  // The Moon leaves the true obliquity behind.
+  EXPECT_NEAR(engine.meanObliquity, computeMeanObliquity(T) + n.inObliquity, 1e-15);
+  EXPECT_EQ(state.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
+                                             std::cos(computeMeanObliquity(T)) * n.inLongitude);
+
+  // The Sun: geometric place from the Earth at TD.
+  request(0, "Sun");
+  loadPlanetSeries(2);
+  const SphericalPosition sun = computeSunFromEarth(dynamicalCenturies());
+  EXPECT_NEAR(state.geocentricLongitude, sun.longitude, 1e-12);
+  EXPECT_NEAR(state.geocentricDistance, sun.distance, 1e-12);
+  EXPECT_EQ(engine.meanObliquity, computeMeanObliquity(dynamicalCenturies()));
+}
+
+// "Moon" wins over a planet index: the Moon is computed and the planet's
+// fields stay as they were.
+TEST_F(DriverTest, moon_word_wins_over_planet_index) {
+  setInstant(2460676.8);
+  state.lightTimeDistance = kSentinel;
+  state.magnitude = 3.5f;
+  state.semidiameter = 7.25f;
+  request(3, "Moon");
+  EXPECT_GT(state.moonDistance, 356000.0);
+  EXPECT_LT(state.moonDistance, 407000.0);
+  EXPECT_EQ(state.lightTimeDistance, kSentinel);
+  EXPECT_EQ(state.magnitude, 3.5f);
+  EXPECT_EQ(state.semidiameter, 7.25f);
+  // The Moon request leaves the Sun's distance in bodyDistance.
+  EXPECT_NEAR(state.bodyDistance, 0.983, 0.001);
+}
+
+// "StarNew" refreshes the time and frame fields and nothing else.
+TEST_F(DriverTest, star_new_refreshes_only_time_and_frame) {
+  setInstant(2460676.8);
+  state.apparentRightAscension = kSentinel;
+  state.moonDistance = kSentinel;
+  state.altitude = kSentinel;
+  state.riseTime = 1.5f;
+  state.moonRiseTime = 2.5f;
+  state.equationOfTime = kSentinel;
+  engine.rightAscensionWork[2] = kSentinel;
+  request(4, "StarNew");
+  const double T = dynamicalCenturies();
+  EXPECT_EQ(engine.meanObliquity, computeMeanObliquity(T));
+  EXPECT_EQ(engine.nutationInLongitude, computeNutation(T).inLongitude);
+  EXPECT_NEAR(engine.localSiderealTime, state.greenwichSiderealTime - state.observerLongitude, 1e-15);
+  EXPECT_GT(engine.observerRhoCosPhi, 0.6);
+  EXPECT_EQ(state.apparentRightAscension, kSentinel);
+  EXPECT_EQ(state.moonDistance, kSentinel);
+  EXPECT_EQ(state.altitude, kSentinel);
+  EXPECT_EQ(state.riseTime, 1.5f);
+  EXPECT_EQ(state.moonRiseTime, 2.5f);
+  EXPECT_EQ(state.equationOfTime, kSentinel);
+  EXPECT_EQ(engine.rightAscensionWork[2], kSentinel);
+  // With no rise-and-set search the centuries stay those of the instant.
+  EXPECT_EQ(state.julianCenturies, universalCenturies());
+}
+
+// The Sun: heliocentric fields zero, light-time fields untouched; a planet
+// fills both.
+TEST_F(DriverTest, sun_heliocentric_zero_and_light_time_untouched) {
+  setInstant(2460676.8);
+  state.heliocentricLongitude = state.heliocentricLatitude = state.heliocentricDistance = kSentinel;
+  state.lightTimeLongitude = state.lightTimeLatitude = state.lightTimeDistance = kSentinel;
+  request(0, "Sun");
+  EXPECT_EQ(state.heliocentricLongitude, 0.0);
+  EXPECT_EQ(state.heliocentricLatitude, 0.0);
+  EXPECT_EQ(state.heliocentricDistance, 0.0);
+  EXPECT_EQ(state.lightTimeLongitude, kSentinel);
+  EXPECT_EQ(state.lightTimeLatitude, kSentinel);
+  EXPECT_EQ(state.lightTimeDistance, kSentinel);
+  request(4, "Alm");
+  EXPECT_NEAR(state.heliocentricDistance, 5.0, 0.5);  // Jupiter
+  EXPECT_NE(state.lightTimeDistance, kSentinel);
+  // Light time: the planet is seen where it was Delta / c earlier.
+  EXPECT_NEAR(state.lightTimeDistance, state.geocentricDistance, 1e-3);
+}
+
+// Below -50' the Sun's apparent altitude is its true altitude; above, the
+// refraction (about 29' at the horizon) is added.
+TEST_F(DriverTest, sun_refraction_only_above_standard_altitude) {
+  constexpr double kStandard = -50.0 * kMinuteOfArc;
+  bool sawBelow = false, sawJustAbove = false;
+  for (int minute = 0; minute < 24 * 60; minute += 2) {
+    setInstant(2460676.5 + minute / 1440.0);
+    request(0, "Sun");
+    if (state.altitude < kStandard) {
+      EXPECT_EQ(state.apparentAltitude, state.altitude);
+      sawBelow = true;
+    } else if (state.altitude < 0.0) {
+      const double refraction = state.apparentAltitude - state.altitude;
+      EXPECT_GT(refraction, 28.0 * kMinuteOfArc);
+      EXPECT_LT(refraction, 40.0 * kMinuteOfArc);
+      sawJustAbove = true;
+    }
+  }
+  EXPECT_TRUE(sawBelow);
+  EXPECT_TRUE(sawJustAbove);
+}
+
+// The planet screen hook runs for a planet, but not for "Alm", and never for
+// the Sun or the Moon.
+TEST_F(DriverTest, planet_screen_hook_and_alm) {
+  int shown = 0;
+  setPlanetScreenHook([&shown] { ++shown; });
+  setInstant(2460676.8);
+  request(3, "Alm");
+  EXPECT_EQ(shown, 0);
+  request(0, "Sun");
+  request(0, "Alm");
+  request(0, "Moon");
+  EXPECT_EQ(shown, 0);
+  request(3, "");
+  EXPECT_EQ(shown, 1);
+  request(1, "Sun");
+  EXPECT_EQ(shown, 2);
+  setPlanetScreenHook(nullptr);
+  request(3, "");
+  EXPECT_EQ(shown, 2);
+}
+
+// The rise-and-set search leaves its base instant in julianCenturies; the
+// next driver call starts again from the instant.
+TEST_F(DriverTest, julian_centuries_restored_by_the_next_call) {
+  state.timeZone = -5.0;
+  setInstant(2460676.5 + 0.7);
+  request(0, "Sun");
+  const double base = computeRiseSetBaseInstant(state.julianCenturies0h, state.timeZone);
+  EXPECT_EQ(state.julianCenturies, base);
+  EXPECT_NE(state.julianCenturies, universalCenturies());
+  request(0, "StarNew");
+  EXPECT_EQ(state.julianCenturies, universalCenturies());
+}
+
+// At longitude 0 the local sidereal time is the Greenwich one.
+TEST_F(DriverTest, greenwich_observer_has_equal_sidereal_times) {
+  state.observerLongitude = 0.0;
+  setInstant(2460676.8);
+  request(0, "Aries");
+  EXPECT_EQ(engine.localSiderealTime, state.greenwichSiderealTime);
+}
+
+// "Aries" and "Tides" skip the solar disc; "Sun" computes it.
+TEST_F(DriverTest, solar_disc_only_for_the_sun_request) {
+  setInstant(2460676.8);
+  state.solarAxisAngle = kSentinel;
+  request(0, "Tides");
+  EXPECT_EQ(state.solarAxisAngle, kSentinel);
+  request(0, "Aries");
+  EXPECT_EQ(state.solarAxisAngle, kSentinel);
+  request(0, "Sun");
+  // Early January: P is about +2 degrees, B0 about -3 degrees.
+  EXPECT_NEAR(state.solarAxisAngle, 2.0 * kDegree, 1.5 * kDegree);
+  EXPECT_NEAR(state.heliographicLatitude, -3.0 * kDegree, 1.0 * kDegree);
+}
+
+}  // namespace

@@ -22,8 +22,12 @@
 
 #include "core/state.h"
 #include "platform/cp437.h"
+#include "platform/datafiles.h"
 #include "screens/formatting.h"
 #include "screens/text_output.h"
+#include "shell/menu_tables.h"
+#include "shell/shell_state.h"
+#include "shell/ui_strings.h"
 
 namespace {
 
@@ -41,53 +45,11 @@ std::string readWholeFile(const std::string& path) {
   return text.str();
 }
 
-// Splits the code page 437 file into its delimited items: blanks and tabs
-// ahead of an item are skipped; a quoted item runs to the next quotation mark
-// and is closed by a comma or the end of the line; any other item runs to a
-// comma or the end of the line and loses its trailing blanks; a line ends at
-// CR (an LF after it, or on its own, is skipped).
-std::vector<std::string> readItems(const std::string& file) {
-  std::vector<std::string> items;
-  std::size_t at = 0;
-  const std::size_t end = file.size();
-  auto skipLineFeeds = [&] {
-    while (at < end && file[at] == '\n') ++at;
-  };
-  skipLineFeeds();
-  while (at < end) {
-    while (at < end && (file[at] == ' ' || file[at] == '\t')) ++at;
-    std::string item;
-    if (at < end && file[at] == '"') {
-      const std::size_t close = file.find('"', at + 1);
-      const std::size_t stop = close == std::string::npos ? end : close;
-      item = file.substr(at + 1, stop - at - 1);
-      at = stop == end ? end : stop + 1;
-      while (at < end && file[at] != ',' && file[at] != '\r') ++at;
-    } else {
-      while (at < end && file[at] != ',' && file[at] != '\r') {
-        if (file[at] != '\n') item += file[at];
-        ++at;
-      }
-      while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
-    }
-    if (at < end) ++at;  // the comma or the carriage return
-    skipLineFeeds();
-    items.push_back(item);
-  }
-  return items;
-}
-
-// UI strings 1..264 of one language, as the program's loader takes them:
-// English the odd items, French the even ones.
-std::vector<std::string> loadTable(int language) {
-  const std::vector<std::string> items =
-      readItems(readWholeFile(std::string(TOLMERA_DEFAULT_DATA_DIR) + "/ASTRING.TXT"));
-  std::vector<std::string> table(kUiStringCount + 1);
-  for (int n = 1; n <= kUiStringCount; ++n) {
-    const std::size_t index = static_cast<std::size_t>(2 * (n - 1) + language);
-    if (index < items.size()) table[static_cast<std::size_t>(n)] = items[index];
-  }
-  return table;
+// UI strings 1..264 of one language, read by the program's own loader.
+UiStringTable loadTable(int language) {
+  state.language = static_cast<int16>(language);
+  loadUiStrings(language);
+  return state.uiStrings;
 }
 
 // The catalogue note of every number, from the UTF-8 source.
@@ -132,18 +94,24 @@ class AstringCatalogue : public ::testing::Test {
     notes_ = readCatalogue();
   }
   static const std::string& text(int language, int n) { return tables_[language][static_cast<std::size_t>(n)]; }
-  static std::vector<std::string> tables_[2];
+  static UiStringTable tables_[2];
   static std::map<int, std::string> notes_;
 };
 
-std::vector<std::string> AstringCatalogue::tables_[2];
+UiStringTable AstringCatalogue::tables_[2];
 std::map<int, std::string> AstringCatalogue::notes_;
 
 TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactly264Pairs) {
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_TRUE(notes_.count(n)) << "no catalogue note for UI string " << n;
-  const std::vector<std::string> items =
-      readItems(readWholeFile(std::string(TOLMERA_DEFAULT_DATA_DIR) + "/ASTRING.TXT"));
-  EXPECT_EQ(items.size(), 2u * kUiStringCount);
+  // Exactly 528 items: the last French text ends the file.
+  const std::string contents = readDataFile("ASTRING.TXT");
+  std::size_t position = 0;
+  int items = 0;
+  while (position < contents.size()) {
+    readUiItem(contents, position);
+    ++items;
+  }
+  EXPECT_EQ(items, 2 * kUiStringCount);
 }
 
 TEST_F(AstringCatalogue, UsedTextsAreFilledAndUnusedOnesEmptyInBothLanguages) {
@@ -157,34 +125,42 @@ TEST_F(AstringCatalogue, UsedTextsAreFilledAndUnusedOnesEmptyInBothLanguages) {
   }
 }
 
-// The menus as the shell builds them: titles 1-6, the items of each menu, and
-// the planet pick list of menu 2.
-struct MenuGroup {
-  const char* name;
-  int first;
-  int last;
+// The menus as the shell builds them from the table: the six titles, the
+// items each menu shows, and the planet pick list of menu 2.
+struct LabelGroup {
+  std::string name;
+  std::vector<std::string> labels;
 };
 
-const MenuGroup kMenuGroups[] = {
-    {"menu bar", 1, 6},    {"menu 1", 7, 11},  {"menus 2 and 3", 12, 16}, {"menu 4", 17, 21},
-    {"menu 5", 22, 24},    {"menu 6", 27, 28}, {"planet pick list", 32, 40},
-};
+std::vector<LabelGroup> menuGroups(const UiStringTable& table, int language) {
+  state.uiStrings = table;
+  state.language = static_cast<int16>(language);
+  buildMenuTables();
+  std::vector<LabelGroup> groups;
+  groups.push_back({"menu bar", {shellState.menuTitles.begin() + 1, shellState.menuTitles.end()}});
+  for (int m = 1; m <= kMenuCount; ++m) {
+    LabelGroup items{"menu " + std::to_string(m), {}};
+    for (int i = 1; i <= shellState.menuItemCounts[static_cast<std::size_t>(m)]; ++i)
+      items.labels.push_back(shellState.menuItems[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]);
+    groups.push_back(items);
+  }
+  groups.push_back({"planet pick list", {shellState.planetChoices.begin() + 1, shellState.planetChoices.end()}});
+  return groups;
+}
 
 TEST_F(AstringCatalogue, HotLettersCanBeTypedAndAreDistinctWithinEachMenu) {
   for (int language : {kEnglish, kFrench}) {
-    for (const MenuGroup& group : kMenuGroups) {
+    for (const LabelGroup& group : menuGroups(tables_[language], language)) {
       std::set<char> letters;
-      for (int n = group.first; n <= group.last; ++n) {
-        const std::string& label = text(language, n);
+      for (const std::string& label : group.labels) {
+        const std::string where = std::string(languageName(language)) + " " + group.name + " \"" + cp437::toUtf8(label) + "\"";
         const std::size_t marker = label.find('^');
-        ASSERT_NE(marker, std::string::npos) << languageName(language) << " UI string " << n << " has no hot letter";
-        ASSERT_LT(marker + 1, label.size()) << languageName(language) << " UI string " << n;
+        ASSERT_NE(marker, std::string::npos) << where << " has no hot letter";
+        ASSERT_LT(marker + 1, label.size()) << where;
         const unsigned char hot = static_cast<unsigned char>(label[marker + 1]);
-        EXPECT_TRUE(std::isalnum(hot)) << languageName(language) << " UI string " << n
-                                       << ": the hot letter must be a key a keyboard types";
+        EXPECT_TRUE(std::isalnum(hot)) << where << ": the hot letter must be a key a keyboard types";
         const char letter = static_cast<char>(std::toupper(hot));
-        EXPECT_TRUE(letters.insert(letter).second)
-            << languageName(language) << " " << group.name << ": hot letter " << letter << " twice (UI string " << n << ")";
+        EXPECT_TRUE(letters.insert(letter).second) << where << ": hot letter " << letter << " twice";
       }
     }
   }
@@ -192,26 +168,23 @@ TEST_F(AstringCatalogue, HotLettersCanBeTypedAndAreDistinctWithinEachMenu) {
 
 TEST_F(AstringCatalogue, MenuBarAndPullDownsFitTheScreen) {
   for (int language : {kEnglish, kFrench}) {
+    const std::vector<LabelGroup> groups = menuGroups(tables_[language], language);
     // Title m at column 3 + the sum of the earlier titles' lengths plus 2.
     int column = 3;
-    std::vector<int> titleColumns;
-    for (int m = 1; m <= 6; ++m) {
-      titleColumns.push_back(column);
-      column += static_cast<int>(text(language, m).size()) + 2;
+    for (const std::string& title : groups.front().labels) {
+      EXPECT_LE(column + static_cast<int>(visible(title).size()) - 1, kLastColumn) << languageName(language) << " menu bar";
+      column += static_cast<int>(title.size()) + 2;
     }
-    EXPECT_LE(titleColumns.back() + static_cast<int>(visible(text(language, 6)).size()) - 1, kLastColumn)
-        << languageName(language) << " menu bar";
-    // A pull-down box ends at column 78 at most (it is shifted left when it
-    // would pass it); its items need a box that starts at column 1 or later.
-    for (const MenuGroup& group : kMenuGroups) {
-      if (group.first < 7 || group.first > 27) continue;
+    // A pull-down box is shifted left so that it ends at column 78; its
+    // widest label w then needs a box from column 76 - w, at least 1.
+    for (std::size_t g = 1; g + 1 < groups.size(); ++g) {
       std::size_t widest = 0;
-      for (int n = group.first; n <= group.last; ++n) widest = std::max(widest, text(language, n).size());
-      EXPECT_LE(static_cast<int>(widest), 76 - 1) << languageName(language) << " " << group.name;
+      for (const std::string& label : groups[g].labels) widest = std::max(widest, label.size());
+      EXPECT_LE(static_cast<int>(widest), 75) << languageName(language) << " " << groups[g].name;
     }
     // The planet pick box is 19 columns wide: labels of 15 at most.
-    for (int n = 32; n <= 40; ++n)
-      EXPECT_LE(text(language, n).size(), 15u) << languageName(language) << " planet entry UI string " << n;
+    for (const std::string& label : groups.back().labels)
+      EXPECT_LE(label.size(), 15u) << languageName(language) << " planet entry \"" << cp437::toUtf8(label) << "\"";
   }
 }
 
@@ -373,7 +346,7 @@ struct Row {
   std::vector<Piece> pieces;
 };
 
-std::string joined(const std::vector<std::string>& table, const std::vector<Piece>& pieces) {
+std::string joined(const UiStringTable& table, const std::vector<Piece>& pieces) {
   std::string row;
   for (const Piece& piece : pieces) {
     if (std::holds_alternative<int>(piece))

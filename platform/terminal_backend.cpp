@@ -109,6 +109,8 @@ void installGiveBack() {
   sigemptyset(&action.sa_mask);
   for (std::size_t i = 0; i < std::size(kGivenBackSignals); ++i) {
     sigaction(kGivenBackSignals[i], &action, &g.previous[i]);
+    // A signal the program was started to ignore (nohup) stays ignored.
+    if (g.previous[i].sa_handler == SIG_IGN) sigaction(kGivenBackSignals[i], &g.previous[i], nullptr);
   }
   g.previousTerminate = std::set_terminate(onTerminate);
   static bool atExitInstalled = false;

@@ -11,9 +11,6 @@ void readConfigurationStep();
 void showTitleScreenStep();
 // The entry form with one of "Start", "Time", "Date", "Julian", "Pos", "Zone".
 void runEntryFormStep(const std::string& word);
-// Sets the instant fields of the state from the PC clock (UTC): the entry
-// form's "Start" until the entry form lands.
-void setInstantFromClock();
 // The computation driver on state.modeWord and state.bodyIndex.
 void computeEphemerisStep();
 
@@ -25,6 +22,8 @@ void browseStarCatalogueStep(int variant);
 void pickPlanetStep();
 // The options screen on language, heightUnitFactor and colourScheme.
 void optionsScreenStep();
+// The summary screen, and the printed report after it when autoPrintReport
+// is -1.
 void showSunMoonSummaryStep();
 void showTidesScreenStep();
 // The notice box with shellState.noticeText.

@@ -29,7 +29,7 @@ void showAriesScreen() {
   std::string title = uiText(kAriesTitleString);
   showHeading(title, 4);
 
-  printInstantLine();
+  drawInstantRow();
 
   screen::locate(7, 5);
   printText(uiText(kPositionString));

@@ -4,8 +4,10 @@
 
 #include "core/angles.h"
 #include "core/driver.h"
+#include "bodies/rise_set.h"
 #include "platform/screen.h"
 #include "screens/formatting.h"
+#include "screens/summary_screen.h"
 #include "shell/windows.h"
 
 double azimuthFromNorth = 0.0;
@@ -19,11 +21,6 @@ constexpr int kVariantAstronomyString = 190;
 constexpr int kVariantNavigationString = 204;
 constexpr int kHeadingDisplayString = 168;
 constexpr int kHeadingRiseSetString = 134;
-constexpr int kAtString = 132;
-constexpr int kJulianDayString = 154;
-constexpr int kPositionString = 180;
-constexpr int kHeightString = 207;
-constexpr int kEquationOfTimeString = 104;
 
 // Labels of the rise line: before the rise, between rise and transit,
 // between transit and set, and the leads of status 1 and 2.
@@ -68,15 +65,9 @@ void printObserverHeight() {
   }
 }
 
-void printInstantLine() {
+void drawInstantRow() {
   screen::locate(6, 5);
-  printText(state.weekdayName + ", ");
-  printDate(state.instantDate);
-  printText(uiText(kAtString));
-  const double day = state.instantDate.day;
-  printTimeHms((day - std::floor(day)) * kTwoPi, 4);
-  printText(uiText(kJulianDayString));
-  printPicture("#######.#####", state.julianDay);
+  printInstantLine();
   endLine();
 }
 
@@ -95,19 +86,11 @@ void drawDetailHeader() {
   printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
   setNormalColours();
 
-  printInstantLine();
+  drawInstantRow();
 
   screen::locate(7, 5);
-  printText(uiText(kPositionString));
-  printDegreesMinutes(state.observerLatitude, "##.###");
-  printText(state.observerLatitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(state.observerLongitude, "##.###");
-  printText(state.observerLongitude < 0.0 ? "E. " : "W. ");
+  printObserverLine();
   state.modeWord = "YES";
-  printText(uiText(kHeightString));
-  printObserverHeight();
-  printText(uiText(kEquationOfTimeString));
-  printTimeHms(state.equationOfTime, 4);
 }
 
 void startDetailScreen(const std::string& title) {

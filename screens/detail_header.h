@@ -37,13 +37,6 @@ double greenwichHourAngle(double rightAscension);
 // those of the Moon.
 enum class RiseLabels { SunPlanetStar, Moon };
 
-// States of a rising-and-setting search.
-enum RiseSetStatus : int16 {
-  kRisesAndSets = 0,
-  kAboveHorizonAllDay = 1,
-  kBelowHorizonAllDay = 2,
-};
-
 // Row 23 from column 10: rise, transit and set (zone times, radians of time)
 // with the labels of the status; the Moon below the horizon all day shows
 // its label alone. The line is ended.
@@ -62,6 +55,6 @@ const std::string& uiText(int n);
 // heightUnitFactor is exactly 1, else "###### ft".
 void printObserverHeight();
 
-// Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day;
-// the line is ended.
-void printInstantLine();
+// Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day
+// (the summary's instant line); the line is ended.
+void drawInstantRow();

@@ -10,10 +10,7 @@
 #include "platform/screen.h"
 #include "screens/detail_header.h"
 #include "screens/formatting.h"
-#if __has_include("screens/number_entry.h")
 #include "screens/number_entry.h"
-#define TOLMERA_HAVE_NUMBER_ENTRY 1
-#endif
 #include "shell/status_rows.h"
 #include "shell/windows.h"
 
@@ -118,28 +115,6 @@ void printHeightAndDip(float heightOfEye) {
   printText(uiText(kDipLabelString));
   printPicture("-0\xF8##.#'", std::sqrt(heightOfEye) * kDipDisplayFactor);
 }
-
-#ifndef TOLMERA_HAVE_NUMBER_ENTRY
-// Interim reader until the entry form's readNumber is merged.
-constexpr double kLargestHeight = 100000.0;
-double readNumber(const std::string& prompt, double minimum = -1e8, double maximum = 1e8) {
-  const int row = screen::cursorRow();
-  const int column = screen::cursorColumn();
-  for (;;) {
-    screen::locate(row, column);
-    printText(prompt);
-    const int answerColumn = screen::cursorColumn();
-    printText(std::string(static_cast<std::size_t>(kScreenColumns - answerColumn + 1), ' '));
-    screen::locate(row, answerColumn);
-    const std::string text = trimmed(readAnswer());
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (!text.empty() && end && *end == 0 && std::isfinite(value) && value >= minimum && value <= maximum) {
-      return value < 0 ? value - 1e-14 : value + 1e-14;
-    }
-  }
-}
-#endif
 
 }  // namespace
 

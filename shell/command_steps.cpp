@@ -1,9 +1,14 @@
 #include "shell/command_steps.h"
 
+#include "core/driver.h"
 #include "core/state.h"
 #include "report/sun_moon_report.h"
+#include "screens/aries_screen.h"
 #include "screens/entry_form.h"
+#include "screens/moon_screen.h"
+#include "screens/planet_screen.h"
 #include "screens/summary_screen.h"
+#include "screens/sun_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
 #include "shell/pick_list.h"
@@ -17,14 +22,14 @@ void showTitleScreenStep() { showTitleScreen(); }
 
 void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
-// Lands with the computation driver: computeEphemeris().
-void computeEphemerisStep() {}
+void computeEphemerisStep() { computeEphemeris(); }
 
-// Land with the body screens: showSunScreen(), showMoonScreen(),
-// showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
-void showSunScreenStep() {}
-void showMoonScreenStep() {}
-void showAriesScreenStep() {}
+void installScreenHooksStep() { setPlanetScreenHook(showPlanetScreen); }
+
+void showSunScreenStep() { showSunScreen(); }
+void showMoonScreenStep() { showMoonScreen(); }
+void showAriesScreenStep() { showAriesScreen(); }
+// Lands with the star catalogue: browseStarCatalogue(variant).
 void browseStarCatalogueStep(int /*variant*/) {}
 
 void pickPlanetStep() { pickPlanet(); }

@@ -13,6 +13,9 @@ void showTitleScreenStep();
 void runEntryFormStep(const std::string& word);
 // The computation driver on state.modeWord and state.bodyIndex.
 void computeEphemerisStep();
+// The screens that the engine opens itself: the planet screen at the end of
+// a planet computation.
+void installScreenHooksStep();
 
 void showSunScreenStep();
 void showMoonScreenStep();

@@ -55,6 +55,6 @@ const std::string& uiText(int n);
 // heightUnitFactor is exactly 1, else "###### ft".
 void printObserverHeight();
 
-// Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day
-// (the summary's instant line); the line is ended.
+// Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day;
+// the line is ended.
 void drawInstantRow();

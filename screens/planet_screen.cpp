@@ -19,14 +19,20 @@ constexpr int kRefractedAltitudeString = 93;
 constexpr int kBelowHorizonString = 260;
 constexpr int kParallaxLineString = 82;
 constexpr int kMagnitudeString = 171;
+// The hot-letter marker of the pick-list labels.
+constexpr char kHotLetterMarker = '^';
 
-// The planet's label in the pick list, leading blanks removed.
+// The planet's label in the pick list, leading blanks and the hot-letter
+// marker removed.
 std::string planetName() {
   const int index = state.bodyIndex;
   if (index < 1 || index > kPlanetChoiceCount) return {};
-  const std::string& label = shellState.planetChoices[index];
-  const std::size_t first = label.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : label.substr(first);
+  std::string name;
+  for (char c : shellState.planetChoices[index]) {
+    if (c != kHotLetterMarker) name += c;
+  }
+  const std::size_t first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : name.substr(first);
 }
 
 // Longitude at level 5, latitude at level 4, then the distance (AU) through

@@ -29,7 +29,9 @@ void drawSunAstronomyBlock() {
   printText(uiText(kPhysicalEphemerisString));
   printPicture("   L0 = ###.##", state.heliographicLongitude * kDegreesPerRadian);
   printPicture("       B0 = ##.##", state.heliographicLatitude * kDegreesPerRadian);
-  printPicture("       P = ##.###", state.solarAxisAngle * kDegreesPerRadian);
+  // One digit position more than the positive values need, so that the
+  // negative half of the year shows its sign and not the overflow mark.
+  printPicture("       P = ###.###", state.solarAxisAngle * kDegreesPerRadian);
   endLine();
   // The Sun has no light-time place of its own: both lines show the
   // geocentric one.

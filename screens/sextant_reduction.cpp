@@ -1,5 +1,6 @@
 #include "screens/sextant_reduction.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>

@@ -3,6 +3,7 @@
 // line with its phase, bright limb and libration lines, and the Moon below
 // the horizon later that day.
 #include <string>
+#include <vector>
 
 #include "body_screen_fixture.h"
 #include "screens/detail_header.h"

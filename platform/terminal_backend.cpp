@@ -188,7 +188,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     error = "standard input and output must be a terminal (for a run without one, give --keys FILE)";
     return nullptr;
   }
-  std::setlocale(LC_ALL, "");
+  // Only the character type follows the user's locale (ncursesw draws
+  // Unicode through it); numbers keep the C locale's decimal point.
+  std::setlocale(LC_CTYPE, "");
   if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
   std::unique_ptr<TerminalBackend> t(new TerminalBackend());
   t->utf8_ = localeIsUtf8();

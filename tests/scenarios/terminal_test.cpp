@@ -161,6 +161,16 @@ TEST(terminal_test, normal_and_error_ends_give_the_terminal_back) {
   }
 }
 
+TEST(terminal_test, terminate_gives_the_terminal_back) {
+  SKIP_WITHOUT_TMUX();
+  TmuxSession tmux(80, 25, echoCommand(), {kEchoEnv});
+  ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
+  tmux.sendText("~");
+  ASSERT_TRUE(tmux.waitForEnd());
+  EXPECT_EQ(tmux.endStatus(), 128 + SIGABRT);
+  EXPECT_TRUE(tmux.terminalGivenBack()) << tmux.terminalModes();
+}
+
 TEST(terminal_test, signals_give_the_terminal_back_and_end_the_program) {
   SKIP_WITHOUT_TMUX();
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "platform/cp437.h"
+#include "platform/failure.h"
 #include "platform/key_sequences.h"
 #include "platform/terminal_snapshot.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kScreenRows = TerminalSnapshot::kRows;
 constexpr int kScreenColumns = TerminalSnapshot::kColumns;
 constexpr int kIdleMilliseconds = 50;
+constexpr int kStatusTerminalLost = 1;
 // How long the rest of an escape sequence may take after its Esc.
 constexpr int kEscapeWaitMilliseconds = 100;
 
@@ -414,7 +416,12 @@ std::optional<Key> TerminalBackend::pollKey() {
 void TerminalBackend::idle() {
   // Sleeps until a key arrives or the time is up, whichever comes first.
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  poll(&input, 1, kIdleMilliseconds);
+  int ready = poll(&input, 1, kIdleMilliseconds);
+  if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // The terminal has gone (its window closed while hang-ups are ignored):
+    // no key can come any more, so the program ends instead of polling on.
+    throw ProgramEnd{kStatusTerminalLost};
+  }
 }
 
 void TerminalBackend::bell() {

@@ -189,6 +189,27 @@ TEST(terminal_test, signals_give_the_terminal_back_and_end_the_program) {
   }
 }
 
+TEST(terminal_test, program_that_ignores_hangups_ends_when_its_terminal_goes) {
+  SKIP_WITHOUT_TMUX();
+  // Started as under nohup: SIGHUP ignored, so only the closed terminal tells.
+  std::vector<std::string> command = {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", echoCommand()[0]};
+  pid_t pid = 0;
+  {
+    TmuxSession tmux(80, 25, command, {kEchoEnv});
+    ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
+    pid = tmux.programPid();
+    ASSERT_GT(pid, 0);
+  }  // the session and its terminal are closed here
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = kill(pid, 0) != 0 || readFileText("/proc/" + std::to_string(pid) + "/stat").find(" Z ") !=
+                                     std::string::npos;
+    if (!ended) usleep(50 * 1000);
+  }
+  EXPECT_TRUE(ended) << "still polling a terminal that has gone";
+  if (!ended) kill(pid, SIGKILL);
+}
+
 TEST(terminal_test, small_terminal_shows_the_size_message_until_enlarged) {
   SKIP_WITHOUT_TMUX();
   TmuxSession tmux(79, 24, echoCommand(), {kEchoEnv});

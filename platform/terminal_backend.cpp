@@ -176,14 +176,14 @@ char32_t plainFallback(char32_t u) {
   return U'?';
 }
 
-}  // namespace
-
 bool isLightBackground(int background) {
   // Green, cyan and light grey: bright enough that text on them reads as
   // dark on light.
   int bg = background & 7;
   return bg == 2 || bg == 3 || bg == 7;
 }
+
+}  // namespace
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {

@@ -1,8 +1,11 @@
 #include "shell/command_steps.h"
 
 #include "core/calendar.h"
+#include "core/driver.h"
 #include "core/state.h"
 #include "platform/clock.h"
+#include "screens/help_viewer.h"
+#include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
 #include "shell/pick_list.h"
@@ -32,8 +35,7 @@ void setInstantFromClock() {
   state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
 }
 
-// Lands with the computation driver: computeEphemeris().
-void computeEphemerisStep() {}
+void computeEphemerisStep() { computeEphemeris(); }
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
 // showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
@@ -46,10 +48,9 @@ void pickPlanetStep() { pickPlanet(); }
 
 void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
 
-// Land with their screens: showSunMoonSummary(), showTidesScreen(),
-// showHelp().
+// Lands with its screen: showSunMoonSummary().
 void showSunMoonSummaryStep() {}
-void showTidesScreenStep() {}
+void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
-void showHelpStep() {}
+void showHelpStep() { showHelp(); }
 void showTextPagesStep(const std::string& fileName) { showTextPages(fileName); }

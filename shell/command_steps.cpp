@@ -1,21 +1,12 @@
 #include "shell/command_steps.h"
 
 #include "core/calendar.h"
+#include "core/driver.h"
 #include "core/state.h"
 #include "platform/clock.h"
-#include "shell/shell_state.h"
+#include "shell/configuration.h"
 
-// Until the configuration reader lands: the values of an empty file.
-void readConfigurationStep() {
-  state.timeZone = 0.0;
-  state.observerHeight = 0.0;
-  state.observerLatitude = 0.0;
-  state.observerLongitude = 0.0;
-  shellState.startupSummary = 0;
-  state.heightUnitFactor = 1.0f;
-  state.language = 0;
-  shellState.colourScheme = std::string("B");
-}
+void readConfigurationStep() { readConfiguration(); }
 
 // Lands with the title screen: showTitleScreen().
 void showTitleScreenStep() {}
@@ -38,8 +29,7 @@ void setInstantFromClock() {
   state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
 }
 
-// Lands with the computation driver: computeEphemeris().
-void computeEphemerisStep() {}
+void computeEphemerisStep() { computeEphemeris(); }
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
 // showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).

@@ -1,6 +1,7 @@
 // The shell's own variables: the title line, the menu tables, the planet pick
-// list labels, the notice text, the last chosen item, the start-up choice and
-// the colour scheme. One record for the run, beside the shared state.
+// list labels, the notice text and the last chosen item. One record for the
+// run, beside the shared state (which holds the start-up choice and the
+// colour scheme, because the configuration reader fills them).
 #pragma once
 
 #include <array>
@@ -25,9 +26,7 @@ struct ShellState {
   MenuItems menuItems{};
   PlanetChoices planetChoices{};
   std::string noticeText;
-  int16 chosenItem = 0;       // 0: none
-  int16 startupSummary = 0;   // -1: the summary screen at start-up
-  std::string colourScheme;   // "COL" or "B"
+  int16 chosenItem = 0;  // 0: none
 };
 
 extern ShellState shellState;

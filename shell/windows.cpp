@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/angles.h"
 #include "platform/screen.h"
+#include "screens/formatting.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -186,8 +188,7 @@ void showHeading(std::string& text, int row) {
     screen::locate(row, 17);
     screen::print(state.uiStrings[kZoneLabelString]);
     if (state.timeZone > -0.0001) screen::print("+");
-    // The zone itself, printTimeHms(state.timeZone * kPi / 12, 2), comes
-    // with the formatting operations; until they land only the label shows.
+    printTimeHms(state.timeZone * kPi / 12.0, 2);  // hours to radians of time
     setNormalColours();
     return;
   }

@@ -92,8 +92,6 @@ struct ProgramState {
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;
   int16 autoPrintReport = 0;  // -1: print after the summary screen
-  int16 startupSummary = 0;   // -1: the summary screen at start-up, 0: the Sun only
-  std::string colourScheme;   // "COL" colour scheme, else "B" monochrome
   int16 normalForeground = 0;
   int16 normalBackground = 0;
   int16 fieldBackground = 0;

@@ -5,11 +5,15 @@
 #include "core/state.h"
 #include "platform/clock.h"
 #include "shell/configuration.h"
+#include "shell/options_screen.h"
+#include "shell/pick_list.h"
+#include "shell/shell_state.h"
+#include "shell/text_pages.h"
+#include "shell/title_screen.h"
 
 void readConfigurationStep() { readConfiguration(); }
 
-// Lands with the title screen: showTitleScreen().
-void showTitleScreenStep() {}
+void showTitleScreenStep() { showTitleScreen(); }
 
 void runEntryFormStep(const std::string& word) {
   // Until the entry form lands, "Start" takes the instant from the clock and
@@ -38,16 +42,14 @@ void showMoonScreenStep() {}
 void showAriesScreenStep() {}
 void browseStarCatalogueStep(int /*variant*/) {}
 
-// Lands with the pick lists: pickPlanet(). Until then the list is left at
-// once, as with Esc.
-void pickPlanetStep() { state.bodyIndex = 0; }
+void pickPlanetStep() { pickPlanet(); }
 
-// Land with their screens: optionsScreen(language, heightUnitFactor,
-// colourScheme), showSunMoonSummary(), showTidesScreen(), showNotice(),
-// showHelp(), showTextPages(fileName).
-void optionsScreenStep() {}
+void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
+
+// Land with their screens: showSunMoonSummary(), showTidesScreen(),
+// showHelp().
 void showSunMoonSummaryStep() {}
 void showTidesScreenStep() {}
-void showNoticeStep() {}
+void showNoticeStep() { showNotice(); }
 void showHelpStep() {}
-void showTextPagesStep(const std::string& /*fileName*/) {}
+void showTextPagesStep(const std::string& fileName) { showTextPages(fileName); }

@@ -129,7 +129,7 @@ void dispatch(int menu, int item) {
 [[noreturn]] void startFromTables() {
   buildMenuTables();
   if (state.modeWord != "Change") {
-    guardedStep([] { applyColourScheme(state.colourScheme); });
+    guardedStep([] { applyColourScheme(shellState.colourScheme); });
     guardedStep(showTitleScreenStep);
     screen::setColumns(kScreenColumns);
     screen::showCursor(false);
@@ -140,7 +140,7 @@ void dispatch(int menu, int item) {
   guardedStep([] { runEntryFormStep("Start"); });
   state.modeWord.clear();
   clearRows(3, 25);
-  if (state.startupSummary == -1) {
+  if (shellState.startupSummary == -1) {
     guardedStep(showSunMoonSummaryStep);
   } else {
     guardedStep([] { compute(0, "Sun"); });

@@ -1,7 +1,6 @@
 // The shell's own variables: the title line, the menu tables, the planet pick
-// list labels, the notice text and the last chosen item. One record for the
-// run, beside the shared state (which holds the start-up choice and the
-// colour scheme, because the configuration reader fills them).
+// list labels, the notice text, the last chosen item, the start-up choice and
+// the colour scheme. One record for the run, beside the shared state.
 #pragma once
 
 #include <array>
@@ -26,7 +25,9 @@ struct ShellState {
   MenuItems menuItems{};
   PlanetChoices planetChoices{};
   std::string noticeText;
-  int16 chosenItem = 0;  // 0: none
+  int16 chosenItem = 0;       // 0: none
+  int16 startupSummary = 0;   // -1: the summary screen at start-up
+  std::string colourScheme;   // "COL" or "B"
 };
 
 extern ShellState shellState;

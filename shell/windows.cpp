@@ -16,6 +16,7 @@ constexpr int kBlack = 0;
 constexpr int kHeaderTextString = 144;
 constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12, hours of a zone to radians
 
 // Code page 437 frame characters.
 constexpr char kTopLeft = '\xC9';      // ╔
@@ -187,8 +188,10 @@ void showHeading(std::string& text, int row) {
     screen::setColours(kBrightWhite, state.normalBackground);
     screen::locate(row, 17);
     screen::print(state.uiStrings[kZoneLabelString]);
-    if (state.timeZone > -0.0001) screen::print("+");
-    printTimeHms(state.timeZone * kPi / 12.0, 2);  // hours to radians of time
+    // A zone a hair below 0 h gets the "+" and is shown without a second sign.
+    const bool plus = state.timeZone > -0.0001;
+    if (plus) screen::print("+");
+    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
     setNormalColours();
     return;
   }

@@ -55,9 +55,10 @@ class ShellInProcess : public ::testing::Test {
     std::filesystem::remove_all(directory_, ec);
   }
 
-  // Runs the shell on a script; the exit status.
+  // Runs the shell on a script (after the key of the title screen); the exit
+  // status.
   int run(const std::string& script) {
-    installScriptedKeys(script);
+    installScriptedKeys(kPastTitle + script);
     try {
       runShell();
     } catch (const ProgramEnd& end) {
@@ -143,7 +144,7 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_DOUBLE_EQ(state.instantDate.day, 20.5);
   EXPECT_DOUBLE_EQ(state.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
   EXPECT_EQ(state.modeWord, "Sun");  // start-up step 10: the Sun computed
-  EXPECT_EQ(state.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "B");
 }
 
 TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {

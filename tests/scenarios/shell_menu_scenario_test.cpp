@@ -41,7 +41,7 @@ ScriptOptions withFixtureStrings() {
 }
 
 TEST(shell_menu_scenario, start_screen_with_the_shipped_strings) {
-  ScriptRun run = runScript("<Dump>");
+  ScriptRun run = runScript(kPastTitle + "<Dump>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
   const DumpedScreen& s = run.screens[0];
@@ -55,7 +55,7 @@ TEST(shell_menu_scenario, start_screen_with_the_shipped_strings) {
 }
 
 TEST(shell_menu_scenario, header_and_bar_with_the_fixture_strings) {
-  ScriptRun run = runScript("<Dump>", withFixtureStrings());
+  ScriptRun run = runScript(kPastTitle + "<Dump>", withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   const DumpedScreen& s = run.screens[0];
   EXPECT_EQ(s.row(1), std::string(11, ' ') + "Header text");
@@ -90,7 +90,7 @@ const OpenCase kOpenCases[] = {
 
 TEST(shell_menu_scenario, pull_downs_open_under_the_right_title) {
   for (const OpenCase& c : kOpenCases) {
-    ScriptRun run = runScript(c.script, withFixtureStrings());
+    ScriptRun run = runScript(kPastTitle + c.script, withFixtureStrings());
     ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
     ASSERT_GE(run.screens.size(), 1u) << c.what;
     const DumpedScreen& s = run.screens[0];
@@ -99,7 +99,7 @@ TEST(shell_menu_scenario, pull_downs_open_under_the_right_title) {
 }
 
 TEST(shell_menu_scenario, pull_down_of_menu_1_row_by_row) {
-  ScriptRun run = runScript("<Enter><Down><Dump>", withFixtureStrings());
+  ScriptRun run = runScript(kPastTitle + "<Enter><Down><Dump>", withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   const DumpedScreen& s = run.screens[0];
   // Widest label "^Three" (6): box columns 1 to 9, rows 3 to 9; labels from
@@ -117,7 +117,7 @@ TEST(shell_menu_scenario, pull_down_of_menu_1_row_by_row) {
 }
 
 TEST(shell_menu_scenario, pull_down_past_column_78_ends_at_78) {
-  ScriptRun run = runScript("<End><Enter><Dump>", withFixtureStrings());
+  ScriptRun run = runScript(kPastTitle + "<End><Enter><Dump>", withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   const DumpedScreen& s = run.screens[0];
   EXPECT_EQ(columnOf(s.row(3), "╔"), 36);
@@ -131,7 +131,7 @@ TEST(shell_menu_scenario, pull_down_past_column_78_ends_at_78) {
 }
 
 TEST(shell_menu_scenario, closed_pull_downs_leave_the_screen_as_it_was) {
-  ScriptRun run = runScript("<Dump><Enter><Dump><Esc><Dump><Right><Enter><Left><Left><Dump><Esc><Dump>",
+  ScriptRun run = runScript(kPastTitle + "<Dump><Enter><Dump><Esc><Dump><Right><Enter><Left><Left><Dump><Esc><Dump>",
                             withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 5u);
@@ -144,7 +144,7 @@ TEST(shell_menu_scenario, closed_pull_downs_leave_the_screen_as_it_was) {
 TEST(shell_menu_scenario, hot_letter_in_a_pull_down_takes_the_last_item) {
   // Both items of the last menu have E; the second does nothing, the first
   // would end the program.
-  ScriptRun run = runScript("<End><Enter>e<Dump>", withFixtureStrings());
+  ScriptRun run = runScript(kPastTitle + "<End><Enter>e<Dump>", withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
   EXPECT_EQ(run.screens[0].row(2), "  Alpha   Beta   Able   Delta   Echo   Quit");
@@ -152,7 +152,7 @@ TEST(shell_menu_scenario, hot_letter_in_a_pull_down_takes_the_last_item) {
 }
 
 TEST(shell_menu_scenario, menu_6_item_1_ends_with_the_three_farewell_lines) {
-  ScriptRun run = runScript("<End><Enter><Enter>", withFixtureStrings());
+  ScriptRun run = runScript(kPastTitle + "<End><Enter><Enter>", withFixtureStrings());
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.screens.size(), 1u);
   const DumpedScreen& s = run.screens[0];
@@ -170,7 +170,7 @@ TEST(shell_menu_scenario, menu_6_item_1_ends_with_the_three_farewell_lines) {
 }
 
 TEST(shell_menu_scenario, shipped_farewell_through_the_quit_menu) {
-  ScriptRun run = runScript("q<Enter>");
+  ScriptRun run = runScript(kPastTitle + "q<Enter>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.screens.size(), 1u);
   EXPECT_EQ(run.screens[0].row(10).substr(0, 15), std::string(15, ' '));
@@ -190,7 +190,7 @@ TEST(shell_menu_scenario, missing_string_file_runs_on_with_empty_texts) {
   }
   ScriptOptions options;
   options.dataDirectory = pattern;
-  ScriptRun run = runScript("<Dump><Enter><Dump><Esc><End><Enter><Enter>", options);
+  ScriptRun run = runScript(kPastTitle + "<Dump><Enter><Dump><Esc><End><Enter><Enter>", options);
   std::filesystem::remove_all(pattern);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.screens.size(), 3u);

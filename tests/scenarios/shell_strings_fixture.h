@@ -7,6 +7,9 @@
 #include <map>
 #include <string>
 
+// The key that leaves the title screen at the start of every run.
+inline const std::string kPastTitle = "<Enter>";
+
 inline const std::map<int, std::string>& shellScenarioTexts() {
   static const std::map<int, std::string> texts = {
       {1, "^Alpha"}, {2, "^Beta"}, {3, "^Able"}, {4, "^Delta"}, {5, "^Echo"}, {6, "^Quit"},

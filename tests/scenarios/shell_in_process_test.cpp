@@ -156,4 +156,71 @@ TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
   EXPECT_EQ(state.bodyIndex, 0);  // the list is left as with Esc until it lands
 }
 
+struct DispatchCase {
+  const char* script;  // keys after the title screen, shipped strings
+  const char* modeWord;  // afterwards
+  int bodyIndex;
+  const char* what;
+};
+
+const DispatchCase kDispatch[] = {
+    {"<Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter>", "Aries", 0, "menu 1 item 5 too"},
+    {"<Right><Enter><Enter>", "Sun", 0, "menu 2 item 1: the Sun"},
+    {"<Right><Enter><Down><Enter>", "Moon", 0, "menu 2 item 2: the Moon"},
+    {"<Right><Right><Enter><Down><Down><Enter>", "Aries", 0, "menu 3 item 3: Aries"},
+    {"<End><Left><Left><Enter><Down><Down><Enter>", "Tides", 0, "menu 4 item 3: tides"},
+    {"<End><Left><Enter><Enter>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
+    {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
+    {"<Right><Enter><End><Enter><Enter>", "Sun", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter><End><Enter><Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter><End><Enter><Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
+};
+
+TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
+  for (const DispatchCase& c : kDispatch) {
+    resetState();
+    resetShellState();
+    EXPECT_EQ(run(c.script), 0) << c.what;
+    EXPECT_EQ(state.modeWord, c.modeWord) << c.what;
+    EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.what;
+    EXPECT_EQ(shellState.noticeText, state.uiStrings[244]) << c.what;
+  }
+}
+
+TEST_F(ShellInProcess, items_4_and_5_of_menu_4_ask_about_the_extra) {
+  // The notice box waits for its key when the script ends.
+  EXPECT_EQ(run("<End><Left><Left><Enter><End>"), 0);
+  EXPECT_EQ(run("<End><Left><Left><Enter><End><Enter>"), 0);
+  const std::string notice = state.uiStrings[223] + "\"EXTRA\"?";
+  EXPECT_EQ(shellState.noticeText, notice);
+  // The box (column 20) is closed again by the end of the run; its last dump
+  // shows the notice at row 12, column 25.
+  ASSERT_GE(scriptedDumps().size(), 1u);
+  const std::string& dump = scriptedDumps().back();
+  std::size_t start = 0;
+  for (int r = 1; r < 12; ++r) start = dump.find('\n', start) + 1;
+  const std::string row12 = dump.substr(start, dump.find('\n', start) - start);
+  EXPECT_EQ(row12.rfind(std::string(19, ' ') + "\u2551    " + notice, 0), 0u) << row12;
+}
+
+TEST_F(ShellInProcess, a_language_change_restarts_from_the_tables_in_french) {
+  // Menu 4 item 1, the options: F, then Enter. The handler beeps, the tables
+  // are rebuilt from the French strings, the instant is taken afresh, the Sun
+  // computed, and the bar comes back on menu 4 without the title screen.
+  EXPECT_EQ(run("<End><Left><Left><Enter><Enter>F<Enter><Dump>"), 0);
+  EXPECT_EQ(beepCount(), 1);
+  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
+  EXPECT_EQ(state.monthNames[2], "f\x82v");
+  EXPECT_EQ(state.activeMenu, 4);
+  EXPECT_EQ(state.modeWord, "Sun");
+  ASSERT_GE(scriptedDumps().size(), 1u);
+  const std::string& dump = scriptedDumps()[0];
+  // "^Saisie" 7 wide: 3, 12, 25, 38, 47, 54.
+  const std::string row2 = dump.substr(dump.find('\n') + 1, 61);
+  EXPECT_EQ(row2, "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter\n");
+  EXPECT_EQ(screen::cellAt(2, 38).attribute, kHighlightAttribute);
+}
+
 }  // namespace

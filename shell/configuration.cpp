@@ -28,7 +28,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // Plausible ranges of the stored numbers; a record outside them (or not a
 // number at all) is garbled and reads as a missing record, zero.
 constexpr double kLargestZoneHours = 24.0;
-constexpr double kLargestHeightMetres = 100000.0;
+constexpr double kLargestHeightMetres = 1e7;
 
 std::string& pathSlot() {
   static std::string path = kConfigurationFileName;

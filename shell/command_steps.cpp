@@ -1,6 +1,7 @@
 #include "shell/command_steps.h"
 
 #include "core/calendar.h"
+#include "core/driver.h"
 #include "core/state.h"
 #include "platform/clock.h"
 #include "shell/configuration.h"
@@ -32,8 +33,7 @@ void setInstantFromClock() {
   state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
 }
 
-// Lands with the computation driver: computeEphemeris().
-void computeEphemerisStep() {}
+void computeEphemerisStep() { computeEphemeris(); }
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
 // showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).

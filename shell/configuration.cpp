@@ -124,7 +124,10 @@ bool writeAll(int fd, const std::string& bytes) {
 void replaceFile(const std::string& path, const std::string& bytes) {
   namespace fs = std::filesystem;
   struct stat old {};
-  mode_t mode = 0644;
+  // A new file gets the permissions the user's umask gives new files.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = 0666 & ~mask;
   if (::stat(path.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
       errno = EISDIR;

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/state.h"
 #include "platform/clock.h"
+#include "screens/star_browser.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
 #include "shell/pick_list.h"
@@ -36,11 +37,11 @@ void setInstantFromClock() {
 void computeEphemerisStep() {}
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
-// showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
+// showAriesScreen().
 void showSunScreenStep() {}
 void showMoonScreenStep() {}
 void showAriesScreenStep() {}
-void browseStarCatalogueStep(int /*variant*/) {}
+void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
 
 void pickPlanetStep() { pickPlanet(); }
 

@@ -1,9 +1,11 @@
 // One driver call for the Sun, the Moon and a planet, and the six calls of
-// the daily summary (Sun, Moon, Venus, Mars, Jupiter, Saturn with "Alm").
+// the daily summary (Sun, Moon, Venus, Mars, Jupiter, Saturn with "Alm"),
+// for an observer in Paris on 2026 December 22, 12 h UT.
 #include <cmath>
 
 #include <benchmark/benchmark.h>
 
+#include "bodies/planet_series.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/driver.h"
@@ -68,5 +70,23 @@ void BM_DriverSummarySixCalls(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_DriverSummarySixCalls)->Unit(benchmark::kMicrosecond);
+
+// Where a driver call's time goes: one load of the Earth's series (a planet
+// request makes eleven loads, the Sun and the Moon two each) and one
+// evaluation of them.
+void BM_LoadEarthSeries(benchmark::State& s) {
+  for (auto _ : s) loadPlanetSeries(2);
+}
+BENCHMARK(BM_LoadEarthSeries)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaluateEarthSeries(benchmark::State& s) {
+  loadPlanetSeries(2);
+  double T = 0.25;
+  for (auto _ : s) {
+    benchmark::DoNotOptimize(computeHeliocentricPosition(2, T));
+    T += 1e-9;
+  }
+}
+BENCHMARK(BM_EvaluateEarthSeries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

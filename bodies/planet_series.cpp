@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/angles.h"
@@ -38,6 +39,42 @@ double readDouble(const std::string& bytes, std::size_t at) {
     bits = (bits << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
   }
   return std::bit_cast<double>(bits);
+}
+
+// The bytes of one data file as last read, with the path, size and
+// modification time they were read at. A load reads the file again only when
+// one of these has changed, so that the files are read once per run in
+// practice while a replaced file is still seen.
+struct FileCopy {
+  bool valid = false;
+  std::string path;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+  std::string bytes;
+};
+
+FileCopy indexCopy;
+FileCopy termCopy;
+
+// The current contents of a data file; raises 53 when it is missing (and 75
+// when it cannot be read), as readDataFile does.
+const std::string& currentContents(FileCopy& copy, const char* name) {
+  const auto path = findDataFile(name);
+  if (!path) raiseFailure(failure::kFileNotFound, 0, name);
+  std::error_code sizeError;
+  std::error_code timeError;
+  const std::uintmax_t size = std::filesystem::file_size(*path, sizeError);
+  const auto modified = std::filesystem::last_write_time(*path, timeError);
+  const bool known = !sizeError && !timeError;
+  if (!copy.valid || !known || copy.path != *path || copy.size != size || copy.modified != modified) {
+    copy.valid = false;
+    copy.bytes = readDataFile(name);
+    copy.path = *path;
+    copy.size = size;
+    copy.modified = modified;
+    copy.valid = known && copy.bytes.size() == size;
+  }
+  return copy.bytes;
 }
 
 [[noreturn]] void raiseBadSeriesFile(int body, const std::string& what) {
@@ -85,6 +122,11 @@ void checkBodyIndex(int body, const BodyIndex& records, std::size_t termRecords)
 
 }  // namespace
 
+void rereadPlanetSeriesFiles() {
+  indexCopy = FileCopy{};
+  termCopy = FileCopy{};
+}
+
 // Reads the 18 index records of the body from SDATA6.DAT and its terms, in
 // the same order, from SDATA5.DAT into seriesTerms from position 1; each
 // record's firstTerm becomes the position of its series in seriesTerms.
@@ -94,8 +136,8 @@ void loadPlanetSeries(int16 body) {
   BodyIndex& entries = seriesIndex[static_cast<std::size_t>(body)];
   entries = BodyIndex{};  // empty until the load succeeds
 
-  const std::string indexFile = readDataFile(kIndexFileName);
-  const std::string termFile = readDataFile(kTermFileName);
+  const std::string& indexFile = currentContents(indexCopy, kIndexFileName);
+  const std::string& termFile = currentContents(termCopy, kTermFileName);
 
   const std::size_t indexStart =
       static_cast<std::size_t>(body - 1) * kRecordsPerBody * kIndexRecordBytes;

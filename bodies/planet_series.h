@@ -65,6 +65,13 @@ extern SphericalPosition heliocentricResult;
 // read no file. Failures as listed above.
 void loadPlanetSeries(int16 body);
 
+// The files are read through the data-file lookup (current directory, then
+// the data directory) and kept in memory: a load reads a file again only when
+// its path, size or modification time differs from the copy's.
+// rereadPlanetSeriesFiles drops the copies, so that the next load reads both
+// files whatever their times (for a file rewritten within one clock tick).
+void rereadPlanetSeriesFiles();
+
 // Heliocentric ecliptic longitude (0..2pi rad), latitude (rad) and radius
 // vector (AU), mean ecliptic and equinox of date, at T Julian centuries from
 // J2000.0 (TD), from the series loaded last: each coordinate is

@@ -107,15 +107,15 @@ void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
   } else {
     for (int c = 1; c <= 3; ++c) {
       const double Tc = uT + (c - 2) / kDaysPerCentury;
+      // For the Sun the body stays at the origin and the Earth's series are
+      // still those the driver loaded last.
       if (body != 0) {
         loadPlanetSeries(body);
         engine.bodyHeliocentric = computeHeliocentricPosition(body, Tc);
+        loadPlanetSeries(kEarth);
       } else {
         engine.bodyHeliocentric = SphericalPosition{};
       }
-      // The Sun needs no reload after the driver's Earth, but loading it
-      // again keeps the search independent of who ran before.
-      loadPlanetSeries(kEarth);
       const SphericalPosition earth = computeHeliocentricPosition(kEarth, Tc);
       const SphericalPosition g = heliocentricToGeocentric(engine.bodyHeliocentric, earth);
       storeEquatorial(c, g.longitude, g.latitude, obliquity);

@@ -81,3 +81,25 @@ std::optional<StarRecord> findStarRecord(const std::vector<StarRecord>& records,
 void collectConstellationStarNames(const std::vector<StarRecord>& records,
                                    std::string_view abbreviation, std::size_t limit,
                                    std::vector<std::string>& names);
+
+// The browser's searches over the files themselves (each file read once per
+// search; failure 53 for a missing file).
+
+inline constexpr std::size_t kMaxConstellationStars = 126;  // the name grid's size
+
+// Where a star of the navigational list was found.
+struct NavigationStarLookup {
+  std::optional<StarRecord> record;  // empty: in no file
+  bool inNavigationFile = false;     // found in SDATA.DAT (the common name applies)
+};
+
+// The star of that exact name in SDATA.DAT, else in SDATA1.DAT, else in
+// SDATA2.DAT.
+NavigationStarLookup findNavigationStar(std::string_view name);
+
+// The star of that exact name in SDATA1.DAT, else in SDATA2.DAT.
+std::optional<StarRecord> findCatalogueStar(std::string_view name);
+
+// The names of the stars of a constellation from SDATA1.DAT, then SDATA2.DAT,
+// at most kMaxConstellationStars.
+std::vector<std::string> listConstellationStars(std::string_view abbreviation);

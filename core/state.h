@@ -85,6 +85,9 @@ struct ProgramState {
   // Selection.
   int16 bodyIndex = 0;  // 0 Sun and non-planets, 1..9 planets, 99 a star
   std::string modeWord;
+  // The star chosen in the catalogue browser: its common name when it came
+  // from the navigational list, else its 10-character catalogue name.
+  std::string selectedStarName;
 
   // User interface and configuration.
   std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..264
@@ -92,8 +95,6 @@ struct ProgramState {
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;
   int16 autoPrintReport = 0;  // -1: print after the summary screen
-  int16 startupSummary = 0;   // -1: the summary screen at start-up, 0: the Sun only
-  std::string colourScheme;   // "COL" colour scheme, else "B" monochrome
   int16 normalForeground = 0;
   int16 normalBackground = 0;
   int16 fieldBackground = 0;

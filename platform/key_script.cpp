@@ -43,6 +43,8 @@ KeyScript parseKeyScript(const std::string& text) {
   KeyScript script;
   int line = 1;
   std::size_t i = 0;
+  // A byte order mark that some editors put in front of UTF-8 text is no key.
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;
   bool atLineStart = true;
   while (i < text.size()) {
     unsigned char c = static_cast<unsigned char>(text[i]);

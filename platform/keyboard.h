@@ -32,6 +32,9 @@ Key foldKey(const Key& key);
 
 // Non-blocking read: the next key, or an empty key when none is waiting.
 // The screen is brought up to date on the terminal first.
+// In a scripted run every call (inkey or waitKey) takes the next key of the
+// script; once it has run out the call ends the program (ProgramEnd, status
+// 0), so a loop that empties the keyboard with inkey would use up the script.
 Key inkey();
 // Waits for a key, polling about every 50 ms.
 Key waitKey();

@@ -15,6 +15,7 @@
 #include <random>
 
 #include "core/state.h"
+#include "shell/shell_state.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 
@@ -27,7 +28,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // Plausible ranges of the stored numbers; a record outside them (or not a
 // number at all) is garbled and reads as a missing record, zero.
 constexpr double kLargestZoneHours = 24.0;
-constexpr double kLargestHeightMetres = 100000.0;
+constexpr double kLargestHeightMetres = 1e7;
 
 std::string& pathSlot() {
   static std::string path = kConfigurationFileName;
@@ -123,7 +124,10 @@ bool writeAll(int fd, const std::string& bytes) {
 void replaceFile(const std::string& path, const std::string& bytes) {
   namespace fs = std::filesystem;
   struct stat old {};
-  mode_t mode = 0644;
+  // A new file gets the permissions the user's umask gives new files.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = 0666 & ~mask;
   if (::stat(path.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
       errno = EISDIR;
@@ -181,10 +185,10 @@ std::string configurationRecords() {
   const std::array<char, 4>& kept = keptFlagCharacters();
   const std::size_t flags = recordOffset(5);
   for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = kept[i];
-  bytes[flags + 4] = state.startupSummary == -1 ? 'Y' : 'S';
+  bytes[flags + 4] = shellState.startupSummary == -1 ? 'Y' : 'S';
   bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
   bytes[flags + 6] = state.language == 1 ? 'F' : 'E';
-  bytes[flags + 7] = state.colourScheme == "COL" ? 'C' : 'B';
+  bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : 'B';
   putDouble(bytes, 10, state.observerLatitude);
   putDouble(bytes, 11, state.observerLongitude);
   putDouble(bytes, 12, fillerValue());
@@ -203,10 +207,10 @@ void applyConfigurationRecords(const std::string& bytes) {
     for (std::size_t i = 0; i < 8; ++i) flags[i] = bytes[offset + i];
     for (std::size_t i = 0; i < 4; ++i) keptFlagCharacters()[i] = flags[i];
   }
-  state.startupSummary = flags[4] == 'Y' ? -1 : 0;
+  shellState.startupSummary = flags[4] == 'Y' ? -1 : 0;
   state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
   state.language = flags[6] == 'F' ? 1 : 0;
-  state.colourScheme = flags[7] == 'C' ? "COL" : "B";
+  shellState.colourScheme = flags[7] == 'C' ? "COL" : "B";
 }
 
 void readConfiguration() {

@@ -21,8 +21,8 @@ constexpr int kConfigurationRecordBytes = 8;
 constexpr int kConfigurationRecordCount = 12;
 
 // Reads the file into state.timeZone, observerHeight, observerLatitude,
-// observerLongitude, startupSummary, heightUnitFactor, language and
-// colourScheme. A file that exists but cannot be read goes through the
+// observerLongitude, heightUnitFactor, language, and shellState.startupSummary
+// and colourScheme. A file that exists but cannot be read goes through the
 // failure handler (failure 75); when that step is skipped the values of an
 // empty file are set.
 void readConfiguration();

@@ -1,5 +1,12 @@
 // The shell: start-up, the main loop and its dispatch, the farewell exit.
 #pragma once
 
-// Runs the program from start-up to its end; the end comes as ProgramEnd.
-void runShell();
+// Runs the program from start-up to its end; never returns: the end comes as
+// ProgramEnd (from exitProgram, the error handler or the key script).
+[[noreturn]] void runShell();
+
+// The dispatch loop of the menu bar; never returns.
+[[noreturn]] void mainLoop();
+
+// The farewell screen (three lines in 7 on 0), then the end of the program.
+[[noreturn]] void exitProgram();

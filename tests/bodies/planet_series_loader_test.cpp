@@ -88,8 +88,13 @@ class planet_series_loader_test : public ::testing::Test {
   }
 
   void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream out(directory_ / name, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    {
+      std::ofstream out(directory_ / name, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    // Rewritten within the same clock tick, a file of the same size would
+    // look unchanged.
+    rereadPlanetSeriesFiles();
   }
   void writeFiles(const SeriesFiles& files) {
     writeFile("SDATA6.DAT", indexBytes(files.index));
@@ -335,6 +340,48 @@ TEST_F(planet_series_loader_test, failed_reload_empties_the_body) {
   for (int c = kSeriesLongitude; c <= kSeriesRadius; ++c) {
     for (int j = 0; j < kSeriesPowers; ++j) EXPECT_EQ(seriesIndex[1][c][j].termCount, 0);
   }
+}
+
+// The files are kept in memory between loads, but a file replaced by one of
+// another size, or found in another directory, is read again.
+TEST_F(planet_series_loader_test, a_replaced_file_is_read_again) {
+  SeriesFiles one;
+  one.addBody(std::vector<std::vector<Term>>(18, {{1.0, 0.0, 0.0}}));
+  writeFiles(one);
+  loadPlanetSeries(1);
+  ASSERT_NEAR(computeHeliocentricPosition(1, 0.0).distance, 1.0, kExact);
+
+  SeriesFiles two;
+  two.addBody(std::vector<std::vector<Term>>(18, {{1.0, 0.0, 0.0}, {2.0, 0.0, 0.0}}));
+  {
+    std::ofstream out(directory_ / "SDATA6.DAT", std::ios::binary | std::ios::trunc);
+    out << indexBytes(two.index);
+  }
+  {
+    std::ofstream out(directory_ / "SDATA5.DAT", std::ios::binary | std::ios::trunc);
+    out << termBytes(two.terms);
+  }
+  loadPlanetSeries(1);
+  EXPECT_NEAR(computeHeliocentricPosition(1, 0.0).distance, 3.0, kExact);
+
+  const fs::path other = directory_ / "other";
+  fs::create_directories(other);
+  SeriesFiles three;
+  three.addBody(std::vector<std::vector<Term>>(18, {{5.0, 0.0, 0.0}, {2.0, 0.0, 0.0}}));
+  {
+    std::ofstream out(other / "SDATA6.DAT", std::ios::binary);
+    out << indexBytes(three.index);
+  }
+  {
+    std::ofstream out(other / "SDATA5.DAT", std::ios::binary);
+    out << termBytes(three.terms);
+  }
+  setDataDirectory(other.string());
+  loadPlanetSeries(1);
+  EXPECT_NEAR(computeHeliocentricPosition(1, 0.0).distance, 7.0, kExact);
+  // The copies in memory do not hide a file that has gone.
+  fs::remove(other / "SDATA5.DAT");
+  EXPECT_EQ(loadFailure(1), failure::kFileNotFound);
 }
 
 // The failure reaches the shell's handler through a guarded step, which

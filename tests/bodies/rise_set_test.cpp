@@ -75,6 +75,24 @@ TEST_F(RiseSetTest, equator_rise_and_set_at_zero_declination) {
   EXPECT_NEAR(reduceAngleSigned(theta0 + kSiderealRotationPerDay * transit - rightAscension), 0.0, 1e-4 * kTwoPi);
 }
 
+// Published example (Meeus, Astronomical Algorithms, example 15.a): Venus at
+// Boston (71deg05' W, 42deg20' N) on 1988 March 20, Delta T = 56 s, from its
+// places at 0 h TD on March 19, 20 and 21: rises 12h25m, transits 19h41m,
+// sets 2h55m UT (m1 = 0.51766, m0 = 0.81980, m2 = 0.12130).
+TEST_F(RiseSetTest, published_example_venus_at_boston) {
+  state.julianCenturies = (2447240.5 - 2451545.0) / 36525.0;
+  state.deltaT = 56.0;
+  std::array<double, 4> alpha = {0.0, 40.68021 * kDegree, 41.73129 * kDegree, 42.78204 * kDegree};
+  std::array<double, 4> delta = {0.0, 18.04761 * kDegree, 18.44092 * kDegree, 18.82742 * kDegree};
+  int16 status = kRisesAndSets;
+  const RiseTransitSet r = computeRiseTransitSet(alpha, delta, kOtherStandardAltitude, 71.0833 * kDegree,
+                                                 42.3333 * kDegree, status);
+  EXPECT_EQ(status, kRisesAndSets);
+  EXPECT_NEAR(r.rise / kTwoPi, 0.51766, 0.0002 * kDay);
+  EXPECT_NEAR(r.transit / kTwoPi, 0.81980, 0.0002 * kDay);
+  EXPECT_NEAR(r.set / kTwoPi, 0.12130, 0.0002 * kDay);
+}
+
 // Circumpolar and never-rising bodies: only the transit is corrected; rise
 // and set hold the uncorrected values of the day's first guess (m0 - 0.5 and
 // m0 + 0.5 wrapped once, which meet; or m0 twice).

@@ -206,4 +206,57 @@ TEST(star_catalogue, constellation_names_compare_in_upper_case_up_to_the_limit) 
   EXPECT_EQ(names.back(), " 87Alp Tau");
 }
 
+// tests/fixtures/stars/catalogue: SDATA.DAT holds Sirius (right ascension
+// 1.77); SDATA1.DAT Sirius (1.78), Aldebaran (1.2), "  1Xxx tau" and a partial
+// record; SDATA2.DAT Aldebaran (4.2), Spica (3.5), "  2Xxx TAU".
+TEST(star_catalogue, browser_searches_over_the_files) {
+  DataDirectory data(kFixtures + "/catalogue");
+  struct Case {
+    const char* name;
+    bool found;
+    bool inNavigationFile;
+    double rightAscension;
+  };
+  const Case cases[] = {
+      {"  9Alp CMa", true, true, 1.77},   // SDATA.DAT first
+      {" 87Alp Tau", true, false, 1.2},   // then SDATA1.DAT before SDATA2.DAT
+      {" 67Alp Vir", true, false, 3.5},   // only in SDATA2.DAT
+      {"  5Alp CrB", false, false, 0.0},  // listed but in no file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NavigationStarLookup lookup = findNavigationStar(c.name);
+    ASSERT_EQ(lookup.record.has_value(), c.found);
+    EXPECT_EQ(lookup.inNavigationFile, c.inNavigationFile);
+    if (c.found) {
+      EXPECT_EQ(lookup.record->rightAscension, c.rightAscension);
+    }
+    const auto inCatalogue = findCatalogueStar(c.name);
+    EXPECT_EQ(inCatalogue.has_value(), c.found);
+  }
+  EXPECT_EQ(findCatalogueStar("  9Alp CMa")->rightAscension, 1.78);
+  EXPECT_EQ(listConstellationStars("TAU"),
+            (std::vector<std::string>{" 87Alp Tau", "  1Xxx tau", " 87Alp Tau", "  2Xxx TAU"}));
+  EXPECT_TRUE(listConstellationStars("Ori").empty());
+}
+
+TEST(star_catalogue, shipped_constellation_lists_fit_the_grid) {
+  DataDirectory data(kShippedData);
+  EXPECT_EQ(listConstellationStars("Tau").size(), 122u);
+  const std::vector<std::string> crux = listConstellationStars("Cru");
+  EXPECT_FALSE(crux.empty());
+  EXPECT_EQ(listConstellationStars("cRU"), crux);
+}
+
+TEST(star_catalogue, searches_without_the_catalogue_files_raise_file_not_found) {
+  DataDirectory data(kFixtures);  // no SDATA*.DAT here
+  int code = 0;
+  try {
+    findCatalogueStar(" 87Alp Tau");
+  } catch (const RuntimeFailure& failure) {
+    code = failure.code();
+  }
+  EXPECT_EQ(code, failure::kFileNotFound);
+}
+
 }  // namespace

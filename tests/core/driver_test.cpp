@@ -74,6 +74,32 @@ TEST_F(DriverTest, sun_apparent_place_1992_october_13) {
               (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
 }
 
+// The Moon through the driver for 1992 April 12, 0 h TD (Meeus, Astronomical
+// Algorithms, examples 47.a, 48.a and 53.a): apparent alpha = 134.688470 deg,
+// delta = 13.768368 deg, parallax 0.991990 deg, distance 368409.7 km; optical
+// librations -1.206 and +4.194 deg, axis 15.08 deg, illuminated fraction
+// 0.6786.
+TEST_F(DriverTest, moon_apparent_place_1992_april_12) {
+  const double jde = 2448724.5;
+  double jd = jde;
+  for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;
+  setInstant(jd);
+  request(0, "Moon");
+  EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
+  EXPECT_NEAR(state.moonRightAscension, 134.688470 * kDegree, 0.3 * kArcsecond);
+  EXPECT_NEAR(state.moonDeclination, 13.768368 * kDegree, 0.3 * kArcsecond);
+  EXPECT_NEAR(state.moonParallax, 0.991990 * kDegree, 0.5 * kArcsecond);
+  EXPECT_NEAR(state.moonDistance, 368409.7, 0.1);
+  const MoonPhysicalEphemeris& e = state.moonPhysicalEphemeris;
+  EXPECT_NEAR(e.opticalLibrationLongitude, -1.206 * kDegree, 0.0006 * kDegree);
+  EXPECT_NEAR(e.opticalLibrationLatitude, 4.194 * kDegree, 0.0006 * kDegree);
+  EXPECT_NEAR(e.axisPositionAngle, 15.08 * kDegree, 0.006 * kDegree);
+  EXPECT_NEAR(e.fractionIlluminated, 0.6786, 0.0001);
+  std::printf("Moon 1992 Apr 12 0h TD: alpha %+.3f arcsec, delta %+.3f arcsec from the published place\n",
+              (state.moonRightAscension - 134.688470 * kDegree) / kArcsecond,
+              (state.moonDeclination - 13.768368 * kDegree) / kArcsecond);
+}
+
 // The bodies are computed at the dynamical time of the instant, sidereal time
 // at its Universal Time: the Moon through the driver is the Moon at UT + Delta
 // T, some 0.6' from where it stood at the UT read as TD.

@@ -33,6 +33,7 @@ TEST(key_script_test, parses_each_form_of_key) {
       {"box drawing character", "═", {ch('\xCD')}},
       {"literal tab", "\t", {ch(9)}},
       {"empty script", "", {}},
+      {"byte order mark skipped", "\xEF\xBB\xBF# note\nab", {ch('a'), ch('b')}},
       {"only comments", "# one\n# two\n", {}},
   };
   for (const ScriptCase& c : cases) {

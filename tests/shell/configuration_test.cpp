@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
+#include "shell/shell_state.h"
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "tests/platform/temp_directory.h"
@@ -44,16 +45,17 @@ void expectEmptyFileValues() {
   EXPECT_EQ(state.observerHeight, 0.0);
   EXPECT_EQ(state.observerLatitude, 0.0);
   EXPECT_EQ(state.observerLongitude, 0.0);
-  EXPECT_EQ(state.startupSummary, 0);
+  EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
   EXPECT_EQ(state.language, 0);
-  EXPECT_EQ(state.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "B");
 }
 
 class configuration_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetShellState();
     setConfigurationPath(dir.file(kConfigurationFileName));
     installFailureHandler([this](const RuntimeFailure& f) {
       failures.push_back(f.code());
@@ -70,10 +72,10 @@ class configuration_test : public ::testing::Test {
     state.observerHeight = 123.25;
     state.observerLatitude = 0.8984;
     state.observerLongitude = -0.0254;
-    state.startupSummary = -1;
+    shellState.startupSummary = -1;
     state.heightUnitFactor = kFeetPerMetre;
     state.language = 1;
-    state.colourScheme = "COL";
+    shellState.colourScheme = "COL";
   }
   std::vector<std::string> filesInDirectory() const {
     std::vector<std::string> names;
@@ -103,15 +105,16 @@ TEST_F(configuration_test, written_records_read_back) {
     EXPECT_EQ(recordDouble(bytes, filler), static_cast<double>(static_cast<float>(recordDouble(bytes, filler))));
   }
   resetState();
+  resetShellState();
   readConfiguration();
   EXPECT_EQ(state.timeZone, -5.5);
   EXPECT_EQ(state.observerHeight, 123.25);
   EXPECT_EQ(state.observerLatitude, 0.8984);
   EXPECT_EQ(state.observerLongitude, -0.0254);
-  EXPECT_EQ(state.startupSummary, -1);
+  EXPECT_EQ(shellState.startupSummary, -1);
   EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
   EXPECT_EQ(state.language, 1);
-  EXPECT_EQ(state.colourScheme, "COL");
+  EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_TRUE(failures.empty());
   // Nothing but the file itself is left in the directory.
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
@@ -131,10 +134,10 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
       {0, 1.0000001f, 2, "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
   };
   for (const auto& c : cases) {
-    state.startupSummary = c.startupSummary;
+    shellState.startupSummary = c.startupSummary;
     state.heightUnitFactor = c.unit;
     state.language = c.language;
-    state.colourScheme = c.scheme;
+    shellState.colourScheme = c.scheme;
     EXPECT_EQ(configurationRecords().substr(36, 4), c.flags) << c.flags;
   }
 }
@@ -162,10 +165,10 @@ TEST_F(configuration_test, fillers_come_from_a_clock_seeded_draw) {
 TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
   dir.write(kConfigurationFileName, fileOf(2.0, 10.0, "    ypfc", 0.5, 0.25));
   readConfiguration();
-  EXPECT_EQ(state.startupSummary, 0);
+  EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
   EXPECT_EQ(state.language, 0);
-  EXPECT_EQ(state.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "B");
   EXPECT_EQ(state.timeZone, 2.0);
   EXPECT_EQ(state.observerLatitude, 0.5);
 }
@@ -202,8 +205,8 @@ TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
   readConfiguration();
   EXPECT_EQ(state.timeZone, 3.0);
   EXPECT_EQ(state.observerHeight, 50.0);
-  EXPECT_EQ(state.startupSummary, -1);
-  EXPECT_EQ(state.colourScheme, "COL");
+  EXPECT_EQ(shellState.startupSummary, -1);
+  EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.observerLatitude, 0.0);
   dir.write(kConfigurationFileName, whole.substr(0, 84));  // half of record 11
   readConfiguration();

@@ -48,23 +48,42 @@ function chooseTerms(series, weights) {
   return series.map((terms, s) => terms.filter((_, k) => keep[s][k]));
 }
 
-// The dropped terms only: their sum is the truncation error.
-function droppedTerms(series, kept) {
+// Each term's contribution (A cos(B + C tau) tau^power, R terms divided by
+// the complete R) at the refinement instants, so that the error of a choice of
+// terms is a sum of rows.
+function contributions(series) {
+  const radius = refinementInstants.map((tau) => evaluate(series, tau)[2]);
   return series.map((terms, s) => {
-    const keptSet = new Set(kept[s]);
-    return terms.filter((t) => !keptSet.has(t));
+    const coordinate = Math.floor(s / powers);
+    const power = s % powers;
+    return terms.map((t) => {
+      const row = new Float64Array(refinementInstants.length);
+      refinementInstants.forEach((tau, i) => {
+        const v = t[0] * Math.cos(t[1] + t[2] * tau) * tau ** power;
+        row[i] = coordinate === 2 ? v / radius[i] : v;
+      });
+      return row;
+    });
   });
 }
 
-// The largest truncation error over the refinement instants, all three
-// coordinates as angles in arcseconds (R relative to R).
-function worstError(series, kept, radius) {
-  const dropped = droppedTerms(series, kept);
+// The largest truncation error over the refinement instants, in arcseconds:
+// L and B directly, R relative to R as an angle.
+function worstError(series, kept, rows) {
   let worst = 0;
-  refinementInstants.forEach((tau, i) => {
-    const e = evaluate(dropped, tau);
-    worst = Math.max(worst, Math.abs(e[0]), Math.abs(e[1]), Math.abs(e[2] / radius[i]));
-  });
+  for (let c = 0; c < 3; c++) {
+    const error = new Float64Array(refinementInstants.length);
+    for (let p = 0; p < powers; p++) {
+      const s = c * powers + p;
+      const keptSet = new Set(kept[s]);
+      series[s].forEach((t, k) => {
+        if (keptSet.has(t)) return;
+        const row = rows[s][k];
+        for (let i = 0; i < error.length; i++) error[i] += row[i];
+      });
+    }
+    for (let i = 0; i < error.length; i++) worst = Math.max(worst, Math.abs(error[i]));
+  }
   return worst * arcsecondsPerRadian;
 }
 
@@ -74,14 +93,14 @@ function truncate(series) {
   let best = { weights: [1, 1, 1], kept: chooseTerms(series, [1, 1, 1]) };
   const total = series.reduce((n, s) => n + s.length, 0);
   if (total <= termLimit) return { ...best, worst: 0 };
-  const radius = refinementInstants.map((tau) => evaluate(series, tau)[2]);
-  best.worst = worstError(series, best.kept, radius);
+  const rows = contributions(series);
+  best.worst = worstError(series, best.kept, rows);
   for (const wb of weightSteps) {
     for (const wr of weightSteps) {
       if (wb === 1 && wr === 1) continue;
       const weights = [1, wb, wr];
       const kept = chooseTerms(series, weights);
-      const worst = worstError(series, kept, radius);
+      const worst = worstError(series, kept, rows);
       if (worst < best.worst) best = { weights, kept, worst };
     }
   }

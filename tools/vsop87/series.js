@@ -50,8 +50,12 @@ export function evaluate(series, tau) {
     let sum = 0;
     let tauPower = 1;
     for (let p = 0; p < powers; p++) {
+      const terms = series[c * powers + p];
       let s = 0;
-      for (const [a, b, f] of series[c * powers + p]) s += a * Math.cos(b + f * tau);
+      for (let k = 0; k < terms.length; k++) {
+        const t = terms[k];
+        s += t[0] * Math.cos(t[1] + t[2] * tau);
+      }
       sum += s * tauPower;
       tauPower *= tau;
     }

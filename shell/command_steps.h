@@ -1,0 +1,35 @@
+// The shell's calls into the screens, dialogs and engine of other parts of
+// the program. Each step that has not landed yet does nothing visible; its
+// body says what it will call.
+#pragma once
+
+#include <string>
+
+// Start-up step 3: the configuration read with the word "In" (a missing file
+// gives the values of an empty file).
+void readConfigurationStep();
+// The title screen; returns after a key.
+void showTitleScreenStep();
+// The entry form with one of "Start", "Time", "Date", "Julian", "Pos", "Zone".
+void runEntryFormStep(const std::string& word);
+// Sets the instant fields of the state from the PC clock (UTC): the entry
+// form's "Start" until the entry form lands.
+void setInstantFromClock();
+// The computation driver on state.modeWord and state.bodyIndex.
+void computeEphemerisStep();
+
+void showSunScreenStep();
+void showMoonScreenStep();
+void showAriesScreenStep();
+void browseStarCatalogueStep(int variant);
+// The planet pick list: the chosen entry (1..9, 0 for Esc) goes to bodyIndex.
+void pickPlanetStep();
+// The options screen on language, heightUnitFactor and colourScheme.
+void optionsScreenStep();
+void showSunMoonSummaryStep();
+void showTidesScreenStep();
+// The notice box with shellState.noticeText.
+void showNoticeStep();
+// The help viewer on the topic in state.modeWord.
+void showHelpStep();
+void showTextPagesStep(const std::string& fileName);

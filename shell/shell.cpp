@@ -1,0 +1,190 @@
+#include "shell/shell.h"
+
+#include <string>
+
+#include "core/state.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+#include "shell/command_steps.h"
+#include "shell/error_handler.h"
+#include "shell/menu_bar.h"
+#include "shell/menu_tables.h"
+#include "shell/shell_state.h"
+#include "shell/status_rows.h"
+#include "shell/ui_strings.h"
+#include "shell/windows.h"
+
+namespace {
+
+const char kTitleLine[] = "TOLMERA 1.0 - Almanac and sight reduction";
+const char kHotLetterMarker[] = "^";
+// The word quoted in the notice of the two items that are not in this
+// version.
+const char kNoticeWord[] = "EXTRA";
+
+constexpr int kMenuBarStatusString = 257;
+constexpr int kDefaultNoticeString = 244;
+constexpr int kNoticeQuestionString = 223;
+constexpr int kFarewellFirstString = 241;
+constexpr int kFarewellSecondString = 182;
+constexpr int kFarewellThirdString = 261;
+
+void showHeader() {
+  std::string title = shellState.titleLine;
+  showHeading(title, 1);
+}
+
+// Sets the body and the request word and runs the driver.
+void compute(int16 body, const std::string& word) {
+  state.bodyIndex = body;
+  state.modeWord = word;
+  computeEphemerisStep();
+}
+
+// Menu 1: the dialog of one field, then the Aries computation that brings
+// the shared results up to date (no screen).
+void enterField(const std::string& word) {
+  runEntryFormStep(word);
+  compute(0, "Aries");
+}
+
+// The planet step: the driver shows the planets it computes (Venus, Mars,
+// Jupiter, Saturn); any other entry, Esc included, shows the notice.
+void planetStep() {
+  pickPlanetStep();
+  const int body = state.bodyIndex;
+  if (body == 1 || body == 3 || body == 4 || body == 5) {
+    computeEphemerisStep();
+  } else {
+    shellState.noticeText = state.uiStrings[kDefaultNoticeString];
+    showNoticeStep();
+  }
+  setNormalColours();
+}
+
+void notInThisVersion() {
+  shellState.noticeText =
+      state.uiStrings[kNoticeQuestionString] + "\"" + kNoticeWord + "\"" + "?";
+  showNoticeStep();
+}
+
+void helpTopic(const std::string& topic) {
+  state.modeWord = topic;
+  showHelpStep();
+  state.modeWord.clear();
+}
+
+void introductionPages() {
+  state.modeWord = std::string("A");
+  showTextPagesStep(state.language == 1 ? "INTROF.TXT" : "INTRO.TXT");
+  state.modeWord.clear();
+  clearRows(3, 23);
+}
+
+struct Command {
+  int menu;
+  int item;
+  void (*run)();
+};
+
+const Command kCommands[] = {
+    {1, 1, [] { enterField("Time"); }},
+    {1, 2, [] { enterField("Date"); }},
+    {1, 3, [] { enterField("Julian"); }},
+    {1, 4, [] { enterField("Pos"); }},
+    {1, 5, [] { enterField("Zone"); }},
+    {2, 1, [] { compute(0, "Sun"); showSunScreenStep(); }},
+    {2, 2, [] { compute(0, "Moon"); showMoonScreenStep(); }},
+    {2, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
+    {2, 4, [] { browseStarCatalogueStep(2); }},
+    {2, 5, [] { planetStep(); }},
+    {3, 1, [] { compute(0, "Sun"); showSunScreenStep(); }},
+    {3, 2, [] { compute(0, "Moon"); showMoonScreenStep(); }},
+    {3, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
+    {3, 4, [] { browseStarCatalogueStep(3); }},
+    {3, 5, [] { readPlanetNames(state.language); planetStep(); }},
+    {4, 1, [] { optionsScreenStep(); }},
+    {4, 2, [] { showSunMoonSummaryStep(); }},
+    {4, 3, [] { compute(0, "Tides"); showTidesScreenStep(); }},
+    {4, 4, [] { notInThisVersion(); }},
+    {4, 5, [] { notInThisVersion(); }},
+    {5, 1, [] { helpTopic("H"); }},
+    {5, 2, [] { helpTopic("S"); }},
+    {5, 3, [] { introductionPages(); }},
+    {6, 1, [] { exitProgram(); }},
+    {6, 2, [] {}},
+};
+
+void dispatch(int menu, int item) {
+  for (const Command& command : kCommands) {
+    if (command.menu == menu && command.item == item) {
+      guardedStep(command.run);
+      return;
+    }
+  }
+}
+
+// Start-up from the building of the tables on (step 5), also the restart
+// point after an option change; ends in the main loop.
+[[noreturn]] void startFromTables() {
+  buildMenuTables();
+  if (state.modeWord != "Change") {
+    guardedStep([] { applyColourScheme(shellState.colourScheme); });
+    guardedStep(showTitleScreenStep);
+    screen::setColumns(kScreenColumns);
+    screen::showCursor(false);
+    setNormalColours();
+    screen::clear();
+  }
+  showHeader();
+  guardedStep([] { runEntryFormStep("Start"); });
+  state.modeWord.clear();
+  clearRows(3, 25);
+  if (shellState.startupSummary == -1) {
+    guardedStep(showSunMoonSummaryStep);
+  } else {
+    guardedStep([] { compute(0, "Sun"); });
+  }
+  mainLoop();
+}
+
+}  // namespace
+
+void runShell() {
+  installRuntimeErrorHandler();
+  shellState.titleLine = kTitleLine;
+  guardedStep(readConfigurationStep);
+  loadUiStrings(state.language);
+  for (;;) {
+    try {
+      startFromTables();
+    } catch (const RestartRequest&) {
+      // The handler has set modeWord to "Change": the tables are rebuilt.
+    }
+  }
+}
+
+void mainLoop() {
+  for (;;) {
+    setNormalColours();
+    std::string status = state.uiStrings[kMenuBarStatusString];
+    showStatus(status);
+    if (state.activeMenu == 0) state.activeMenu = 1;
+    menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
+            kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
+    shellState.noticeText = state.uiStrings[kDefaultNoticeString];
+    dispatch(state.activeMenu, shellState.chosenItem);
+  }
+}
+
+void exitProgram() {
+  screen::setColours(7, 0);
+  screen::clear();
+  screen::locate(10, 16);
+  screen::print(state.uiStrings[kFarewellFirstString]);
+  screen::locate(11, 19);
+  screen::print(state.uiStrings[kFarewellSecondString]);
+  screen::locate(13, 31);
+  screen::print(state.uiStrings[kFarewellThirdString]);
+  throw ProgramEnd{0};
+}

@@ -1,0 +1,36 @@
+// The shell's own variables: the title line, the menu tables, the planet pick
+// list labels, the notice text, the last chosen item, the start-up choice and
+// the colour scheme. One record for the run, beside the shared state.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/state.h"
+
+constexpr int kMenuCount = 6;
+constexpr int kMaxMenuItems = 5;
+constexpr int kPlanetChoiceCount = 9;
+
+// Element 0 of each array is unused: menus, items and planets count from 1.
+using MenuTitles = std::array<std::string, kMenuCount + 1>;
+using MenuItemCounts = std::array<int16, kMenuCount + 1>;
+using MenuItems = std::array<std::array<std::string, kMaxMenuItems + 1>, kMenuCount + 1>;
+using PlanetChoices = std::array<std::string, kPlanetChoiceCount + 1>;
+
+struct ShellState {
+  std::string titleLine;
+  MenuTitles menuTitles{};
+  MenuItemCounts menuItemCounts{};
+  MenuItems menuItems{};
+  PlanetChoices planetChoices{};
+  std::string noticeText;
+  int16 chosenItem = 0;       // 0: none
+  int16 startupSummary = 0;   // -1: the summary screen at start-up
+  std::string colourScheme;   // "COL" or "B"
+};
+
+extern ShellState shellState;
+
+// Back to the state of a new run (tests call it between cases).
+void resetShellState();

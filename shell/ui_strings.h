@@ -1,0 +1,46 @@
+// The UI string table: 264 texts loaded from ASTRING.TXT in English or
+// French, and the shell's fixed tables of month abbreviations and planet
+// names. Texts are code page 437.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/state.h"
+
+using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..264
+
+// Reads the item that starts at `position` in the contents of a delimited
+// text file and moves `position` past it (and past the comma or line end that
+// closes it). Rules:
+//  - blanks and tabs ahead of an item are skipped;
+//  - an item opened by a double quotation mark is the text up to the next
+//    one, exactly (commas, blanks and line ends included); after the closing
+//    mark blanks are skipped and a comma or a line end closes the item (any
+//    other character starts the next item);
+//  - any other item runs to the next comma or line end, trailing blanks
+//    removed;
+//  - a line end is a CR, optionally followed by LF; a LF on its own is
+//    skipped wherever it stands outside quotation marks, so an empty line
+//    (CR LF) is one empty item.
+// At the end of the contents the item is empty.
+std::string readUiItem(std::string_view contents, std::size_t& position);
+
+// The table that file contents give in a language (1 French, anything else
+// English): item 2N-1 is the English text of UI string N, item 2N the French
+// one; a French read drops the first item. Reading stops after the pair in
+// which the contents end, so the remaining texts stay empty. Pure.
+UiStringTable parseUiStrings(std::string_view contents, int language);
+
+// Empties state.uiStrings and fills it from ASTRING.TXT in the language. A
+// missing or unreadable file takes the run-time error handler's path; the
+// texts then stay empty.
+void loadUiStrings(int language);
+
+// Fills state.monthNames (0 "NIL", 1..12) from the month table.
+void readMonthNames(int language);
+
+// Fills shellState.planetChoices (1..9) from the planet-name table.
+void readPlanetNames(int language);

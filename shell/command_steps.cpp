@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/clock.h"
 #include "screens/help_viewer.h"
+#include "screens/star_browser.h"
 #include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
@@ -38,11 +39,11 @@ void setInstantFromClock() {
 void computeEphemerisStep() { computeEphemeris(); }
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
-// showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
+// showAriesScreen().
 void showSunScreenStep() {}
 void showMoonScreenStep() {}
 void showAriesScreenStep() {}
-void browseStarCatalogueStep(int /*variant*/) {}
+void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
 
 void pickPlanetStep() { pickPlanet(); }
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "core/state.h"
@@ -51,7 +52,7 @@ double moonMeanLongitude(double T) {
 // Meeus 25.2 to 25.4: the Sun's geometric longitude, mean equinox of date.
 double sunLongitude(double T) {
   const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
-  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * M_PI / 180.0;
+  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * std::numbers::pi / 180.0;
   const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
                    (0.019993 - 0.000101 * T) * std::sin(2.0 * M) + 0.000289 * std::sin(3.0 * M);
   return reduceDegrees(L0 + C);

@@ -5,10 +5,13 @@
 #include "report/sun_moon_report.h"
 #include "screens/aries_screen.h"
 #include "screens/entry_form.h"
+#include "screens/help_viewer.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
+#include "screens/star_browser.h"
 #include "screens/summary_screen.h"
 #include "screens/sun_screen.h"
+#include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
 #include "shell/pick_list.h"
@@ -29,8 +32,7 @@ void installScreenHooksStep() { setPlanetScreenHook(showPlanetScreen); }
 void showSunScreenStep() { showSunScreen(); }
 void showMoonScreenStep() { showMoonScreen(); }
 void showAriesScreenStep() { showAriesScreen(); }
-// Lands with the star catalogue: browseStarCatalogue(variant).
-void browseStarCatalogueStep(int /*variant*/) {}
+void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
 
 void pickPlanetStep() { pickPlanet(); }
 
@@ -42,8 +44,7 @@ void showSunMoonSummaryStep() {
   if (state.autoPrintReport == -1) printSunMoonReport();
 }
 
-// Land with their screens: showTidesScreen(), showHelp().
-void showTidesScreenStep() {}
+void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
-void showHelpStep() {}
+void showHelpStep() { showHelp(); }
 void showTextPagesStep(const std::string& fileName) { showTextPages(fileName); }

@@ -171,7 +171,7 @@ TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
   state.heightUnitFactor = 3.2808399f;
   showSunMoonSummary();
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
-  EXPECT_EQ(screenText(7, 5).substr(0, 50),
+  EXPECT_EQ(screenText(7, 5).substr(0, 51),
             cp437::fromUtf8("Position  33°52.000'S 151°12.000'E. Height   100 ft").value());
 }
 

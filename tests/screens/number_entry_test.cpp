@@ -4,6 +4,8 @@
 #include "screens/number_entry.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -78,6 +80,35 @@ TEST(parse_number_test, numbers_beyond_the_limits_are_out_of_range) {
   // The limits themselves are inside.
   EXPECT_EQ(parseNumber("90", -90.0, 90.0).verdict, NumberVerdict::Number);
   EXPECT_EQ(parseNumber("-24", -24.0, 24.0).verdict, NumberVerdict::Number);
+}
+
+// Random texts of the characters a number is made of: the parser never
+// fails, a number lies within the limits, and it is the value the C
+// library reads from the same text.
+TEST(parse_number_test, random_texts_agree_with_the_c_library) {
+  const char alphabet[] = "0123456789.+-eE 9";
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return seed >> 8;
+  };
+  int numbers = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const std::size_t length = next() % (kNumberEntryLength + 1);
+    for (std::size_t i = 0; i < length; ++i) text += alphabet[next() % (sizeof alphabet - 1)];
+    const ParsedNumber parsed = parseNumber(text, -1e8, 1e8);
+    if (parsed.verdict != NumberVerdict::Number) continue;
+    ++numbers;
+    EXPECT_TRUE(std::isfinite(parsed.value)) << text;
+    EXPECT_LE(std::fabs(parsed.value), 1e8) << text;
+    char* end = nullptr;
+    const double reference = std::strtod(text.c_str(), &end);
+    EXPECT_EQ(parsed.value, reference) << '"' << text << '"';
+    while (*end == ' ') ++end;
+    EXPECT_EQ(*end, '\0') << '"' << text << '"';
+  }
+  EXPECT_GT(numbers, 100);
 }
 
 TEST_F(number_entry_test, typed_text_echoes_after_the_prompt_and_backspace_deletes) {

@@ -85,6 +85,9 @@ struct ProgramState {
   // Selection.
   int16 bodyIndex = 0;  // 0 Sun and non-planets, 1..9 planets, 99 a star
   std::string modeWord;
+  // The star chosen in the catalogue browser: its common name when it came
+  // from the navigational list, else its 10-character catalogue name.
+  std::string selectedStarName;
 
   // User interface and configuration.
   std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..264

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "platform/cp437.h"
+#include "platform/failure.h"
 #include "platform/key_sequences.h"
 #include "platform/terminal_snapshot.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int kScreenRows = TerminalSnapshot::kRows;
 constexpr int kScreenColumns = TerminalSnapshot::kColumns;
 constexpr int kIdleMilliseconds = 50;
+constexpr int kStatusTerminalLost = 1;
 // How long the rest of an escape sequence may take after its Esc.
 constexpr int kEscapeWaitMilliseconds = 100;
 
@@ -174,8 +176,6 @@ char32_t plainFallback(char32_t u) {
   return U'?';
 }
 
-}  // namespace
-
 bool isLightBackground(int background) {
   // Green, cyan and light grey: bright enough that text on them reads as
   // dark on light.
@@ -183,12 +183,16 @@ bool isLightBackground(int background) {
   return bg == 2 || bg == 3 || bg == 7;
 }
 
+}  // namespace
+
 std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     error = "standard input and output must be a terminal (for a run without one, give --keys FILE)";
     return nullptr;
   }
-  std::setlocale(LC_ALL, "");
+  // Only the character type follows the user's locale (ncursesw draws
+  // Unicode through it); numbers keep the C locale's decimal point.
+  std::setlocale(LC_CTYPE, "");
   if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
   std::unique_ptr<TerminalBackend> t(new TerminalBackend());
   t->utf8_ = localeIsUtf8();
@@ -412,7 +416,12 @@ std::optional<Key> TerminalBackend::pollKey() {
 void TerminalBackend::idle() {
   // Sleeps until a key arrives or the time is up, whichever comes first.
   pollfd input{STDIN_FILENO, POLLIN, 0};
-  poll(&input, 1, kIdleMilliseconds);
+  int ready = poll(&input, 1, kIdleMilliseconds);
+  if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    // The terminal has gone (its window closed while hang-ups are ignored):
+    // no key can come any more, so the program ends instead of polling on.
+    throw ProgramEnd{kStatusTerminalLost};
+  }
 }
 
 void TerminalBackend::bell() {

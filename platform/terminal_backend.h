@@ -55,7 +55,3 @@ class TerminalBackend : public Backend {
   int drawnColumns_ = 80;
   std::unique_ptr<TerminalSnapshot> snapshot_;
 };
-
-// The backgrounds (0-7) that count as light when drawing without colour:
-// they are shown as reverse video.
-bool isLightBackground(int background);

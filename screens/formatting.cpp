@@ -16,9 +16,13 @@ constexpr double kHoursPerRadian = 3.819718634205488;  // 12 / pi
 const double kUnitTable[] = {2, 20, 120, 1200, 7200, 72000, 720000, 7200000};
 constexpr std::size_t kLevelCount = sizeof kUnitTable / sizeof kUnitTable[0];
 
-// Digits after the point that print any double exactly (the smallest
-// subnormal has 1074).
-constexpr int kExactFractionDigits = 1075;
+// Digits after the point that print a double exactly: its lowest bit is at
+// most 53 binary places below its exponent, and 2^-n has n decimal places.
+int exactFractionDigits(double magnitude) {
+  int exponent = 0;
+  std::frexp(magnitude, &exponent);
+  return std::max(0, 53 - exponent);
+}
 
 struct NumericField {
   bool leadingPlus = false;
@@ -91,7 +95,7 @@ void incrementDigits(std::string& digits) {
 // zero, from its exact decimal expansion: whole-part digits without leading
 // zeros (empty for 0) and the decimals.
 void roundMagnitude(double magnitude, int decimals, std::string& whole, std::string& fraction) {
-  const int precision = decimals + 1 > kExactFractionDigits ? decimals + 1 : kExactFractionDigits;
+  const int precision = std::max(decimals + 1, exactFractionDigits(magnitude));
   // At most 309 whole digits, the point, the decimals and the terminator.
   std::string exact(static_cast<std::size_t>(precision) + 320, '\0');
   const int length = std::snprintf(exact.data(), exact.size(), "%.*f", precision, magnitude);

@@ -1,8 +1,10 @@
 #include "shell/command_steps.h"
 
+#include "core/driver.h"
 #include "core/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/entry_form.h"
+#include "screens/star_browser.h"
 #include "screens/summary_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
@@ -17,15 +19,14 @@ void showTitleScreenStep() { showTitleScreen(); }
 
 void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
-// Lands with the computation driver: computeEphemeris().
-void computeEphemerisStep() {}
+void computeEphemerisStep() { computeEphemeris(); }
 
 // Land with the body screens: showSunScreen(), showMoonScreen(),
-// showAriesScreen(); with the star catalogue: browseStarCatalogue(variant).
+// showAriesScreen().
 void showSunScreenStep() {}
 void showMoonScreenStep() {}
 void showAriesScreenStep() {}
-void browseStarCatalogueStep(int /*variant*/) {}
+void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
 
 void pickPlanetStep() { pickPlanet(); }
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// Start-up step 3: the configuration read with the word "In".
+// Start-up step 3: the configuration read with the word "In" (a missing file
+// gives the values of an empty file).
 void readConfigurationStep();
 // The title screen; returns after a key.
 void showTitleScreenStep();

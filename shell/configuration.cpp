@@ -28,7 +28,7 @@ constexpr double kTwoPi = 6.283185307179586;
 // Plausible ranges of the stored numbers; a record outside them (or not a
 // number at all) is garbled and reads as a missing record, zero.
 constexpr double kLargestZoneHours = 24.0;
-constexpr double kLargestHeightMetres = 100000.0;
+constexpr double kLargestHeightMetres = 1e7;
 
 std::string& pathSlot() {
   static std::string path = kConfigurationFileName;
@@ -124,7 +124,10 @@ bool writeAll(int fd, const std::string& bytes) {
 void replaceFile(const std::string& path, const std::string& bytes) {
   namespace fs = std::filesystem;
   struct stat old {};
-  mode_t mode = 0644;
+  // A new file gets the permissions the user's umask gives new files.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  mode_t mode = 0666 & ~mask;
   if (::stat(path.c_str(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
       errno = EISDIR;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/angles.h"
 #include "platform/screen.h"
 #include "screens/formatting.h"
 #include "shell/shell_state.h"

@@ -6,8 +6,10 @@
 //   row 2   in 40-column mode (TOLMERA_TERMINAL_ECHO=40): "AB══"
 //   row 4   "last: <key> #<count>", the key as its byte, or "0:<scan code>"
 //   row 25  a block in the last cell
-// Keys: q ends with status 0, ! ends with an exception (status 1).
+// Keys: q ends with status 0, ! ends with an exception (status 1), ~ ends
+// through std::terminate, as an exception that nothing catches would.
 #include <cstdlib>
+#include <exception>
 #include <iostream>  // the streams must be set up before the echo role runs
 #include <stdexcept>
 #include <string>
@@ -49,6 +51,7 @@ void echoBody() {
     Key key = waitKey();
     if (key == "q") throw ProgramEnd{0};
     if (key == "!") throw std::runtime_error("echo program failure");
+    if (key == "~") std::terminate();
     ++count;
     std::string line = "last: " + keyText(key) + " #" + std::to_string(count);
     line.resize(30, ' ');

@@ -161,6 +161,16 @@ TEST(terminal_test, normal_and_error_ends_give_the_terminal_back) {
   }
 }
 
+TEST(terminal_test, terminate_gives_the_terminal_back) {
+  SKIP_WITHOUT_TMUX();
+  TmuxSession tmux(80, 25, echoCommand(), {kEchoEnv});
+  ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
+  tmux.sendText("~");
+  ASSERT_TRUE(tmux.waitForEnd());
+  EXPECT_EQ(tmux.endStatus(), 128 + SIGABRT);
+  EXPECT_TRUE(tmux.terminalGivenBack()) << tmux.terminalModes();
+}
+
 TEST(terminal_test, signals_give_the_terminal_back_and_end_the_program) {
   SKIP_WITHOUT_TMUX();
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
@@ -177,6 +187,27 @@ TEST(terminal_test, signals_give_the_terminal_back_and_end_the_program) {
     EXPECT_EQ(tmux.endStatus(), 128 + signal);
     EXPECT_TRUE(tmux.terminalGivenBack()) << "signal " << signal << "\n" << tmux.terminalModes();
   }
+}
+
+TEST(terminal_test, program_that_ignores_hangups_ends_when_its_terminal_goes) {
+  SKIP_WITHOUT_TMUX();
+  // Started as under nohup: SIGHUP ignored, so only the closed terminal tells.
+  std::vector<std::string> command = {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", echoCommand()[0]};
+  pid_t pid = 0;
+  {
+    TmuxSession tmux(80, 25, command, {kEchoEnv});
+    ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
+    pid = tmux.programPid();
+    ASSERT_GT(pid, 0);
+  }  // the session and its terminal are closed here
+  bool ended = false;
+  for (int i = 0; i < 200 && !ended; ++i) {
+    ended = kill(pid, 0) != 0 || readFileText("/proc/" + std::to_string(pid) + "/stat").find(" Z ") !=
+                                     std::string::npos;
+    if (!ended) usleep(50 * 1000);
+  }
+  EXPECT_TRUE(ended) << "still polling a terminal that has gone";
+  if (!ended) kill(pid, SIGKILL);
 }
 
 TEST(terminal_test, small_terminal_shows_the_size_message_until_enlarged) {

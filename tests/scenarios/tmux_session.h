@@ -48,6 +48,8 @@ class TmuxSession {
   // columns x rows, with extra NAME=VALUE entries in its environment.
   TmuxSession(int columns, int rows, const std::vector<std::string>& command,
               const std::vector<std::string>& environment = {}) {
+    // A test run from inside tmux starts its own server all the same.
+    unsetenv("TMUX");
     static std::atomic<int> counter{0};
     socket_ = "tolmera-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
     std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-tmux-XXXXXX").string();

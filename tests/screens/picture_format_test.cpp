@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,37 @@ TEST(picture_format_test, values_that_are_no_numbers_do_not_break_the_formatter)
   EXPECT_EQ(largest.substr(0, 4), "%179");
   EXPECT_EQ(largest.size(), 310u);
   EXPECT_EQ(formatPicture("#.###", std::numeric_limits<double>::denorm_min()), "0.000");
+}
+
+// Random pictures and values, as a fuzzer would send them: the formatter
+// ends, and a single numeric field whose value fits keeps its width.
+TEST(picture_format_test, random_pictures_and_values) {
+  std::mt19937 generator(4401);
+  const char alphabet[] = "##..+-\\ x%0\xF8";
+  const double specials[] = {0.0, -0.0, 0.5, -0.5, 1e300, -1e-300, std::nan(""),
+                             std::numeric_limits<double>::infinity(), 123.456, -99.995};
+  for (int i = 0; i < 20000; ++i) {
+    std::string picture;
+    const int length = static_cast<int>(generator() % 12);
+    for (int k = 0; k < length; ++k) picture += alphabet[generator() % (sizeof alphabet - 1)];
+    const double value = (i % 3 == 0) ? specials[generator() % 10]
+                                      : std::ldexp(static_cast<double>(generator()) - 2147483648.0,
+                                                   static_cast<int>(generator() % 40) - 30);
+    const std::string out = formatPicture(picture, std::vector<PictureValue>{value, std::string("ab"), value});
+    EXPECT_LE(out.size(), 3 * picture.size() + 3 * 330) << picture;
+  }
+  for (int i = 0; i < 5000; ++i) {
+    const int whole = 1 + static_cast<int>(generator() % 8);
+    const int decimals = static_cast<int>(generator() % 5);
+    const std::string picture = std::string(static_cast<std::size_t>(whole), '#') +
+                                (decimals > 0 ? "." + std::string(static_cast<std::size_t>(decimals), '#') : "");
+    const double limit = std::pow(10.0, whole - 1) - 1;  // room for a minus sign too
+    const double value = (static_cast<double>(generator()) / 4294967296.0 * 2 - 1) * limit;
+    const std::string out = formatPicture(picture, value);
+    EXPECT_EQ(out.size(), picture.size()) << picture << " " << value;
+    EXPECT_EQ(out.find('%'), std::string::npos) << picture << " " << value;
+    EXPECT_NEAR(std::stod(out), value, 0.5 * std::pow(10.0, -decimals) + 1e-9) << picture;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,30 @@ TEST(ui_strings, reading_stops_after_264_pairs) {
   EXPECT_EQ(english[1], "E1");
   EXPECT_EQ(english[264], "E264");
   EXPECT_EQ(french[264], "F264");
+}
+
+TEST(ui_strings, any_bytes_give_a_table_and_the_reader_always_moves_on) {
+  // Random contents drawn from the bytes the rules care about: every read
+  // ends inside the contents, moves on unless at the end, and no text is
+  // longer than the contents.
+  std::mt19937 generator(20261222);
+  const std::string alphabet = "\"\"\",,\r\n\t  ab\x82\xCD";
+  for (int round = 0; round < 2000; ++round) {
+    std::string contents(generator() % 64, ' ');
+    for (char& c : contents) c = alphabet[generator() % alphabet.size()];
+    std::size_t pos = 0;
+    while (pos < contents.size()) {
+      std::size_t before = pos;
+      std::string item = readUiItem(contents, pos);
+      ASSERT_GT(pos, before) << "stuck in: " << contents;
+      ASSERT_LE(pos, contents.size());
+      ASSERT_LE(item.size(), contents.size());
+    }
+    for (int language : {0, 1}) {
+      UiStringTable table = parseUiStrings(contents, language);
+      for (const std::string& text : table) ASSERT_LE(text.size(), contents.size());
+    }
+  }
 }
 
 TEST(ui_strings, item_reader_moves_past_the_line_end) {

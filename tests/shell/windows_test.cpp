@@ -239,11 +239,16 @@ TEST_F(Windows, zone_heading_shows_plus_for_zone_0) {
   state.timeZone = 0;
   std::string z = "Z";
   showHeading(z, 5);
-  EXPECT_EQ(textAt(5, 17, 5), "Zone+");
+  // The label, "+", then the zone in hours and minutes.
+  EXPECT_EQ(textAt(5, 17, 13), "Zone+ 0h  0m ");
   EXPECT_EQ(screen::cellAt(5, 17).attribute, attribute(15, 1));
+  state.timeZone = 5.5;
+  showHeading(z, 5);
+  EXPECT_EQ(textAt(5, 17, 13), "Zone+ 5h 30m ");
   state.timeZone = -1;
   showHeading(z, 5);
-  EXPECT_EQ(textAt(5, 17, 5), "Zone-");  // no "+"; the time formatter's own sign
+  // No "+": the formatter's own sign stands right after the label.
+  EXPECT_EQ(textAt(5, 17, 12), "Zone- 1h  0m");
 }
 
 }  // namespace

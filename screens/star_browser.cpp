@@ -1,0 +1,73 @@
+#include "screens/star_browser.h"
+
+#include <string>
+#include <vector>
+
+#include "bodies/star_catalogue.h"
+#include "bodies/star_place.h"
+#include "core/state.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "screens/star_grid.h"
+#include "shell/windows.h"
+
+namespace {
+
+constexpr int kHeadingString = 178;
+constexpr int kNavigationTitleString = 220;
+constexpr int kConstellationTitleString = 179;
+constexpr int kReadingNoticeString = 234;
+
+void browseNavigationStars() {
+  const std::vector<NavigationListEntry> list = readNavigationList();
+  if (list.empty()) return;
+  std::vector<std::string> names;
+  for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
+  const int chosen = selectFromGrid(names, kListGrid, state.uiStrings[kNavigationTitleString]);
+  const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
+  state.selectedStarName = entry.catalogueName;
+  const NavigationStarLookup lookup = findNavigationStar(entry.catalogueName);
+  if (!lookup.record) return;
+  if (lookup.inNavigationFile) state.selectedStarName = entry.commonName;
+  reduceStarPlace(*lookup.record);
+}
+
+void browseConstellations() {
+  const std::vector<ConstellationListEntry> list = readConstellationList();
+  if (list.empty()) return;
+  std::vector<std::string> names;
+  for (const ConstellationListEntry& entry : list) names.push_back(entry.name);
+  const std::string& title = state.uiStrings[kConstellationTitleString];
+  const int chosen = selectFromGrid(names, kListGrid, title);
+  state.selectedStarName = list[static_cast<std::size_t>(chosen - 1)].abbreviation;
+
+  setNormalColours();
+  clearRows(5, 23);
+  screen::locate(10, 20);
+  screen::print(state.uiStrings[kReadingNoticeString]);
+  const std::vector<std::string> stars = listConstellationStars(state.selectedStarName);
+  if (stars.empty()) {
+    // Nothing to choose from: the notice goes, the bell tells why.
+    clearRows(5, 23);
+    beep();
+    return;
+  }
+  const int star = selectFromGrid(stars, kNameGrid, title);
+  state.selectedStarName = stars[static_cast<std::size_t>(star - 1)];
+  if (const auto record = findCatalogueStar(state.selectedStarName)) reduceStarPlace(*record);
+}
+
+}  // namespace
+
+void browseStarCatalogue(int variant) {
+  state.modeWord.clear();
+  setNormalColours();
+  clearRows(3, 23);
+  std::string heading = state.uiStrings[kHeadingString];
+  showHeading(heading, 3);
+  if (variant == 2) {
+    browseNavigationStars();
+  } else {
+    browseConstellations();
+  }
+}

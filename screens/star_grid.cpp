@@ -1,0 +1,98 @@
+#include "screens/star_grid.h"
+
+#include <algorithm>
+
+#include "core/state.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "shell/windows.h"
+
+namespace {
+
+// Frame characters, code page 437.
+constexpr char kTopLeft = '\xC9';
+constexpr char kHorizontal = '\xCD';
+constexpr char kTopTee = '\xD1';
+constexpr char kTopRight = '\xBB';
+constexpr char kVertical = '\xBA';
+constexpr char kSeparator = '\xB3';
+
+constexpr int kTitleRow = 4;
+constexpr int kFrameRow = 5;
+constexpr int kFirstEntryRow = 6;
+constexpr int kLastGridRow = 23;
+
+std::string fitted(const std::string& text, int width) {
+  std::string entry = text.substr(0, static_cast<std::size_t>(width));
+  entry.resize(static_cast<std::size_t>(width), ' ');
+  return entry;
+}
+
+int shownCount(const std::vector<std::string>& entries, const GridLayout& layout) {
+  return static_cast<int>(std::min<std::size_t>(entries.size(), static_cast<std::size_t>(kGridRows * layout.columns)));
+}
+
+}  // namespace
+
+int moveGridSelection(int selection, int step, int count) {
+  selection += step;
+  while (selection > count) selection -= count;
+  while (selection < 1) selection += count;
+  return selection;
+}
+
+void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout, int selection) {
+  setNormalColours();
+  std::string frame(1, kTopLeft);
+  for (int c = 1; c <= layout.columns; ++c) {
+    frame.append(static_cast<std::size_t>(layout.width), kHorizontal);
+    frame += c < layout.columns ? kTopTee : kTopRight;
+  }
+  screen::locate(kFrameRow, layout.frameColumn);
+  screen::print(frame);
+
+  const int count = shownCount(entries, layout);
+  int row = kFirstEntryRow;
+  screen::locate(row, layout.frameColumn);
+  screen::print(std::string(1, kVertical));
+  for (int i = 1; i <= count; ++i) {
+    if (i == selection) {
+      screen::setColours(state.fieldForeground, state.fieldBackground);
+    } else {
+      setNormalColours();
+    }
+    screen::print(fitted(entries[static_cast<std::size_t>(i - 1)], layout.width));
+    setNormalColours();
+    screen::print(std::string(1, kSeparator));
+    if (i % layout.columns == 0) {
+      // The row's last separator becomes the frame line; the next row opens
+      // with one when entries follow.
+      screen::locate(row, layout.frameColumn + layout.columns * (layout.width + 1));
+      screen::print(std::string(1, kVertical));
+      if (i < count && row < kLastGridRow) {
+        ++row;
+        screen::locate(row, layout.frameColumn);
+        screen::print(std::string(1, kVertical));
+      }
+    }
+  }
+}
+
+int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title) {
+  showHeading(title, kTitleRow);
+  setNormalColours();
+  clearRows(kFrameRow, kLastGridRow);
+  const int count = shownCount(entries, layout);
+  int selection = 1;
+  for (;;) {
+    drawGrid(entries, layout, selection);
+    const Key key = waitKey();
+    if (key.size() == 1 && key[0] == keys::kEnter) return selection;
+    int step = 0;
+    if (isExtendedKey(key, keys::kLeft)) step = -1;
+    if (isExtendedKey(key, keys::kRight)) step = 1;
+    if (isExtendedKey(key, keys::kUp)) step = -layout.columns;
+    if (isExtendedKey(key, keys::kDown)) step = layout.columns;
+    selection = moveGridSelection(selection, step, count);
+  }
+}

@@ -1,0 +1,35 @@
+// The browser's grid of names: entries in framed columns on rows 5 to 23,
+// one of them selected, moved with the arrow keys and chosen with Enter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct GridLayout {
+  int columns;      // entries a row
+  int width;        // characters an entry
+  int frameColumn;  // screen column of the frame's left edge
+};
+
+// Navigational stars and constellations: 5 columns of 14 characters from
+// column 3. Star names: 7 columns of 10 characters from column 2.
+inline constexpr GridLayout kListGrid{5, 14, 3};
+inline constexpr GridLayout kNameGrid{7, 10, 2};
+
+// Rows 6 to 23 hold the entries.
+inline constexpr int kGridRows = 18;
+
+// The selection (1..count) after a move by step entries, brought back into
+// 1..count by whole turns of count. count must be positive.
+int moveGridSelection(int selection, int step, int count);
+
+// Draws the top frame on row 5 and the entries from row 6, the selected one
+// in the field colours.
+void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout, int selection);
+
+// Shows the title on row 4, clears rows 5 to 23 and lets the user choose:
+// left and right arrows move by one entry, up and down by a row, Enter
+// chooses; other keys are ignored. Returns the chosen entry, 1..n, where n is
+// the number of entries that fit the grid (kGridRows rows). entries must not
+// be empty.
+int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title);

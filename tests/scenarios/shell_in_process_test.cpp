@@ -1,0 +1,226 @@
+// The shell run in this process on the scripted backend, where the bell
+// count and the colours of the cells can be read: the beep of a pull-down
+// (none on the bar), the handler's beep for a missing string file, and the
+// highlight on menu 1 after Esc.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/state.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/datafiles.h"
+#include "platform/failure.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/scripted_backend.h"
+#include "shell/shell.h"
+#include "shell/shell_state.h"
+#include "shell_strings_fixture.h"
+
+namespace {
+
+// Monochrome scheme "B" of an empty configuration: the highlighted title is
+// 15 on 0, the others 0 on 7 with their hot letter 15 on 7.
+constexpr int kHighlightAttribute = 15;
+constexpr int kMenuAttribute = 7 << 4;
+
+class ShellInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-shell-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+    resetState();
+    resetShellState();
+    screen::reset();
+    ClockReading reading;
+    ASSERT_TRUE(parseClockText("2026-03-20 12:00:00", reading));
+    pinClock(reading);
+  }
+  void TearDown() override {
+    installScriptedKeys("");
+    installFailureHandler(nullptr);
+    setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
+    unpinClock();
+    resetState();
+    resetShellState();
+    screen::reset();
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(directory_, ec);
+  }
+
+  // Runs the shell on a script (after the key of the title screen); the exit
+  // status.
+  int run(const std::string& script) {
+    installScriptedKeys(kPastTitle + script);
+    try {
+      runShell();
+    } catch (const ProgramEnd& end) {
+      return end.status;
+    }
+  }
+
+  // The fixture string file in the current directory, where it is looked
+  // for before the data directory.
+  void useFixtureStrings() {
+    std::ofstream(directory_ / "ASTRING.TXT", std::ios::binary) << shellScenarioStringFile();
+  }
+
+  // A data directory with every data file but the string file.
+  void useDataWithoutStrings() {
+    std::filesystem::path data = directory_ / "data";
+    std::filesystem::create_directory(data);
+    for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
+      if (entry.path().filename() != "ASTRING.TXT") {
+        std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+      }
+    }
+    setDataDirectory(data.string());
+  }
+
+  std::filesystem::path directory_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(ShellInProcess, a_pull_down_beeps_at_a_stray_key_the_bar_does_not) {
+  useFixtureStrings();
+  EXPECT_EQ(run("x9<Tab>"), 0);
+  EXPECT_EQ(beepCount(), 0);
+  EXPECT_EQ(run("x<Enter>x9<Tab>"), 0);
+  EXPECT_EQ(beepCount(), 3);
+}
+
+TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
+  useFixtureStrings();
+  // Bar columns of the fixture titles: 3, 11, 18, 25, 33, 40.
+  for (const char* script : {"<Right><Right><Esc>", "<Right><Right><Enter><Down><Esc>"}) {
+    EXPECT_EQ(run(script), 0);
+    EXPECT_EQ(state.activeMenu, 1) << script;
+    EXPECT_EQ(screen::cellAt(2, 3).attribute, kHighlightAttribute) << script;
+    EXPECT_EQ(screen::cellAt(2, 18).attribute, 15 | kMenuAttribute) << script;  // hot letter
+    EXPECT_EQ(screen::cellAt(2, 19).attribute, kMenuAttribute) << script;
+  }
+}
+
+TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
+  useFixtureStrings();
+  EXPECT_EQ(run("<Right><Enter><Enter>"), 0);  // menu 2 item 1: the Sun
+  EXPECT_EQ(state.activeMenu, 2);
+  EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
+  EXPECT_EQ(state.modeWord, "Sun");
+  EXPECT_EQ(state.bodyIndex, 0);
+}
+
+TEST_F(ShellInProcess, missing_string_file_beeps_once_and_runs_on_with_empty_texts) {
+  useDataWithoutStrings();
+  EXPECT_EQ(run("<Enter><Esc><End><Enter><Enter>"), 0);
+  EXPECT_EQ(beepCount(), 1);
+  for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
+  // The farewell screen with its empty lines.
+  EXPECT_EQ(screen::rowText(10), std::string(80, ' '));
+}
+
+TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the_clock) {
+  useFixtureStrings();
+  EXPECT_EQ(run(""), 0);
+  EXPECT_EQ(shellState.menuTitles[1], "^Alpha");
+  EXPECT_EQ(shellState.menuItems[1][1], "^One");
+  EXPECT_EQ(shellState.menuItems[2][1], "^Sun");
+  EXPECT_EQ(shellState.menuItems[3][5], "^Planets");  // menus 2 and 3 share 12 to 16
+  EXPECT_EQ(shellState.menuItems[4][1], "^Options");
+  EXPECT_EQ(shellState.menuItems[6][1], "^Exit");
+  EXPECT_EQ(shellState.menuItemCounts[5], 3);
+  EXPECT_EQ(shellState.menuItemCounts[6], 2);
+  EXPECT_EQ(shellState.planetChoices[1], "");  // UI string 32, empty in the fixture
+  EXPECT_EQ(state.monthNames[3], "Mar");
+  EXPECT_EQ(state.instantDate.year, 2026);
+  EXPECT_EQ(state.instantDate.month, 3);
+  EXPECT_DOUBLE_EQ(state.instantDate.day, 20.5);
+  EXPECT_DOUBLE_EQ(state.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
+  EXPECT_EQ(state.modeWord, "Sun");  // start-up step 10: the Sun computed
+  EXPECT_EQ(shellState.colourScheme, "B");
+}
+
+TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
+  useFixtureStrings();
+  EXPECT_EQ(run("<Right><Enter>p"), 0);  // menu 2: the list of UI strings 32 to 40
+  EXPECT_EQ(shellState.planetChoices[1], "");
+  EXPECT_EQ(run("<Home><Right><Right><Enter>p"), 0);  // menu 3: the planet-name table
+  EXPECT_EQ(shellState.planetChoices[1], "  Venus");
+  EXPECT_EQ(state.bodyIndex, 0);  // the list is left as with Esc until it lands
+}
+
+struct DispatchCase {
+  const char* script;  // keys after the title screen, shipped strings
+  const char* modeWord;  // afterwards
+  int bodyIndex;
+  const char* what;
+};
+
+const DispatchCase kDispatch[] = {
+    {"<Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter>", "Aries", 0, "menu 1 item 5 too"},
+    {"<Right><Enter><Enter>", "Sun", 0, "menu 2 item 1: the Sun"},
+    {"<Right><Enter><Down><Enter>", "Moon", 0, "menu 2 item 2: the Moon"},
+    {"<Right><Right><Enter><Down><Down><Enter>", "Aries", 0, "menu 3 item 3: Aries"},
+    {"<End><Left><Left><Enter><Down><Down><Enter>", "Tides", 0, "menu 4 item 3: tides"},
+    {"<End><Left><Enter><Enter>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
+    {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
+    {"<Right><Enter><End><Enter><Enter>", "Sun", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter><End><Enter><Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter><End><Enter><Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
+};
+
+TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
+  for (const DispatchCase& c : kDispatch) {
+    resetState();
+    resetShellState();
+    EXPECT_EQ(run(c.script), 0) << c.what;
+    EXPECT_EQ(state.modeWord, c.modeWord) << c.what;
+    EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.what;
+    EXPECT_EQ(shellState.noticeText, state.uiStrings[244]) << c.what;
+  }
+}
+
+TEST_F(ShellInProcess, items_4_and_5_of_menu_4_ask_about_the_extra) {
+  // The notice box waits for its key when the script ends.
+  EXPECT_EQ(run("<End><Left><Left><Enter><End>"), 0);
+  EXPECT_EQ(run("<End><Left><Left><Enter><End><Enter>"), 0);
+  const std::string notice = state.uiStrings[223] + "\"EXTRA\"?";
+  EXPECT_EQ(shellState.noticeText, notice);
+  // The box (column 20) is closed again by the end of the run; its last dump
+  // shows the notice at row 12, column 25.
+  ASSERT_GE(scriptedDumps().size(), 1u);
+  const std::string& dump = scriptedDumps().back();
+  std::size_t start = 0;
+  for (int r = 1; r < 12; ++r) start = dump.find('\n', start) + 1;
+  const std::string row12 = dump.substr(start, dump.find('\n', start) - start);
+  EXPECT_EQ(row12.rfind(std::string(19, ' ') + "\u2551    " + notice, 0), 0u) << row12;
+}
+
+TEST_F(ShellInProcess, a_language_change_restarts_from_the_tables_in_french) {
+  // Menu 4 item 1, the options: F, then Enter. The handler beeps, the tables
+  // are rebuilt from the French strings, the instant is taken afresh, the Sun
+  // computed, and the bar comes back on menu 4 without the title screen.
+  EXPECT_EQ(run("<End><Left><Left><Enter><Enter>F<Enter><Dump>"), 0);
+  EXPECT_EQ(beepCount(), 1);
+  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
+  EXPECT_EQ(state.monthNames[2], "f\x82v");
+  EXPECT_EQ(state.activeMenu, 4);
+  EXPECT_EQ(state.modeWord, "Sun");
+  ASSERT_GE(scriptedDumps().size(), 1u);
+  const std::string& dump = scriptedDumps()[0];
+  // "^Saisie" 7 wide: 3, 12, 25, 38, 47, 54.
+  const std::string row2 = dump.substr(dump.find('\n') + 1, 61);
+  EXPECT_EQ(row2, "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter\n");
+  EXPECT_EQ(screen::cellAt(2, 38).attribute, kHighlightAttribute);
+}
+
+}  // namespace

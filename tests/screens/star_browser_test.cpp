@@ -1,0 +1,267 @@
+#include "screens/star_browser.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bodies/star_catalogue.h"
+#include "bodies/star_place.h"
+#include "core/state.h"
+#include "platform/datafiles.h"
+#include "platform/failure.h"
+#include "platform/keyboard.h"
+#include "platform/scripted_backend.h"
+#include "platform/screen.h"
+#include "screens/star_grid.h"
+#include "tests/platform/temp_directory.h"
+
+namespace {
+
+const std::string kShippedData = std::string(TOLMERA_SOURCE_DIR) + "/data";
+
+std::string shippedFile(const std::string& name) {
+  std::ifstream in(kShippedData + "/" + name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string dumpRow(const std::string& dump, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
+  return dump.substr(start, dump.find('\n', start) - start);
+}
+
+std::uint8_t attributeOf(int foreground, int background) {
+  screen::setColours(foreground, background);
+  return screen::currentAttribute();
+}
+
+// The browser with the star screen replaced by a note of what it was given.
+class star_browser_test : public testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    screen::reset();
+    previousDataDirectory_ = dataDirectory();
+    state.normalForeground = 7;
+    state.normalBackground = 1;
+    state.fieldForeground = 0;
+    state.fieldBackground = 3;
+    state.uiStrings[178] = "Star catalogue";
+    state.uiStrings[179] = "Constellations - arrows to move, Enter to choose";
+    state.uiStrings[220] = "Navigation stars - arrows to move, Enter to choose";
+    state.uiStrings[234] = "Reading the star catalogue, please wait ...";
+    setStarScreenHook([this] {
+      ++shown_;
+      shownStar_ = lastStarReduction().star.name;
+    });
+  }
+  void TearDown() override {
+    setStarScreenHook({});
+    setDataDirectory(previousDataDirectory_);
+  }
+
+  int shown_ = 0;
+  std::string shownStar_;
+
+ private:
+  std::string previousDataDirectory_;
+};
+
+TEST(star_grid, selection_wraps_by_whole_turns) {
+  struct Case {
+    int selection, step, count, expected;
+  };
+  const Case cases[] = {
+      {58, 1, 58, 1},    // right arrow on the last entry
+      {1, -1, 58, 58},   // left arrow on the first
+      {2, -5, 20, 17},   // up arrow on entry 2 of 20 in 5 columns
+      {18, 5, 20, 3},    // down arrow past the end
+      {10, 7, 15, 2},    // name grid
+      {2, 5, 3, 1},      // a list shorter than a row: 7 - 3 - 3
+      {1, -7, 1, 1},     // a single entry
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(moveGridSelection(c.selection, c.step, c.count), c.expected)
+        << c.selection << " " << c.step << " " << c.count;
+  }
+}
+
+TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
+  setDataDirectory(kShippedData);
+  installScriptedKeys("<Dump><Enter>");
+  browseStarCatalogue(2);
+  ASSERT_EQ(scriptedDumps().size(), 1u);
+  const std::string& grid = scriptedDumps()[0];
+  EXPECT_NE(dumpRow(grid, 3).find("Star catalogue"), std::string::npos);
+  EXPECT_NE(dumpRow(grid, 4).find("Navigation stars - arrows to move, Enter to choose"), std::string::npos);
+  // Frame from column 3: five fields of 14 columns.
+  const std::string bar = "══════════════";
+  EXPECT_EQ(dumpRow(grid, 5), "  ╔" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╗");
+  EXPECT_EQ(dumpRow(grid, 6), "  ║Alpheratz     │Ankaa         │Schedar       │Diphda        │Achernar      ║");
+  EXPECT_EQ(dumpRow(grid, 11), "  ║Regulus       │Dubhe         │Denebola      │Gienah        │Acrux         ║");
+  EXPECT_EQ(dumpRow(grid, 17), "  ║Fomalhaut     │Markab        │Polaris       │");
+  EXPECT_EQ(dumpRow(grid, 18), "");
+  // The selected entry in the field colours, its separator and the others not.
+  const std::uint8_t field = attributeOf(state.fieldForeground, state.fieldBackground);
+  const std::uint8_t normal = attributeOf(state.normalForeground, state.normalBackground);
+  EXPECT_EQ(screen::cellAt(6, 4).attribute, field);
+  EXPECT_EQ(screen::cellAt(6, 17).attribute, field);
+  EXPECT_EQ(screen::cellAt(6, 18).attribute, normal);
+  EXPECT_EQ(screen::cellAt(6, 19).attribute, normal);
+
+  EXPECT_EQ(shown_, 1);
+  EXPECT_EQ(shownStar_, " 21Alp And");
+  EXPECT_EQ(state.selectedStarName, "Alpheratz     ");
+  EXPECT_EQ(state.bodyIndex, 99);
+  EXPECT_EQ(state.modeWord, "");
+}
+
+TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {
+  setDataDirectory(kShippedData);
+  // Each case: keys, then the entry chosen (common names of SDATA4.DAT).
+  const struct {
+    const char* keys;
+    int entry;
+    const char* star;
+  } moves[] = {
+      {"<Left><Enter>", 58, "  1Alp UMi"},
+      {"<Left><Right><Right><Enter>", 2, "   Alp Phe"},
+      {"<Down><Down><Enter>", 11, " 19Bet Ori"},
+      {"xQ<Up><Enter>", 54, "  8Eps Peg"},
+  };
+  const std::vector<NavigationListEntry> list = readNavigationList();
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.keys);
+    installScriptedKeys(m.keys);
+    shown_ = 0;
+    browseStarCatalogue(2);
+    EXPECT_EQ(shown_, 1);
+    EXPECT_EQ(shownStar_, m.star);
+    EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(m.entry - 1)].commonName);
+  }
+}
+
+TEST_F(star_browser_test, common_name_only_for_stars_of_the_navigational_file) {
+  // A 20-entry list; SDATA.DAT holds only the first 16 stars, the others are
+  // found in the catalogue files under their catalogue names.
+  TempDirectory directory(true);
+  setDataDirectory(directory.path().string());
+  directory.write("SDATA4.DAT", shippedFile("SDATA4.DAT").substr(0, 20 * kNavigationEntryLength));
+  directory.write("SDATA.DAT", shippedFile("SDATA.DAT").substr(0, 16 * kStarRecordLength));
+  directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
+  directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
+  installScriptedKeys("<Right><Up><Enter>");  // 2 - 5 + 20 = 17, Canopus
+  browseStarCatalogue(2);
+  EXPECT_EQ(shown_, 1);
+  EXPECT_EQ(shownStar_, "   Alp Car");
+  EXPECT_EQ(state.selectedStarName, "   Alp Car");
+
+  installScriptedKeys("<Up><Enter>");  // 1 - 5 + 20 = 16, Betelgeuse, in SDATA.DAT
+  browseStarCatalogue(2);
+  EXPECT_EQ(shown_, 2);
+  EXPECT_EQ(shownStar_, " 58Alp Ori");
+  EXPECT_EQ(state.selectedStarName, "Betelgeuse    ");
+}
+
+TEST_F(star_browser_test, a_listed_star_in_no_file_gives_no_star_screen) {
+  TempDirectory directory(true);
+  setDataDirectory(directory.path().string());
+  directory.write("SDATA4.DAT", "  5Xxx CrBNowhere       ");
+  directory.write("SDATA.DAT", shippedFile("SDATA.DAT"));
+  directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
+  directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
+  installScriptedKeys("<Enter>");
+  browseStarCatalogue(2);
+  EXPECT_EQ(shown_, 0);
+  EXPECT_EQ(state.selectedStarName, "  5Xxx CrB");
+}
+
+TEST_F(star_browser_test, missing_list_files_raise_file_not_found) {
+  TempDirectory directory(true);
+  setDataDirectory(directory.path().string());
+  for (int variant : {2, 3}) {
+    SCOPED_TRACE(variant);
+    installScriptedKeys("<Enter><Enter>");
+    int code = 0;
+    try {
+      browseStarCatalogue(variant);
+    } catch (const RuntimeFailure& failure) {
+      code = failure.code();
+    }
+    EXPECT_EQ(code, failure::kFileNotFound);
+    EXPECT_EQ(shown_, 0);
+  }
+}
+
+TEST_F(star_browser_test, constellation_then_star_names_of_crux) {
+  setDataDirectory(kShippedData);
+  // Crux is entry 30: five rows down (26), four to the right. In its name
+  // grid Gamma Crucis is entry 9: one row down (8), one to the right.
+  installScriptedKeys("<Down><Down><Down><Down><Down><Right><Right><Right><Right><Dump><Enter><Dump><Down><Right><Enter>");
+  browseStarCatalogue(3);
+  ASSERT_EQ(scriptedDumps().size(), 2u);
+  const std::string& constellations = scriptedDumps()[0];
+  EXPECT_NE(dumpRow(constellations, 4).find("Constellations - arrows to move, Enter to choose"), std::string::npos);
+  EXPECT_EQ(dumpRow(constellations, 6), "  ║Andromeda     │Antlia        │Apus          │Aquarius      │Aquila        ║");
+  EXPECT_EQ(dumpRow(constellations, 11), "  ║Corona Austr. │Corona Boreal.│Corvus        │Crater        │Crux          ║");
+  EXPECT_EQ(dumpRow(constellations, 22), "  ║Triang. Austr.│Tucana        │Ursa Major    │Ursa Minor    │Vela          ║");
+  EXPECT_EQ(dumpRow(constellations, 23), "  ║Virgo         │Volans        │Vulpecula     │");
+
+  // Frame from column 2: seven fields of 10 columns; HR order.
+  const std::string& names = scriptedDumps()[1];
+  const std::string bar = "══════════";
+  EXPECT_EQ(dumpRow(names, 5), " ╔" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╤" + bar + "╗");
+  EXPECT_EQ(dumpRow(names, 6), " ║   The1Cru│   The2Cru│   Eta Cru│   Del Cru│   Zet Cru│   Eps Cru│   Alp1Cru║");
+  EXPECT_EQ(dumpRow(names, 7), " ║   Alp2Cru│   Gam Cru│   Iot Cru│   Bet Cru│   Kap Cru│   Lam Cru│   Mu 1Cru║");
+  EXPECT_EQ(dumpRow(names, 8), " ║   Mu 2Cru│");
+  EXPECT_EQ(dumpRow(names, 9), "");
+
+  EXPECT_EQ(shown_, 1);
+  EXPECT_EQ(shownStar_, "   Gam Cru");
+  EXPECT_EQ(state.selectedStarName, "   Gam Cru");
+}
+
+TEST_F(star_browser_test, a_constellation_without_named_stars_rings_and_returns) {
+  TempDirectory directory(true);
+  setDataDirectory(directory.path().string());
+  directory.write("SDATA0.DAT", "XyzNowhere       ");
+  directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
+  directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
+  installScriptedKeys("<Enter>");
+  browseStarCatalogue(3);
+  EXPECT_EQ(shown_, 0);
+  EXPECT_EQ(beepCount(), 1);
+  EXPECT_EQ(state.selectedStarName, "Xyz");
+  EXPECT_EQ(screen::rowText(10), std::string(80, ' '));  // the notice is gone
+}
+
+TEST_F(star_browser_test, a_full_name_grid_stays_within_the_work_area) {
+  // 130 stars of one constellation: 126 are listed, in 18 rows of 7.
+  TempDirectory directory(true);
+  setDataDirectory(directory.path().string());
+  directory.write("SDATA0.DAT", "TauTaurus        ");
+  std::string stars;
+  const std::string aldebaran = shippedFile("SDATA.DAT").substr(9 * kStarRecordLength, kStarRecordLength);
+  for (int i = 1; i <= 130; ++i) {
+    std::string record = aldebaran;
+    const std::string number = std::to_string(i);
+    record.replace(0, 3, std::string(3 - number.size(), ' ') + number);
+    stars += record;
+  }
+  directory.write("SDATA1.DAT", stars);
+  directory.write("SDATA2.DAT", "");
+  installScriptedKeys("<Enter><Up><Dump><Enter>");  // 1 - 7 + 126 = 120
+  browseStarCatalogue(3);
+  ASSERT_EQ(scriptedDumps().size(), 1u);
+  const std::string& names = scriptedDumps()[0];
+  EXPECT_EQ(dumpRow(names, 23), " ║120Alp Tau│121Alp Tau│122Alp Tau│123Alp Tau│124Alp Tau│125Alp Tau│126Alp Tau║");
+  EXPECT_EQ(dumpRow(names, 24), "");
+  EXPECT_EQ(shownStar_, "120Alp Tau");
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include "shell/options_screen.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "platform/failure.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "shell/configuration.h"
+#include "shell/error_handler.h"
+#include "shell/shell_state.h"
+#include "shell/ui_strings.h"
+#include "shell_screen_support.h"
+#include "tests/platform/temp_directory.h"
+
+namespace {
+
+using shell_test::attribute;
+using shell_test::snapshotAttribute;
+using shell_test::snapshotText;
+
+constexpr float kFeetPerMetre = 3.2808399f;
+
+class options_screen_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    resetShellState();
+    screen::reset();
+    resetBeepCount();
+    setConfigurationPath(kConfigurationFileName);
+    std::filesystem::remove(kConfigurationFileName);
+    readConfiguration();  // no file: the values of an empty file
+    applyColourScheme(shellState.colourScheme);
+    loadUiStrings(state.language);
+    shell_test::fillScreenWithPattern();
+  }
+  void TearDown() override { installFailureHandler(FailureHandler{}); }
+
+  // Runs the options screen on the shell's settings; true when it asked for
+  // a restart.
+  bool runOptions(const std::string& keys, std::vector<ScreenCells>* seen = nullptr) {
+    std::vector<ScreenCells> local;
+    shell_test::installSnapshotKeys(keys, seen ? *seen : local);
+    try {
+      optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme);
+    } catch (const RestartRequest&) {
+      return true;
+    }
+    return false;
+  }
+  std::string writtenFlags() const { return dir.read(kConfigurationFileName).substr(36, 4); }
+
+  TempDirectory dir{true};
+};
+
+TEST_F(options_screen_test, every_key_and_the_restart_rule) {
+  struct Case {
+    const char* keys;
+    bool restart;
+    const char* flags;  // characters 5 to 8 of record 5 as written
+    int16 autoPrint;
+  };
+  const Case cases[] = {
+      {"<Enter>", false, "SMEB", 0},
+      {"FE<Enter>", false, "SMEB", 0},  // the language is back to its entry value
+      {"FA<Enter>", false, "SMEB", 0},
+      {"F<Enter>", true, "SMFB", 0},
+      {"f<Enter>", true, "SMFB", 0},  // keys are folded to upper case
+      {"P<Enter>", true, "SPEB", 0},
+      {"PM<Enter>", false, "SMEB", 0},
+      {"C<Enter>", true, "SMEC", 0},
+      {"CB<Enter>", false, "SMEB", 0},
+      {"O<Enter>", false, "SMEB", -1},  // the report option is not stored
+      {"ON<Enter>", false, "SMEB", 0},
+      {"Y<Enter>", false, "YMEB", 0},
+      {"YS<Enter>", false, "SMEB", 0},
+      {"xZ1<Del><Up> <Enter>", false, "SMEB", 0},  // other keys do nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    EXPECT_EQ(runOptions(c.keys), c.restart);
+    EXPECT_EQ(writtenFlags(), c.flags);
+    EXPECT_EQ(state.autoPrintReport, c.autoPrint);
+    EXPECT_EQ(state.language, c.flags[2] == 'F' ? 1 : 0);
+    EXPECT_EQ(state.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
+    EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : "B");
+    EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
+    // The strings follow the language at once.
+    EXPECT_EQ(state.uiStrings[1], c.flags[2] == 'F' ? "^Saisie" : "^Input");
+  }
+}
+
+TEST_F(options_screen_test, restart_goes_through_the_shell_handler_with_a_beep) {
+  installRuntimeErrorHandler();
+  state.modeWord = "Sun";
+  EXPECT_TRUE(runOptions("P<Enter>"));
+  EXPECT_EQ(state.modeWord, "Change");
+  EXPECT_EQ(beepCount(), 1);
+  SetUp();
+  installRuntimeErrorHandler();
+  EXPECT_FALSE(runOptions("FE<Enter>"));
+  EXPECT_EQ(beepCount(), 0);
+}
+
+TEST_F(options_screen_test, box_lines_and_values) {
+  std::vector<ScreenCells> seen;
+  const ScreenCells before = screen::cells();
+  runOptions("FC<Enter>", &seen);
+  ASSERT_EQ(seen.size(), 3u);
+  const ScreenCells& first = seen[0];
+  // The box from row 10, column 17 to row 19, column 62; its shadow to column 64, row 20.
+  EXPECT_EQ(snapshotText(first, 10, 17, 1), "╔");
+  EXPECT_EQ(snapshotText(first, 19, 62, 3), "╝██");
+  EXPECT_EQ(snapshotText(first, 20, 19, 46).substr(0, 3), "█");
+  EXPECT_NE(snapshotText(first, 10, 17, 46).find("╣Options╠"), std::string::npos);
+  // Label, the run of blanks, the value.
+  struct Line {
+    int row;
+    int labelString;
+    int blanks;
+    const char* value;
+  };
+  SetUp();  // the English strings and the entry colours again
+  const Line lines[] = {
+      {12, 213, 8, "<En>"}, {13, 216, 3, "<M>"}, {14, 230, 5, "<B>"}, {15, 263, 11, "<N>"}, {16, 264, 8, "<S>"},
+  };
+  for (const Line& line : lines) {
+    const std::string label = cp437::toUtf8(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
+    const int labelLength = static_cast<int>(state.uiStrings[static_cast<std::size_t>(line.labelString)].size());
+    const int valueColumn = 20 + labelLength + line.blanks;
+    EXPECT_EQ(snapshotText(first, line.row, 20, labelLength), label);
+    EXPECT_EQ(snapshotText(first, line.row, valueColumn, static_cast<int>(std::string(line.value).size())),
+              line.value);
+    EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.boxForeground, state.selectionBackground));
+    EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(state.boxForeground, state.boxBackground));
+  }
+  EXPECT_EQ(snapshotText(first, 18, 20, 17), cp437::toUtf8(state.uiStrings[164].substr(0, 17)));
+  // After F the lines are in French, after C in the new colours.
+  EXPECT_EQ(snapshotText(seen[1], 12, 20, 6), "Langue");
+  EXPECT_NE(snapshotText(seen[1], 12, 20, 50).find("<Fr>"), std::string::npos);
+  EXPECT_NE(snapshotText(seen[2], 14, 20, 50).find("<C>"), std::string::npos);
+  // The status row while the box is open; the screen beneath restored after.
+  EXPECT_EQ(snapshotText(first, 25, 10, 15), "Enter to finish");
+  for (int row = 10; row <= 21; ++row) {
+    for (int col = 16; col <= 64; ++col) EXPECT_EQ(screen::cellAt(row, col), before[row - 1][col - 1]) << row << "," << col;
+  }
+}
+
+TEST_F(options_screen_test, without_a_restart_the_menu_bar_status_returns) {
+  runOptions("<Enter>");
+  EXPECT_EQ(shell_test::textAt(25, 10, 20), cp437::toUtf8(state.uiStrings[257].substr(0, 20)));
+}
+
+TEST_F(options_screen_test, lower_case_flags_show_the_defaults) {
+  std::string file(96, '\0');
+  file.replace(32, 8, "    ypfc");
+  dir.write(kConfigurationFileName, file);
+  readConfiguration();
+  std::vector<ScreenCells> seen;
+  runOptions("<Enter>", &seen);
+  ASSERT_EQ(seen.size(), 1u);
+  const char* const values[] = {"<En>", "<M>", "<B>", "<N>", "<S>"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NE(snapshotText(seen[0], 12 + i, 20, 42).find(values[i]), std::string::npos) << values[i];
+  }
+}
+
+TEST_F(options_screen_test, a_read_only_file_keeps_the_settings_in_memory_and_still_restarts) {
+  installRuntimeErrorHandler();
+  std::string old(96, '\0');
+  old.replace(32, 8, "    SMEB");
+  dir.write(kConfigurationFileName, old);
+  ::chmod(dir.file(kConfigurationFileName).c_str(), 0444);
+  std::vector<ScreenCells> seen;
+  // Enter closes the box; the write fails and the handler's message waits
+  // for a key: Esc gives the write up.
+  EXPECT_TRUE(runOptions("F<Enter><Esc>", &seen));
+  EXPECT_EQ(dir.read(kConfigurationFileName), old);
+  EXPECT_EQ(state.language, 1);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(snapshotText(seen[2], 25, 10, 6), cp437::toUtf8(state.uiStrings[130].substr(0, 6)));
+}
+
+}  // namespace

@@ -164,8 +164,9 @@ struct DispatchCase {
 };
 
 const DispatchCase kDispatch[] = {
-    {"<Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
-    {"<Enter><End><Enter>", "Aries", 0, "menu 1 item 5 too"},
+    // The dialog of the item is left with Enter.
+    {"<Enter><Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter><Enter>", "Aries", 0, "menu 1 item 5 too"},
     {"<Right><Enter><Enter>", "Sun", 0, "menu 2 item 1: the Sun"},
     {"<Right><Enter><Down><Enter>", "Moon", 0, "menu 2 item 2: the Moon"},
     {"<Right><Right><Enter><Down><Down><Enter>", "Aries", 0, "menu 3 item 3: Aries"},

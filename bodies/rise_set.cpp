@@ -76,8 +76,11 @@ double wrapIntoDay(double m) {
 }  // namespace
 
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
+  // The whole day number of the date, then back to its midnight in the zone.
+  // (Taking the zone off before the floor too would drop every zone east of
+  // Greenwich to the midnight that begins the day before.)
   const double zoneDays = timeZone / 24.0;
-  return (std::floor(kDaysPerCentury * T0h + 0.5001 - zoneDays) - zoneDays - 0.5) / kDaysPerCentury;
+  return (std::floor(kDaysPerCentury * T0h + 0.5001) - zoneDays - 0.5) / kDaysPerCentury;
 }
 
 void prepareMoonRiseSet(double T0h, double obliquity, double h0) {

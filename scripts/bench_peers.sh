@@ -91,13 +91,13 @@ wait_for "PC clock"
 pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
 sleep 1
 before=$(cut -d' ' -f1 "/proc/$pid/schedstat")
-clock_before=$(tmux capture-pane -p -t "$session" | grep -o 'PC clock[^║]*')
+clock_before=$(tmux capture-pane -p -t "$session" | grep -o 'PC clock (UT): [0-9:]*' | head -1)
 sleep "$idle_seconds"
 after=$(cut -d' ' -f1 "/proc/$pid/schedstat")
-clock_after=$(tmux capture-pane -p -t "$session" | grep -o 'PC clock[^║]*')
+clock_after=$(tmux capture-pane -p -t "$session" | grep -o 'PC clock (UT): [0-9:]*' | head -1)
 awk -v a="$before" -v b="$after" -v s="$idle_seconds" \
   'BEGIN {printf "processor time %.1f ms in %d s: %.3f %% of one core (target under 1 %%)\n", (b - a) / 1e6, s, (b - a) / 1e7 / s}'
-echo "clock shown before: ${clock_before% *}; after: ${clock_after% *}"
+echo "clock shown before: $clock_before; after: $clock_after"
 tmux kill-session -t "$session"
 
 echo

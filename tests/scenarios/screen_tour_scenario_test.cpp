@@ -99,7 +99,8 @@ TEST(screen_tour_scenario, pop_ups_over_the_tides_screen_leave_it_as_it_was) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 6u);
   const DumpedScreen& tides = run.screens[0];
-  EXPECT_EQ(rowFrom(tides, 5, 1).find("Astronomical arguments of the tides"), 20u) << tides.text();
+  // The 50-character title at column (80 - 50) / 2 - 1 = 14.
+  EXPECT_EQ(rowFrom(tides, 5, 1), std::string(13, ' ') + "Astronomical arguments of the tides, instant in UT");
   EXPECT_EQ(rowFrom(run.screens[1], 10, 20).substr(0, 3), "╔");
   EXPECT_EQ(rowFrom(run.screens[1], 12, 25), "Have you installed \"EXTRA\"?        ║██" + rowFrom(tides, 12, 63));
   EXPECT_EQ(run.screens[2].rows, tides.rows);

@@ -79,8 +79,8 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
   EXPECT_EQ(lines[19], "");
   EXPECT_EQ(lines[20], "");  // the report ends with its line end
   // The planets' rise lines start in one column.
-  EXPECT_EQ(lines[14].substr(0, 13), "MARS   rise  ");
-  EXPECT_EQ(lines[15].substr(0, 13), "JUPITERrise  ");
+  EXPECT_EQ(lines[14].substr(0, 13), "MARS    rise ");
+  EXPECT_EQ(lines[15].substr(0, 13), "JUPITER rise ");
   EXPECT_EQ(state.modeWord, "");
   EXPECT_EQ(state.bodyIndex, 5);
 }
@@ -102,7 +102,7 @@ TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   EXPECT_EQ(lines[14].substr(0, 7), "Mars   ");
   EXPECT_EQ(lines[15].substr(0, 7), "Jupiter");
   EXPECT_EQ(lines[16].substr(0, 7), "Saturne");
-  EXPECT_EQ(lines[16].substr(7, 7), "lever  ");
+  EXPECT_EQ(lines[16].substr(7, 7), " lever ");
   EXPECT_EQ(lines[6].substr(0, 14), "Soleil lever  ");
 }
 

@@ -222,8 +222,8 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quart: déc 23, 2024  à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
   EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
-  EXPECT_TRUE(hasLineStarting(lines, "Vénus  lever  "));
-  EXPECT_TRUE(hasLineStarting(lines, "Saturnelever  "));
+  EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
+  EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.
   EXPECT_EQ(lines.size(), 20u);
 }

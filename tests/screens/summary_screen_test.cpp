@@ -154,7 +154,7 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   for (int i = 0; i < 4; ++i) {
     const std::string row = screenText(19 + i, 1);
     EXPECT_EQ(row.substr(4, std::string(names[i]).size()), names[i]) << row;
-    EXPECT_EQ(row.substr(11, 6), "rise  ") << row;  // the planet's rise line at column 12
+    EXPECT_EQ(row.substr(11, 6), " rise ") << row;  // the planet's rise line at column 12
     EXPECT_EQ(row.substr(23, 12), "   transit  ") << row;
   }
   // Colours: normal text, the zone heading in bright white.
@@ -226,7 +226,7 @@ TEST_F(summary_screen_test, rise_lines_of_every_status) {
       {RiseLineBody::Moon, 0, "Moon   rise  06h00m   transit  12h00m   set  18h00m"},
       {RiseLineBody::Moon, 1, "Moon   above the horizon all day     transit  12h00m"},
       {RiseLineBody::Moon, 2, "Moon   below the horizon all day     transit  12h00m"},
-      {RiseLineBody::Planet, 0, "rise  06h00m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Planet, 0, " rise 06h00m   transit  12h00m   set  18h00m"},
       {RiseLineBody::Planet, 1, "above the horizon all day     transit  12h00m"},
       {RiseLineBody::Planet, 2, "below the horizon all day     transit  12h00m"},
       {RiseLineBody::Sun, 3, ""},

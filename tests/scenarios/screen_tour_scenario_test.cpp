@@ -56,6 +56,35 @@ TEST(screen_tour_scenario, the_latitude_prompt_leaves_nothing_of_the_key_hint_be
   }
 }
 
+TEST(screen_tour_scenario, the_option_values_line_up_in_both_languages) {
+  // Each option line starts at column 20 with its label, then a fixed run
+  // of blanks (8, 3, 5, 11, 8) and the value: the labels are written so
+  // that the five values start at the same column, 53, inside the box
+  // (frame at columns 17 and 62).
+  struct Case {
+    const char* language;
+    std::string keys;
+    const char* values[5];
+  };
+  const Case cases[] = {
+      {"English", kTitleKey + "TO<Dump>", {"<En>", "<M>", "<B>", "<N>", "<S>"}},
+      {"French", kTitleKey + kToFrench + "OO<Dump>", {"<Fr>", "<M>", "<B>", "<N>", "<S>"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScriptRun run = runScript(c.keys);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 1u);
+    const DumpedScreen& s = run.screens[0];
+    for (int line = 0; line < 5; ++line) {
+      const int row = 12 + line;
+      const std::string value = c.values[line];
+      EXPECT_EQ(rowFrom(s, row, 53).substr(0, value.size()), value) << s.row(row);
+      EXPECT_EQ(rowFrom(s, row, 62), "║██") << s.row(row);
+    }
+  }
+}
+
 TEST(screen_tour_scenario, polar_summary_keeps_a_seven_letter_planet_apart_from_its_line) {
   // 78°08'N, 15°23'E at the June solstice: the Sun and Jupiter (near +23°)
   // never set. The planet's line starts at column 12, one column after

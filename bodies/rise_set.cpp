@@ -73,6 +73,14 @@ double wrapIntoDay(double m) {
   return m;
 }
 
+// True when a corrected rise or set time (days from the base instant) lies
+// before the local day or at or after its end, beyond the tolerance: the
+// search converged on the event of the neighbouring day, and this day has
+// none (the Moon, whose day is 50 minutes longer than the solar day, misses
+// one rising and one setting a month; near the polar circles the Sun and
+// planets can too).
+bool outsideDay(double m) { return m < -kDayEdgeTolerance || m >= 1.0 + kDayEdgeTolerance; }
+
 }  // namespace
 
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
@@ -170,10 +178,13 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
   if (m2 > 1.0) m2 -= 1.0;
 
   const Tables tables{alpha, delta};
+  RiseTransitSet r;
   m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
   if (result == kRisesAndSets) {
     m1 = correctTime(m1, false, tables, h0, longitude, latitude, theta0, deltaTDays);
     m2 = correctTime(m2, false, tables, h0, longitude, latitude, theta0, deltaTDays);
+    r.noRise = outsideDay(m1);
+    r.noSet = outsideDay(m2);
     m1 = wrapIntoDay(m1);
     m2 = wrapIntoDay(m2);
   }
@@ -181,10 +192,13 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
   status = result;
   if (moon) {
     state.moonRiseSetStatus = result;
+    state.moonNoRiseThisDay = r.noRise;
+    state.moonNoSetThisDay = r.noSet;
   } else {
     state.riseSetStatus = result;
+    state.noRiseThisDay = r.noRise;
+    state.noSetThisDay = r.noSet;
   }
-  RiseTransitSet r;
   r.rise = static_cast<float>(kTwoPi * m1);
   r.transit = static_cast<float>(kTwoPi * m0);
   r.set = static_cast<float>(kTwoPi * m2);

@@ -23,12 +23,21 @@ enum RiseSetStatus : int16 {
 constexpr int kMaxCorrectionSteps = 20;
 
 // Rise, transit and set as angles of the day (2 pi = 24 h) from the base
-// instant, single precision.
+// instant, single precision. noRise, noSet: with status 0, the corrected rise
+// (set) fell outside the local day, on the day before or after: the body
+// does not rise (set) that day, and the time, wrapped into the day as usual,
+// belongs to no event of it.
 struct RiseTransitSet {
   float rise = 0.0f;
   float transit = 0.0f;
   float set = 0.0f;
+  bool noRise = false;
+  bool noSet = false;
 };
+
+// How far (days) a corrected rise or set may lie outside the local day and
+// still count as an event of it: the convergence limit of the corrections.
+constexpr double kDayEdgeTolerance = 0.0001;
 
 // Base instant of the local day, Julian centuries of Universal Time from
 // J2000.0: the local midnight that begins the day of T0h (centuries of the
@@ -53,6 +62,8 @@ void prepareBodyRiseSet(double T0h, double obliquity, double h0);
 // observer's longitude (west positive) and latitude (radians). Reads
 // state.julianCenturies (the base instant, UT) and state.deltaT. status
 // enters as kMoonMark for the Moon, else kRisesAndSets; the final status goes
-// to it and to state.moonRiseSetStatus or state.riseSetStatus accordingly.
+// to it and to state.moonRiseSetStatus or state.riseSetStatus accordingly,
+// and the flags of a missing rise or set to state.moonNoRiseThisDay,
+// moonNoSetThisDay or state.noRiseThisDay, noSetThisDay.
 RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
                                      double longitude, double latitude, int16& status);

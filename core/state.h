@@ -142,6 +142,10 @@ struct ProgramState {
   float transitTime = 0.0f;
   float setTime = 0.0f;
   int16 riseSetStatus = 0;
+  // With status 0: the body does not rise (or set) within the local day; the
+  // rise (set) time then holds the neighbouring day's event and is not shown.
+  bool noRiseThisDay = false;
+  bool noSetThisDay = false;
 
   // Moon results.
   double moonRightAscension = 0.0;
@@ -161,6 +165,9 @@ struct ProgramState {
   float moonTransitTime = 0.0f;
   float moonSetTime = 0.0f;
   int16 moonRiseSetStatus = 0;
+  // The same for the Moon, which misses a rising and a setting once a month.
+  bool moonNoRiseThisDay = false;
+  bool moonNoSetThisDay = false;
   double moonNodeLongitude = 0.0;
   double moonMeanLongitude = 0.0;
   double moonPerigeeLongitude = 0.0;

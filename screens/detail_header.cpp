@@ -120,17 +120,18 @@ double greenwichHourAngle(double rightAscension) {
   return hourAngle;
 }
 
-void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status) {
+void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise,
+                  bool noSet) {
   const RiseLineStrings& s = labels == RiseLabels::Moon ? kMoonRiseLine : kSunPlanetStarRiseLine;
   screen::locate(23, 10);
   switch (status) {
     case kRisesAndSets:
       printText(uiText(s.rise));
-      printHourMinute(rise);
+      printRiseSetTime(rise, noRise);
       printText(uiText(s.transit));
       printHourMinute(transit);
       printText(uiText(s.set));
-      printHourMinute(set);
+      printRiseSetTime(set, noSet);
       break;
     case kAboveHorizonAllDay:
       printText(uiText(s.aboveAllDay));

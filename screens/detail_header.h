@@ -45,8 +45,11 @@ enum class RiseLabels { SunPlanetStar, Moon };
 
 // Row 23 from column 10: rise, transit and set (zone times, radians of time)
 // with the labels of the status; the Moon below the horizon all day shows
-// its label alone. The line is ended.
-void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status);
+// its label alone. With status 0, noRise (noSet) shows kNoEventTime in place
+// of the rise (set) time: the body does not rise (set) that day. The line is
+// ended.
+void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise = false,
+                  bool noSet = false);
 
 // Layout steps of the screens: text at a row and column, text at the cursor,
 // and the end of a line (the cursor to column 1 of the next row).

@@ -308,6 +308,14 @@ void printHourMinute(float time) {
   printPicture(minutes < 10.0f ? "0#m" : "##m", static_cast<double>(minutes));
 }
 
+void printRiseSetTime(float time, bool noEvent) {
+  if (noEvent) {
+    writeOutput(kNoEventTime);
+  } else {
+    printHourMinute(time);
+  }
+}
+
 void printTimeHms(double time, int level) {
   level = boundedLevel(level);
   if (time < -1e-18) {

@@ -71,6 +71,14 @@ void printAngleDms(double angle, int level);
 // leading zeros, "05h30m"; the hours are not reduced to 24.
 void printHourMinute(float time);
 
+// Shown in place of a rise or set time on a day without that event: as wide
+// as printHourMinute's "05h30m", so that the columns of the rise lines stay.
+inline constexpr char kNoEventTime[] = "--h--m";
+
+// A rise or set time through printHourMinute, or kNoEventTime when the event
+// does not happen that day (noEvent).
+void printRiseSetTime(float time, bool noEvent);
+
 // Time in radians of time as hours, minutes and seconds at precision level 2,
 // 4 or 5 to 7: "14h 30m 45s", "- 1h 15m ".
 void printTimeHms(double time, int level);

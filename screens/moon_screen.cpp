@@ -145,7 +145,7 @@ void showMoonScreen() {
   startDetailScreen(uiText(kMoonTitleString));
   if (state.activeMenu != 3) drawMoonNavigationBlock();
   drawRiseLine(RiseLabels::Moon, state.moonRiseTime, state.moonTransitTime, state.moonSetTime,
-               state.moonRiseSetStatus);
+               state.moonRiseSetStatus, state.moonNoRiseThisDay, state.moonNoSetThisDay);
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       state.modeWord = "Moon";

@@ -77,7 +77,8 @@ void drawPlanetAstronomyBlock() {
 void showPlanetScreen() {
   startDetailScreen(uiText(kEphemerisTitleString) + planetName());
   if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels);
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus);
+  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
+               state.noRiseThisDay, state.noSetThisDay);
   printAt(22, 10, formatPicture(uiText(kMagnitudeString),
                                 {PictureValue(static_cast<double>(state.magnitude)),
                                  PictureValue(state.illuminatedFraction)}));

@@ -95,7 +95,8 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
     printDegreesMinutes(state.apparentAltitude, "##.#");
   }
 
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus);
+  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
+               state.noRiseThisDay, state.noSetThisDay);
 
   if (state.activeMenu == kNavigationMenu) {
     state.modeWord = "Star";

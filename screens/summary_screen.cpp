@@ -87,14 +87,16 @@ void printRiseLine(RiseLineBody body) {
   const float rise = moon ? state.moonRiseTime : state.riseTime;
   const float transit = moon ? state.moonTransitTime : state.transitTime;
   const float set = moon ? state.moonSetTime : state.setTime;
+  const bool noRise = moon ? state.moonNoRiseThisDay : state.noRiseThisDay;
+  const bool noSet = moon ? state.moonNoSetThisDay : state.noSetThisDay;
   switch (status) {
     case kRisesAndSets:
       writeOutput(ui(labels->risesAndSets));
-      printHourMinute(rise);
+      printRiseSetTime(rise, noRise);
       writeOutput(ui(kTransitString));
       printHourMinute(transit);
       writeOutput(ui(kSetString));
-      printHourMinute(set);
+      printRiseSetTime(set, noSet);
       break;
     case kAboveHorizonAllDay:
       writeOutput(ui(labels->aboveAllDay));

@@ -48,6 +48,7 @@ void drawSunAstronomyBlock() {
 void showSunScreen() {
   startDetailScreen(uiText(kSunTitleString));
   if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus);
+  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
+               state.noRiseThisDay, state.noSetThisDay);
   finishBodyScreen(drawSunAstronomyBlock);
 }

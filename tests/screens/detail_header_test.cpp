@@ -129,6 +129,33 @@ TEST_F(BodyScreenTest, rise_line_labels_by_status_and_body) {
   }
 }
 
+// Row 23 on a day without a rising or without a setting: the dash text, as
+// wide as the time, in its place.
+TEST_F(BodyScreenTest, rise_line_of_a_day_without_a_rise_or_a_set) {
+  const float rise = static_cast<float>(6.5 * kPi / 12);
+  const float transit = static_cast<float>(12.25 * kPi / 12);
+  const float set = static_cast<float>(18.0 * kPi / 12);
+  struct Case {
+    RiseLabels labels;
+    bool noRise;
+    bool noSet;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {RiseLabels::Moon, true, false, ui(222) + "--h--m" + ui(53) + "12h15m" + ui(52) + "18h00m"},
+      {RiseLabels::Moon, false, true, ui(222) + "06h30m" + ui(53) + "12h15m" + ui(52) + "--h--m"},
+      {RiseLabels::SunPlanetStar, false, true, ui(229) + "06h30m" + ui(48) + "12h15m" + ui(49) + "--h--m"},
+  };
+  EXPECT_EQ(std::string(kNoEventTime).size(), std::string("06h30m").size());
+  for (const Case& c : cases) {
+    clearRows(23, 23);
+    drawRiseLine(c.labels, rise, transit, set, kRisesAndSets, c.noRise, c.noSet);
+    const std::string r = row(23);
+    EXPECT_EQ(r.substr(9, c.shown.size()), c.shown);
+    EXPECT_EQ(r.find_first_not_of(' ', 9 + c.shown.size()), std::string::npos) << r;
+  }
+}
+
 TEST_F(BodyScreenTest, azimuth_from_north) {
   const double cases[][2] = {{0.0, kPi}, {kPi, 0.0}, {1.5 * kPi, 0.5 * kPi}, {0.25 * kPi, 1.25 * kPi}};
   for (const auto& c : cases) {

@@ -248,6 +248,46 @@ TEST_F(summary_screen_test, rise_lines_of_every_status) {
   }
 }
 
+// A day without a rising or a setting shows the dash text in place of that
+// time, as wide as a time, so that the transit and the set keep their
+// columns; the other times and the status 1 and 2 lines are as before.
+TEST_F(summary_screen_test, rise_lines_of_a_day_without_a_rise_or_a_set) {
+  struct Case {
+    RiseLineBody body;
+    int16 status;
+    bool noRise;
+    bool noSet;
+    const char* text;
+  };
+  const Case cases[] = {
+      {RiseLineBody::Moon, 0, true, false, "Moon   rise  --h--m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Moon, 0, false, true, "Moon   rise  06h00m   transit  12h00m   set  --h--m"},
+      {RiseLineBody::Sun, 0, false, true, "Sun    rise  06h00m   transit  12h00m   set  --h--m"},
+      {RiseLineBody::Planet, 0, true, false, " rise --h--m   transit  12h00m   set  18h00m"},
+      // The flags mean nothing outside status 0.
+      {RiseLineBody::Moon, 1, true, true, "Moon   above the horizon all day     transit  12h00m"},
+      {RiseLineBody::Sun, 2, true, true, "Sun    below the horizon all day     transit  12h00m"},
+  };
+  const float quarter = 1.5707964f;
+  for (const Case& c : cases) {
+    state.noRiseThisDay = state.noSetThisDay = state.moonNoRiseThisDay = state.moonNoSetThisDay = false;
+    state.riseTime = state.moonRiseTime = quarter;
+    state.transitTime = state.moonTransitTime = 2 * quarter;
+    state.setTime = state.moonSetTime = 3 * quarter;
+    const bool moon = c.body == RiseLineBody::Moon;
+    state.riseSetStatus = state.moonRiseSetStatus = 7;
+    (moon ? state.moonRiseSetStatus : state.riseSetStatus) = c.status;
+    (moon ? state.moonNoRiseThisDay : state.noRiseThisDay) = c.noRise;
+    (moon ? state.moonNoSetThisDay : state.noSetThisDay) = c.noSet;
+    std::string text;
+    {
+      TextOutput output([&text](const std::string& s) { text += s; });
+      printRiseLine(c.body);
+    }
+    EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
+  }
+}
+
 TEST(phase_list_test, starts_with_the_first_phase_not_more_than_7_days_before_the_instant) {
   // Every tenth day from 1990 to 2010 (the floor rule matters before 2000)
   // and around year 1, -500 and 3000.

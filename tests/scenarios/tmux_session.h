@@ -60,6 +60,7 @@ class TmuxSession {
     std::string wrapper = directory_ + "/run.sh";
     std::ofstream(wrapper) << "#!/bin/sh\n"
                               "trap 'echo interrupted' INT\n"
+                              "stty -a > '" << directory_ << "/stty-before.txt' 2>&1\n"
                               "\"$@\"\n"
                               "status=$?\n"
                               "stty -a > '" << directory_ << "/stty.txt' 2>&1\n"
@@ -156,6 +157,8 @@ class TmuxSession {
   }
   // After the end: the terminal modes the program left ("stty -a").
   std::string terminalModes() { return readFileText(directory_ + "/stty.txt"); }
+  // The terminal modes before the program started.
+  std::string terminalModesBefore() { return readFileText(directory_ + "/stty-before.txt"); }
   // After the end: primary screen, cursor shown, line editing and echo back.
   bool terminalGivenBack() {
     std::string modes = " " + terminalModes() + " ";

@@ -1,0 +1,415 @@
+// The real program inside tmux under each common terminal type: the keys
+// that the type's terminfo entry describes (and those tmux itself sends) do
+// what the same keys do in scripted mode, screen for screen; boxes draw as
+// Unicode box drawing; a window made smaller than 80 x 25 shows the size
+// message and the screen comes back whole; every way out gives the terminal
+// back; NO_COLOR leaves no colour in the pane.
+//
+// Both runs pin the clock to the same instant, so that every row can be
+// compared, the clock's own rows included. Each tmux run starts in a fresh
+// directory, as the scripted run does, so no configuration file of another
+// test is read.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_script.h"
+#include "tmux_session.h"
+
+namespace {
+
+const char kClock[] = "2026-03-20 12:00:00";
+
+struct TerminalType {
+  const char* name;
+  bool colours;          // the terminfo entry has colours
+  bool alternateScreen;  // the terminfo entry has smcup/rmcup
+};
+
+// The terminal types the program is checked under.
+const TerminalType kTerminalTypes[] = {
+    {"xterm-256color", true, true},
+    {"screen-256color", true, true},
+    {"linux", true, false},
+    {"vt100", false, false},
+};
+
+// One key the program uses: its name in a key script, the terminfo
+// capability of the string a terminal of the type sends for it (none for
+// keys every terminal sends alike), and its name for tmux send-keys.
+struct KeyCase {
+  const char* scriptName;
+  const char* capability;
+  const char* tmuxName;
+};
+
+const KeyCase kKeyCases[] = {
+    {"<Up>", "kcuu1", "Up"},      {"<Down>", "kcud1", "Down"},  {"<Left>", "kcub1", "Left"},
+    {"<Right>", "kcuf1", "Right"}, {"<Home>", "khome", "Home"},  {"<End>", "kend", "End"},
+    {"<PgUp>", "kpp", "PPage"},   {"<PgDn>", "knp", "NPage"},   {"<Del>", "kdch1", "DC"},
+    {"<Bksp>", "kbs", "BSpace"},  {"<Enter>", nullptr, "Enter"}, {"<Esc>", nullptr, "Escape"},
+};
+
+// A walk through the program in which every key of the table shows its
+// effect, at the latest with the key after it: each step is a run of keys
+// in key-script form, and the screen after it is compared.
+const char* const kWalk[] = {
+    " ",                         // a key passes the title screen
+    "n",                         // a lower-case hot letter opens Navigation
+    "<Esc>",                     // and Esc closes it
+    "<Right><Enter>",            // the bar's highlight moves, Enter opens
+    "<Left>",                    // the neighbouring menu, Input
+    "<Esc><Home><Enter>",        // closed, first menu, opened again
+    "<End><Up><Up><Up><Enter>",  // last item, up to Date, its dialog
+    "<Del>",                     // the prompt for a new date
+    "1é",                        // typed into the field, é as UTF-8
+    "<Bksp><Bksp>",              // both taken back
+    "2026.0321<Enter>",          // a new date
+    "<Enter>",                   // the dialog is done
+    "H<Enter>",                  // the help viewer
+    "<PgDn>",                    // next page
+    "<Down>",                    // a line on
+    "<Up>",                      // a line back
+    "<PgUp>",                    // the first page
+    "<Esc>",                     // the viewer closes
+    "A<PgDn><Enter>",            // Astronomy, last item: the planet list
+    "<PgDn><PgUp><Down><Down><Enter>",  // last, first, down to Mars: its screen
+    "q",                         // the Quit menu over the Mars screen
+};
+
+bool terminfoKnows(const std::string& type) {
+  return runProcess({"tput", "-T", type, "longname"}).status == 0;
+}
+
+// The string the terminfo entry of the type gives for a capability (empty
+// where it has none).
+std::string terminfoString(const std::string& type, const char* capability) {
+  ProcessResult r = runProcess({"tput", "-T", type, capability});
+  return r.status == 0 ? r.out : std::string();
+}
+
+std::string hexOf(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char b : bytes) {
+    if (!hex.empty()) hex += ' ';
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex;
+}
+
+// The keys of a step in key-script form, split into names ("<Up>") and
+// single characters (UTF-8 sequences kept whole).
+std::vector<std::string> splitStep(const std::string& step) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < step.size();) {
+    std::size_t length = 1;
+    if (step[i] == '<') {
+      length = step.find('>', i) - i + 1;
+    } else {
+      unsigned char lead = static_cast<unsigned char>(step[i]);
+      length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    }
+    keys.push_back(step.substr(i, length));
+    i += length;
+  }
+  return keys;
+}
+
+const KeyCase* keyCaseOf(const std::string& scriptName) {
+  for (const KeyCase& k : kKeyCases) {
+    if (scriptName == k.scriptName) return &k;
+  }
+  return nullptr;
+}
+
+std::string trimmedRight(std::string row) {
+  while (!row.empty() && row.back() == ' ') row.pop_back();
+  return row;
+}
+
+// The pane's 25 rows, trailing blanks removed, as a dump holds them.
+std::vector<std::string> paneRows(TmuxSession& tmux) {
+  std::vector<std::string> rows = tmux.rows();
+  rows.resize(25);
+  for (std::string& r : rows) r = trimmedRight(r);
+  return rows;
+}
+
+std::vector<std::string> dumpRows(const DumpedScreen& screen) {
+  std::vector<std::string> rows = screen.rows;
+  rows.resize(25);
+  return rows;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& r : rows) text += r + "\n";
+  return text;
+}
+
+// Waits (a few seconds at most) until the pane shows the rows.
+bool waitForRows(TmuxSession& tmux, const std::vector<std::string>& rows) {
+  for (int i = 0; i < 100; ++i) {
+    if (paneRows(tmux) == rows) return true;
+    usleep(50 * 1000);
+  }
+  return paneRows(tmux) == rows;
+}
+
+// A fresh directory for one tmux run, removed at the end of the test.
+class RunDirectory {
+ public:
+  RunDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-term-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~RunDirectory() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The program under the terminal type, in the directory, with the clock
+// pinned (or running, when `clock` is empty).
+std::vector<std::string> programUnder(const std::string& type, const std::string& directory,
+                                      const std::string& clock = kClock) {
+  std::vector<std::string> command = {"env", "-C", directory, "TERM=" + type, TOLMERA_BINARY};
+  if (!clock.empty()) {
+    command.push_back("--clock");
+    command.push_back(clock);
+  }
+  return command;
+}
+
+void PrintTo(const TerminalType& type, std::ostream* out) { *out << type.name; }
+
+// How a walk sends its keys.
+enum class KeySource {
+  Terminfo,  // the type's own strings; tmux's where the entry has none
+  TmuxName,  // as tmux sends them
+};
+
+void sendKey(TmuxSession& tmux, const std::string& type, const std::string& key, KeySource source) {
+  const KeyCase* k = keyCaseOf(key);
+  if (k == nullptr) {
+    tmux.sendText(key);  // a letter, a digit, é
+    return;
+  }
+  std::string bytes;
+  if (source == KeySource::Terminfo && k->capability) bytes = terminfoString(type, k->capability);
+  if (bytes.empty()) {
+    tmux.sendKeys({k->tmuxName});
+  } else {
+    tmux.sendHex(hexOf(bytes));
+  }
+}
+
+// The parameters of the SGR sequences of a text ("\x1b[0;7m" gives 0, 7).
+std::vector<int> sgrParameters(const std::string& text) {
+  std::vector<int> parameters;
+  for (std::size_t at = text.find("\x1b["); at != std::string::npos; at = text.find("\x1b[", at + 1)) {
+    std::size_t end = text.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || text[end] != 'm') continue;
+    std::string list = text.substr(at + 2, end - at - 2) + ";";
+    int value = 0;
+    for (char c : list) {
+      if (c == ';') {
+        parameters.push_back(value);
+        value = 0;
+      } else {
+        value = value * 10 + (c - '0');
+      }
+    }
+  }
+  return parameters;
+}
+
+// A colour of its own in SGR: 30-38, 40-48, 90-97, 100-107 (39 and 49, the
+// default colours, are no colour).
+bool isColourParameter(int p) {
+  return (p >= 30 && p <= 38) || (p >= 40 && p <= 48) || (p >= 90 && p <= 97) || (p >= 100 && p <= 107);
+}
+
+// The one row of the pane that holds the wrapper's note of the end.
+std::string endNoteRow(TmuxSession& tmux) {
+  for (const std::string& row : tmux.rows()) {
+    if (row.find("[program ended:") != std::string::npos) return trimmedRight(row);
+  }
+  return {};
+}
+
+class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
+ protected:
+  void SetUp() override {
+    if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+    if (!terminfoKnows(GetParam().name)) {
+      GTEST_SKIP() << "no terminfo entry for " << GetParam().name
+                   << " on this machine (scripts/setup.sh installs ncurses-term)";
+    }
+  }
+
+  const std::string type() const { return GetParam().name; }
+
+  // The walk in tmux, each step's screen compared with the scripted run's.
+  void walk(KeySource source) {
+    std::string script;
+    for (const char* step : kWalk) script += std::string(step) + "<Dump>";
+    ScriptRun expected = runScript(script);
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_GE(expected.screens.size(), std::size(kWalk));
+
+    RunDirectory directory;
+    TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+    ASSERT_TRUE(tmux.started());
+    ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+    for (std::size_t s = 0; s < std::size(kWalk); ++s) {
+      for (const std::string& key : splitStep(kWalk[s])) sendKey(tmux, type(), key, source);
+      std::vector<std::string> rows = dumpRows(expected.screens[s]);
+      ASSERT_TRUE(waitForRows(tmux, rows)) << "after step " << s + 1 << " \"" << kWalk[s] << "\"\nexpected:\n"
+                                           << joined(rows) << "in the pane:\n"
+                                           << joined(paneRows(tmux));
+    }
+  }
+};
+
+TEST_P(TerminalTypeTest, keys_of_the_terminfo_entry_do_what_they_do_in_scripted_mode) { walk(KeySource::Terminfo); }
+
+TEST_P(TerminalTypeTest, keys_as_tmux_sends_them_do_what_they_do_in_scripted_mode) { walk(KeySource::TmuxName); }
+
+TEST_P(TerminalTypeTest, boxes_draw_as_unicode_box_drawing) {
+  RunDirectory directory;
+  TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+  ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+  tmux.sendText(" ");
+  tmux.sendText("a");
+  ASSERT_TRUE(tmux.waitForText("Planets")) << tmux.capture();
+  std::vector<std::string> rows = paneRows(tmux);
+  EXPECT_EQ(rows[2], "                     ╔═════════╗");
+  EXPECT_EQ(rows[3], "                     ║ Sun     ║██");
+  EXPECT_EQ(rows[8], "                     ╚═════════╝██");
+  EXPECT_EQ(rows[9], "                       ███████████");
+}
+
+TEST_P(TerminalTypeTest, a_window_below_80_by_25_shows_the_size_message_and_back_redraws_the_screen) {
+  ScriptRun expected = runScript(" n<Dump><Esc><Dump>");
+  ASSERT_EQ(expected.status, 0) << expected.err;
+  ASSERT_GE(expected.screens.size(), 2u);
+  RunDirectory directory;
+  TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+  ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+  tmux.sendText(" ");
+  tmux.sendText("n");
+  ASSERT_TRUE(waitForRows(tmux, dumpRows(expected.screens[0]))) << tmux.capture();
+  const int sizes[][2] = {{79, 25}, {80, 24}, {60, 20}};
+  for (const auto& size : sizes) {
+    tmux.resize(size[0], size[1]);
+    std::string message = "This one has " + std::to_string(size[0]) + " x " + std::to_string(size[1]) + ".";
+    EXPECT_TRUE(tmux.waitForText(message)) << tmux.capture();
+    EXPECT_NE(tmux.capture().find("needs a terminal of at least 80 x 25"), std::string::npos);
+    tmux.resize(80, 25);
+    EXPECT_TRUE(waitForRows(tmux, dumpRows(expected.screens[0])))
+        << "back from " << message << "\n" << joined(paneRows(tmux));
+  }
+  // The program reads keys as before.
+  sendKey(tmux, type(), "<Esc>", KeySource::Terminfo);
+  EXPECT_TRUE(waitForRows(tmux, dumpRows(expected.screens[1]))) << joined(paneRows(tmux));
+}
+
+TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
+  enum class Way { Menu6, Interrupt, Terminate, HangUp };
+  struct Case {
+    const char* name;
+    Way way;
+    int status;
+  };
+  const Case cases[] = {
+      {"menu 6", Way::Menu6, 0},
+      {"SIGINT by Ctrl+C", Way::Interrupt, 128 + SIGINT},
+      {"SIGTERM", Way::Terminate, 128 + SIGTERM},
+      {"SIGHUP", Way::HangUp, 128 + SIGHUP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDirectory directory;
+    // The running clock, as a user has it.
+    TmuxSession tmux(80, 25, programUnder(type(), directory.path(), ""));
+    ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+    tmux.sendText(" ");
+    if (c.way == Way::Menu6) {
+      tmux.sendText("q");
+      ASSERT_TRUE(tmux.waitForText("Quit TOLMERA")) << tmux.capture();
+      sendKey(tmux, type(), "<Enter>", KeySource::Terminfo);
+    } else {
+      // In a dialog that shows the running clock.
+      tmux.sendText("it");
+      ASSERT_TRUE(tmux.waitForText("PC clock")) << tmux.capture();
+      if (c.way == Way::Interrupt) {
+        tmux.sendKeys({"C-c"});
+      } else {
+        pid_t pid = tmux.programPid();
+        ASSERT_GT(pid, 0);
+        kill(pid, c.way == Way::Terminate ? SIGTERM : SIGHUP);
+      }
+    }
+    ASSERT_TRUE(tmux.waitForEnd()) << tmux.capture();
+    EXPECT_EQ(tmux.endStatus(), c.status);
+    EXPECT_TRUE(tmux.terminalGivenBack()) << tmux.terminalModes();
+    EXPECT_EQ(tmux.terminalModes(), tmux.terminalModesBefore());
+    EXPECT_EQ(tmux.display("#{cursor_flag}"), "1");
+    // What comes after the program starts on a line of its own.
+    ASSERT_TRUE(tmux.waitForText("[program ended:"));
+    EXPECT_EQ(endNoteRow(tmux), "[program ended: " + std::to_string(c.status) + "]") << tmux.capture();
+    if (GetParam().alternateScreen) {
+      EXPECT_EQ(tmux.capture().find("Navigation"), std::string::npos) << tmux.capture();
+    }
+  }
+}
+
+TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
+  for (bool noColour : {false, true}) {
+    SCOPED_TRACE(noColour ? "NO_COLOR=1" : "colours");
+    RunDirectory directory;
+    std::vector<std::string> command = programUnder(type(), directory.path());
+    if (noColour) command.insert(command.begin() + 3, "NO_COLOR=1");
+    TmuxSession tmux(80, 25, command);
+    ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+    tmux.sendText(" ");
+    tmux.sendText("n");
+    ASSERT_TRUE(tmux.waitForText("Planets")) << tmux.capture();
+    std::string pane = tmux.capture(true);
+    std::vector<int> parameters = sgrParameters(pane);
+    int colours = 0;
+    bool reverse = false;
+    for (int p : parameters) {
+      if (isColourParameter(p)) ++colours;
+      if (p == 7) reverse = true;
+    }
+    if (noColour || !GetParam().colours) {
+      EXPECT_EQ(colours, 0) << pane;
+      // The light bars still stand out, in reverse video.
+      EXPECT_TRUE(reverse) << pane;
+    } else {
+      EXPECT_GT(colours, 0) << pane;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(terminal_types_test, TerminalTypeTest, testing::ValuesIn(kTerminalTypes),
+                         [](const testing::TestParamInfo<TerminalType>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace

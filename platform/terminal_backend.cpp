@@ -46,6 +46,7 @@ struct GiveBack {
   bool haveSaved = false;
   char sequence[256] = {};  // leave the alternate screen, cursor on, colours off
   std::size_t length = 0;
+  bool alternateScreen = false;  // the terminal restores its own screen at the end
   struct sigaction previous[4] = {};
   std::terminate_handler previousTerminate = nullptr;
 };
@@ -55,10 +56,15 @@ GiveBack& giveBack() {
   return g;
 }
 
+bool hasCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && value[0] != '\0';
+}
+
 void appendCapability(const char* name) {
   GiveBack& g = giveBack();
+  if (!hasCapability(name)) return;
   char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
   std::size_t n = std::strlen(value);
   if (g.length + n >= sizeof g.sequence) return;
   std::memcpy(g.sequence + g.length, value, n);
@@ -85,6 +91,12 @@ void giveBackTerminal() {
   if (!g.active) return;
   g.active = 0;
   endwin();
+  if (!g.alternateScreen) {
+    // The program's last screen stays (vt100, the Linux console): what comes
+    // after it starts on a line of its own, not over the status row.
+    ssize_t ignored = write(STDOUT_FILENO, "\r\n", 2);
+    (void)ignored;
+  }
   if (g.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g.saved);
 }
 
@@ -209,6 +221,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     return nullptr;
   }
   g.length = 0;
+  g.alternateScreen = hasCapability("rmcup");
   appendCapability("sgr0");
   appendCapability("cnorm");
   appendCapability("rmcup");

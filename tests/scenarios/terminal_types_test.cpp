@@ -247,6 +247,21 @@ std::string endNoteRow(TmuxSession& tmux) {
   return {};
 }
 
+// Rows of the pane in which a line written after the program (by the shell
+// or the wrapper) shares its row with what the program left.
+std::vector<std::string> mixedRows(TmuxSession& tmux) {
+  static const char* const kAfterLines[] = {"interrupted", "Terminated", "Hangup", "[program ended:"};
+  std::vector<std::string> mixed;
+  for (const std::string& row : tmux.rows()) {
+    std::string text = trimmedRight(row);
+    for (const char* after : kAfterLines) {
+      if (text.find(after) != std::string::npos && text.rfind(after, 0) != 0) mixed.push_back(text);
+      else if (text.rfind(after, 0) == 0 && text.find("  ") != std::string::npos) mixed.push_back(text);
+    }
+  }
+  return mixed;
+}
+
 class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
  protected:
   void SetUp() override {
@@ -349,9 +364,12 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
       ASSERT_TRUE(tmux.waitForText("Quit TOLMERA")) << tmux.capture();
       sendKey(tmux, type(), "<Enter>", KeySource::Terminfo);
     } else {
-      // In a dialog that shows the running clock.
+      // In a dialog that shows the running clock, a value half typed.
       tmux.sendText("it");
       ASSERT_TRUE(tmux.waitForText("PC clock")) << tmux.capture();
+      sendKey(tmux, type(), "<Del>", KeySource::Terminfo);
+      tmux.sendText("12");
+      ASSERT_TRUE(tmux.waitForText(": 12")) << tmux.capture();
       if (c.way == Way::Interrupt) {
         tmux.sendKeys({"C-c"});
       } else {
@@ -368,8 +386,14 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
     // What comes after the program starts on a line of its own.
     ASSERT_TRUE(tmux.waitForText("[program ended:"));
     EXPECT_EQ(endNoteRow(tmux), "[program ended: " + std::to_string(c.status) + "]") << tmux.capture();
+    EXPECT_TRUE(mixedRows(tmux).empty()) << tmux.capture();
+    // No terminfo padding ("$<2>") written out as text.
+    EXPECT_EQ(tmux.capture().find("$<"), std::string::npos) << tmux.capture();
     if (GetParam().alternateScreen) {
+      // The screen from before is back, and the cursor where it stood: at
+      // the top of the fresh pane, where the wrapper's lines now begin.
       EXPECT_EQ(tmux.capture().find("Navigation"), std::string::npos) << tmux.capture();
+      EXPECT_FALSE(tmux.rows().at(0).empty()) << tmux.capture();
     }
   }
 }

@@ -25,16 +25,16 @@ const char kClock[] = "2026-03-20 12:00:00";
 
 struct TerminalType {
   const char* name;
-  bool colours;          // the terminfo entry has colours
+  int colours;           // colours of the terminfo entry (0: none)
   bool alternateScreen;  // the terminfo entry has smcup/rmcup
 };
 
 // The terminal types the program is checked under.
 const TerminalType kTerminalTypes[] = {
-    {"xterm-256color", true, true},
-    {"screen-256color", true, true},
-    {"linux", true, false},
-    {"vt100", false, false},
+    {"xterm-256color", 256, true},
+    {"screen-256color", 256, true},
+    {"linux", 8, false},
+    {"vt100", 0, false},
 };
 
 // One key the program uses: its name in a key script, the terminfo
@@ -138,6 +138,20 @@ std::vector<std::string> paneRows(TmuxSession& tmux) {
   rows.resize(25);
   for (std::string& r : rows) r = trimmedRight(r);
   return rows;
+}
+
+// A row of the 40-column mode with its doubled cells made single again: the
+// characters at the even columns.
+std::string undoubled(const std::string& row) {
+  std::string single;
+  int column = 0;
+  for (std::size_t i = 0; i < row.size(); ++column) {
+    unsigned char lead = static_cast<unsigned char>(row[i]);
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (column % 2 == 0) single += row.substr(i, length);
+    i += length;
+  }
+  return trimmedRight(single);
 }
 
 std::vector<std::string> dumpRows(const DumpedScreen& screen) {
@@ -276,19 +290,23 @@ class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
 
   // The walk in tmux, each step's screen compared with the scripted run's.
   void walk(KeySource source) {
-    std::string script;
+    std::string script = "<Dump>";
     for (const char* step : kWalk) script += std::string(step) + "<Dump>";
     ScriptRun expected = runScript(script);
     ASSERT_EQ(expected.status, 0) << expected.err;
-    ASSERT_GE(expected.screens.size(), std::size(kWalk));
+    ASSERT_GE(expected.screens.size(), std::size(kWalk) + 1);
 
     RunDirectory directory;
     TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
     ASSERT_TRUE(tmux.started());
     ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+    // The title screen, in 40 columns: each cell drawn twice as wide.
+    std::vector<std::string> title = paneRows(tmux);
+    for (std::string& row : title) row = undoubled(row);
+    EXPECT_EQ(joined(title), joined(dumpRows(expected.screens[0])));
     for (std::size_t s = 0; s < std::size(kWalk); ++s) {
       for (const std::string& key : splitStep(kWalk[s])) sendKey(tmux, type(), key, source);
-      std::vector<std::string> rows = dumpRows(expected.screens[s]);
+      std::vector<std::string> rows = dumpRows(expected.screens[s + 1]);
       ASSERT_TRUE(waitForRows(tmux, rows)) << "after step " << s + 1 << " \"" << kWalk[s] << "\"\nexpected:\n"
                                            << joined(rows) << "in the pane:\n"
                                            << joined(paneRows(tmux));
@@ -417,12 +435,25 @@ TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
       if (isColourParameter(p)) ++colours;
       if (p == 7) reverse = true;
     }
-    if (noColour || !GetParam().colours) {
+    bool bold = false, brightColour = false;
+    for (int p : parameters) {
+      if (p == 1) bold = true;
+      if (p >= 90) brightColour = true;
+    }
+    if (noColour || GetParam().colours == 0) {
       EXPECT_EQ(colours, 0) << pane;
-      // The light bars still stand out, in reverse video.
+      // The light bars still stand out, in reverse video, and bright
+      // letters in bold.
       EXPECT_TRUE(reverse) << pane;
+      EXPECT_TRUE(bold) << pane;
+    } else if (GetParam().colours < 16) {
+      // Eight colours: the bright foregrounds in bold.
+      EXPECT_GT(colours, 0) << pane;
+      EXPECT_FALSE(brightColour) << pane;
+      EXPECT_TRUE(bold) << pane;
     } else {
       EXPECT_GT(colours, 0) << pane;
+      EXPECT_TRUE(brightColour) << pane;
     }
   }
 }

@@ -55,29 +55,36 @@ const KeyCase kKeyCases[] = {
 
 // A walk through the program in which every key of the table shows its
 // effect, at the latest with the key after it: each step is a run of keys
-// in key-script form, and the screen after it is compared.
-const char* const kWalk[] = {
-    " ",                         // a key passes the title screen
-    "n",                         // a lower-case hot letter opens Navigation
-    "<Esc>",                     // and Esc closes it
-    "<Right><Enter>",            // the bar's highlight moves, Enter opens
-    "<Left>",                    // the neighbouring menu, Input
-    "<Esc><Home><Enter>",        // closed, first menu, opened again
-    "<End><Up><Up><Up><Enter>",  // last item, up to Date, its dialog
-    "<Del>",                     // the prompt for a new date
-    "1é",                        // typed into the field, é as UTF-8
-    "<Bksp><Bksp>",              // both taken back
-    "2026.0321<Enter>",          // a new date
-    "<Enter>",                   // the dialog is done
-    "H<Enter>",                  // the help viewer
-    "<PgDn>",                    // next page
-    "<Down>",                    // a line on
-    "<Up>",                      // a line back
-    "<PgUp>",                    // the first page
-    "<Esc>",                     // the viewer closes
-    "A<PgDn><Enter>",            // Astronomy, last item: the planet list
-    "<PgDn><PgUp><Down><Down><Enter>",  // last, first, down to Mars: its screen
-    "q",                         // the Quit menu over the Mars screen
+// in key-script form, and the screen after it is compared. Where the step
+// leaves the program reading typed text, the cursor stands after the text
+// given.
+struct WalkStep {
+  const char* keys;
+  const char* cursorAfter;  // nullptr: the cursor is hidden
+};
+
+const WalkStep kWalk[] = {
+    {" ", nullptr},                         // a key passes the title screen
+    {"n", nullptr},                         // a lower-case hot letter opens Navigation
+    {"<Esc>", nullptr},                     // and Esc closes it
+    {"<Right><Enter>", nullptr},            // the bar's highlight moves, Enter opens
+    {"<Left>", nullptr},                    // the neighbouring menu, Input
+    {"<Esc><Home><Enter>", nullptr},        // closed, first menu, opened again
+    {"<End><Up><Up><Up><Enter>", nullptr},  // last item, up to Date, its dialog
+    {"<Del>", "YYYY.MMDD: "},               // the prompt for a new date
+    {"1é", "YYYY.MMDD: 1é"},                // typed into the field, é as UTF-8
+    {"<Bksp><Bksp>", "YYYY.MMDD: "},        // both taken back
+    {"2026.0321<Enter>", nullptr},          // a new date
+    {"<Enter>", nullptr},                   // the dialog is done
+    {"H<Enter>", nullptr},                  // the help viewer
+    {"<PgDn>", nullptr},                    // next page
+    {"<Down>", nullptr},                    // a line on
+    {"<Up>", nullptr},                      // a line back
+    {"<PgUp>", nullptr},                    // the first page
+    {"<Esc>", nullptr},                     // the viewer closes
+    {"A<PgDn><Enter>", nullptr},            // Astronomy, last item: the planet list
+    {"<PgDn><PgUp><Down><Down><Enter>", nullptr},  // last, first, down to Mars: its screen
+    {"q", nullptr},                         // the Quit menu over the Mars screen
 };
 
 bool terminfoKnows(const std::string& type) {
@@ -166,9 +173,39 @@ std::string joined(const std::vector<std::string>& rows) {
   return text;
 }
 
+// Number of characters (not bytes) of a UTF-8 text.
+int characterCount(const std::string& text) {
+  int count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+// "column,row" (from 0) of the cell just after the first place that shows
+// the text.
+std::string cellAfter(const std::vector<std::string>& rows, const std::string& text) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::size_t at = rows[r].find(text);
+    if (at != std::string::npos) {
+      return std::to_string(characterCount(rows[r].substr(0, at) + text)) + "," + std::to_string(r);
+    }
+  }
+  return "not shown";
+}
+
+// A tmux format of the pane once it reads as expected (or after a few
+// seconds): the cursor may follow the cells it was drawn after a moment later.
+std::string settledDisplay(TmuxSession& tmux, const std::string& format, const std::string& expected) {
+  std::string value = tmux.display(format);
+  for (int i = 0; i < 100 && value != expected; ++i) {
+    usleep(50 * 1000);
+    value = tmux.display(format);
+  }
+  return value;
+}
+
 // Waits (a few seconds at most) until the pane shows the rows.
 bool waitForRows(TmuxSession& tmux, const std::vector<std::string>& rows) {
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 200; ++i) {
     if (paneRows(tmux) == rows) return true;
     usleep(50 * 1000);
   }
@@ -291,7 +328,8 @@ class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
   // The walk in tmux, each step's screen compared with the scripted run's.
   void walk(KeySource source) {
     std::string script = "<Dump>";
-    for (const char* step : kWalk) script += std::string(step) + "<Dump>";
+    for (const WalkStep& step : kWalk) script += std::string(step.keys) + "<Dump>";
+    bool hidesCursor = !terminfoString(type(), "civis").empty();
     ScriptRun expected = runScript(script);
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_GE(expected.screens.size(), std::size(kWalk) + 1);
@@ -305,11 +343,19 @@ class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
     for (std::string& row : title) row = undoubled(row);
     EXPECT_EQ(joined(title), joined(dumpRows(expected.screens[0])));
     for (std::size_t s = 0; s < std::size(kWalk); ++s) {
-      for (const std::string& key : splitStep(kWalk[s])) sendKey(tmux, type(), key, source);
+      const WalkStep& step = kWalk[s];
+      for (const std::string& key : splitStep(step.keys)) sendKey(tmux, type(), key, source);
       std::vector<std::string> rows = dumpRows(expected.screens[s + 1]);
-      ASSERT_TRUE(waitForRows(tmux, rows)) << "after step " << s + 1 << " \"" << kWalk[s] << "\"\nexpected:\n"
+      ASSERT_TRUE(waitForRows(tmux, rows)) << "after step " << s + 1 << " \"" << step.keys << "\"\nexpected:\n"
                                            << joined(rows) << "in the pane:\n"
                                            << joined(paneRows(tmux));
+      if (step.cursorAfter) {
+        std::string cell = cellAfter(rows, step.cursorAfter);
+        EXPECT_EQ(settledDisplay(tmux, "#{cursor_x},#{cursor_y}", cell), cell) << "after step " << s + 1;
+        EXPECT_EQ(settledDisplay(tmux, "#{cursor_flag}", "1"), "1") << "after step " << s + 1;
+      } else if (hidesCursor) {
+        EXPECT_EQ(settledDisplay(tmux, "#{cursor_flag}", "0"), "0") << "after step " << s + 1;
+      }
     }
   }
 };

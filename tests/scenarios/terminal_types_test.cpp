@@ -319,7 +319,7 @@ class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
     if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
     if (!terminfoKnows(GetParam().name)) {
       GTEST_SKIP() << "no terminfo entry for " << GetParam().name
-                   << " on this machine (scripts/setup.sh installs ncurses-term)";
+                   << " on this machine (tput -T " << GetParam().name << " finds none)";
     }
   }
 

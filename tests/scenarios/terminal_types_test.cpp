@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -230,10 +232,16 @@ class RunDirectory {
 };
 
 // The program under the terminal type, in the directory, with the clock
-// pinned (or running, when `clock` is empty).
+// pinned (or running, when `clock` is empty). With a gate, the program
+// starts only once the file `gate` exists.
 std::vector<std::string> programUnder(const std::string& type, const std::string& directory,
-                                      const std::string& clock = kClock) {
-  std::vector<std::string> command = {"env", "-C", directory, "TERM=" + type, TOLMERA_BINARY};
+                                      const std::string& clock = kClock, const std::string& gate = "") {
+  std::vector<std::string> command;
+  if (!gate.empty()) command = {"sh", "-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done; exec \"$@\"", gate};
+  for (const std::string& part : {std::string("env"), std::string("-C"), directory, "TERM=" + type,
+                                  std::string(TOLMERA_BINARY)}) {
+    command.push_back(part);
+  }
   if (!clock.empty()) {
     command.push_back("--clock");
     command.push_back(clock);
@@ -311,6 +319,45 @@ std::vector<std::string> mixedRows(TmuxSession& tmux) {
     }
   }
   return mixed;
+}
+
+// The terminal modes that an output leaves away from where a terminal
+// starts: the DEC private modes ("ESC [ ? n h" sets, "l" resets) on for
+// autowrap (7) and the visible cursor (25) and off for all others, and the
+// keypad in numeric mode ("ESC >", not "ESC =").
+std::vector<std::string> modesLeftChanged(const std::string& output) {
+  std::map<int, bool> modes;
+  bool applicationKeypad = false;
+  for (std::size_t at = output.find('\x1b'); at != std::string::npos; at = output.find('\x1b', at + 1)) {
+    if (output.compare(at, 2, "\x1b=") == 0) applicationKeypad = true;
+    if (output.compare(at, 2, "\x1b>") == 0) applicationKeypad = false;
+    if (output.compare(at, 3, "\x1b[?") != 0) continue;
+    std::size_t end = output.find_first_not_of("0123456789;", at + 3);
+    if (end == std::string::npos || (output[end] != 'h' && output[end] != 'l')) continue;
+    std::string list = output.substr(at + 3, end - at - 3) + ";";
+    int value = 0;
+    for (char c : list) {
+      if (c == ';') {
+        modes[value] = output[end] == 'h';
+        value = 0;
+      } else {
+        value = value * 10 + (c - '0');
+      }
+    }
+  }
+  std::vector<std::string> changed;
+  for (const auto& [mode, on] : modes) {
+    bool onAtStart = mode == 7 || mode == 25;
+    if (on != onAtStart) changed.push_back("ESC [ ? " + std::to_string(mode) + (on ? " h" : " l"));
+  }
+  if (applicationKeypad) changed.push_back("ESC =");
+  return changed;
+}
+
+std::string listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& i : items) text += (text.empty() ? "" : ", ") + i;
+  return text;
 }
 
 class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
@@ -419,8 +466,11 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunDirectory directory;
-    // The running clock, as a user has it.
-    TmuxSession tmux(80, 25, programUnder(type(), directory.path(), ""));
+    // The running clock, as a user has it; all the program writes is kept.
+    std::string gate = directory.path() + "/gate", output = directory.path() + "/output";
+    TmuxSession tmux(80, 25, programUnder(type(), directory.path(), "", gate));
+    tmux.recordOutput(output);
+    std::ofstream{gate};
     ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
     tmux.sendText(" ");
     if (c.way == Way::Menu6) {
@@ -447,6 +497,10 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
     EXPECT_TRUE(tmux.terminalGivenBack()) << tmux.terminalModes();
     EXPECT_EQ(tmux.terminalModes(), tmux.terminalModesBefore());
     EXPECT_EQ(tmux.display("#{cursor_flag}"), "1");
+    // No mode of the terminal left changed, also those tmux does not keep
+    // (xterm's eight-bit input, 1034).
+    ASSERT_FALSE(readFileText(output).empty());
+    EXPECT_EQ(listed(modesLeftChanged(readFileText(output))), "");
     // What comes after the program starts on a line of its own.
     ASSERT_TRUE(tmux.waitForText("[program ended:"));
     EXPECT_EQ(endNoteRow(tmux), "[program ended: " + std::to_string(c.status) + "]") << tmux.capture();

@@ -123,6 +123,10 @@ class TmuxSession {
   void resize(int columns, int rows) {
     tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
   }
+  // From now on, every byte the pane's program writes is appended to the file.
+  void recordOutput(const std::string& path) {
+    tmux({"pipe-pane", "-o", "-t", "t", "cat >> '" + path + "'"});
+  }
   // A tmux format of the pane, "#{alternate_on}", "#{cursor_flag}".
   std::string display(const std::string& format) {
     std::string out = tmux({"display-message", "-p", "-t", "t", format}).out;

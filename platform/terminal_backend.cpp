@@ -268,7 +268,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // sequences are read from our own table
-  meta(stdscr, TRUE);
+  // No meta(): its meta_on string (xterm's ESC [ ? 1034 h) changes what the
+  // terminal's Alt key sends, and nothing takes that back at the end. Input
+  // keeps its eighth bit anyway on an 8-bit line (CS8), as UTF-8 needs.
   nodelay(stdscr, TRUE);
   leaveok(stdscr, FALSE);
   curs_set(0);

@@ -426,28 +426,46 @@ TEST_P(TerminalTypeTest, boxes_draw_as_unicode_box_drawing) {
 }
 
 TEST_P(TerminalTypeTest, a_window_below_80_by_25_shows_the_size_message_and_back_redraws_the_screen) {
-  ScriptRun expected = runScript(" n<Dump><Esc><Dump>");
+  ScriptRun expected = runScript(" n<Dump><Esc><Dump>id<Del>12<Dump>3<Dump>");
   ASSERT_EQ(expected.status, 0) << expected.err;
-  ASSERT_GE(expected.screens.size(), 2u);
+  ASSERT_GE(expected.screens.size(), 4u);
   RunDirectory directory;
   TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
   ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
+  struct Size {
+    int columns, rows;
+  };
+  const std::vector<Size> narrower = {{79, 25}, {80, 24}, {60, 20}};
+  auto smallerAndBack = [&](const DumpedScreen& screen, const std::vector<Size>& sizes) {
+    for (const Size& size : sizes) {
+      tmux.resize(size.columns, size.rows);
+      std::string message = "This one has " + std::to_string(size.columns) + " x " + std::to_string(size.rows) + ".";
+      EXPECT_TRUE(tmux.waitForText(message)) << tmux.capture();
+      EXPECT_NE(tmux.capture().find("needs a terminal of at least 80 x 25"), std::string::npos);
+      tmux.resize(80, 25);
+      EXPECT_TRUE(waitForRows(tmux, dumpRows(screen))) << "back from " << message << "\n" << joined(paneRows(tmux));
+    }
+  };
+  // With a menu open.
   tmux.sendText(" ");
   tmux.sendText("n");
   ASSERT_TRUE(waitForRows(tmux, dumpRows(expected.screens[0]))) << tmux.capture();
-  const int sizes[][2] = {{79, 25}, {80, 24}, {60, 20}};
-  for (const auto& size : sizes) {
-    tmux.resize(size[0], size[1]);
-    std::string message = "This one has " + std::to_string(size[0]) + " x " + std::to_string(size[1]) + ".";
-    EXPECT_TRUE(tmux.waitForText(message)) << tmux.capture();
-    EXPECT_NE(tmux.capture().find("needs a terminal of at least 80 x 25"), std::string::npos);
-    tmux.resize(80, 25);
-    EXPECT_TRUE(waitForRows(tmux, dumpRows(expected.screens[0])))
-        << "back from " << message << "\n" << joined(paneRows(tmux));
-  }
-  // The program reads keys as before.
+  smallerAndBack(expected.screens[0], narrower);
   sendKey(tmux, type(), "<Esc>", KeySource::Terminfo);
   EXPECT_TRUE(waitForRows(tmux, dumpRows(expected.screens[1]))) << joined(paneRows(tmux));
+  // Halfway through typing a value: the text, the cursor after it, and the
+  // typing goes on.
+  tmux.sendText("id");
+  ASSERT_TRUE(tmux.waitForText("PC clock")) << tmux.capture();
+  sendKey(tmux, type(), "<Del>", KeySource::Terminfo);
+  tmux.sendText("12");
+  ASSERT_TRUE(waitForRows(tmux, dumpRows(expected.screens[2]))) << tmux.capture();
+  smallerAndBack(expected.screens[2], {{80, 24}});
+  std::string cell = cellAfter(dumpRows(expected.screens[2]), "YYYY.MMDD: 12");
+  EXPECT_EQ(settledDisplay(tmux, "#{cursor_x},#{cursor_y}", cell), cell);
+  EXPECT_EQ(settledDisplay(tmux, "#{cursor_flag}", "1"), "1");
+  tmux.sendText("3");
+  EXPECT_TRUE(waitForRows(tmux, dumpRows(expected.screens[3]))) << joined(paneRows(tmux));
 }
 
 TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {

@@ -1,14 +1,17 @@
 // The real program inside tmux under each common terminal type: the keys
-// that the type's terminfo entry describes (and those tmux itself sends) do
-// what the same keys do in scripted mode, screen for screen; boxes draw as
-// Unicode box drawing; a window made smaller than 80 x 25 shows the size
-// message and the screen comes back whole; every way out gives the terminal
-// back; NO_COLOR leaves no colour in the pane.
+// as the type's terminfo entry gives them (and as tmux itself sends them) do
+// what the same keys do in scripted mode, screen for screen, the 40-column
+// title screen included; boxes draw as Unicode box drawing; a window made
+// smaller than 80 x 25 shows the size message and the screen comes back
+// whole; every way out gives the terminal back (its line modes, its cursor,
+// its screen, no mode left changed); colours follow the type, and NO_COLOR
+// leaves none.
 //
 // Both runs pin the clock to the same instant, so that every row can be
-// compared, the clock's own rows included. Each tmux run starts in a fresh
-// directory, as the scripted run does, so no configuration file of another
-// test is read.
+// compared, the clock's own rows included; the ends run on the real clock.
+// Each tmux run starts in a fresh directory, as the scripted run does, so no
+// configuration file of another test is read. TERM is set by env in the
+// pane's command: tmux sets its own over a -e TERM=.
 #include <gtest/gtest.h>
 
 #include <csignal>

@@ -14,6 +14,8 @@
 // pane's command: tmux sets its own over a -e TERM=.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -426,6 +428,23 @@ TEST_P(TerminalTypeTest, boxes_draw_as_unicode_box_drawing) {
   EXPECT_EQ(rows[3], "                     ║ Sun     ║██");
   EXPECT_EQ(rows[8], "                     ╚═════════╝██");
   EXPECT_EQ(rows[9], "                       ███████████");
+}
+
+TEST_P(TerminalTypeTest, the_last_cell_is_drawn_without_scrolling_the_screen) {
+  // The echo program of terminal_test.cpp (this executable) draws a block in
+  // the bottom-right cell, which scrolls a terminal with automatic margins
+  // when it is written the plain way.
+  char self[4096];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(n, 0);
+  self[n] = '\0';
+  TmuxSession tmux(80, 25, {"env", "TERM=" + type(), "TOLMERA_TERMINAL_ECHO=1", self});
+  ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO")) << tmux.capture();
+  std::vector<std::string> rows = paneRows(tmux);
+  EXPECT_EQ(rows[0], "TERMINAL ECHO");
+  EXPECT_EQ(rows[24], std::string(79, ' ') + "█");
+  tmux.sendText("q");
+  EXPECT_TRUE(tmux.waitForEnd());
 }
 
 TEST_P(TerminalTypeTest, a_window_below_80_by_25_shows_the_size_message_and_back_redraws_the_screen) {

@@ -1,0 +1,115 @@
+// Random runs of the real program: a seeded random key script (random_keys.h)
+// played into the built binary. Whenever the program ends before the keys
+// do (by its exit, menu 6), it is started again in the same directory with
+// the keys it has not read, so the configuration it wrote is read back by
+// the next start. Every start must end with status 0 and nothing on
+// standard error (a sanitizer report lands there), and leave a whole
+// SDATA3.DAT.
+//
+// The test command plays a few thousand keys; scripts/random_run.sh plays
+// 200 000 keys into the sanitized build and also checks that no key takes
+// more than a second. Environment (for that script): TOLMERA_RANDOM_KEYS,
+// TOLMERA_RANDOM_SEED, TOLMERA_RANDOM_KEY_LIMIT (seconds; unset: not checked).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "configuration_file_check.h"
+#include "random_keys.h"
+
+namespace {
+
+constexpr std::size_t kShortRunKeys = 3000;
+constexpr std::uint32_t kShortRunSeed = 20261222;
+
+std::size_t environmentNumber(const char* name, std::size_t fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr && *text != '\0' ? static_cast<std::size_t>(std::strtoull(text, nullptr, 10)) : fallback;
+}
+
+struct KeyReport {
+  std::size_t keysRead = 0;
+  double slowestSeconds = 0.0;
+  std::size_t slowestKey = 0;
+  bool found = false;
+};
+
+KeyReport readKeyReport(const std::string& path) {
+  KeyReport report;
+  std::istringstream in(readFileText(path));
+  std::string keysWord, slowestWord, atWord;
+  if (in >> keysWord >> report.keysRead >> slowestWord >> report.slowestSeconds >> atWord >> report.slowestKey) {
+    report.found = keysWord == "keys" && slowestWord == "slowest" && atWord == "at";
+  }
+  return report;
+}
+
+TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
+  const std::size_t keyCount = environmentNumber("TOLMERA_RANDOM_KEYS", kShortRunKeys);
+  const auto seed = static_cast<std::uint32_t>(environmentNumber("TOLMERA_RANDOM_SEED", kShortRunSeed));
+  const char* limitText = std::getenv("TOLMERA_RANDOM_KEY_LIMIT");
+  const double keyLimitSeconds = limitText != nullptr ? std::atof(limitText) : 0.0;
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-random-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  const std::string reportPath = (dir / "report.txt").string();
+
+  const std::vector<std::string> keys = randomKeys(seed, keyCount);
+  std::size_t first = 0, starts = 0;
+  double slowest = 0.0;
+  std::size_t slowestKey = 0;
+  const auto began = std::chrono::steady_clock::now();
+  while (first < keys.size()) {
+    std::ofstream(dir / "keys.txt", std::ios::binary | std::ios::trunc) << keyScriptText(keys, first);
+    std::filesystem::remove(reportPath);
+    ProcessOptions options;
+    options.directory = dir.string();
+    options.environment = {"TOLMERA_KEY_REPORT=" + reportPath};
+    // Generous: a hang, not a slow machine, must trip it.
+    options.limitSeconds = 120 + static_cast<int>((keys.size() - first) / 20);
+    const ProcessResult result =
+        runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--dump", "dump.txt", "--printer", "printer.txt",
+                    "--clock", "2026-03-20 12:00:00"},
+                   options);
+    ++starts;
+    const std::string where = "seed " + std::to_string(seed) + ", start " + std::to_string(starts) +
+                              " at key " + std::to_string(first + 1);
+    ASSERT_FALSE(result.timedOut) << where;
+    ASSERT_EQ(result.status, 0) << where << "\n" << result.err.substr(0, 4000);
+    ASSERT_EQ(result.err, "") << where;
+    ASSERT_EQ(configurationFault((dir / "SDATA3.DAT").string()), "") << where;
+    const KeyReport report = readKeyReport(reportPath);
+    ASSERT_TRUE(report.found) << where;
+    ASSERT_GT(report.keysRead, 0u) << where;
+    if (report.slowestSeconds > slowest) {
+      slowest = report.slowestSeconds;
+      slowestKey = report.slowestKey == 0 ? 0 : first + report.slowestKey;
+    }
+    if (keyLimitSeconds > 0.0) {
+      const std::string slowKey = report.slowestKey == 0
+                                      ? std::string("the start-up")
+                                      : "key " + std::to_string(first + report.slowestKey) + " (" +
+                                            keys[first + report.slowestKey - 1] + ")";
+      EXPECT_LT(report.slowestSeconds, keyLimitSeconds) << where << ": " << slowKey << " took "
+                                                        << report.slowestSeconds << " s";
+    }
+    first += report.keysRead;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::cout << "random run: seed " << seed << ", " << keys.size() << " keys, " << starts << " starts, "
+            << seconds << " s, slowest key " << slowest << " s (key " << slowestKey << ")\n";
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 #include "core/driver.h"
 #include "core/state.h"
 #include "platform/clock.h"
+#include "screens/help_viewer.h"
 #include "screens/star_browser.h"
+#include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
 #include "shell/pick_list.h"
@@ -47,10 +49,9 @@ void pickPlanetStep() { pickPlanet(); }
 
 void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
 
-// Land with their screens: showSunMoonSummary(), showTidesScreen(),
-// showHelp().
+// Lands with its screen: showSunMoonSummary().
 void showSunMoonSummaryStep() {}
-void showTidesScreenStep() {}
+void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
-void showHelpStep() {}
+void showHelpStep() { showHelp(); }
 void showTextPagesStep(const std::string& fileName) { showTextPages(fileName); }

@@ -62,6 +62,15 @@ void planetStep() {
   setNormalColours();
 }
 
+// The tides: the Moon first, so that its mean longitude and perigee are
+// those of this instant; then the "Tides" run, which brings the Sun, the
+// node and the frame fields up to date after the Moon's.
+void tides() {
+  compute(0, "Moon");
+  compute(0, "Tides");
+  showTidesScreenStep();
+}
+
 void notInThisVersion() {
   shellState.noticeText =
       state.uiStrings[kNoticeQuestionString] + "\"" + kNoticeWord + "\"" + "?";
@@ -105,7 +114,7 @@ const Command kCommands[] = {
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }},
     {4, 1, [] { optionsScreenStep(); }},
     {4, 2, [] { showSunMoonSummaryStep(); }},
-    {4, 3, [] { compute(0, "Tides"); showTidesScreenStep(); }},
+    {4, 3, [] { tides(); }},
     {4, 4, [] { notInThisVersion(); }},
     {4, 5, [] { notInThisVersion(); }},
     {5, 1, [] { helpTopic("H"); }},

@@ -1,0 +1,59 @@
+#include "screens/tides_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/angles.h"
+#include "core/state.h"
+#include "platform/screen.h"
+#include "screens/formatting.h"
+#include "screens/text_output.h"
+#include "shell/windows.h"
+
+namespace {
+
+constexpr int kTitleString = 174;
+constexpr int kAtString = 132;
+constexpr int kTitleRow = 5;
+constexpr int kInstantRow = 7;
+constexpr int kInstantColumn = 14;
+constexpr int kArgumentsRow = 12;
+constexpr int kSecondsLevel = 4;
+
+const std::string kAnglePicture = "###.#####" + kDegreeSign;
+
+// The labels, each followed by its value; they are printed one after the
+// other and wrap onto the next row, the labels' widths putting one argument
+// on each row.
+struct Argument {
+  int labelString;
+  double radians;
+};
+
+}  // namespace
+
+void showTidesScreen() {
+  setNormalColours();
+  clearRows(3, 23);
+  std::string title = state.uiStrings[kTitleString];
+  showHeading(title, kTitleRow);
+
+  screen::locate(kInstantRow, kInstantColumn);
+  printDate(state.instantDate);
+  writeOutput(state.uiStrings[kAtString]);
+  const double day = state.instantDate.day;
+  printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
+
+  const Argument arguments[] = {
+      {45, state.moonMeanLongitude},
+      {43, state.geocentricLongitude},
+      {76, reduceAngle(kTwoPi - state.moonNodeLongitude)},
+      {41, state.moonPerigeeLongitude},
+      {42, reduceAngle(state.perihelionLongitude + kPi)},
+  };
+  screen::locate(kArgumentsRow, 1);
+  for (const Argument& argument : arguments) {
+    writeOutput(state.uiStrings[static_cast<std::size_t>(argument.labelString)]);
+    printPicture(kAnglePicture, argument.radians * kDegreesPerRadian);
+  }
+}

@@ -1,0 +1,167 @@
+// The help viewer's pieces in this process: the reader of help files, the
+// key rules over many random key sequences, the file of each language, and
+// a missing file through the run-time error handler.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "platform/datafiles.h"
+#include "platform/failure.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/scripted_backend.h"
+#include "screens/help_viewer.h"
+#include "shell/error_handler.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(help_viewer, reader_splits_lines_and_adds_one_empty_line) {
+  struct Case {
+    std::string contents;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"one\r\ntwo\r\n", {"one", "two", ""}},
+      {"one\r\ntwo", {"one", "two", ""}},            // no line end after the last line
+      {"one\ntwo\n", {"one", "two", ""}},            // LF alone
+      {"one\rtwo\r", {"one", "two", ""}},            // CR alone
+      {"\r\n\r\n", {"", "", ""}},                    // empty lines kept
+      {"a\r\r\nb", {"a", "", "b", ""}},              // CR, then CR LF
+      {"a\n\rb", {"a", "", "b", ""}},                // LF, then a lone CR
+      {std::string("a\0b\r\n", 5), {std::string("a\0b", 3), ""}},  // any byte is text
+      {"\xFF\xF8\x1A", {"\xFF\xF8\x1A", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(readHelpLines(c.contents), c.lines) << c.contents;
+}
+
+TEST(help_viewer, file_of_each_language) {
+  EXPECT_EQ(helpFileName(0), "TOLMERA.HLP");
+  EXPECT_EQ(helpFileName(1), "TOLMERAF.HLP");
+}
+
+// Lines with a topic letter on some of them.
+Lines linesWithTopics(int count, std::mt19937& random) {
+  Lines lines;
+  for (int k = 1; k < count; ++k) {
+    if (random() % 7 == 0) {
+      lines.push_back("---- " + std::string(1, static_cast<char>('A' + random() % 26)) + " topic");
+    } else {
+      lines.push_back("text " + std::to_string(k));
+    }
+  }
+  lines.emplace_back();
+  return lines;
+}
+
+// After every key the window holds 17 lines (all of them when there are
+// fewer), inside the text, and only the page keys move the page cursor.
+TEST(help_viewer, any_key_sequence_keeps_a_full_window_inside_the_text) {
+  const Key keysToTry[] = {extendedKey(keys::kUp),     extendedKey(keys::kDown), extendedKey(keys::kPageUp),
+                           extendedKey(keys::kPageDown), extendedKey(keys::kHome), "H", "h", "K", "S", "Q",
+                           " ", "1", Key(1, keys::kEnter), Key(1, '\0'), Key()};
+  std::mt19937 random(20261222);
+  for (int count : {1, 2, 5, 16, 17, 18, 33, 34, 100}) {
+    const Lines lines = linesWithTopics(count, random);
+    const int n = static_cast<int>(lines.size());
+    HelpView view = initialHelpView(n);
+    EXPECT_EQ(view.topLine, 1);
+    EXPECT_EQ(view.lastLine, std::min(16, n));
+    for (int step = 0; step < 2000; ++step) {
+      const Key& key = keysToTry[random() % std::size(keysToTry)];
+      const int pageCursor = view.pageCursor;
+      ASSERT_TRUE(applyHelpKey(lines, key, view));
+      ASSERT_GE(view.topLine, 1) << count;
+      ASSERT_LE(view.lastLine, n) << count;
+      ASSERT_EQ(view.lastLine - view.topLine, std::min(16, n - 1)) << count;
+      ASSERT_GE(view.pageCursor, 1);
+      ASSERT_LE(view.pageCursor, n);
+      if (!isExtendedKey(key, keys::kPageUp) && !isExtendedKey(key, keys::kPageDown)) {
+        ASSERT_EQ(view.pageCursor, pageCursor);
+      }
+    }
+    HelpView before = view;
+    EXPECT_FALSE(applyHelpKey(lines, Key(1, keys::kEscape), view));
+    EXPECT_EQ(view.topLine, before.topLine);
+  }
+}
+
+class HelpViewerInProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-help-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+    // An empty data directory: only the files written here are found.
+    std::filesystem::create_directory(directory_ / "data");
+    setDataDirectory((directory_ / "data").string());
+    resetState();
+    screen::reset();
+  }
+  void TearDown() override {
+    installScriptedKeys("");
+    installFailureHandler(nullptr);
+    setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
+    resetState();
+    screen::reset();
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(directory_, ec);
+  }
+  void write(const std::string& name, const std::string& contents) {
+    std::ofstream(directory_ / name, std::ios::binary) << contents;
+  }
+  // The viewer on the keys; true when it returned by itself.
+  bool view(const std::string& script) {
+    installScriptedKeys(script);
+    try {
+      showHelp();
+    } catch (const ProgramEnd&) {
+      return false;
+    }
+    return true;
+  }
+
+  std::filesystem::path directory_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(HelpViewerInProcess, french_interface_reads_the_french_file) {
+  write("TOLMERA.HLP", "English help\r\n");
+  write("TOLMERAF.HLP", "Aide en fran\x87" "ais\r\n");
+  state.language = 1;
+  EXPECT_FALSE(view(""));
+  EXPECT_EQ(screen::rowText(6).substr(4, 16), "Aide en fran\x87" "ais");
+  state.language = 0;
+  EXPECT_FALSE(view(""));
+  EXPECT_EQ(screen::rowText(6).substr(4, 12), "English help");
+}
+
+TEST_F(HelpViewerInProcess, missing_file_takes_the_handlers_path_and_esc_still_leaves) {
+  installRuntimeErrorHandler();
+  state.uiStrings[145] = "Help heading";
+  screen::locate(10, 1);
+  screen::print("beneath");
+  EXPECT_TRUE(view("<Dump><Esc>"));
+  EXPECT_EQ(beepCount(), 1);
+  ASSERT_EQ(scriptedDumps().size(), 1u);
+  // The empty text: nothing on rows 5 to 23 but the heading on row 4.
+  const std::string& dump = scriptedDumps()[0];
+  EXPECT_NE(dump.find("Help heading"), std::string::npos);
+  EXPECT_EQ(dump.find("beneath"), std::string::npos);
+  // Esc gave the screen beneath back.
+  EXPECT_EQ(screen::rowText(10).substr(0, 7), "beneath");
+  EXPECT_EQ(screen::rowText(4), std::string(80, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The tides screen drawn from a state set by hand, with short labels so that
+// the five arguments share row 12: each label is followed at once by its
+// value in "###.#####°", with no line end between them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/angles.h"
+#include "core/state.h"
+#include "format_test_support.h"
+#include "platform/cp437.h"
+#include "platform/screen.h"
+#include "screens/tides_screen.h"
+
+namespace {
+
+using format_test::expected;
+
+std::string row(int n) { return cp437::toUtf8(screen::rowText(n)); }
+
+class TidesScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    screen::reset();
+    state.uiStrings[174] = "Tide arguments";
+    state.uiStrings[132] = " at ";
+    state.uiStrings[45] = "s=";
+    state.uiStrings[43] = "h=";
+    state.uiStrings[76] = "N'=";
+    state.uiStrings[41] = "p=";
+    state.uiStrings[42] = "p1=";
+    state.monthNames[3] = "Mar";
+    state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
+    state.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
+    state.geocentricLongitude = 5.5 * kRadiansPerDegree;
+    state.moonNodeLongitude = 0.0;
+    state.moonPerigeeLongitude = 359.999994 * kRadiansPerDegree;
+    state.perihelionLongitude = 102.93735 * kRadiansPerDegree;
+  }
+  void TearDown() override {
+    resetState();
+    screen::reset();
+  }
+};
+
+TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
+  // Every row full of X first: rows 3 to 23 are cleared, the others kept.
+  for (int r = 1; r <= 25; ++r) {
+    screen::locate(r, 1);
+    screen::print(std::string(80, 'X'));
+  }
+  showTidesScreen();
+  EXPECT_EQ(row(1), std::string(80, 'X'));
+  EXPECT_EQ(row(2), std::string(80, 'X'));
+  EXPECT_NE(row(5).find("Tide arguments"), std::string::npos);
+  // Column 14: date, " at ", hours minutes seconds.
+  EXPECT_EQ(row(7), std::string(13, ' ') + "Mar 20, 2026  at 18h 30m 15s" + std::string(39, ' '));
+  // The node 0 gives 2 pi - 0, reduced to 0; 359.999994 rounds up in the
+  // last place; the solar perigee is the perihelion plus 180 degrees.
+  const std::string arguments = expected(
+      "s=123.45679°h=␣␣5.50000°N'=␣␣0.00000°p=359.99999°p1=282.93735°");
+  EXPECT_EQ(row(12), arguments + std::string(80 - 62, ' '));
+  for (int r : {3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
+    EXPECT_EQ(row(r), std::string(80, ' ')) << r;
+  }
+  EXPECT_EQ(row(24), std::string(80, 'X'));
+  EXPECT_EQ(row(25), std::string(80, 'X'));
+}
+
+TEST_F(TidesScreen, the_node_is_negated_and_reduced) {
+  struct Case {
+    double node;            // radians
+    const char* shown;      // the third value
+  };
+  const Case cases[] = {
+      {0.0, "␣␣0.00000°"},
+      {kTwoPi, "␣␣0.00000°"},
+      {kHalfPi, "270.00000°"},
+      {3.0 * kHalfPi, "␣90.00000°"},
+      {-kHalfPi, "␣90.00000°"},           // the nutation's node is not reduced
+      {kTwoPi + kHalfPi, "270.00000°"},
+  };
+  for (const Case& c : cases) {
+    state.moonNodeLongitude = c.node;
+    showTidesScreen();
+    // s=, its value, h=, its value, N'=: the third value from column 28.
+    EXPECT_EQ(cp437::toUtf8(screen::rowText(12).substr(27, 10)), expected(c.shown))
+        << c.node;
+  }
+}
+
+}  // namespace

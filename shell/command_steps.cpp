@@ -1,11 +1,16 @@
 #include "shell/command_steps.h"
 
-#include "core/calendar.h"
 #include "core/driver.h"
 #include "core/state.h"
-#include "platform/clock.h"
+#include "report/sun_moon_report.h"
+#include "screens/aries_screen.h"
+#include "screens/entry_form.h"
 #include "screens/help_viewer.h"
+#include "screens/moon_screen.h"
+#include "screens/planet_screen.h"
 #include "screens/star_browser.h"
+#include "screens/summary_screen.h"
+#include "screens/sun_screen.h"
 #include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
@@ -18,39 +23,27 @@ void readConfigurationStep() { readConfiguration(); }
 
 void showTitleScreenStep() { showTitleScreen(); }
 
-void runEntryFormStep(const std::string& word) {
-  // Until the entry form lands, "Start" takes the instant from the clock and
-  // the dialogs of the other words do nothing.
-  if (word == "Start") setInstantFromClock();
-}
-
-void setInstantFromClock() {
-  const ClockReading now = readClock();
-  const double secondsOfDay = now.hour * 3600.0 + now.minute * 60.0 + now.second;
-  state.instantDate0 = CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
-                                    static_cast<double>(now.day)};
-  state.instantDate = state.instantDate0;
-  state.instantDate.day += secondsOfDay / 86400.0;
-  state.julianDay = calendarToJulianDay(state.instantDate);
-  state.julianCenturies = toJulianCenturies(state.julianDay);
-  state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
-}
+void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
 void computeEphemerisStep() { computeEphemeris(); }
 
-// Land with the body screens: showSunScreen(), showMoonScreen(),
-// showAriesScreen().
-void showSunScreenStep() {}
-void showMoonScreenStep() {}
-void showAriesScreenStep() {}
+void installScreenHooksStep() { setPlanetScreenHook(showPlanetScreen); }
+
+void showSunScreenStep() { showSunScreen(); }
+void showMoonScreenStep() { showMoonScreen(); }
+void showAriesScreenStep() { showAriesScreen(); }
 void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
 
 void pickPlanetStep() { pickPlanet(); }
 
 void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
 
-// Lands with its screen: showSunMoonSummary().
-void showSunMoonSummaryStep() {}
+// The summary, then the printed report when the option asks for it.
+void showSunMoonSummaryStep() {
+  showSunMoonSummary();
+  if (state.autoPrintReport == -1) printSunMoonReport();
+}
+
 void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
 void showHelpStep() { showHelp(); }

@@ -12,11 +12,11 @@ void readConfigurationStep();
 void showTitleScreenStep();
 // The entry form with one of "Start", "Time", "Date", "Julian", "Pos", "Zone".
 void runEntryFormStep(const std::string& word);
-// Sets the instant fields of the state from the PC clock (UTC): the entry
-// form's "Start" until the entry form lands.
-void setInstantFromClock();
 // The computation driver on state.modeWord and state.bodyIndex.
 void computeEphemerisStep();
+// The screens that the engine opens itself: the planet screen at the end of
+// a planet computation.
+void installScreenHooksStep();
 
 void showSunScreenStep();
 void showMoonScreenStep();
@@ -26,6 +26,8 @@ void browseStarCatalogueStep(int variant);
 void pickPlanetStep();
 // The options screen on language, heightUnitFactor and colourScheme.
 void optionsScreenStep();
+// The summary screen, and the printed report after it when autoPrintReport
+// is -1.
 void showSunMoonSummaryStep();
 void showTidesScreenStep();
 // The notice box with shellState.noticeText.

@@ -161,6 +161,7 @@ void dispatch(int menu, int item) {
 
 void runShell() {
   installRuntimeErrorHandler();
+  installScreenHooksStep();
   shellState.titleLine = kTitleLine;
   guardedStep(readConfigurationStep);
   loadUiStrings(state.language);

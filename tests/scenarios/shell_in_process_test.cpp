@@ -110,10 +110,11 @@ TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
 
 TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   useFixtureStrings();
-  EXPECT_EQ(run("<Right><Enter><Enter>"), 0);  // menu 2 item 1: the Sun
+  // Menu 2 item 1: the Sun, no sight (Enter), and the bar again.
+  EXPECT_EQ(run("<Right><Enter><Enter><Enter>"), 0);
   EXPECT_EQ(state.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
-  EXPECT_EQ(state.modeWord, "Sun");
+  EXPECT_EQ(state.modeWord, "");  // what the Sun's navigation screen leaves
   EXPECT_EQ(state.bodyIndex, 0);
 }
 
@@ -163,17 +164,20 @@ struct DispatchCase {
   const char* what;
 };
 
+// The dialogs of menu 1 are left with Enter; the navigation screens' sight
+// question is answered with Enter (no sight). The body screens leave the
+// word empty (navigation) or "YES" (astronomy, Aries).
 const DispatchCase kDispatch[] = {
-    {"<Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
-    {"<Enter><End><Enter>", "Aries", 0, "menu 1 item 5 too"},
-    {"<Right><Enter><Enter>", "Sun", 0, "menu 2 item 1: the Sun"},
-    {"<Right><Enter><Down><Enter>", "Moon", 0, "menu 2 item 2: the Moon"},
-    {"<Right><Right><Enter><Down><Down><Enter>", "Aries", 0, "menu 3 item 3: Aries"},
+    {"<Enter><Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter><Enter>", "Aries", 0, "menu 1 item 5 too"},
+    {"<Right><Enter><Enter><Enter>", "", 0, "menu 2 item 1: the Sun"},
+    {"<Right><Enter><Down><Enter><Enter>", "", 0, "menu 2 item 2: the Moon"},
+    {"<Right><Right><Enter><Down><Down><Enter>", "YES", 0, "menu 3 item 3: Aries"},
     {"<End><Left><Left><Enter><Down><Down><Enter>", "Tides", 0, "menu 4 item 3: tides"},
     {"<End><Left><Enter><Enter><Esc>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
     {"<End><Left><Enter><Down><Enter><Esc>", "", 0, "menu 5 item 2: help topic S, then the word is cleared"},
     {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
-    {"<Right><Enter><End><Enter><Enter>", "Sun", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter><End><Enter><Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
     {"<Right><Enter><End><Enter><Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
     {"<Right><Enter><End><Enter><Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
 };

@@ -1,0 +1,125 @@
+#include "report/sun_moon_report.h"
+
+#include <cmath>
+
+#include "core/driver.h"
+#include "core/state.h"
+#include "platform/failure.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "screens/formatting.h"
+#include "screens/summary_screen.h"
+#include "screens/text_output.h"
+#include "shell/shell_state.h"
+#include "shell/windows.h"
+
+namespace {
+
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
+constexpr int kHeaderTextString = 144;
+constexpr int kZoneLabelString = 191;
+constexpr std::size_t kPlanetNameWidth = 7;
+constexpr std::size_t kClosingBlanks = 60;
+
+const char kLineEnd[] = "\r\n";
+const char kLineFeed[] = "\n";
+const char kFormFeed[] = "\f";
+
+// The status rows and the rows the error handler writes on.
+constexpr int kFirstHandlerRow = 19;
+constexpr int kLastHandlerRow = 25;
+
+// Collects the report: everything the formatting operations write goes to
+// the current line; endLine hands it to the page.
+class ReportPage {
+ public:
+  ReportPage() : output_([this](const std::string& text) { line_ += text; }) {}
+  void endLine() {
+    page_ += line_ + kLineEnd;
+    line_.clear();
+  }
+  std::string text() const { return page_ + line_; }
+
+ private:
+  std::string line_;
+  std::string page_;
+  TextOutput output_;
+};
+
+void compute(int16 body, const char* word) {
+  state.bodyIndex = body;
+  state.modeWord = word;
+  computeEphemeris();
+}
+
+}  // namespace
+
+std::string composeSunMoonReport() {
+  compute(0, "Sun");
+  state.modeWord.clear();
+
+  ReportPage page;
+  writeOutput(std::string(9, ' ') + state.uiStrings[kHeaderTextString]);
+  page.endLine();
+  writeOutput(std::string(12, ' ') + shellState.titleLine);
+  page.endLine();
+  page.endLine();
+  writeOutput(std::string(14, ' ') + state.uiStrings[kZoneLabelString]);
+  // As on the screen's zone heading: a zone a hair below 0 h gets the "+"
+  // and no second sign.
+  const bool plus = state.timeZone > -0.0001;
+  if (plus) writeOutput("+");
+  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+  writeOutput(kLineFeed);
+  page.endLine();
+
+  printInstantLine();
+  page.endLine();
+  printObserverLine();
+  writeOutput(kLineFeed);
+  page.endLine();
+
+  printRiseLine(RiseLineBody::Sun);
+  writeOutput(kLineFeed);
+  page.endLine();
+
+  compute(0, "Moon");
+  printRiseLine(RiseLineBody::Moon);
+  writeOutput(kLineFeed);
+  page.endLine();
+
+  for (const PhaseInstant& phase : listPhases(state.instantDate, state.julianDay)) {
+    printPhaseLine(phase);
+    page.endLine();
+  }
+  writeOutput(kLineFeed);
+  page.endLine();
+
+  for (int16 body : kSummaryPlanets) {
+    compute(body, "Alm");
+    std::string name = planetLabel(body);
+    if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
+    writeOutput(name);
+    printRiseLine(RiseLineBody::Planet);
+    page.endLine();
+  }
+  state.modeWord.clear();
+
+  writeOutput(std::string(kClosingBlanks, ' '));
+  page.endLine();
+  writeOutput(kFormFeed);
+  page.endLine();
+  page.endLine();
+  return page.text();
+}
+
+void printSunMoonReport() {
+  const std::string report = composeSunMoonReport();
+  RegionBuffer saved;
+  saveRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
+  // Two steps: a spooled job that the spooler refused is kept by the
+  // printer, so a retry of the flush must not write the report again.
+  guardedStep([&report] { printerWrite(report); });
+  guardedStep(printerFlush);
+  restoreRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
+}

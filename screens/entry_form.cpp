@@ -1,0 +1,345 @@
+#include "screens/entry_form.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/calendar.h"
+#include "core/state.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "screens/formatting.h"
+#include "screens/number_entry.h"
+#include "shell/configuration.h"
+#include "shell/status_rows.h"
+#include "shell/windows.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
+
+// The dialog box and the rectangle saved under it (box and shadow).
+constexpr int kBoxTop = 10;
+constexpr int kBoxLeft = 20;
+constexpr int kBoxBottom = 17;
+constexpr int kBoxRight = 60;
+constexpr int kSavedLeft = 20;
+constexpr int kSavedRight = 62;
+constexpr int kSavedTop = 10;
+constexpr int kSavedBottom = 18;
+constexpr int kShadowColour = 0;
+constexpr int kPlainForeground = 7;
+
+// Text rows and columns of the dialogs.
+constexpr int kValueColumn = 25;
+constexpr int kPositionColumn = 23;
+constexpr int kPromptRow = 15;
+constexpr int kPositionClearWidth = 30;
+
+// UI strings.
+constexpr int kCurrentValueString = 189;
+constexpr int kClockTimeString = 159;
+constexpr int kClockDateString = 158;
+constexpr int kCalendarDateString = 186;
+constexpr int kKeyHintString = 160;
+constexpr int kZoneExplanationString = 258;
+constexpr int kLatitudeString = 187;
+constexpr int kLongitudeString = 188;
+constexpr int kHeightString = 206;
+constexpr int kPositionHintString = 221;
+constexpr int kLatitudePromptString = 214;
+constexpr int kLongitudePromptString = 215;
+constexpr int kZonePromptString = 251;
+constexpr int kTimePromptString = 252;
+constexpr int kJulianPromptString = 253;
+constexpr int kDatePromptString = 254;
+
+const char* const kEnglishWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                        "Thursday", "Friday", "Saturday"};
+const char* const kFrenchWeekdays[] = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
+                                       "Jeudi",    "Vendredi", "Samedi"};
+constexpr int kWeekdayCount = sizeof kEnglishWeekdays / sizeof kEnglishWeekdays[0];
+
+// What a key of a dialog leads to.
+enum class Next {
+  Refresh,  // draw the rows again and read the next key
+  Top,      // back to the top of the dialog loop (frame and values afresh)
+  Leave,    // the dialog is done
+};
+
+const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
+
+void printAt(int row, int column, const std::string& text) {
+  screen::locate(row, column);
+  screen::print(text);
+}
+
+bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
+bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
+
+// D - D0: the time of day, in days.
+double timeOfDay() { return state.instantDate.day - state.instantDate0.day; }
+
+// The instant at the date at 0 h plus a time of day in radians.
+void setTimeOfDay(double time) {
+  state.instantDate.day = time / kTwoPi + state.instantDate0.day;
+  recomputeInstant();
+}
+
+// Both records from the clock or the keyboard, the time of day kept.
+void setDateKeepingTime(const std::string& prompt, double fraction) {
+  readDate(prompt, state.instantDate, state.instantDate0);
+  state.instantDate.day += fraction;
+  recomputeInstant();
+}
+
+// The time of day of the date dialog: a fraction below 1.
+double dateDialogFraction() {
+  double f = timeOfDay();
+  while (f > 1.0) f -= 1.0;
+  return f;
+}
+
+// The height in the unit in use.
+float heightFactor() { return state.heightUnitFactor == 0.0f ? 1.0f : state.heightUnitFactor; }
+
+void printHeight() {
+  if (state.heightUnitFactor == 1.0f) {
+    printPicture("#####.#m.", state.observerHeight);
+  } else {
+    printPicture("###### ft", state.observerHeight * heightFactor());
+  }
+}
+
+// Time dialog.
+void drawTime() {
+  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printTimeHms(timeOfDay() * kTwoPi, 4);
+  printAt(13, kValueColumn, ui(kClockTimeString) + clockTimeText());
+  printAt(14, kValueColumn, ui(kKeyHintString));
+}
+
+Next actTime(const Key& key) {
+  if (key == "C") {
+    setTimeOfDay(readTime(""));
+    return Next::Refresh;
+  }
+  if (isEditKey(key)) {
+    screen::locate(kPromptRow, kValueColumn);
+    setTimeOfDay(readTime(ui(kTimePromptString)));
+    return Next::Top;
+  }
+  return Next::Refresh;
+}
+
+// Date dialog.
+void drawDate() {
+  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printDate(state.instantDate);
+  printAt(13, kValueColumn, ui(kClockDateString) + clockDateText());
+  printAt(14, kValueColumn, ui(kKeyHintString));
+}
+
+Next actDate(const Key& key) {
+  const double f = dateDialogFraction();
+  if (key == "C") {
+    setDateKeepingTime("", f);
+    return Next::Refresh;
+  }
+  if (isEditKey(key)) {
+    screen::locate(kPromptRow, kValueColumn);
+    setDateKeepingTime(ui(kDatePromptString), f);
+    return Next::Top;
+  }
+  return Next::Refresh;
+}
+
+// Julian-day dialog.
+void drawJulian() {
+  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printPicture("#######.###", state.julianDay);
+  screen::locate(13, kValueColumn);
+  screen::print(ui(kCalendarDateString));
+  printDate(julianDayToCalendar(state.julianDay));
+  printAt(14, kValueColumn, ui(kKeyHintString));
+}
+
+// Julian days of the dates a typed date may have (years -28000 to 28000).
+double smallestJulianDay() { return calendarToJulianDay(CalendarDate{-kLargestTypedYear, 1, 1.0}); }
+double largestJulianDay() { return calendarToJulianDay(CalendarDate{kLargestTypedYear, 12, 31.0}); }
+
+Next actJulian(const Key& key) {
+  const double f = timeOfDay();
+  if (key == "C") {
+    setDateKeepingTime("", f);
+    return Next::Refresh;
+  }
+  if (isEditKey(key)) {
+    screen::locate(kPromptRow, kValueColumn);
+    const double jd = readNumber(ui(kJulianPromptString), smallestJulianDay(), largestJulianDay());
+    state.julianDay = jd;
+    state.instantDate = julianDayToCalendar(jd);
+    state.instantDate0 = state.instantDate;
+    state.instantDate0.day = std::floor(state.instantDate.day);
+    recomputeInstant();
+    return Next::Top;
+  }
+  return Next::Refresh;
+}
+
+// Position dialog.
+void drawPosition() {
+  printAt(12, kPositionColumn, ui(kLatitudeString));
+  printDegreesMinutes(state.observerLatitude, "##.###");
+  screen::print(state.observerLatitude < 0.0 ? "S" : "N");
+  printAt(13, kPositionColumn, ui(kLongitudeString));
+  printDegreesMinutes(state.observerLongitude, "##.###");
+  screen::print(state.observerLongitude < 0.0 ? "E" : "W");
+  printAt(14, kPositionColumn, ui(kHeightString));
+  printHeight();
+  printAt(15, kPositionColumn, ui(kPositionHintString));
+}
+
+void clearPromptRow() { printAt(kPromptRow, kPositionColumn, std::string(kPositionClearWidth, ' ')); }
+
+Next actPosition(const Key& key) {
+  if (key == "L" || key == "N") {
+    const bool latitude = key == "L";
+    clearPromptRow();
+    screen::locate(kPromptRow, kPositionColumn);
+    const double angle = readDegreesMinutes(ui(latitude ? kLatitudePromptString : kLongitudePromptString),
+                                            latitude ? kLargestLatitude : kLargestLongitude);
+    (latitude ? state.observerLatitude : state.observerLongitude) = angle;
+    return Next::Top;
+  }
+  if (key == "H") {
+    clearPromptRow();
+    screen::locate(kPromptRow, kPositionColumn);
+    state.observerHeight = readNumber(ui(kHeightString), -kLargestHeight, kLargestHeight) / heightFactor();
+    return Next::Top;
+  }
+  return Next::Refresh;
+}
+
+// Zone dialog.
+void drawZone() {
+  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printTimeHms(state.timeZone * kRadiansPerHour, 2);
+  printAt(13, kValueColumn, ui(kZoneExplanationString));
+  printAt(14, kValueColumn, ui(kKeyHintString));
+}
+
+Next actZone(const Key& key) {
+  if (isEditKey(key)) {
+    screen::locate(kPromptRow, kValueColumn);
+    state.timeZone = readTime(ui(kZonePromptString)) / kRadiansPerHour;
+    return Next::Top;
+  }
+  return Next::Refresh;
+}
+
+struct Dialog {
+  const char* word;
+  const char* context;  // context word of the status rows
+  int title;            // UI string
+  void (*draw)();
+  Next (*act)(const Key& key);
+  bool savesConfiguration;
+};
+
+const Dialog kDialogs[] = {
+    {"Time", "Time", 123, drawTime, actTime, false},
+    {"Date", "Date", 102, drawDate, actDate, false},
+    {"Julian", "Date", 109, drawJulian, actJulian, false},
+    {"Pos", "Posit", 116, drawPosition, actPosition, true},
+    {"Zone", "Zone", 124, drawZone, actZone, true},
+};
+
+// The top of the dialog loop: a negative time of day becomes the same time
+// of the previous day's hours on the date at 0 h (or, before Julian day 1,
+// the date at 0 h moves back a day); the instant is then recomputed so that
+// the Julian day always matches the date shown.
+void normaliseInstant() {
+  CalendarDate& date = state.instantDate;
+  CalendarDate& date0 = state.instantDate0;
+  if (date.day < date0.day && state.julianDay > 0.0) date.day += 1.0;
+  if (date.day < date0.day && state.julianDay < 1.0) date0.day -= 1.0;
+  recomputeInstant();
+}
+
+// Waits a little between two polls of the keyboard, so that the clock on
+// the dialog stays current without using the processor.
+void pause() { currentBackend()->idle(); }
+
+void runDialog(const Dialog& dialog) {
+  for (;;) {
+    normaliseInstant();
+    screen::setColours(kPlainForeground, state.normalBackground);
+    std::string context = dialog.context;
+    showStatus(context);
+    std::string title = ui(dialog.title);
+    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, kShadowColour,
+            title);
+    screen::setColours(state.boxForeground, state.boxBackground);
+    Next next = Next::Refresh;
+    while (next == Next::Refresh) {
+      dialog.draw();
+      const Key key = foldKey(inkey());
+      if (key.empty()) {
+        pause();
+        continue;
+      }
+      if (isEnter(key)) return;
+      next = dialog.act(key);
+    }
+  }
+}
+
+}  // namespace
+
+void runEntryForm(const std::string& word) {
+  RegionBuffer saved;
+  saveRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
+  if (word == "Start") {
+    readDate("", state.instantDate, state.instantDate0);
+    state.instantDate.day += readTime("") / kTwoPi;
+    recomputeInstant();
+    return;
+  }
+  for (const Dialog& dialog : kDialogs) {
+    if (word != dialog.word) continue;
+    runDialog(dialog);
+    if (dialog.savesConfiguration) writeConfiguration();
+    screen::setColours(kPlainForeground, state.normalBackground);
+    restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
+    return;
+  }
+}
+
+void recomputeInstant() {
+  state.julianDay = calendarToJulianDay(state.instantDate);
+  if (state.instantDate.year == 1582 && state.instantDate.month == 10) {
+    // A date of the reform gap becomes the date its Julian day has; the
+    // date at 0 h follows, so that the time of day stays D - D0.
+    state.instantDate = julianDayToCalendar(state.julianDay);
+    state.instantDate0 = state.instantDate;
+    state.instantDate0.day = std::floor(state.instantDate.day);
+  }
+  state.julianCenturies = toJulianCenturies(state.julianDay);
+  const double julianDay0h = calendarToJulianDay(state.instantDate0);
+  state.julianCenturies0h = toJulianCenturies(julianDay0h);
+  state.weekdayName = weekdayName(weekdayIndex(julianDay0h), state.language);
+}
+
+int weekdayIndex(double julianDay) {
+  const auto n = static_cast<std::int32_t>(std::nearbyint(julianDay + 1.5));
+  const int index = n % kWeekdayCount;
+  return index < 0 ? index + kWeekdayCount : index;
+}
+
+const char* weekdayName(int index, int language) {
+  if (index < 0 || index >= kWeekdayCount) return "";
+  return language == 1 ? kFrenchWeekdays[index] : kEnglishWeekdays[index];
+}

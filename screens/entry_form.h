@@ -1,0 +1,26 @@
+// The observer, date and time entry form: the instant from the PC clock at
+// start-up, and the five dialogs of the first menu (time of day, date, Julian
+// day, position, time zone), each in a box on rows 10 to 17 that shows the
+// running PC clock while it waits for a key.
+#pragma once
+
+#include <string>
+
+// "Start": the date and time from the PC clock, nothing drawn. "Time",
+// "Date", "Julian", "Pos", "Zone": the dialog of that field, left with Enter;
+// the position and zone dialogs then write the configuration. Any other word
+// does nothing.
+void runEntryForm(const std::string& word);
+
+// Brings the derived time fields up to date with state.instantDate and
+// instantDate0: julianDay, julianCenturies, julianCenturies0h, weekdayName.
+// A date inside the calendar-reform gap (1582 October 5 to 14) is replaced by
+// the calendar date of its Julian day, and the date at 0 h with it.
+void recomputeInstant();
+
+// Day of the week of a Julian day: 0 Sunday to 6 Saturday, for any Julian day
+// (also below -1.5).
+int weekdayIndex(double julianDay);
+
+// The weekday name of an index 0..6 in the language (1 French, else English).
+const char* weekdayName(int index, int language);

@@ -1,0 +1,7 @@
+// The Moon's detail screen, drawn after a driver run with the word "Moon":
+// the navigation block and the sight reduction (menu 2), or the astronomy
+// block (menu 3) with the places, diameters, parallax and distance, phase,
+// bright limb, librations and axis.
+#pragma once
+
+void showMoonScreen();

@@ -1,0 +1,104 @@
+#include "screens/sun_planet_blocks.h"
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/state.h"
+#include "screens/detail_header.h"
+#include "screens/formatting.h"
+#include "screens/sextant_reduction.h"
+
+namespace {
+
+// Solar parallax, 8.794 arcseconds in radians.
+constexpr double kSolarParallax = 4.263451352627361e-05;
+
+constexpr int kNavigationHeadingString = 198;
+constexpr int kDeclinationString = 192;
+constexpr int kAzimuthString = 181;
+constexpr int kSemidiameterString = 237;
+constexpr int kComputedAltitudeString = 249;
+constexpr int kParallaxString = 224;
+constexpr int kApparentDiameterString = 59;
+constexpr int kGeocentricApparentString = 92;
+constexpr int kMeanPlaceString = 79;
+constexpr int kTopocentricString = 89;
+constexpr int kHorizontalString = 72;
+
+const char* const kMinutes = "##.#";
+// ", δ = " in code page 437.
+const char* const kDeltaLabel = ", \xEB = ";
+
+}  // namespace
+
+const NavigationLabels kSunNavigationLabels = {201, 31, 50, 133};
+const NavigationLabels kPlanetNavigationLabels = {203, 32, 54, 260};
+
+double horizontalParallax(double distance) { return arcSine(std::sin(kSolarParallax) / distance); }
+
+void drawNavigationBlock(const NavigationLabels& labels) {
+  printAt(9, 10, uiText(kNavigationHeadingString));
+
+  printAt(11, 5, uiText(labels.hourAngleString));
+  printDegreesMinutes(greenwichHourAngle(state.apparentRightAscension), kMinutes);
+  printAt(11, 40, uiText(kDeclinationString));
+  printDegreesMinutes(state.apparentDeclination, kMinutes);
+
+  printAt(12, 5, uiText(kAzimuthString));
+  printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
+  printAt(12, 40, uiText(kSemidiameterString));
+  printDegreesMinutes(state.semidiameter * kRadiansPerArcsecond, kMinutes);
+
+  state.modeWord.clear();
+  printAt(13, 5, uiText(kComputedAltitudeString));
+  printDegreesMinutes(state.altitude, kMinutes);
+  if (state.apparentAltitude < 0.0) {
+    printAt(13, labels.apparentAltitudeColumn, uiText(labels.belowHorizonString));
+    endLine();
+  } else {
+    printAt(13, labels.apparentAltitudeColumn, uiText(labels.apparentAltitudeString));
+    printDegreesMinutes(state.apparentAltitude, kMinutes);
+  }
+
+  printAt(14, 5, uiText(kParallaxString));
+  printDegreesMinutes(horizontalParallax(state.bodyDistance), kMinutes);
+}
+
+void drawEquatorialLines() {
+  printText(uiText(kGeocentricApparentString));
+  printTimeHms(state.apparentRightAscension, 6);
+  printText(kDeltaLabel);
+  printAngleDms(state.apparentDeclination, 5);
+  endLine();
+  printText(uiText(kMeanPlaceString));
+  printTimeHms(state.meanRightAscension, 6);
+  printText(kDeltaLabel);
+  printAngleDms(state.meanDeclination, 5);
+  endLine();
+  printText(uiText(kTopocentricString));
+  printTimeHms(state.topocentricRightAscension, 5);
+  printText(",  \xEB = ");
+  printAngleDms(state.topocentricDeclination, 4);
+  endLine();
+  printText(uiText(kHorizontalString));
+  printAngleDms(state.azimuth, 4);
+  printText(",     h = ");
+  printAngleDms(state.altitude, 4);
+  endLine();
+}
+
+void printApparentDiameter() {
+  printText(uiText(kApparentDiameterString));
+  printAngleDms(2.0 * state.semidiameter * kRadiansPerArcsecond, 5);
+}
+
+void finishBodyScreen(void (*astronomyBlock)()) {
+  if (state.activeMenu == 2) {
+    if (state.apparentAltitude > 0.0) {
+      state.modeWord.clear();
+      reduceSextantSight();
+    }
+    return;
+  }
+  astronomyBlock();
+}

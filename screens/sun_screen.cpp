@@ -1,0 +1,53 @@
+#include "screens/sun_screen.h"
+
+#include "core/angles.h"
+#include "core/state.h"
+#include "screens/detail_header.h"
+#include "screens/formatting.h"
+#include "screens/sun_planet_blocks.h"
+
+namespace {
+
+constexpr int kSunTitleString = 176;
+constexpr int kAstronomyHeadingString = 196;
+constexpr int kPhysicalEphemerisString = 85;
+constexpr int kGeocentricString = 66;
+constexpr int kLightTimeString = 80;
+
+// Geocentric longitude (level 5), latitude (level 4) and distance (AU).
+void printGeocentricPlace() {
+  printAngleDms(state.geocentricLongitude, 5);
+  printText(", b = ");
+  printAngleDms(state.geocentricLatitude, 4);
+  printPicture(", \xEB = ##.######", state.geocentricDistance);
+  endLine();
+}
+
+void drawSunAstronomyBlock() {
+  printAt(9, 10, uiText(kAstronomyHeadingString));
+  endLine();
+  printText(uiText(kPhysicalEphemerisString));
+  printPicture("   L0 = ###.##", state.heliographicLongitude * kDegreesPerRadian);
+  printPicture("       B0 = ##.##", state.heliographicLatitude * kDegreesPerRadian);
+  // One digit position more than the positive values need, so that the
+  // negative half of the year shows its sign and not the overflow mark.
+  printPicture("       P = ###.###", state.solarAxisAngle * kDegreesPerRadian);
+  endLine();
+  // The Sun has no light-time place of its own: both lines show the
+  // geocentric one.
+  printText(uiText(kGeocentricString));
+  printGeocentricPlace();
+  printText(uiText(kLightTimeString));
+  printGeocentricPlace();
+  drawEquatorialLines();
+  printApparentDiameter();
+}
+
+}  // namespace
+
+void showSunScreen() {
+  startDetailScreen(uiText(kSunTitleString));
+  if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
+  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus);
+  finishBodyScreen(drawSunAstronomyBlock);
+}

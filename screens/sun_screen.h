@@ -1,0 +1,6 @@
+// The Sun's detail screen, drawn after a driver run with the word "Sun":
+// the navigation block and the sight reduction (menu 2) or the astronomy
+// block with the physical ephemeris (menu 3).
+#pragma once
+
+void showSunScreen();

@@ -1,0 +1,153 @@
+// The setting of the body screen tests: the real UI strings in English or
+// French, the colour scheme, a pinned instant and observer, the driver run
+// for a body from a menu, scripted keys for the sight reduction, and the
+// rows of the screen read back as UTF-8.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "core/driver.h"
+#include "core/state.h"
+#include "platform/cp437.h"
+#include "platform/datafiles.h"
+#include "platform/screen.h"
+#include "platform/scripted_backend.h"
+#include "screens/entry_form.h"
+#include "screens/formatting.h"
+#include "screens/text_output.h"
+#include "shell/menu_tables.h"
+#include "shell/shell_state.h"
+#include "shell/ui_strings.h"
+#include "shell/windows.h"
+
+namespace body_screen_test {
+
+constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
+constexpr double kArcsecond = kRadiansPerArcsecond;
+
+// The pinned instant: 2026 January 15, 12:00 UT (a Thursday).
+constexpr int kYear = 2026;
+constexpr int kMonth = 1;
+constexpr double kDay = 15.0;
+constexpr double kHour = 12.0;
+// The pinned observer: 45°30' N, 2°00' E (west positive), 20 m, zone +1 h.
+constexpr double kLatitudeDegrees = 45.5;
+constexpr double kLongitudeDegrees = -2.0;
+constexpr double kHeightMetres = 20.0;
+constexpr double kZoneHours = 1.0;
+
+class BodyScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { useLanguage(0); }
+
+  // Everything afresh in a language (1 French, else English).
+  void useLanguage(int language) {
+    resetState();
+    resetShellState();
+    screen::reset();
+    setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
+    state.language = static_cast<int16>(language);
+    loadUiStrings(language);
+    readMonthNames(language);
+    buildMenuTables();
+    std::string scheme = "COL";
+    applyColourScheme(scheme);
+    state.heightUnitFactor = 1.0f;
+    state.observerLatitude = kLatitudeDegrees * kRadiansPerDegree;
+    state.observerLongitude = kLongitudeDegrees * kRadiansPerDegree;
+    state.observerHeight = kHeightMetres;
+    state.timeZone = kZoneHours;
+    setInstant(kYear, kMonth, kDay, kHour);
+  }
+
+  static void setInstant(int year, int month, double day, double hour) {
+    state.instantDate0 = CalendarDate{static_cast<int16>(year), static_cast<int16>(month), day};
+    state.instantDate = state.instantDate0;
+    state.instantDate.day += hour / 24.0;
+    recomputeInstant();
+  }
+
+  // The driver for a body as the shell runs it from a menu item; the
+  // results are kept for the checks (the screens may change a few fields).
+  void compute(int menu, const std::string& word, int body) {
+    state.activeMenu = static_cast<int16>(menu);
+    state.bodyIndex = static_cast<int16>(body);
+    state.modeWord = word;
+    computeEphemeris();
+    results = state;
+  }
+
+  // Keys for the questions of the sight reduction (key script syntax).
+  static void typeKeys(const std::string& script) { installScriptedKeys(script); }
+
+  // Row n of the screen as UTF-8 (80 characters, code page 437 converted).
+  static std::string row(int n) { return cp437::toUtf8(screen::rowText(n)); }
+
+  // The text of row n from column c (1-based), UTF-8, `length` characters.
+  static std::string at(int n, int c, std::size_t length) {
+    return cp437::toUtf8(screen::rowText(n).substr(static_cast<std::size_t>(c - 1), length));
+  }
+
+  // UI string n as UTF-8.
+  static std::string ui(int n) { return cp437::toUtf8(state.uiStrings[n]); }
+
+  // What a print operation writes, as UTF-8.
+  static std::string printed(const std::function<void()>& print) {
+    std::string text;
+    {
+      TextOutput output([&text](const std::string& s) { text += s; });
+      print();
+    }
+    return cp437::toUtf8(text);
+  }
+  static std::string minutes(double angle, const std::string& word) {
+    const std::string saved = state.modeWord;
+    state.modeWord = word;
+    std::string text = printed([&] { printDegreesMinutes(angle, "##.#"); });
+    state.modeWord = saved;
+    return text;
+  }
+
+  // Expects the text (UTF-8) on row r from column c.
+  static void expectAt(int r, int c, const std::string& utf8) {
+    const std::string want = cp437::fromUtf8(utf8).value_or("?");
+    const std::string cells = screen::rowText(r);
+    const std::string got = cells.substr(static_cast<std::size_t>(c - 1), want.size());
+    EXPECT_EQ(cp437::toUtf8(got), utf8) << "row " << r << " column " << c << ": " << cp437::toUtf8(cells);
+  }
+
+  // Expects a title centred on row r as the heading rows centre it: from
+  // column (80 - length) / 2 - 1, rounded down, and at least 5.
+  static void expectCentredTitle(int r, const std::string& utf8) {
+    const int length = static_cast<int>(cp437::fromUtf8(utf8).value_or("").size());
+    expectAt(r, std::max((80 - length) / 2 - 1, 5), utf8);
+  }
+
+  // Expects UI string n at row r, column c, followed by `value`.
+  static void expectLabelAndValue(int r, int c, int n, const std::string& value) {
+    expectAt(r, c, ui(n) + value);
+  }
+
+  ProgramState results;
+};
+
+// The degrees and minutes shown by "##.#" (sign letter or space, "###°",
+// "##.#'") read back into radians; NaN when the text is not of that form.
+inline double readDegreesMinutes(const std::string& utf8) {
+  const std::string text = cp437::fromUtf8(utf8).value_or(std::string());
+  const std::size_t degree = text.find('\xF8');
+  if (degree == std::string::npos || text.size() < 2) return std::nan("");
+  const double sign = text[0] == 'S' ? -1.0 : 1.0;
+  const double d = std::stod(text.substr(1, degree - 1));
+  const double m = std::stod(text.substr(degree + 1));
+  return sign * (d + m / 60.0) * kRadiansPerDegree;
+}
+
+}  // namespace body_screen_test

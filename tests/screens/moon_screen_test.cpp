@@ -1,0 +1,122 @@
+// The Moon's screen: the navigation block at the pinned instant (the Moon 7°
+// up in the south-west, three days before new), the astronomy block line for
+// line with its phase, bright limb and libration lines, and the Moon below
+// the horizon later that day.
+#include <string>
+#include <vector>
+
+#include "body_screen_fixture.h"
+#include "screens/detail_header.h"
+#include "screens/moon_screen.h"
+
+namespace {
+
+using namespace body_screen_test;
+
+TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
+  for (int language : {0, 1}) {
+    useLanguage(language);
+    compute(2, "Moon", 0);
+    typeKeys("<Enter>");  // no sight
+    showMoonScreen();
+    expectCentredTitle(3, ui(175));
+    expectAt(9, 10, ui(198));
+    const double gha = std::fmod(results.greenwichSiderealTime - results.moonRightAscension + kTwoPi, kTwoPi);
+    expectLabelAndValue(11, 5, 202, minutes(gha, "YES"));
+    expectLabelAndValue(11, 36, 193, minutes(results.moonDeclination, "YES"));
+    expectLabelAndValue(12, 5, 208, minutes(results.moonParallax, "YES"));
+    expectLabelAndValue(13, 5, 236, minutes(results.moonTopocentricSemidiameter, "YES"));
+    expectLabelAndValue(14, 5, 248, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
+    expectLabelAndValue(15, 5, 247, minutes(results.altitude + results.altitudeParallax, ""));
+    expectLabelAndValue(15, 45, 157, minutes(results.apparentAltitude + results.altitudeParallax, ""));
+    expectAt(17, 5, ui(239));
+    expectAt(23, 10, ui(222));
+    EXPECT_EQ(state.modeWord, "");
+  }
+}
+
+TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
+  // Near the southern standstill the Moon's declination is about S 28°; its
+  // horizontal parallax 54.3' and semidiameter 14.8' at 404 000 km.
+  compute(2, "Moon", 0);
+  typeKeys("<Enter>");
+  showMoonScreen();
+  const std::string declination = at(11, 36 + ui(193).size(), 10);
+  EXPECT_EQ(declination.substr(0, 1), "S");
+  EXPECT_NEAR(readDegreesMinutes(declination), -27.96 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(12, 5 + ui(208).size(), 10)), 54.3 * kMinuteOfArc, 0.2 * kMinuteOfArc);
+  EXPECT_NEAR(results.moonDistance, 404060.0, 100.0);
+  // The parallax in altitude is HP cos h: 54.3' x cos 7° = 53.9'.
+  EXPECT_NEAR(results.altitudeParallax, 53.9 * kMinuteOfArc, 0.3 * kMinuteOfArc);
+}
+
+TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
+  for (int language : {0, 1}) {
+    useLanguage(language);
+    compute(3, "Moon", 0);
+    showMoonScreen();  // reads no key
+    const ProgramState& s = results;
+    const MoonPhysicalEphemeris& m = s.moonPhysicalEphemeris;
+    auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
+    auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
+    auto pic = [](const std::string& utf8, std::vector<PictureValue> v) {
+      return cp437::toUtf8(formatPicture(cp437::fromUtf8(utf8).value(), v));
+    };
+    const double geocentricAltitude = s.altitude + s.altitudeParallax;
+    const double degrees = kDegreesPerRadian;
+    expectAt(9, 5, ui(250) + dms(s.moonApparentLongitude, 6) + ui(147) + dms(s.moonLatitude, 6));
+    const std::string lines[] = {
+        ui(71) + dms(s.azimuth, 6) + ui(146) + dms(geocentricAltitude, 6),
+        ui(55) + dms(s.apparentAltitude + s.altitudeParallax, 4),  // the Moon is up
+        ui(78) + hms(s.moonMeanRightAscension, 5) + ui(148) + dms(s.moonMeanDeclination, 6),
+        ui(91) + hms(s.moonRightAscension, 5) + ui(148) + dms(s.moonDeclination, 6),
+        ui(88) + hms(s.moonTopocentricRightAscension, 5) + ui(148) + dms(s.moonTopocentricDeclination, 6),
+        ui(64) + dms(2 * s.moonTopocentricSemidiameter, 5) + ui(97) + dms(2 * s.moonSemidiameter, 5),
+        ui(83) + dms(s.moonParallax, 6) + ui(90) + pic("######.#", {s.moonDistance}),
+        pic(ui(84), {static_cast<double>(m.fractionIlluminated), m.phaseAngle * degrees}),
+        pic(ui(87), {m.brightLimbAngle * degrees}),
+        ui(73) + "\" = " +
+            pic("+##.###°, b\" = +##.###°", {m.opticalLibrationLongitude * degrees,
+                                             m.opticalLibrationLatitude * degrees}),
+        pic(ui(74), {m.physicalLibrationLongitude * degrees}) +
+            pic(", b' = +##.###°", {m.physicalLibrationLatitude * degrees}),
+        pic(ui(75), {m.librationLongitude * degrees}) + pic(", b  = +##.###°", {m.librationLatitude * degrees}),
+        pic(ui(86), {m.axisPositionAngle * degrees}),
+    };
+    int r = 10;
+    for (const std::string& line : lines) expectAt(r++, 1, line);
+    expectAt(23, 10, ui(222));
+    EXPECT_EQ(state.modeWord, "YES");
+  }
+  // Three days before new Moon: a thin crescent, about a tenth lit.
+  EXPECT_NEAR(results.moonPhysicalEphemeris.fractionIlluminated, 0.10, 0.02);
+  EXPECT_NE(row(17).find("k = 0.104"), std::string::npos) << row(17);
+}
+
+TEST_F(BodyScreenTest, moon_below_the_horizon) {
+  // 20 h UT: the Moon set at 12h28m UT.
+  setInstant(kYear, kMonth, kDay, 20.0);
+  compute(2, "Moon", 0);
+  showMoonScreen();  // no key: no sextant question may be asked
+  ASSERT_LT(results.apparentAltitude, 0.0);
+  expectLabelAndValue(15, 5, 247, minutes(-(results.altitude + results.altitudeParallax), ""));
+  expectAt(15, 45, ui(260) + "   ");
+  for (int r = 16; r <= 22; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
+
+  // The astronomy block leaves out the refracted altitude: the mean place
+  // follows the horizontal line directly.
+  compute(3, "Moon", 0);
+  showMoonScreen();
+  expectAt(10, 1, ui(71));
+  expectAt(11, 1, ui(78));
+  expectAt(22, 1, std::string(80, ' '));
+}
+
+TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
+  compute(3, "Moon", 0);
+  state.moonRiseSetStatus = 2;
+  showMoonScreen();
+  expectAt(23, 10, ui(243) + std::string(80 - 9 - ui(243).size(), ' '));
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The sight reduction worked by hand at the pinned instant (2026 Jan 15,
+// 12 h UT, 45°30' N, 2° E): the Sun's lower and upper limb with the index
+// error on and off the arc, the Moon with its parallax, Venus, a star; the
+// typed forms of Hs, refused input, the fallback to the observer's height
+// and the height pictures.
+#include <string>
+
+#include "body_screen_fixture.h"
+#include "screens/detail_header.h"
+#include "screens/sextant_reduction.h"
+
+namespace {
+
+using namespace body_screen_test;
+
+// The driver's values at the pinned instant that the hand reductions below
+// use, in minutes of arc.
+constexpr double kSunHc = 23 * 60 + 25.709;   // 23.428474°
+constexpr double kSunRefraction = 2.316;      // apparent - computed altitude
+constexpr double kSunSemidiameter = 16.259;   // 975.5"
+constexpr double kMoonHc = 6 * 60 + 58.278;   // 6.971300°, topocentric
+constexpr double kMoonRefraction = 7.425;
+constexpr double kMoonParallax = 53.757;      // parallax in altitude
+constexpr double kMoonSemidiameter = 14.817;  // topocentric, 889.0"
+constexpr double kVenusHc = 22 * 60 + 48.434;  // 22.807234°
+constexpr double kVenusRefraction = 2.385;
+constexpr double kVenusSemidiameter = 0.082;  // 4.9"
+// Tolerance of the driver's values against those above.
+constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
+
+// Row r (1-based) of a dumped screen.
+std::string dumpRow(const std::string& dump, int r) {
+  std::size_t start = 0;
+  for (int i = 1; i < r; ++i) start = dump.find('\n', start) + 1;
+  return dump.substr(start, dump.find('\n', start) - start);
+}
+
+std::string withoutTrailingBlanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+class SextantTest : public BodyScreenTest {
+ protected:
+  // The driver for the body, then the sight with the typed keys.
+  void sight(const std::string& word, int body, const std::string& keys) {
+    compute(2, word, body);
+    computeAzimuthFromNorth();
+    typeKeys(keys);
+    state.modeWord = word == "Moon" ? "Moon" : "";
+    reduceSextantSight();
+  }
+  std::string zn() const {
+    return cp437::toUtf8(formatPicture("###.#\xF8 ", azimuthFromNorth * kDegreesPerRadian));
+  }
+};
+
+TEST_F(SextantTest, driver_values_used_by_the_hand_reductions) {
+  compute(2, "Sun", 0);
+  EXPECT_NEAR(results.altitude, kSunHc * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.apparentAltitude - results.altitude, kSunRefraction * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.semidiameter * kArcsecond, kSunSemidiameter * kMinuteOfArc, kHandTolerance);
+  compute(2, "Moon", 0);
+  EXPECT_NEAR(results.altitude, kMoonHc * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.apparentAltitude - results.altitude, kMoonRefraction * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.altitudeParallax, kMoonParallax * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.moonTopocentricSemidiameter, kMoonSemidiameter * kMinuteOfArc, kHandTolerance);
+  compute(2, "", 1);
+  EXPECT_NEAR(results.altitude, kVenusHc * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.apparentAltitude - results.altitude, kVenusRefraction * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.semidiameter * kArcsecond, kVenusSemidiameter * kMinuteOfArc, kHandTolerance);
+}
+
+TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
+  // Hs 23°30.0', index error 2.0' on the arc (-2.0'), height of eye 9 m
+  // (dip 3 x 1.776' = 5.3'), refraction 2.3', lower limb +16.3':
+  // Ho = 23°30.0' - 2.0' - 5.328' - 2.316' + 16.259' = 23°36.6';
+  // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
+  sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0° 2.3'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0° 5.3'");
+  expectAt(19, 5, ui(185) + "  23°36.6'");
+  expectAt(20, 1, std::string(80, ' '));
+  const std::string intercept = ui(210) + " 10.9" + ui(112) + zn() + ui(246);
+  expectAt(21, 5, intercept);
+  const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
+  EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
+  expectAt(25, 10, ui(257));
+}
+
+TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
+  // The same sight off the arc (+2.0'): Ho = 23°40.6', intercept 14.9'.
+  sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter><Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
+  expectAt(19, 5, ui(185) + "  23°40.6'");
+  expectAt(21, 5, ui(210) + " 14.9" + ui(112) + zn() + ui(246));
+}
+
+TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
+  // Hs 23°00.0', no index error (the on/off question is skipped), 9 m,
+  // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.316' - 16.259' = 22°36.1';
+  // Hc 23°25.7' is above Ho: intercept 49.6' away from the body.
+  sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
+  expectAt(17, 1, "    Hs =   23°00.0'" + ui(150) + " +0.0'");
+  expectAt(19, 5, ui(185) + "  22°36.1'");
+  expectAt(21, 5, ui(210) + " 49.6" + ui(112) + zn() + ui(200));
+}
+
+TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
+  // Hs 7°05.0', index error 1.0' off the arc, 9 m, lower limb:
+  // Ho = 7°05.0' + 1.0' - 5.328' - 7.425' + 14.817' + 53.757' = 8°01.8';
+  // Hc becomes geocentric, 6°58.278' + 53.757' = 7°52.0': intercept 9.8'
+  // toward the body.
+  sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =    7°05.0'" + ui(150) + " +1.0'" + ui(151) + "-0° 7.4'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0° 5.3'" + ui(152) + "   0°53.8'");
+  expectAt(19, 5, ui(185) + "   8°01.8'");
+  expectAt(21, 5, ui(210) + "  9.8" + ui(112) + zn() + ui(246));
+  // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
+  // the parallax until the next driver run.
+  EXPECT_NEAR(state.semidiameter, kMoonSemidiameter * 60.0, 0.5);
+  EXPECT_DOUBLE_EQ(state.altitude, results.altitude + results.altitudeParallax);
+}
+
+TEST_F(SextantTest, planet_lower_limb) {
+  // Venus: Hs 22°50.0', no index error, 9 m, lower limb +0.08':
+  // Ho = 22°50.0' - 5.328' - 2.385' + 0.082' = 22°42.4'; Hc 22°48.4':
+  // intercept 6.1' away from the body.
+  sight("", 1, "22.50<Enter>0<Enter>9<Enter>L<Enter>");
+  expectAt(19, 5, ui(185) + "  22°42.4'");
+  expectAt(21, 5, ui(210) + "  6.1" + ui(112) + zn() + ui(200));
+}
+
+TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
+  // With the Sun's altitudes standing in for a star's: Ho = 23°30.0' -
+  // 5.328' - 2.316' = 23°22.4' (no limb, no semidiameter); the script holds
+  // no answer for a limb question.
+  compute(2, "Sun", 0);
+  computeAzimuthFromNorth();
+  typeKeys("23.30<Enter>0<Enter>9<Enter>");
+  state.modeWord = "Star";
+  EXPECT_NO_THROW(reduceSextantSight());
+  expectAt(19, 5, ui(185) + "  23°22.4'");
+  EXPECT_EQ(state.semidiameter, 0.0f);
+  EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
+}
+
+TEST_F(SextantTest, typed_sextant_altitudes) {
+  EXPECT_NEAR(sextantDegrees(45.30), 45.5f, 1e-5f);
+  EXPECT_NEAR(sextantDegrees(23.00), 23.0f, 1e-5f);
+  EXPECT_NEAR(sextantDegrees(7.05), 7.0 + 5.0 / 60.0, 1e-5);
+  EXPECT_NEAR(sextantDegrees(0.5959), 0.5959 * 10 / 6, 1e-6);
+
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{"45.30", 45.30}, {"  12.5", 12.5}, {"-3", -3.0}, {"1e1", 10.0}, {"7.05x", 7.05},
+                        {"abc", 0.0},     {"", 0.0},        {".", 0.0},   {"1e", 1.0},  {"1e999", 0.0}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
+
+  // 45.30 is shown as 45°30.0'.
+  sight("Sun", 0, "45.30<Enter>0<Enter>9<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =   45°30.0'");
+}
+
+TEST_F(SextantTest, sextant_altitude_not_above_0_001_ends_the_reduction) {
+  for (const char* typed : {"0.0005", "0", "-12.3", "abc", ""}) {
+    compute(2, "Sun", 0);
+    clearRows(17, 21);
+    typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
+    state.modeWord.clear();
+    EXPECT_NO_THROW(reduceSextantSight()) << typed;
+    const std::string question = ui(239) + typed;
+    expectAt(17, 5, question + std::string(76 - question.size(), ' '));
+    for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
+    EXPECT_EQ(state.altitude, results.altitude);
+  }
+}
+
+TEST_F(SextantTest, letters_for_the_index_error_and_the_height_are_asked_again) {
+  sight("Sun", 0, "23.30<Enter>abc<Enter><Dump>2<Enter>F<Enter>x9<Enter><Dump>9<Enter>L<Enter>");
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  // After the letters: still the index error question, no on/off question.
+  const std::string afterIndexError = dumps[0];
+  EXPECT_NE(afterIndexError.find(ui(212)), std::string::npos);
+  EXPECT_EQ(afterIndexError.find(ui(195)), std::string::npos);
+  // After "x9": still the height question, no limb question.
+  const std::string afterHeight = dumps[1];
+  EXPECT_NE(afterHeight.find(ui(211)), std::string::npos);
+  EXPECT_EQ(afterHeight.find(ui(166)), std::string::npos);
+  // The answers typed after the refusals count: +2.0' and 9 m.
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
+  expectAt(18, 1, "    Height of eye    9.0 m ");
+  expectAt(19, 5, ui(185) + "  23°40.6'");
+}
+
+TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {
+  sight("Sun", 0, "23.30<Enter>2<Enter>X<Enter><Dump>NO<Enter><Dump><Enter><Dump>n<Enter>9<Enter>L<Enter>");
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 3u);
+  for (const std::string& d : dumps) {
+    // The question stands on row 18 at column 50, its old answer cleared
+    // (a dump drops the blanks that end a row), and the height question
+    // has not come.
+    const std::string row18 = dumpRow(d, 18);
+    EXPECT_EQ(row18.substr(49), withoutTrailingBlanks(ui(195))) << row18;
+    EXPECT_EQ(d.find(ui(211)), std::string::npos);
+  }
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'");
+}
+
+TEST_F(SextantTest, height_of_eye_zero_keeps_the_observers_height) {
+  // 0 typed: the observer's 20 m, dip sqrt(20) x 1.776' = 7.9'.
+  sight("Sun", 0, "23.30<Enter>0<Enter>0<Enter>L<Enter>");
+  expectAt(18, 1, "    Height of eye   20.0 m " + ui(149) + "-0° 7.9'");
+  // An observer below sea level: no dip rather than the square root of a
+  // negative height.
+  state.observerHeight = -5.0;
+  sight("Sun", 0, "23.30<Enter>0<Enter>0<Enter>L<Enter>");
+  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0° 0.0'");
+  // A negative height of eye is refused and asked again.
+  sight("Sun", 0, "23.30<Enter>0<Enter>-9<Enter><Dump>9<Enter>L<Enter>");
+  ASSERT_EQ(scriptedDumps().size(), 1u);
+  EXPECT_EQ(scriptedDumps()[0].find(ui(166)), std::string::npos);
+  expectAt(18, 1, "    Height of eye    9.0 m ");
+}
+
+TEST_F(SextantTest, height_pictures_by_size_and_unit) {
+  struct Case {
+    float unitFactor;
+    const char* typed;  // in the unit
+    int pictureString;
+    double shown;       // in the unit
+    const char* dip;
+  };
+  constexpr float kFeetPerMetre = 3.2808399f;
+  // 30 ft = 9.144 m: dip 5.4'; 150 m: dip 21.8'; 600 ft = 182.9 m: 24.0'.
+  const Case cases[] = {
+      {1.0f, "9", 68, 9.0, "-0° 5.3'"},
+      {kFeetPerMetre, "30", 67, 30.0, "-0° 5.4'"},
+      {1.0f, "150", 57, 150.0, "-0°21.8'"},
+      {kFeetPerMetre, "600", 56, 600.0, "-0°24.0'"},
+  };
+  for (const Case& c : cases) {
+    state.heightUnitFactor = c.unitFactor;
+    sight("Sun", 0, std::string("23.30<Enter>0<Enter>") + c.typed + "<Enter>L<Enter>");
+    const std::string height = cp437::toUtf8(formatPicture(state.uiStrings[c.pictureString], c.shown));
+    expectAt(18, 1, height + ui(149) + c.dip);
+  }
+}
+
+TEST_F(SextantTest, questions_in_french) {
+  useLanguage(1);
+  compute(2, "Sun", 0);
+  computeAzimuthFromNorth();
+  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter>");
+  state.modeWord.clear();
+  reduceSextantSight();
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 3u);
+  auto line = dumpRow;
+  EXPECT_EQ(line(dumps[0], 17).substr(4, ui(239).size()), ui(239));
+  EXPECT_EQ(line(dumps[0], 18).substr(4, ui(212).size()), ui(212));
+  EXPECT_NE(line(dumps[0], 18).find(withoutTrailingBlanks(ui(195))), std::string::npos);
+  EXPECT_NE(line(dumps[1], 19).find(ui(211)), std::string::npos);
+  EXPECT_NE(line(dumps[2], 20).find(withoutTrailingBlanks(ui(166))), std::string::npos);
+  expectAt(19, 5, ui(185) + "  23°36.6'");
+  expectAt(21, 5, ui(210) + " 10.9" + ui(112) + zn() + ui(246));
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 // Nothing lost: the program is killed (SIGKILL) at random moments while it
 // writes the configuration over and over, from the options screen (the
 // start-up choice switched between Y and S, and the height unit between
-// metres and feet, which restarts the shell). After every kill SDATA3.DAT
+// metres and feet, which restarts the shell) and from the position dialog
+// (the latitude switched between two values). After every kill SDATA3.DAT
 // must hold one of the settings written, the old ones or new ones, never a
 // damaged file.
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -47,11 +50,22 @@ std::string oldConfiguration() {
          std::string(32, '\0') + doubleBytes(0.8) + doubleBytes(1.2) + doubleBytes(1.5);
 }
 
+constexpr double kDegree = 0.017453292519943295;  // radians
+constexpr double kLatitudeTolerance = 1e-9;       // radians
+
 // Past the title screen, then the options screen opened (menu 4 "T", item
 // "O") and closed with Enter again and again, each time with a change.
 std::string optionsScript() {
   std::string keys = " ";
   for (int i = 0; i < kWritesPerRun / 4; ++i) keys += "TOY<Enter>TOS<Enter>TOP<Enter>TOM<Enter>";
+  return keys;
+}
+
+// Past the title screen, then the position dialog (menu 1 "I", item "P")
+// again and again, the latitude typed ("L") as 51 28' N or 12 30' S.
+std::string positionScript() {
+  std::string keys = " ";
+  for (int i = 0; i < kWritesPerRun / 2; ++i) keys += "IPL51.28<Enter><Enter>IPL-12.30<Enter><Enter>";
   return keys;
 }
 
@@ -74,13 +88,36 @@ pid_t startProgram(const fs::path& dir) {
   return failed == 0 ? child : -1;
 }
 
-// The settings a file may hold: the old ones with the start-up choice and
-// the height unit each as before or switched.
-bool isWrittenSettings(const ConfigurationContents& c, const ConfigurationContents& old) {
-  static const std::set<std::string> kFlags = {"SMEB", "YMEB", "SPEB", "YPEB"};
-  return c.timeZone == old.timeZone && c.height == old.height && c.latitude == old.latitude &&
-         c.longitude == old.longitude && kFlags.count(c.flags) == 1;
+bool sameExceptFlags(const ConfigurationContents& c, const ConfigurationContents& old) {
+  return c.timeZone == old.timeZone && c.height == old.height && c.longitude == old.longitude;
 }
+
+// The settings the options screen may have left: the old ones with the
+// start-up choice and the height unit each as before or switched.
+bool isOptionsSettings(const ConfigurationContents& c, const ConfigurationContents& old) {
+  static const std::set<std::string> kFlags = {"SMEB", "YMEB", "SPEB", "YPEB"};
+  return sameExceptFlags(c, old) && c.latitude == old.latitude && kFlags.count(c.flags) == 1;
+}
+
+// The settings the position dialog may have left: the old ones with the old
+// latitude or one of the two typed.
+bool isPositionSettings(const ConfigurationContents& c, const ConfigurationContents& old) {
+  const bool latitude = c.latitude == old.latitude ||
+                        std::fabs(c.latitude - (51.0 + 28.0 / 60.0) * kDegree) < kLatitudeTolerance ||
+                        std::fabs(c.latitude + 12.5 * kDegree) < kLatitudeTolerance;
+  return sameExceptFlags(c, old) && c.flags == old.flags && latitude;
+}
+
+struct KillCase {
+  const char* name;
+  std::string (*script)();
+  bool (*written)(const ConfigurationContents&, const ConfigurationContents&);
+};
+
+const KillCase kKillCases[] = {
+    {"options screen", optionsScript, isOptionsSettings},
+    {"position dialog", positionScript, isPositionSettings},
+};
 
 int leftoverFiles(const fs::path& dir) {
   int count = 0;
@@ -90,11 +127,12 @@ int leftoverFiles(const fs::path& dir) {
   return count;
 }
 
-TEST(KillDuringWrite, TheConfigurationHoldsOldOrNewSettingsAfterAnyKill) {
+void killWhileWriting(const KillCase& c) {
+  SCOPED_TRACE(c.name);
   std::string pattern = (fs::temp_directory_path() / "tolmera-kill-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
-  std::ofstream(dir / "keys.txt", std::ios::binary) << optionsScript();
+  std::ofstream(dir / "keys.txt", std::ios::binary) << c.script();
   const std::string oldBytes = oldConfiguration();
   const ConfigurationContents old = configurationContents(oldBytes);
   const std::string path = (dir / "SDATA3.DAT").string();
@@ -109,8 +147,8 @@ TEST(KillDuringWrite, TheConfigurationHoldsOldOrNewSettingsAfterAnyKill) {
   const auto runTime = std::chrono::steady_clock::now() - began;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(configurationFault(path), "");
-  EXPECT_EQ(configurationContents(readFileText(path)).flags, "SMEB");  // the last write: S and M
-  EXPECT_NE(readFileText(path), oldBytes);                             // fresh fillers
+  EXPECT_TRUE(c.written(configurationContents(readFileText(path)), old));
+  EXPECT_NE(readFileText(path), oldBytes);  // written: fresh fillers at least
 
   std::mt19937 generator(20261222);
   const auto runMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
@@ -126,7 +164,7 @@ TEST(KillDuringWrite, TheConfigurationHoldsOldOrNewSettingsAfterAnyKill) {
     const std::string fault = configurationFault(path);
     ASSERT_EQ(fault, "") << "kill " << kill;
     ASSERT_TRUE(fs::exists(path)) << "kill " << kill;
-    EXPECT_TRUE(isWrittenSettings(configurationContents(readFileText(path)), old))
+    EXPECT_TRUE(c.written(configurationContents(readFileText(path)), old))
         << "kill " << kill << ": flags " << configurationContents(readFileText(path)).flags;
     if (readFileText(path) == oldBytes) ++unchanged;
     // A new file that the kill left half written beside the old one.
@@ -136,10 +174,14 @@ TEST(KillDuringWrite, TheConfigurationHoldsOldOrNewSettingsAfterAnyKill) {
       if (entry.path().filename().string().rfind("SDATA3.DAT.", 0) == 0) fs::remove(entry.path());
     }
   }
-  std::cout << "kills: " << kKills << ", during a write: " << killedMidWrite << ", before the first write: "
+  std::cout << c.name << ": kills: " << kKills << ", during a write: " << killedMidWrite << ", before the first write: "
             << unchanged << "\n";
   std::error_code ec;
   fs::remove_all(dir, ec);
+}
+
+TEST(KillDuringWrite, TheConfigurationHoldsOldOrNewSettingsAfterAnyKill) {
+  for (const KillCase& c : kKillCases) killWhileWriting(c);
 }
 
 }  // namespace

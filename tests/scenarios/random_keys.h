@@ -29,13 +29,16 @@ inline const char kNumberCharacters[] = "0123456789.-";
 inline const char* const kStrayCharacters[] = {" ", "+", "*", "/", ",", ";", ":", "!", "?", "'", "\"",
                                                "(", ")", "=", "_", "@", "$", "%", "&", ">", "~",
                                                "\xC3\xA9", "\xC3\xA0", "\xC3\xA8", "\xC3\xA7", "\xC2\xB0"};
-// Typed texts ahead of an Enter: huge, tiny, negative, empty and non-numeric.
+// Typed texts ahead of an Enter: huge, tiny, negative, empty and non-numeric,
+// and the answers of the sight reduction's questions (on or off the arc,
+// upper limb), which it asks again until it gets one.
 inline const char* const kTypedTexts[] = {
     "", "0", "-0", "1", "-1", "12.5", "-12.5", "2026.0320", "-500.0101", "14.3045", "-5", "51.2863",
     "-179.59", "89.59", "90.01", "360", "2451545.25", "1e400", "-1e400", "1e308", "9.99e307",
     "99999999999999999999999999", "-99999999999999999999", "1e-320", "0.00000000000000001",
     ".", "-", "--1", "1.2.3", "1e", "e5", "abc", " 7 ", "+3", "1,5", "NaN", "inf", "-inf",
-    "0x10", "12345678901234567890123", "28000.0101", "-28000.1231", "100000", "100001"};
+    "0x10", "12345678901234567890123", "28000.0101", "-28000.1231", "100000", "100001",
+    "N", "F", "U", "n", "f", "u", "L"};
 
 template <std::size_t N>
 const char* pick(const char* const (&table)[N], std::mt19937& generator) {

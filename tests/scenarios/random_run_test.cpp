@@ -1,5 +1,6 @@
 // Random runs of the real program: a seeded random key script (random_keys.h)
-// played into the built binary. Whenever the program ends before the keys
+// played into the built binary, the PC clock pinned to a random instant
+// from 1900 to 2100 at each start. Whenever the program ends before the keys
 // do (by its exit, menu 6), it is started again in the same directory with
 // the keys it has not read, so the configuration it wrote is read back by
 // the next start. Every start must end with status 0 and nothing on
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,15 @@ struct KeyReport {
   bool found = false;
 };
 
+// "YYYY-MM-DD hh:mm:ss" of a random instant from 1900 to 2100.
+std::string randomClock(std::mt19937& generator) {
+  auto draw = [&generator](int low, int high) { return std::uniform_int_distribution<int>(low, high)(generator); };
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", draw(1900, 2100), draw(1, 12), draw(1, 28),
+                draw(0, 23), draw(0, 59), draw(0, 59));
+  return text;
+}
+
 KeyReport readKeyReport(const std::string& path) {
   KeyReport report;
   std::istringstream in(readFileText(path));
@@ -65,6 +76,7 @@ TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
   const std::string reportPath = (dir / "report.txt").string();
 
   const std::vector<std::string> keys = randomKeys(seed, keyCount);
+  std::mt19937 clockGenerator(seed);
   std::size_t first = 0, starts = 0;
   double slowest = 0.0;
   std::size_t slowestKey = 0;
@@ -77,13 +89,14 @@ TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
     options.environment = {"TOLMERA_KEY_REPORT=" + reportPath};
     // Generous: a hang, not a slow machine, must trip it.
     options.limitSeconds = 120 + static_cast<int>((keys.size() - first) / 20);
+    const std::string clock = randomClock(clockGenerator);
     const ProcessResult result =
         runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--dump", "dump.txt", "--printer", "printer.txt",
-                    "--clock", "2026-03-20 12:00:00"},
+                    "--clock", clock},
                    options);
     ++starts;
     const std::string where = "seed " + std::to_string(seed) + ", start " + std::to_string(starts) +
-                              " at key " + std::to_string(first + 1);
+                              " at key " + std::to_string(first + 1) + ", clock " + clock;
     ASSERT_FALSE(result.timedOut) << where;
     ASSERT_EQ(result.status, 0) << where << "\n" << result.err.substr(0, 4000);
     ASSERT_EQ(result.err, "") << where;

@@ -77,7 +77,11 @@ double wrapIntoDay(double m) {
 
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
   const double zoneDays = timeZone / 24.0;
-  return (std::floor(kDaysPerCentury * T0h + 0.5001 - zoneDays) - zoneDays - 0.5) / kDaysPerCentury;
+  // The local midnight that begins the entered date: 0 h UT of the date less
+  // the zone. (Taking the zone off inside the floor as well, as the older
+  // form did, put the day one day early for every zone east of Greenwich:
+  // Sydney's rise, transit and set came out for the day before.)
+  return (std::floor(kDaysPerCentury * T0h + 0.5001) - zoneDays - 0.5) / kDaysPerCentury;
 }
 
 void prepareMoonRiseSet(double T0h, double obliquity, double h0) {
@@ -142,7 +146,11 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
                        (std::cos(delta[2]) * std::cos(latitude));
   const double theta0 = computeMeanSiderealTime(state.julianCenturies);
   double m0 = (alpha[2] + longitude - theta0) / kTwoPi;
-  if (m0 < 0.0) m0 += 1.0;
+  // The sum of a right ascension, a longitude of either sign and a sidereal
+  // time spans three turns, so one added day is not always enough: east of
+  // about 90 degrees the transit fell on the day before (Jupiter at Sydney,
+  // 2024 December 22, came out at -1h10m). Bring it into the day whole.
+  m0 -= std::floor(m0);
   double m1, m2;
   if (std::fabs(cosH0) <= 1.0) {
     const double H0 = arcCosine(cosH0);

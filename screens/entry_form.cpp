@@ -217,7 +217,10 @@ Next actPosition(const Key& key) {
   if (key == "H") {
     clearPromptRow();
     screen::locate(kPromptRow, kPositionColumn);
-    state.observerHeight = readNumber(ui(kHeightString), -kLargestHeight, kLargestHeight) / heightFactor();
+    // Typed in the unit in use; the limits are heights in metres.
+    const double factor = heightFactor();
+    state.observerHeight =
+        readNumber(ui(kHeightString), kLowestHeight * factor, kLargestHeight * factor) / factor;
     return Next::Top;
   }
   return Next::Refresh;

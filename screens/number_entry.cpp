@@ -115,9 +115,13 @@ ParsedNumber parseNumber(std::string_view text, double minimum, double maximum) 
     while (i < body.size() && isDigit(body[i])) ++i, ++digits;
   }
   if (digits == 0) return result;
+  bool negativeExponent = false;
   if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
     ++i;
-    if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) {
+      negativeExponent = body[i] == '-';
+      ++i;
+    }
     std::size_t exponentDigits = 0;
     while (i < body.size() && isDigit(body[i])) ++i, ++exponentDigits;
     if (exponentDigits == 0) return result;
@@ -129,10 +133,11 @@ ParsedNumber parseNumber(std::string_view text, double minimum, double maximum) 
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
   if (end != number.data() + number.size()) return result;
   result.verdict = NumberVerdict::OutOfRange;
-  // A value too large for a double comes back as an error: out of range.
-  // One too small is zero.
+  // A value beyond a double comes back as an error. Only an exponent can
+  // carry 24 characters that far: a negative one makes the value zero, a
+  // positive one makes it too large.
   if (error == std::errc::result_out_of_range) {
-    if (std::fabs(magnitude) >= 1.0) return result;
+    if (!negativeExponent) return result;
     magnitude = 0.0;
   } else if (error != std::errc{}) {
     result.verdict = NumberVerdict::NotANumber;

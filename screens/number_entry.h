@@ -20,7 +20,8 @@ constexpr int kLargestTypedYear = 28000;
 constexpr double kLargestTypedHours = 24.0;
 constexpr double kLargestLatitude = 90.0;     // degrees
 constexpr double kLargestLongitude = 180.0;   // degrees
-constexpr double kLargestHeight = 100000.0;   // metres or feet
+constexpr double kLowestHeight = -11000.0;    // metres: the deepest sea
+constexpr double kLargestHeight = 100000.0;   // metres
 
 enum class NumberVerdict {
   Number,      // the value is in range

@@ -159,7 +159,7 @@ PhaseList listPhases(const CalendarDate& date, double julianDay) {
         restart = true;
         break;
       }
-      list[static_cast<std::size_t>(j)] = PhaseInstant{static_cast<int16>(p), t};
+      list[static_cast<std::size_t>(j)] = PhaseInstant{lunation, static_cast<int16>(p), t};
     }
     if (!restart) return list;
     if (++q > 3) {

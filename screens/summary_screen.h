@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/state.h"
@@ -28,9 +29,11 @@ void printInstantLine();
 // Latitude, longitude, height and the equation of time.
 void printObserverLine();
 
-// One principal phase: its number (0 new, 1 first quarter, 2 full, 3 last
-// quarter) and its Julian Ephemeris Day.
+// One principal phase: its lunation (from the new moon of 2000 January 6),
+// its number (0 new, 1 first quarter, 2 full, 3 last quarter) and its Julian
+// Ephemeris Day.
 struct PhaseInstant {
+  std::int32_t lunation = 0;
   int16 phase = 0;
   double instant = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "shell/command_steps.h"
 
+#include "bodies/star_place.h"
 #include "core/driver.h"
 #include "core/state.h"
 #include "report/sun_moon_report.h"
@@ -9,6 +10,7 @@
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/star_browser.h"
+#include "screens/star_screen.h"
 #include "screens/summary_screen.h"
 #include "screens/sun_screen.h"
 #include "screens/tides_screen.h"
@@ -27,7 +29,14 @@ void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
 void computeEphemerisStep() { computeEphemeris(); }
 
-void installScreenHooksStep() { setPlanetScreenHook(showPlanetScreen); }
+void installScreenHooksStep() {
+  setPlanetScreenHook(showPlanetScreen);
+  setStarScreenHook([] {
+    const StarReduction& r = lastStarReduction();
+    showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
+                   r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
+  });
+}
 
 void showSunScreenStep() { showSunScreen(); }
 void showMoonScreenStep() { showMoonScreen(); }

@@ -36,16 +36,18 @@ struct BaseCase {
   double expectedJulianDay;
 };
 
-// The base instant is the local midnight that begins the entered day, as the
-// rule of the day count has it: with a zone east of Greenwich the floor falls
-// a day lower.
+// The base instant is the local midnight that begins the entered date, for
+// zones on either side of Greenwich.
 TEST_F(RiseSetTest, base_instant_of_the_local_day) {
   const double jd0h = 2460369.5;  // 2024 February 29, 0 h
   const double T0h = (jd0h - 2451545.0) / 36525.0;
   const BaseCase cases[] = {
       {"UT", 0.0, jd0h},
       {"five hours west", -5.0, jd0h + 5.0 / 24.0},
-      {"two hours east", 2.0, jd0h - 2.0 + 22.0 / 24.0},
+      // The local day of February 29 in zone +2 begins on February 28 at 22 h UT.
+      {"two hours east", 2.0, jd0h - 2.0 / 24.0},
+      {"ten hours east", 10.0, jd0h - 10.0 / 24.0},
+      {"twelve hours west", -12.0, jd0h + 12.0 / 24.0},
   };
   for (const auto& c : cases) {
     const double u0 = computeRiseSetBaseInstant(T0h, c.timeZone);

@@ -275,3 +275,44 @@ TEST_F(DriverTest, solar_disc_only_for_the_sun_request) {
 }
 
 }  // namespace
+
+// Transits fall on the entered date in the local zone, east or west of
+// Greenwich. Reference times computed independently with PyEphem 4.1.4
+// (no refraction; transits do not depend on the horizon), local zone time.
+struct LocalDayCase {
+  const char* place;
+  double latitudeDegrees, eastLongitudeDegrees, zone;
+  double julianDay;  // the entered UT instant
+  int16 body;        // 0 with "Moon" for the Moon
+  double transitHours;
+};
+
+TEST_F(DriverTest, transits_fall_on_the_entered_local_day) {
+  const double dec22 = 2460666.5;  // 2024 December 22, 0 h UT
+  const double jun21 = 2460482.5;  // 2024 June 21, 0 h UT
+  const LocalDayCase cases[] = {
+      {"Sydney", -33.8667, 151.2, 10.0, dec22 + 0.5, 0, 5.0 + 9.93 / 60},
+      {"Sydney", -33.8667, 151.2, 10.0, dec22 + 0.5, 3, 2.0 + 24.02 / 60},
+      {"Sydney", -33.8667, 151.2, 10.0, dec22 + 0.5, 4, 22.0 + 41.20 / 60},
+      {"New York", 40.7, -74.0, -5.0, dec22 + 0.5, 0, 5.0 + 35.47 / 60},
+      {"New York", 40.7, -74.0, -5.0, dec22 + 0.5, 4, 22.0 + 39.20 / 60},
+      {"Tokyo", 35.6833, 139.7667, 9.0, jun21 + 0.1, 0, 23.0 + 17.36 / 60},
+      {"Tokyo", 35.6833, 139.7667, 9.0, jun21 + 0.1, 3, 8.0 + 8.90 / 60},
+  };
+  for (const auto& c : cases) {
+    state.observerLatitude = c.latitudeDegrees * kDegree;
+    state.observerLongitude = -c.eastLongitudeDegrees * kDegree;
+    state.timeZone = c.zone;
+    setInstant(c.julianDay);
+    double transit;
+    if (c.body == 0) {
+      request(0, "Moon");
+      transit = state.moonTransitTime;
+    } else {
+      request(c.body, "Alm");
+      transit = state.transitTime;
+    }
+    const double hours = transit / kTwoPi * 24.0;
+    EXPECT_NEAR(hours, c.transitHours, 2.0 / 60) << c.place << " body " << c.body;
+  }
+}

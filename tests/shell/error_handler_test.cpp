@@ -12,16 +12,14 @@
 #include "platform/scripted_backend.h"
 #include "shell/error_handler.h"
 #include "shell/windows.h"
+#include "shell_screen_support.h"
 
 namespace {
 
 class ErrorHandler : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
-    screen::reset();
-    std::string scheme = "COL";
-    applyColourScheme(scheme);
+    freshColourState();
     state.uiStrings[98] = " - Enter: go on";
     state.uiStrings[103] = "Device error";
     state.uiStrings[108] = "Illegal call. ";

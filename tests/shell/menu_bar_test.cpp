@@ -14,6 +14,7 @@
 #include "shell/menu_bar.h"
 #include "shell/shell_state.h"
 #include "shell/windows.h"
+#include "shell_screen_support.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ struct Result {
 class MenuBar : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
-    screen::reset();
-    std::string scheme = "COL";
-    applyColourScheme(scheme);
+    freshColourState();
     titles = {"", "^Alpha", "^Beta", "^Able", "^Delta", "^Echo", "^Quit"};
     counts = {0, 5, 5, 5, 5, 3, 2};
     items[1] = {"", "^One", "^Two", "^Three", "^Four", "^Five"};

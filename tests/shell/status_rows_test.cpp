@@ -9,6 +9,7 @@
 #include "platform/scripted_backend.h"
 #include "shell/status_rows.h"
 #include "shell/windows.h"
+#include "shell_screen_support.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ constexpr int kStatusAttribute = 15 | (3 << 4);  // bright white on 3 (scheme "C
 class StatusRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
-    screen::reset();
-    std::string scheme = "COL";
-    applyColourScheme(scheme);
+    freshColourState();
   }
   void TearDown() override {
     installScriptedKeys("");

@@ -1,0 +1,105 @@
+#include "screens/star_screen.h"
+
+#include <string>
+
+#include "core/angles.h"
+#include "core/state.h"
+#include "screens/detail_header.h"
+#include "screens/formatting.h"
+#include "screens/sextant_reduction.h"
+
+namespace {
+
+constexpr int kTitleString = 173;
+constexpr int kCatalogueString = 77;
+constexpr int kMeanPlaceString = 81;
+constexpr int kNutationPicture = 63;
+constexpr int kAberrationPicture = 62;
+constexpr int kApparentPlaceString = 58;
+constexpr int kMagnitudePicture = 60;
+constexpr int kNavigationString = 65;
+constexpr int kHourAngleString = 156;
+constexpr int kDeclinationString = 51;
+constexpr int kAzimuthString = 61;
+constexpr int kComputedAltitudeString = 125;
+constexpr int kBelowHorizonString = 133;
+constexpr int kApparentAltitudeString = 142;
+constexpr int kNavigationMenu = 2;
+
+constexpr double kRadiansPerArcsecondOfScreen = 4.84813681109536e-06;
+// Code page 437: alpha and delta.
+const std::string kAlpha = "\xE0";
+const std::string kDelta = "\xEB";
+const std::string kDeclinationPicture = "      D" + kDelta + " = +##.###";
+
+std::string withoutTrailingSpaces(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// One place: label, " α = ", hours at level 7, ": δ = ", degrees at level 6.
+// The right ascension is shown within one turn.
+void printPlaceLine(int label, double rightAscension, double declination) {
+  printText(uiText(label));
+  printText(" " + kAlpha + " = ");
+  printTimeHms(reduceAngle(rightAscension), 7);
+  printText(": " + kDelta + " = ");
+  printAngleDms(declination, 6);
+  endLine();
+}
+
+// A correction in arcseconds in both coordinates, through the label's picture.
+void printCorrectionLine(int picture, double rightAscensionChange, double declinationChange) {
+  printPicture(uiText(picture), reduceAngleSigned(rightAscensionChange) / kRadiansPerArcsecondOfScreen);
+  printText(kSecondsSign);
+  printPicture(kDeclinationPicture, declinationChange / kRadiansPerArcsecondOfScreen);
+  printText(kSecondsSign);
+  endLine();
+}
+
+}  // namespace
+
+void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
+                    double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
+                    double apparentDeclination) {
+  std::string title = uiText(kTitleString) + star.name;
+  if (star.name != state.selectedStarName) title += " - " + withoutTrailingSpaces(state.selectedStarName);
+  startDetailScreen(title);
+
+  printAt(9, 1, "");
+  printPlaceLine(kCatalogueString, star.rightAscension, star.declination);
+  printPlaceLine(kMeanPlaceString, meanRightAscension, meanDeclination);
+  printCorrectionLine(kNutationPicture, nutatedRightAscension - meanRightAscension,
+                      nutatedDeclination - meanDeclination);
+  printCorrectionLine(kAberrationPicture, apparentRightAscension - nutatedRightAscension,
+                      apparentDeclination - nutatedDeclination);
+  printPlaceLine(kApparentPlaceString, apparentRightAscension, apparentDeclination);
+  printPicture(uiText(kMagnitudePicture), static_cast<double>(star.magnitude));
+  endLine();
+
+  printAt(15, 1, uiText(kNavigationString));
+  printText(uiText(kHourAngleString));
+  printDegreesMinutes(greenwichHourAngle(apparentRightAscension), "##.#");
+  printText(uiText(kDeclinationString));
+  printDegreesMinutes(apparentDeclination, "##.#");
+  printText(uiText(kAzimuthString));
+  printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
+  state.modeWord.clear();
+  printText(uiText(kComputedAltitudeString));
+  printDegreesMinutes(state.altitude, "##.#");
+  if (state.apparentAltitude < 0.0) {
+    printText(uiText(kBelowHorizonString));
+    endLine();
+  } else {
+    printText(uiText(kApparentAltitudeString));
+    printDegreesMinutes(state.apparentAltitude, "##.#");
+  }
+
+  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus);
+
+  if (state.activeMenu == kNavigationMenu) {
+    state.modeWord = "Star";
+    if (state.apparentAltitude > 0.0) reduceSextantSight();
+    state.modeWord = "Star";
+  }
+}

@@ -1,0 +1,153 @@
+// The printed report: line by line the content of the summary screen for the
+// same instant, its heading and page end, the French names, a negative phase
+// time, the printer file appended to, and a printer that cannot be reached.
+#include "report/sun_moon_report.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../platform/temp_directory.h"
+#include "../screens/summary_support.h"
+#include "bodies/moon_phases.h"
+#include "platform/failure.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "platform/scripted_backend.h"
+#include "screens/summary_screen.h"
+#include "shell/error_handler.h"
+
+namespace {
+
+using summary_test::screenText;
+
+std::vector<std::string> reportLines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = report.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(report.substr(start));
+      return lines;
+    }
+    lines.push_back(report.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+class sun_moon_report_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    summary_test::prepareProgram(0);
+    installScriptedKeys("");
+    setPrinterFile(dir_.file("printer.txt"));
+  }
+  void TearDown() override {
+    unpinClock();
+    setPrinterFile("");
+    installFailureHandler(nullptr);
+  }
+  TempDirectory dir_;
+};
+
+// The layout: 9 blanks and the header text; 12 blanks and the title line; an
+// empty line; 14 blanks, the zone label, "+" and the zone, a line feed; then
+// the summary's rows 6 and 7 (the second with a line feed), the Sun's and the
+// Moon's rise lines each with a line feed, the four phases, a line feed, the
+// four planets with their names padded to 7, 60 blanks, a form feed on its
+// own line and an empty line.
+TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_instant) {
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  showSunMoonSummary();
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0], "         Almanac, star places and sight reduction for the navigator");
+  EXPECT_EQ(lines[1], "            TOLMERA 1.0 - Almanac and sight reduction");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines[3], "              Rise, set and phase times in zone UT+ 0h  0m \n");
+  EXPECT_EQ(lines[4], screenText(6, 5));
+  EXPECT_EQ(lines[5], screenText(7, 5) + "\n");
+  EXPECT_EQ(lines[6], screenText(10, 5) + "\n");
+  EXPECT_EQ(lines[7], screenText(12, 5) + "\n");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[8 + i], screenText(14 + i, 10)) << i;
+  EXPECT_EQ(lines[12], "\n");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[13 + i], screenText(19 + i, 5)) << i;
+  EXPECT_EQ(lines[17], std::string(60, ' '));
+  EXPECT_EQ(lines[18], "\f");
+  EXPECT_EQ(lines[19], "");
+  EXPECT_EQ(lines[20], "");  // the report ends with its line end
+  // The planets' rise lines start in one column.
+  EXPECT_EQ(lines[14].substr(0, 13), "MARS    rise ");
+  EXPECT_EQ(lines[15].substr(0, 13), "JUPITER rise ");
+  EXPECT_EQ(state.modeWord, "");
+  EXPECT_EQ(state.bodyIndex, 5);
+}
+
+TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
+  summary_test::prepareProgram(1);
+  readPlanetNames(1);
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0].substr(0, 18), "         Almanach,");
+  EXPECT_EQ(lines[4].substr(0, 19), "Vendredi, jun 21, 2");
+  EXPECT_EQ(lines[8].substr(0, 15), "Pleine Lune  : ");
+  EXPECT_EQ(lines[9].substr(0, 15), "Dernier quart: ");
+  EXPECT_EQ(lines[10].substr(0, 15), "Nouvelle Lune: ");
+  EXPECT_EQ(lines[11].substr(0, 15), "Premier quart: ");
+  EXPECT_EQ(lines[9].substr(15, 7), "jun 28,");
+  EXPECT_EQ(lines[13].substr(0, 7), "V\x82nus  ");  // code page 437 e acute, padded to 7
+  EXPECT_EQ(lines[14].substr(0, 7), "Mars   ");
+  EXPECT_EQ(lines[15].substr(0, 7), "Jupiter");
+  EXPECT_EQ(lines[16].substr(0, 7), "Saturne");
+  EXPECT_EQ(lines[16].substr(7, 7), " lever ");
+  EXPECT_EQ(lines[6].substr(0, 14), "Soleil lever  ");
+}
+
+// A phase just after local midnight whose time after the Delta T reduction is
+// negative: the zone is chosen to put the full moon of 2024 June 22 30 s
+// after midnight (dynamical time), which is Delta T (about 69 s) less, 39 s
+// before midnight in Universal Time.
+TEST_F(sun_moon_report_test, negative_phase_time_prints_its_minus_sign) {
+  const double fullMoon = computePhaseInstant(302, kFullMoon);
+  ASSERT_NEAR(fullMoon, 2460483.5, 0.5);  // 2024 June 22
+  const double local = fullMoon + 0.5;
+  const double zoneHours = (std::ceil(local) - local) * 24.0 + 30.0 / 3600.0;
+  summary_test::setObserverAndInstant(0.0, 0.0, zoneHours, {2024, 6, 21, 12, 0, 0});
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[8].substr(0, 15), "Full Moon    : ");
+  EXPECT_EQ(lines[8].substr(28), " at -00h01m");
+}
+
+TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
+  dir_.write("printer.txt", "before\r\n");
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const std::string report = composeSunMoonReport();
+  printSunMoonReport();
+  printSunMoonReport();
+  EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + report + report);
+}
+
+TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_gives_up) {
+  installRuntimeErrorHandler();
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  showSunMoonSummary();
+  const std::string before = screen::dumpText();
+  setPrinterFile(dir_.file("no/such/directory/printer.txt"));
+  // A key retries (and fails again), Esc gives up.
+  installScriptedKeys("<Dump>x<Dump><Esc>");
+  printSunMoonReport();
+  EXPECT_EQ(beepCount(), 2);
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  for (const std::string& d : dumps) {
+    EXPECT_NE(d.find("Device error - check the printer, then press a key"), std::string::npos);
+  }
+  // The summary is still on the screen, and the status rows are given back.
+  EXPECT_EQ(screen::dumpText(), before);
+}
+
+}  // namespace

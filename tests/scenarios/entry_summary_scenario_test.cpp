@@ -1,0 +1,231 @@
+// The real program on key scripts with the clock pinned: the five dialogs of
+// the Input menu and their keys, bad input in each, the summary from the
+// Tools menu and at start-up, and the printed report in the --printer file.
+// Expected rows follow the dialog layout: the box from row 10, column 20 to
+// row 17, column 60; the values at column 25 (23 in the position dialog) on
+// rows 12 to 14; the prompt of a typed value on row 15.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "platform/cp437.h"
+#include "run_script.h"
+#include "shell/configuration.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// The title screen takes the first key; "I" opens the Input menu.
+const std::string kTitleKey = "x";
+
+// UTF-8 text of a dumped row from a column, `length` columns long (the row
+// padded with blanks).
+std::string textAt(const DumpedScreen& s, int row, int column, std::size_t length) {
+  std::string cells = cp437::fromUtf8(s.row(row)).value_or("");
+  cells.resize(80, ' ');
+  return cp437::toUtf8(cells.substr(static_cast<std::size_t>(column - 1), length));
+}
+
+// Row from a column, trailing blanks removed, UTF-8.
+std::string rowFrom(const DumpedScreen& s, int row, int column) {
+  std::string cells = cp437::fromUtf8(s.row(row)).value_or("");
+  if (cells.size() < static_cast<std::size_t>(column)) return "";
+  std::string text = cells.substr(static_cast<std::size_t>(column - 1));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return cp437::toUtf8(text);
+}
+
+bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// The printed lines (code page 437 split at CR LF), each as UTF-8 without
+// the lone line feed that makes a blank line after it.
+std::vector<std::string> printedLines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < printed.size()) {
+    std::size_t end = printed.find("\r\n", start);
+    if (end == std::string::npos) end = printed.size();
+    std::string line = printed.substr(start, end - start);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(line == "\f" ? line : cp437::toUtf8(line));
+    start = end + 2;
+  }
+  return lines;
+}
+
+bool hasLineStarting(const std::vector<std::string>& lines, const std::string& start) {
+  for (const std::string& line : lines) {
+    if (startsWith(line, start)) return true;
+  }
+  return false;
+}
+
+// The menu bar is back: the dialog was left and the program runs on.
+bool menuBarShown(const DumpedScreen& s) { return s.row(2).find("Input   Navigation") != std::string::npos; }
+
+ScriptOptions clockAt(const std::string& instant) {
+  ScriptOptions options;
+  options.clock = instant;
+  return options;
+}
+
+TEST(entry_scenario_test, time_dialog_clock_key_edit_key_and_negative_time) {
+  ScriptRun run = runScript(kTitleKey + "IT<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump><Enter><Dump>",
+                            clockAt("2024-06-21 10:20:30"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 5u);
+  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(run.screens[0], 12, 25, 26), "Current value: 10h 20m 30s");
+  EXPECT_EQ(textAt(run.screens[0], 13, 25, 23), "PC clock (UT): 10:20:30");
+  EXPECT_EQ(textAt(run.screens[1], 12, 25, 26), "Current value:  5h  0m  0s");
+  // C: the PC clock's time.
+  EXPECT_EQ(textAt(run.screens[2], 12, 25, 26), "Current value: 10h 20m 30s");
+  // -1 h: 23 h on the same date.
+  EXPECT_EQ(textAt(run.screens[3], 12, 25, 26), "Current value: 23h  0m  0s");
+  EXPECT_TRUE(menuBarShown(run.screens[4]));
+  for (int row = 10; row <= 18; ++row) EXPECT_EQ(run.screens[4].row(row), "") << row;
+}
+
+TEST(entry_scenario_test, typed_julian_days_and_dates) {
+  ScriptRun run = runScript(kTitleKey +
+                                "IJ<Del>2451545.25<Enter><Dump><Enter>IT<Dump><Enter>"
+                                "IJ<Del>2451545.75<Enter><Dump><Enter>IT<Dump><Enter>"
+                                "ID<Del>2001.0245<Enter><Dump><Enter>IJ<Dump><Enter>"
+                                "ID<Del>2001.1300<Enter><Dump><Del>1582.1010<Enter><Dump><Enter>",
+                            clockAt("2024-06-21 10:20:30"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 8u);
+  const auto& s = run.screens;
+  // 2451545.25 is 2000 January 1 at 18 h; 2451545.75 January 2 at 6 h.
+  EXPECT_EQ(textAt(s[0], 12, 25, 26), "Current value: 2451545.250");
+  EXPECT_EQ(textAt(s[0], 13, 25, 27), "Calendar date: Jan 01, 2000");
+  EXPECT_EQ(textAt(s[1], 12, 25, 26), "Current value: 18h  0m  0s");
+  EXPECT_EQ(textAt(s[2], 12, 25, 26), "Current value: 2451545.750");
+  EXPECT_EQ(textAt(s[2], 13, 25, 27), "Calendar date: Jan 02, 2000");
+  EXPECT_EQ(textAt(s[3], 12, 25, 26), "Current value:  6h  0m  0s");
+  // 2001.0245: February 45, the Julian day of 17 March 2001 (2451985.5) at 6 h.
+  EXPECT_EQ(textAt(s[4], 12, 25, 27), "Current value: Feb 45, 2001");
+  EXPECT_EQ(textAt(s[5], 12, 25, 26), "Current value: 2451985.750");
+  EXPECT_EQ(textAt(s[5], 13, 25, 27), "Calendar date: Mar 17, 2001");
+  // 2001.1300: December 1; 1582.1010: the Julian calendar's September 30.
+  EXPECT_EQ(textAt(s[6], 12, 25, 27), "Current value: Dec 01, 2001");
+  EXPECT_EQ(textAt(s[7], 12, 25, 27), "Current value: Sep 30, 1582");
+}
+
+TEST(entry_scenario_test, refused_text_is_asked_again_on_the_same_row_and_south_latitude) {
+  ScriptRun run = runScript(kTitleKey + "IPLabc<Enter><Dump>-33.5200<Enter><Dump><Enter>",
+                            clockAt("2024-06-21 10:20:30"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM (south -): ? not a number");
+  EXPECT_EQ(run.screens[0].row(16).substr(0, 19), std::string(19, ' '));
+  EXPECT_EQ(textAt(run.screens[1], 12, 23, 25), "Latitude:     33°52.000'S");
+}
+
+TEST(entry_scenario_test, bad_input_in_each_dialog_is_refused_and_the_program_runs_on) {
+  const std::string bad = "abc<Enter><Enter>1e400<Enter>-99999.0101<Enter><Dump>";
+  struct Case {
+    const char* open;    // menu keys and the edit key
+    const char* good;    // a value that ends the typing
+    int column;
+    const char* refusal;  // what row 15 shows after the last bad input
+  };
+  const Case cases[] = {
+      {"IT<Del>", "12", 25, "Time HH.MMSS: ? out of range"},
+      {"ID<Del>", "2000.0101", 25, "Date YYYY.MMDD: ? out of range"},
+      {"IPL", "10", 23, "Lat. DD.MM (south -): ? out of range"},
+      {"IPN", "10", 23, "Long. DD.MM (east -): ? out of range"},
+      {"IPH", "10", 23, "Height:     ? out of range"},
+      {"IZ<Del>", "1", 25, "Zone HH.MMSS: ? out of range"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + c.open + bad + c.good + "<Enter><Enter><Dump>",
+                              clockAt("2024-06-21 10:20:30"));
+    ASSERT_EQ(run.status, 0) << c.open << run.err;
+    ASSERT_GE(run.screens.size(), 2u) << c.open;
+    const std::string refusal = c.refusal;
+    EXPECT_EQ(textAt(run.screens[0], 15, c.column, refusal.size()), refusal) << c.open;
+    EXPECT_TRUE(menuBarShown(run.screens[1])) << c.open;
+  }
+  // The Julian-day dialog refuses letters, the empty line and 1e400; it takes
+  // -99999.0101, a Julian day of the year -4986.
+  ScriptRun run = runScript(kTitleKey + "IJ<Del>abc<Enter><Enter>1e400<Enter><Dump>-99999.0101<Enter><Dump><Enter>",
+                            clockAt("2024-06-21 10:20:30"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(textAt(run.screens[0], 15, 25, 26), "Julian day: ? out of range");
+  EXPECT_EQ(textAt(run.screens[1], 13, 25, 30), "Calendar date: Mar 21, -4986BC");
+}
+
+// The Greenwich and Sydney summaries through the menus; the published
+// values are in tests/screens/summary_screen_test.cpp, this checks the same
+// rows as the real program draws them.
+TEST(entry_scenario_test, summary_from_the_tools_menu) {
+  ScriptRun greenwich = runScript(kTitleKey + "IPL51.2860<Enter><Enter>TD<Dump>", clockAt("2024-06-21 12:00:00"));
+  ASSERT_EQ(greenwich.status, 0) << greenwich.err;
+  const DumpedScreen& g = greenwich.screens.at(0);
+  EXPECT_EQ(rowFrom(g, 4, 17), "Rise, set and phase times in zone UT+ 0h  0m");
+  EXPECT_EQ(rowFrom(g, 6, 5), "Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
+  EXPECT_TRUE(startsWith(rowFrom(g, 7, 5), "Position  51°28.600'N   0°00.000'W. ")) << rowFrom(g, 7, 5);
+  EXPECT_EQ(rowFrom(g, 10, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
+  EXPECT_TRUE(startsWith(rowFrom(g, 14, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 14, 10);
+
+  ScriptRun sydney = runScript(kTitleKey + "IPL-33.52<Enter>N-151.12<Enter><Enter>IZ<Del>10<Enter><Enter>TD<Dump>",
+                               clockAt("2024-12-22 12:00:00"));
+  ASSERT_EQ(sydney.status, 0) << sydney.err;
+  const DumpedScreen& s = sydney.screens.at(0);
+  EXPECT_EQ(rowFrom(s, 4, 17), "Rise, set and phase times in zone UT+10h  0m");
+  EXPECT_TRUE(startsWith(rowFrom(s, 7, 5), "Position  33°52.000'S 151°12.000'E. ")) << rowFrom(s, 7, 5);
+  EXPECT_EQ(rowFrom(s, 10, 5).substr(0, 19), "Sun    rise  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(s, 14, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 14, 10);
+}
+
+TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
+  // Tools, Options, O (print the summary), Enter; then Tools, Daily summary.
+  ScriptRun run = runScript(kTitleKey + "IPL51.2860<Enter><Enter>TOO<Enter>TD<Dump>", clockAt("2024-06-21 12:00:00"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const DumpedScreen& screen = run.screens.at(0);
+  const std::vector<std::string> lines = printedLines(run.printerOutput);
+  ASSERT_EQ(lines.size(), 20u) << cp437::toUtf8(run.printerOutput);
+  EXPECT_EQ(lines[3], "              " + rowFrom(screen, 4, 17) + " ");
+  EXPECT_EQ(lines[4], rowFrom(screen, 6, 5));
+  EXPECT_EQ(lines[5], rowFrom(screen, 7, 5));
+  EXPECT_EQ(lines[6], rowFrom(screen, 10, 5));
+  EXPECT_EQ(lines[7], rowFrom(screen, 12, 5));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[8 + i], rowFrom(screen, 14 + i, 10)) << i;
+  EXPECT_EQ(lines[12], "");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[13 + i], rowFrom(screen, 19 + i, 5)) << i;
+  EXPECT_EQ(lines[18], "\f");
+}
+
+TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
+  // A configuration with the summary at start-up, French, Sydney, zone +10.
+  resetState();
+  resetShellState();
+  state.timeZone = 10.0;
+  state.observerLatitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
+  state.observerLongitude = -(151.0 + 12.0 / 60) * 0.017453292519943295;
+  state.heightUnitFactor = 1.0f;
+  state.language = 1;
+  shellState.startupSummary = -1;
+  shellState.colourScheme = "COL";
+  ScriptOptions options = clockAt("2024-12-22 12:00:00");
+  options.files.push_back({kConfigurationFileName, configurationRecords()});
+  // The summary shows at start-up; Outils, Options, O (imprimer), Enter;
+  // Outils, Résumé du jour prints it.
+  ScriptRun run = runScript(kTitleKey + "<Dump>OOO<Enter>OR<Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_EQ(rowFrom(run.screens[0], 10, 5).substr(0, 20), "Soleil lever  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quart: déc 23, 2024  à 08h"));
+  const std::vector<std::string> lines = printedLines(run.printerOutput);
+  EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
+  EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
+  // The report of the second summary only: the first ran before the option.
+  EXPECT_EQ(lines.size(), 20u);
+}
+
+}  // namespace

@@ -1,0 +1,384 @@
+// The entry form: the start from the clock, the five dialogs with their keys,
+// rows and columns, the normalisation of a negative time of day, the date
+// rules (day not checked, month clamped, the reform gap), the Julian day,
+// the position and the zone with the configuration written, and bad input in
+// every dialog.
+#include "screens/entry_form.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../platform/temp_directory.h"
+#include "core/calendar.h"
+#include "core/state.h"
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/scripted_backend.h"
+#include "platform/screen.h"
+#include "shell/configuration.h"
+#include "shell/shell_state.h"
+#include "shell/ui_strings.h"
+#include "shell/windows.h"
+
+namespace {
+
+constexpr double kDay = 1.0;
+constexpr double kSecondOfDay = kDay / 86400.0;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
+
+// Row `row` of a dump as code page 437 cells, padded to 80 columns.
+std::string dumpRow(const std::string& dump, int row) {
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
+  std::string text = cp437::fromUtf8(dump.substr(start, dump.find('\n', start) - start)).value_or("");
+  text.resize(kScreenColumns, ' ');
+  return text;
+}
+
+// The text of a dump from (row, column), as UTF-8, `length` columns.
+std::string textAt(const std::string& dump, int row, int column, std::size_t length) {
+  return cp437::toUtf8(dumpRow(dump, row).substr(static_cast<std::size_t>(column - 1), length));
+}
+
+class entry_form_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    resetShellState();
+    screen::reset();
+    loadUiStrings(0);
+    readMonthNames(0);
+    std::string scheme = "COL";
+    applyColourScheme(scheme);
+    state.heightUnitFactor = 1.0f;
+    setConfigurationPath(dir_.file(kConfigurationFileName));
+    pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
+    installScriptedKeys("");
+    runEntryForm("Start");
+  }
+  void TearDown() override {
+    unpinClock();
+    setConfigurationPath(kConfigurationFileName);
+  }
+
+  // Runs a dialog on a key script; the dumps it asked for.
+  static const std::vector<std::string>& run(const std::string& word, const std::string& keys) {
+    installScriptedKeys(keys);
+    runEntryForm(word);
+    return scriptedDumps();
+  }
+
+  TempDirectory dir_;
+};
+
+TEST(weekday_index_test, days_of_the_week_for_any_julian_day) {
+  struct Case {
+    double julianDay;
+    int index;
+  };
+  const Case cases[] = {
+      {2451544.5, 6},   // 2000 January 1, a Saturday
+      {2460482.5, 5},   // 2024 June 21, a Friday
+      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
+      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
+      {-0.5, 1},        // -4712 January 1, a Monday
+      {-1.5, 0},
+      {-2.5, 6},
+      {-100.5, 6},      // 100 days before a Monday
+      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
+  };
+  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
+  EXPECT_STREQ(weekdayName(0, 0), "Sunday");
+  EXPECT_STREQ(weekdayName(3, 1), "Mercredi");
+}
+
+TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {
+  EXPECT_EQ(state.instantDate0.year, 2024);
+  EXPECT_EQ(state.instantDate0.month, 6);
+  EXPECT_EQ(state.instantDate0.day, 21.0);
+  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, (10 * 3600 + 20 * 60 + 30) * kSecondOfDay,
+              1e-3 * kSecondOfDay);
+  // 2024 June 21, 10:20:30 UT.
+  EXPECT_NEAR(state.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.julianCenturies, (state.julianDay - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_NEAR(state.julianCenturies0h, (2460482.5 - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_EQ(state.weekdayName, "Friday");
+  EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
+}
+
+TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
+  // Paint the work area so that the restored rectangle can be seen.
+  screen::setColours(7, 1);
+  for (int row = 3; row <= 23; ++row) {
+    screen::locate(row, 1);
+    screen::print(std::string(80, static_cast<char>('a' + row % 26)));
+  }
+  const std::string before = screen::dumpText();
+  const auto& dumps = run("Time", "<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 4u);
+  const std::string& first = dumps[0];
+  // Box from row 10, column 20 to row 17, column 60, title centred on row 10.
+  EXPECT_EQ(textAt(first, 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(first, 11, 20, 1), "║");
+  EXPECT_EQ(textAt(first, 11, 60, 3), "║██");
+  EXPECT_EQ(textAt(first, 17, 20, 41), "╚═══════════════════════════════════════╝");
+  EXPECT_EQ(textAt(first, 18, 20, 2), "ss");  // the shadow starts at column 22
+  EXPECT_EQ(textAt(first, 18, 22, 41), std::string(41 * 3, ' ').replace(0, 123, "") + "█████████████████████████████████████████");
+  EXPECT_EQ(textAt(first, 12, 25, 26), "Current value: 10h 20m 30s");
+  EXPECT_EQ(textAt(first, 13, 25, 23), "PC clock (UT): 10:20:30");
+  EXPECT_EQ(textAt(first, 14, 25, 27), "Del: change   Enter: accept");
+  // The status rows name the dialog's keys.
+  EXPECT_EQ(textAt(first, 25, 10, 62), "C: PC clock time   Del: type a time HH.MMSS (UT)   Enter: done");
+  // Dialog text in boxForeground on boxBackground.
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value:  5h  0m  0s");
+  EXPECT_EQ(textAt(dumps[2], 12, 25, 26), "Current value: 10h 20m 30s");
+  // A time of -1 h becomes 23 h on the same date.
+  EXPECT_EQ(textAt(dumps[3], 12, 25, 26), "Current value: 23h  0m  0s");
+  EXPECT_EQ(state.instantDate0.day, 21.0);
+  EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
+  // Enter restored the rectangle under the box.
+  const std::string after = screen::dumpText();
+  for (int row = 3; row <= 23; ++row) EXPECT_EQ(dumpRow(after, row), dumpRow(before, row)) << row;
+}
+
+TEST_F(entry_form_test, time_before_julian_day_1_moves_the_date_at_0h_back) {
+  state.instantDate = CalendarDate{-4712, 1, 1.0};
+  state.instantDate0 = state.instantDate;
+  recomputeInstant();
+  const auto& dumps = run("Time", "<Del>-1<Enter><Dump><Enter>");
+  EXPECT_EQ(textAt(dumps[0], 12, 25, 26), "Current value: 23h  0m  0s");
+  EXPECT_EQ(state.instantDate0.day, 0.0);
+  EXPECT_NEAR(state.julianDay, -0.5 - 1.0 / 24.0, 1e-3 * kSecondOfDay);
+}
+
+TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
+  const double f = state.instantDate.day - state.instantDate0.day;
+  const auto& dumps = run("Date",
+                          "<Dump><Del>2001.0245<Enter><Dump><Del>2001.1300<Enter><Dump>"
+                          "<Del>1582.1010<Enter><Dump>C<Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔════════════════╣Date╠═════════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 12, 25, 28), "Current value: Jun 21, 2024 ");
+  EXPECT_EQ(textAt(dumps[0], 13, 25, 25), "PC clock date: 06-21-2024");
+  EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");
+  EXPECT_EQ(textAt(dumps[0], 25, 10, 30), "C: take the PC clock date   De");
+  // Day 45 of February is shown as typed; its Julian day is 17 March 2001's.
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 27), "Current value: Feb 45, 2001");
+  // Month 13 becomes December, day 0 becomes 1.
+  EXPECT_EQ(textAt(dumps[2], 12, 25, 27), "Current value: Dec 01, 2001");
+  // 1582 October 10 lies in the reform gap (a Gregorian date there is
+  // Julian September 30).
+  EXPECT_EQ(textAt(dumps[3], 12, 25, 27), "Current value: Sep 30, 1582");
+  // C: the clock's date, the time of day kept.
+  EXPECT_EQ(textAt(dumps[4], 12, 25, 27), "Current value: Jun 21, 2024");
+  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, f, 1e-9);
+}
+
+TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
+  struct Case {
+    const char* keys;
+    double julianDay0h;  // of the date at 0 h, from the almanac's tables
+    const char* weekday;
+  };
+  const Case cases[] = {
+      {"<Del>2001.0245<Enter><Enter>", 2451985.5, "Saturday"},  // 2001 March 17
+      {"<Del>2001.1300<Enter><Enter>", 2452244.5, "Saturday"},  // 2001 December 1
+      {"<Del>1582.1010<Enter><Enter>", 2299155.5, "Sunday"},    // 1582 September 30 (Julian)
+      {"<Del>-4712.0101<Enter><Enter>", -0.5, "Monday"},
+  };
+  for (const Case& c : cases) {
+    state.instantDate.day = state.instantDate0.day + 0.25;
+    run("Date", c.keys);
+    EXPECT_NEAR(state.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecondOfDay) << c.keys;
+    EXPECT_NEAR(calendarToJulianDay(state.instantDate0), c.julianDay0h, 1e-9) << c.keys;
+    EXPECT_EQ(state.weekdayName, c.weekday) << c.keys;
+    // The time of day stays D - D0.
+    EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, 0.25, 1e-9) << c.keys;
+  }
+}
+
+TEST_F(entry_form_test, julian_day_dialog_rows_and_typed_julian_days) {
+  const auto& dumps = run("Julian", "<Dump><Del>2451545.25<Enter><Dump><Del>2451545.75<Enter><Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔═════════════╣Julian day╠══════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 12, 25, 26), "Current value: 2460482.931");
+  EXPECT_EQ(textAt(dumps[0], 13, 25, 27), "Calendar date: Jun 21, 2024");
+  EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");
+  // 2451545.25: 2000 January 1 at 18 h.
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 2451545.250");
+  EXPECT_EQ(textAt(dumps[1], 13, 25, 27), "Calendar date: Jan 01, 2000");
+  // 2451545.75: 2000 January 2 at 6 h.
+  EXPECT_EQ(textAt(dumps[2], 12, 25, 26), "Current value: 2451545.750");
+  EXPECT_EQ(textAt(dumps[2], 13, 25, 27), "Calendar date: Jan 02, 2000");
+  EXPECT_EQ(state.instantDate.year, 2000);
+  EXPECT_EQ(state.instantDate.month, 1);
+  EXPECT_EQ(state.instantDate0.day, 2.0);
+  EXPECT_NEAR(state.instantDate.day, 2.25, 1e-3 * kSecondOfDay);
+  EXPECT_EQ(state.weekdayName, "Sunday");
+  // The time dialog shows the 6 h.
+  const auto& time = run("Time", "<Dump><Enter>");
+  EXPECT_EQ(textAt(time[0], 12, 25, 26), "Current value:  6h  0m  0s");
+  run("Julian", "<Del>2451545.25<Enter><Enter>");
+  EXPECT_EQ(state.instantDate0.day, 1.0);
+  EXPECT_NEAR(state.instantDate.day, 1.75, 1e-3 * kSecondOfDay);
+  EXPECT_EQ(textAt(run("Time", "<Dump><Enter>")[0], 12, 25, 26), "Current value: 18h  0m  0s");
+}
+
+TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
+  const auto& dumps = run("Pos", "<Dump>L-33.5200<Enter><Dump>N-151.12<Enter>H120<Enter><Dump>x<Enter>");
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔══════════════╣Observer╠═══════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 12, 23, 24), "Latitude:      0°00.000'");
+  EXPECT_EQ(textAt(dumps[0], 12, 47, 1), "N");
+  EXPECT_EQ(textAt(dumps[0], 13, 23, 25), "Longitude:     0°00.000'W");
+  EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:         0.0m.");
+  EXPECT_EQ(textAt(dumps[0], 15, 23, 33), "L, N or H: change   Enter: accept");
+  EXPECT_EQ(textAt(dumps[0], 25, 10, 12), "L: latitude ");
+  // A latitude typed -33.5200 is 33 deg 52 min south.
+  EXPECT_EQ(textAt(dumps[1], 12, 23, 25), "Latitude:     33°52.000'S");
+  EXPECT_EQ(textAt(dumps[2], 13, 23, 25), "Longitude:   151°12.000'E");
+  EXPECT_EQ(textAt(dumps[2], 14, 23, 21), "Height:       120.0m.");
+  // The hint row is drawn again at the top of the loop.
+  EXPECT_EQ(textAt(dumps[2], 15, 23, 33), "L, N or H: change   Enter: accept");
+  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerLongitude, -(151.0 + 12.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
+  // Enter wrote the configuration: it reads back into the state.
+  const std::string written = dir_.read(kConfigurationFileName);
+  ASSERT_EQ(written.size(), static_cast<std::size_t>(kConfigurationRecordBytes * kConfigurationRecordCount));
+  state.observerLatitude = state.observerLongitude = state.observerHeight = 0.0;
+  applyConfigurationRecords(written);
+  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
+}
+
+TEST_F(entry_form_test, height_in_feet) {
+  state.heightUnitFactor = 3.2808399f;
+  const auto& dumps = run("Pos", "H100<Enter><Dump><Enter>");
+  EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:        100 ft");
+  EXPECT_NEAR(state.observerHeight, 30.48, 1e-5);
+}
+
+TEST_F(entry_form_test, zone_dialog_rows_typed_zone_and_configuration) {
+  const auto& dumps = run("Zone", "<Dump><Del>5.30<Enter><Dump><Del>-3<Enter><Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔═════════════╣Time zone╠═══════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 12, 25, 23), "Current value:  0h  0m ");
+  EXPECT_EQ(textAt(dumps[0], 13, 25, 26), "Local = UT + zone (east +)");
+  EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");
+  EXPECT_EQ(textAt(dumps[0], 25, 10, 20), "Del: type the zone H");
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 23), "Current value:  5h 30m ");
+  EXPECT_EQ(textAt(dumps[2], 12, 25, 23), "Current value: - 3h  0m");
+  EXPECT_NEAR(state.timeZone, -3.0, 1e-9);
+  state.timeZone = 0.0;
+  applyConfigurationRecords(dir_.read(kConfigurationFileName));
+  EXPECT_NEAR(state.timeZone, -3.0, 1e-9);
+}
+
+TEST_F(entry_form_test, time_date_and_julian_dialogs_write_no_configuration) {
+  run("Time", "<Enter>");
+  run("Date", "<Enter>");
+  run("Julian", "<Enter>");
+  EXPECT_FALSE(std::filesystem::exists(dir_.file(kConfigurationFileName)));
+}
+
+// Letters, an empty line, a number too large for a double and a year far
+// out of range: each is refused on row 15 and asked again; a good value
+// then ends the typing and the dialog goes on. (-99999.0101 is a Julian day
+// of the year -4986, which the Julian-day dialog takes.)
+TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) {
+  struct Case {
+    const char* word;
+    const char* editKey;
+    int column;  // of the prompt on row 15
+    const char* prompt;
+    const char* goodValue;
+    int refused;  // how many of the bad inputs are refused
+  };
+  const Case cases[] = {
+      {"Time", "<Del>", 25, "Time HH.MMSS: ", "12", 4},
+      {"Date", "<Del>", 25, "Date YYYY.MMDD: ", "2000.0101", 4},
+      {"Pos", "L", 23, "Lat. DD.MM (south -): ", "10", 4},
+      {"Pos", "N", 23, "Long. DD.MM (east -): ", "10", 4},
+      {"Pos", "H", 23, "Height:     ", "10", 4},
+      {"Zone", "<Del>", 25, "Zone HH.MMSS: ", "1", 4},
+      {"Julian", "<Del>", 25, "Julian day: ", "", 3},
+  };
+  const char* const badInputs[] = {"abc", "", "1e400", "-99999.0101"};
+  const char* const refusals[] = {"? not a number", "? not a number", "? out of range", "? out of range"};
+  for (const Case& c : cases) {
+    std::string keys = c.editKey;
+    for (const char* bad : badInputs) keys += std::string(bad) + "<Enter><Dump>";
+    keys += std::string(c.goodValue) + "<Enter><Enter>";
+    const auto& dumps = run(c.word, keys);
+    ASSERT_EQ(dumps.size(), 4u) << c.word;
+    const std::string prompt = c.prompt;
+    for (int i = 0; i < c.refused; ++i) {
+      EXPECT_EQ(textAt(dumps[i], 15, c.column, prompt.size() + 14), prompt + refusals[i])
+          << c.word << " " << c.editKey << " " << badInputs[i];
+    }
+  }
+  EXPECT_NEAR(state.timeZone, 1.0, 1e-9);
+  EXPECT_NEAR(state.observerHeight, 10.0, 1e-9);
+  EXPECT_NEAR(state.observerLatitude, 10.0 * kRadiansPerDegree, 1e-12);
+  EXPECT_NEAR(state.observerLongitude, 10.0 * kRadiansPerDegree, 1e-12);
+  EXPECT_NEAR(state.julianDay, -99999.0101, 1e-3 * kSecondOfDay);
+  // The Julian-day dialog shows it with its date, a year before year 1.
+  const std::string shown = run("Julian", "<Dump><Enter>")[0];
+  EXPECT_EQ(textAt(shown, 12, 25, 26), "Current value:  -99999.010");
+  // Year -4986 March 21 (the Julian calendar carried back).
+  EXPECT_EQ(textAt(shown, 13, 25, 30), "Calendar date: Mar 21, -4986BC");
+}
+
+TEST_F(entry_form_test, julian_days_beyond_the_calendar_range_are_refused) {
+  // Years -28000 to 28000: Julian days -8505942.5 to 11948214.5.
+  const auto& dumps = run("Julian", "<Del>1e8<Enter><Dump>-9e6<Enter><Dump>11900000<Enter><Enter>");
+  EXPECT_EQ(textAt(dumps[0], 15, 25, 26), "Julian day: ? out of range");
+  EXPECT_EQ(textAt(dumps[1], 15, 25, 26), "Julian day: ? out of range");
+  EXPECT_NEAR(state.julianDay, 11900000.0, 1e-3 * kSecondOfDay);
+  EXPECT_GT(state.instantDate.year, 27000);
+}
+
+// A backend that has no key for a while: the dialog waits between polls.
+class IdleCountingBackend : public Backend {
+ public:
+  explicit IdleCountingBackend(int emptyPolls, int* idles) : emptyPolls_(emptyPolls), idles_(idles) {}
+  void present() override {}
+  std::optional<Key> pollKey() override {
+    if (emptyPolls_ > 0) {
+      --emptyPolls_;
+      return std::nullopt;
+    }
+    return Key(1, '\r');
+  }
+  void idle() override { ++*idles_; }
+  void bell() override {}
+
+ private:
+  int emptyPolls_;
+  int* idles_;
+};
+
+TEST_F(entry_form_test, dialog_waits_between_polls_and_redraws_the_clock) {
+  int idles = 0;
+  installBackend(std::make_unique<IdleCountingBackend>(5, &idles));
+  runEntryForm("Time");
+  EXPECT_EQ(idles, 5);
+}
+
+TEST_F(entry_form_test, unknown_word_does_nothing) {
+  const double before = state.julianDay;
+  installScriptedKeys("");
+  runEntryForm("Tides");
+  EXPECT_EQ(state.julianDay, before);
+  EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
+}
+
+}  // namespace

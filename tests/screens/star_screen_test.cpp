@@ -1,0 +1,130 @@
+// The star screen: the reduction lines from the catalogue place to the
+// apparent place, the navigation row, the rise line and, from the navigation
+// menu, the sight reduction. The observer and instant of the body screen
+// tests, at 23 h UT when Sirius stands near the meridian 27 degrees up.
+#include <cmath>
+#include <string>
+
+#include "bodies/rise_set.h"
+#include "bodies/star_catalogue.h"
+#include "bodies/star_place.h"
+#include "body_screen_fixture.h"
+#include "screens/detail_header.h"
+#include "screens/star_screen.h"
+
+namespace {
+
+using namespace body_screen_test;
+
+class StarScreenTest : public BodyScreenTest {
+ protected:
+  void SetUp() override {
+    BodyScreenTest::SetUp();
+    setInstant(kYear, kMonth, kDay, 23.0);
+    setStarScreenHook([] {
+      const StarReduction& r = lastStarReduction();
+      showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
+                     r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
+    });
+  }
+  void TearDown() override { setStarScreenHook({}); }
+
+  // The shell's way to a star: the driver's time and frame fields for the
+  // instant, then the reduction of the record, which shows the screen.
+  void showStar(int menu, const std::string& catalogueName, const std::string& selected) {
+    compute(menu, "StarNew", 0);
+    state.selectedStarName = selected;
+    const std::vector<StarRecord> stars = readStarFile(kNavigationStarFile);
+    const auto star = findStarRecord(stars, catalogueName);
+    ASSERT_TRUE(star.has_value()) << catalogueName;
+    reduceStarPlace(*star);
+  }
+
+  // The number after "D<letter> = " on row r, the n-th on the row (1 or 2).
+  static double correctionOnRow(int r, int n) {
+    const std::string text = row(r);
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = text.find(" = ", at) + 3;
+    return std::stod(text.substr(at));
+  }
+};
+
+TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
+  typeKeys("<Enter>");  // no sight
+  showStar(2, "  9Alp CMa", "Sirius        ");
+  expectCentredTitle(3, ui(173) + "  9Alp CMa - Sirius");
+  EXPECT_NE(row(4).find(ui(204)), std::string::npos);
+
+  const StarReduction& r = lastStarReduction();
+  const auto hms = [](double a) { return printed([&] { printTimeHms(a, 7); }); };
+  const auto dms = [](double a) { return printed([&] { printAngleDms(a, 6); }); };
+  expectAt(9, 1, ui(77) + " α = " + hms(r.star.rightAscension) + ": δ = " + dms(r.star.declination));
+  expectAt(10, 1, ui(81) + " α = " + hms(r.places.meanRightAscension) + ": δ = " + dms(r.places.meanDeclination));
+  expectAt(13, 1,
+           ui(58) + " α = " + hms(r.places.apparentRightAscension) + ": δ = " + dms(r.places.apparentDeclination));
+  // Sirius J2000.0 as catalogued: 6h45m08.92s, -16 42'58.0".
+  EXPECT_NE(row(9).find(" 6h 45m  8.920s"), std::string::npos) << row(9);
+  EXPECT_NE(row(9).find("-16°42'58.00\""), std::string::npos) << row(9);
+
+  // Nutation and aberration in arcseconds, signed, each followed by '"'.
+  const std::string nutationLabel = ui(63).substr(0, ui(63).find('+'));
+  const std::string aberrationLabel = ui(62).substr(0, ui(62).find('+'));
+  EXPECT_EQ(row(11).substr(0, nutationLabel.size()), nutationLabel);
+  EXPECT_EQ(row(12).substr(0, aberrationLabel.size()), aberrationLabel);
+  const double k = 4.84813681109536e-06;
+  EXPECT_NEAR(correctionOnRow(11, 1), (r.places.nutatedRightAscension - r.places.meanRightAscension) / k, 0.0005);
+  EXPECT_NEAR(correctionOnRow(11, 2), (r.places.nutatedDeclination - r.places.meanDeclination) / k, 0.0005);
+  EXPECT_NEAR(correctionOnRow(12, 1), (r.places.apparentRightAscension - r.places.nutatedRightAscension) / k, 0.0005);
+  EXPECT_NEAR(correctionOnRow(12, 2), (r.places.apparentDeclination - r.places.nutatedDeclination) / k, 0.0005);
+  for (int line : {11, 12}) {
+    const std::string text = row(line);
+    EXPECT_NE(text.find("\"      Dδ = "), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '"'), 2) << text;
+  }
+  // The annual aberration stays within 20.5" / cos(delta) in right ascension.
+  EXPECT_LT(std::fabs(correctionOnRow(12, 1)), 20.5 / std::cos(r.places.apparentDeclination) + 0.01);
+  expectAt(14, 1, cp437::toUtf8(formatPicture(state.uiStrings[60], -1.44)));  // magnitude -1.44
+
+  // Row 15: the navigation values, the computed and apparent altitudes.
+  expectAt(15, 1, ui(65) + ui(156) + minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") + ui(51) +
+                      minutes(r.places.apparentDeclination, "YES"));
+  EXPECT_GT(state.apparentAltitude, 20.0 * kRadiansPerDegree);
+  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(state.uiStrings[142])), std::string::npos);
+  expectAt(23, 10, ui(229));
+  // Above the horizon from the navigation menu: the sight reduction asks.
+  EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
+  EXPECT_EQ(state.modeWord, "Star");
+  EXPECT_NEAR(azimuthFromNorth, std::fmod(state.azimuth + kPi, kTwoPi), 1e-12);
+}
+
+TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {
+  showStar(3, "  9Alp CMa", "  9Alp CMa");
+  expectCentredTitle(3, ui(173) + "  9Alp CMa");
+  EXPECT_EQ(row(3).find(" - "), std::string::npos);
+  EXPECT_NE(row(4).find(ui(190)), std::string::npos);
+  EXPECT_EQ(row(9).substr(0, ui(77).size()), ui(77));
+  EXPECT_EQ(row(17), std::string(80, ' '));  // no sight reduction
+  EXPECT_EQ(state.modeWord, "");
+}
+
+TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
+  // Canopus never rises at 45.5 degrees north.
+  typeKeys("");
+  showStar(2, "   Alp Car", "Canopus       ");
+  EXPECT_LT(state.apparentAltitude, 0.0);
+  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(state.uiStrings[133])), std::string::npos);
+  EXPECT_EQ(row(17), std::string(80, ' '));
+  EXPECT_EQ(state.riseSetStatus, kBelowHorizonAllDay);
+  expectAt(23, 10, ui(170));
+  EXPECT_EQ(state.modeWord, "Star");
+}
+
+TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {
+  typeKeys("<Enter>");
+  showStar(2, "  1Alp UMi", "Polaris       ");
+  EXPECT_EQ(state.riseSetStatus, kAboveHorizonAllDay);
+  expectAt(23, 10, ui(169) + printed([] { printHourMinute(state.transitTime); }));
+  EXPECT_NEAR(state.altitude, 45.5 * kRadiansPerDegree, 1.0 * kRadiansPerDegree);
+}
+
+}  // namespace

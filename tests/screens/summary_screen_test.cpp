@@ -1,0 +1,277 @@
+// The summary screen against published almanac values, its rows and
+// columns, the phase list's floor rule and restart, and the rise lines of
+// every status.
+//
+// Reference values (published tables, Universal Time unless a zone is given):
+//  - Sunrise, transit and sunset: the rise/set tables of the national
+//    almanac offices (HM Nautical Almanac Office and the US Naval Observatory
+//    for Greenwich, 51 deg 28.6 min N, 0 deg; Geoscience Australia for
+//    Sydney, 33 deg 52 min S, 151 deg 12 min E, given there in daylight
+//    saving time, AEDT = zone +11, so one hour less in zone +10).
+//      Greenwich 2024 June 21: rise 03:43, transit 12:02, set 20:21.
+//      Sydney 2024 December 22 (zone +10): rise 04:41, transit 11:53,
+//      set 19:05.
+//  - The principal Moon phases of 2024 (US Naval Observatory, "Phases of the
+//    Moon"):
+//      Full 2024 Jun 22 01:08, Last quarter Jun 28 21:53, New Jul 5 22:57,
+//      First quarter Jul 13 22:49; Last quarter Dec 22 22:18, New Dec 30
+//      22:27, First quarter 2025 Jan 6 23:56, Full Jan 13 22:27.
+//  Published times are rounded to the minute; the tolerances allow that, the
+//  refraction and semidiameter conventions at the horizon (rise and set) and
+//  the phase series' own accuracy.
+#include "screens/summary_screen.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bodies/moon_phases.h"
+#include "core/calendar.h"
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/scripted_backend.h"
+#include "screens/text_output.h"
+#include "summary_support.h"
+
+namespace {
+
+using summary_test::minutesAt;
+using summary_test::screenText;
+
+constexpr int kRiseSetMinutes = 2;  // tolerance of rise, transit and set against the tables
+constexpr int kPhaseMinutes = 2;    // tolerance of a phase time
+constexpr double kDay = 1.0;
+
+// Column offsets in a rise line of the Sun or the Moon, from its column 5:
+// a 13-character label, the rise, "   transit  ", the transit, "   set  ", the set.
+constexpr std::size_t kRiseAt = 13;
+constexpr std::size_t kTransitAt = 31;
+constexpr std::size_t kSetAt = 45;
+
+struct PhaseRow {
+  const char* name;
+  const char* date;  // as printDate shows it
+  int minutes;       // of the day, in the zone
+};
+
+struct AlmanacCase {
+  const char* place;
+  double latitude, longitudeEast, zone;  // degrees, hours
+  ClockReading instant;
+  int sunRise, sunTransit, sunSet;  // minutes of the day, in the zone
+  PhaseRow phases[4];
+};
+
+int hm(int hours, int minutes) { return hours * 60 + minutes; }
+
+const AlmanacCase kAlmanac[] = {
+    {"Greenwich", 51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0}, hm(3, 43), hm(12, 2), hm(20, 21),
+     {{"Full Moon    ", "Jun 22, 2024 ", hm(1, 8)},
+      {"Last Quarter ", "Jun 28, 2024 ", hm(21, 53)},
+      {"New Moon     ", "Jul 05, 2024 ", hm(22, 57)},
+      {"First Quarter", "Jul 13, 2024 ", hm(22, 49)}}},
+    {"Sydney", -(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 12, 0, 0}, hm(4, 41), hm(11, 53),
+     hm(19, 5),
+     {{"Last Quarter ", "Dec 23, 2024 ", hm(8, 18)},
+      {"New Moon     ", "Dec 31, 2024 ", hm(8, 27)},
+      {"First Quarter", "Jan 07, 2025 ", hm(9, 56)},
+      {"Full Moon    ", "Jan 14, 2025 ", hm(8, 27)}}},
+    // At 0 h UT the full moon of December 15, 09:02 UT, lies less than 7
+    // days back and opens the list.
+    {"Sydney at 0 h", -(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0}, hm(4, 41),
+     hm(11, 53), hm(19, 5),
+     {{"Full Moon    ", "Dec 15, 2024 ", hm(19, 2)},
+      {"Last Quarter ", "Dec 23, 2024 ", hm(8, 18)},
+      {"New Moon     ", "Dec 31, 2024 ", hm(8, 27)},
+      {"First Quarter", "Jan 07, 2025 ", hm(9, 56)}}},
+};
+
+class summary_screen_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    summary_test::prepareProgram(0);
+    installScriptedKeys("");
+  }
+  void TearDown() override { unpinClock(); }
+};
+
+TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
+  for (const AlmanacCase& c : kAlmanac) {
+    summary_test::setObserverAndInstant(c.latitude, c.longitudeEast, c.zone, c.instant);
+    showSunMoonSummary();
+    const std::string sun = screenText(10, 5);
+    ASSERT_EQ(sun.substr(0, kRiseAt), "Sun    rise  ") << c.place;
+    EXPECT_NEAR(minutesAt(sun, kRiseAt), c.sunRise, kRiseSetMinutes) << c.place << ": " << sun;
+    EXPECT_NEAR(minutesAt(sun, kTransitAt), c.sunTransit, kRiseSetMinutes) << c.place << ": " << sun;
+    EXPECT_NEAR(minutesAt(sun, kSetAt), c.sunSet, kRiseSetMinutes) << c.place << ": " << sun;
+    for (int i = 0; i < 4; ++i) {
+      const std::string row = screenText(14 + i, 10);
+      const PhaseRow& expected = c.phases[i];
+      // Name, ": ", date, " at ", time.
+      EXPECT_EQ(row.substr(0, 15), std::string(expected.name) + ": ") << c.place << ": " << row;
+      EXPECT_EQ(row.substr(15, 13), expected.date) << c.place << ": " << row;
+      EXPECT_EQ(row.substr(28, 4), " at ") << row;
+      EXPECT_NEAR(minutesAt(row, 32), expected.minutes, kPhaseMinutes) << c.place << ": " << row;
+    }
+  }
+}
+
+// The rows and columns of the whole screen for Greenwich, checked by hand:
+// row 4 the zone heading from column 17; row 6 from column 5 the weekday,
+// date, " at ", the time (level 4), " UT    JD " and "#######.#####"; row 7
+// from column 5 "Position", the latitude (12 columns) and N, the longitude
+// and "W. ", "Height", "#####.#m.", "   EoT " and the equation of time; rows
+// 10 and 12 the Sun and the Moon from column 5; rows 14 to 17 the phases
+// from column 10; rows 19 to 22 the planets, names from column 5 and rise
+// lines from column 12; rows 8, 9, 11, 13, 18 and 23 blank.
+TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  showSunMoonSummary();
+  EXPECT_EQ(screenText(4, 1), std::string(16, ' ') + "Rise, set and phase times in zone UT+ 0h  0m");
+  EXPECT_EQ(screenText(6, 1), "    Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
+  const std::string observer = screenText(7, 1);
+  EXPECT_EQ(observer.substr(0, 62),
+            cp437::fromUtf8("    Position  51°28.600'N   0°00.000'W. Height    0.0m.   EoT ").value());
+  // Mean minus apparent time at noon on June 21: about +1 min 47 s.
+  EXPECT_EQ(observer.substr(62, 7), " 0h  1m");
+  const int eotSeconds = std::atoi(observer.substr(70, 2).c_str());
+  EXPECT_NEAR(eotSeconds, 47, 15) << observer;
+  EXPECT_EQ(observer.substr(72), "s");
+  for (int row : {3, 5, 8, 9, 11, 13, 18, 23}) EXPECT_EQ(screenText(row, 1), "") << row;
+  // Sun: label, times at columns 18, 36 and 50.
+  const std::string sun = screenText(10, 1);
+  EXPECT_EQ(sun.substr(0, 17), "    Sun    rise  ");
+  EXPECT_EQ(sun.substr(23, 12), "   transit  ");
+  EXPECT_EQ(sun.substr(41, 8), "   set  ");
+  EXPECT_EQ(sun.size(), 55u);
+  EXPECT_EQ(screenText(12, 1).substr(0, 17), "    Moon   rise  ");
+  const char* const names[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string row = screenText(19 + i, 1);
+    EXPECT_EQ(row.substr(4, std::string(names[i]).size()), names[i]) << row;
+    EXPECT_EQ(row.substr(11, 6), " rise ") << row;  // the planet's rise line at column 12
+    EXPECT_EQ(row.substr(23, 12), "   transit  ") << row;
+  }
+  // Colours: normal text, the zone heading in bright white.
+  EXPECT_EQ(screen::cellAt(6, 5).attribute, 0x17);
+  EXPECT_EQ(screen::cellAt(4, 17).attribute, 0x1F);
+  EXPECT_EQ(screen::cellAt(23, 25).attribute, 0x17);  // the notice is gone
+  EXPECT_EQ(state.modeWord, "");
+  EXPECT_EQ(state.bodyIndex, 5);
+}
+
+TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
+  summary_test::setObserverAndInstant(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
+  state.observerHeight = 30.48;
+  state.heightUnitFactor = 3.2808399f;
+  showSunMoonSummary();
+  EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
+  EXPECT_EQ(screenText(7, 5).substr(0, 51),
+            cp437::fromUtf8("Position  33°52.000'S 151°12.000'E. Height   100 ft").value());
+}
+
+// A backend that keeps row 23 as the terminal was shown it.
+class PresentRecorder : public Backend {
+ public:
+  explicit PresentRecorder(std::vector<std::vector<Cell>>* shown) : shown_(shown) {}
+  void present() override {
+    std::vector<Cell> row;
+    for (int c = 1; c <= kScreenColumns; ++c) row.push_back(screen::cellAt(23, c));
+    shown_->push_back(row);
+  }
+  std::optional<Key> pollKey() override { throw ProgramEnd{0}; }
+  void idle() override {}
+  void bell() override {}
+
+ private:
+  std::vector<std::vector<Cell>>* shown_;
+};
+
+TEST_F(summary_screen_test, blinking_notice_is_shown_while_the_summary_computes) {
+  summary_test::setObserverAndInstant(0.0, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  std::vector<std::vector<Cell>> shown;
+  installBackend(std::make_unique<PresentRecorder>(&shown));
+  showSunMoonSummary();
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string notice = "Computing, please wait ...";
+  std::string text;
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    const Cell cell = shown[0][24 + i];
+    text += static_cast<char>(cell.character);
+    // alertForeground 14 blinking on normalBackground 1.
+    EXPECT_EQ(cell.attribute, 0x80 | 0x10 | 14) << i;
+  }
+  EXPECT_EQ(text, notice);
+  EXPECT_EQ(shown[0][23].character, ' ');
+  // Afterwards row 23 is blank again.
+  EXPECT_EQ(screenText(23, 1), "");
+  installScriptedKeys("");
+}
+
+TEST_F(summary_screen_test, rise_lines_of_every_status) {
+  struct Case {
+    RiseLineBody body;
+    int16 status;
+    const char* text;
+  };
+  const Case cases[] = {
+      {RiseLineBody::Sun, 0, "Sun    rise  06h00m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Sun, 1, "Sun    above the horizon all day     transit  12h00m"},
+      {RiseLineBody::Sun, 2, "Sun    below the horizon all day     transit  12h00m"},
+      {RiseLineBody::Moon, 0, "Moon   rise  06h00m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Moon, 1, "Moon   above the horizon all day     transit  12h00m"},
+      {RiseLineBody::Moon, 2, "Moon   below the horizon all day     transit  12h00m"},
+      {RiseLineBody::Planet, 0, " rise 06h00m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Planet, 1, "above the horizon all day     transit  12h00m"},
+      {RiseLineBody::Planet, 2, "below the horizon all day     transit  12h00m"},
+      {RiseLineBody::Sun, 3, ""},
+      {RiseLineBody::Moon, -1, ""},
+  };
+  const float quarter = 1.5707964f;
+  for (const Case& c : cases) {
+    state.riseTime = state.moonRiseTime = quarter;
+    state.transitTime = state.moonTransitTime = 2 * quarter;
+    state.setTime = state.moonSetTime = 3 * quarter;
+    state.riseSetStatus = c.body == RiseLineBody::Moon ? 7 : c.status;
+    state.moonRiseSetStatus = c.body == RiseLineBody::Moon ? c.status : 7;
+    std::string text;
+    {
+      TextOutput output([&text](const std::string& s) { text += s; });
+      printRiseLine(c.body);
+    }
+    EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
+  }
+}
+
+TEST(phase_list_test, starts_with_the_first_phase_not_more_than_7_days_before_the_instant) {
+  // Every tenth day from 1990 to 2010 (the floor rule matters before 2000)
+  // and around year 1, -500 and 3000.
+  const double starts[] = {2447892.5, 1721423.5, 1538798.5, 2816787.5};
+  const double spans[] = {7305.0, 400.0, 400.0, 400.0};
+  for (std::size_t s = 0; s < 4; ++s) {
+    for (double jd = starts[s]; jd < starts[s] + spans[s]; jd += 10.37) {
+      const CalendarDate date = julianDayToCalendar(jd);
+      const PhaseList list = listPhases(date, jd);
+      EXPECT_GE(list[0].instant, jd - 7.0) << jd;
+      // The phase before the first lies more than 7 days before.
+      const PhaseInstant& first = list[0];
+      const double previous = computePhaseInstant(first.phase == 0 ? first.lunation - 1 : first.lunation,
+                                                  static_cast<int16>((first.phase + 3) % 4));
+      EXPECT_LT(previous, jd - 7.0) << jd;
+      // Consecutive phases, 6 to 9 days apart.
+      for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(list[i].phase, (list[i - 1].phase + 1) % 4) << jd;
+        const double gap = list[i].instant - list[i - 1].instant;
+        EXPECT_GT(gap, 6.0 * kDay) << jd;
+        EXPECT_LT(gap, 9.0 * kDay) << jd;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Set-up shared by the summary and report tests: the strings and tables of
+// the shell in a language, an observer and an instant, and reading times
+// back from the rows.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "core/state.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/screen.h"
+#include "screens/entry_form.h"
+#include "shell/menu_tables.h"
+#include "shell/shell_state.h"
+#include "shell/ui_strings.h"
+#include "shell/windows.h"
+
+namespace summary_test {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+// The program's tables in a language, the colour scheme, metres.
+inline void prepareProgram(int language) {
+  resetState();
+  resetShellState();
+  screen::reset();
+  state.language = static_cast<int16>(language);
+  loadUiStrings(language);
+  readMonthNames(language);
+  buildMenuTables();
+  std::string scheme = "COL";
+  applyColourScheme(scheme);
+  state.heightUnitFactor = 1.0f;
+  shellState.titleLine = "TOLMERA 1.0 - Almanac and sight reduction";
+}
+
+// Observer at latitude and longitude given in degrees and minutes (north and
+// EAST positive, as almanacs give them), the zone in hours east, and the
+// instant from the clock through the entry form's start.
+inline void setObserverAndInstant(double latitudeDegrees, double longitudeDegreesEast, double zoneHours,
+                                  const ClockReading& instant) {
+  state.observerLatitude = latitudeDegrees * kRadiansPerDegree;
+  state.observerLongitude = -longitudeDegreesEast * kRadiansPerDegree;
+  state.timeZone = zoneHours;
+  pinClock(instant);
+  runEntryForm("Start");
+}
+
+// Row of the screen (code page 437) from a column to the end, trailing
+// blanks removed.
+inline std::string screenText(int row, int column) {
+  std::string text = screen::rowText(row).substr(static_cast<std::size_t>(column - 1));
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// Minutes of a "12h34m" time at a position of a text; -1 when there is none.
+inline int minutesAt(const std::string& text, std::size_t position) {
+  if (position + 6 > text.size() || text[position + 2] != 'h' || text[position + 5] != 'm') return -1;
+  return std::atoi(text.substr(position, 2).c_str()) * 60 + std::atoi(text.substr(position + 3, 2).c_str());
+}
+
+}  // namespace summary_test

@@ -2,10 +2,14 @@
 // over arbitrary keys. The first byte picks the limits; the rest is the
 // text, parsed as it stands, and then typed key by key (a 0 byte and the
 // next one give an extended key) into readNumber, which ends when it takes
-// a number or when the keys run out.
+// a number or when the keys run out. A number taken must be the one the C
+// library reads from the same text (a value below the smallest normal
+// double may read as zero).
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
@@ -40,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parsed.verdict == NumberVerdict::Number) {
     FUZZ_CHECK(std::isfinite(parsed.value));
     FUZZ_CHECK(parsed.value >= limits.minimum && parsed.value <= limits.maximum);
+    const std::string terminated(text);
+    const double library = std::strtod(terminated.c_str(), nullptr);
+    FUZZ_CHECK(parsed.value == library || (std::fabs(library) < DBL_MIN && parsed.value == 0.0));
   }
   FUZZ_CHECK(refusalText(parsed.verdict, 0) != nullptr);
 

@@ -1,9 +1,14 @@
 // The picture formatter with arbitrary pictures and values. The input is a
 // picture length byte, the picture, and then values: a tag byte, even for a
 // number (the next 8 bytes, any double, NaN and infinities included), odd
-// for a text (of tag / 2 bytes).
+// for a text (of tag / 2 bytes). The first number is also printed in a plain
+// field of n digit positions and m decimals (from the picture length) and
+// read back: a value that fits must fill the field exactly and read back
+// within half a unit of its last decimal.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -37,6 +42,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each value prints in its field or, too wide, as "%" and its whole digits
   // (at most 309 + sign + decimals); the picture is repeated once per value.
   FUZZ_CHECK(all.size() <= (values.size() + 1) * (picture.size() + 700));
+  for (const PictureValue& value : values) {
+    const double* number = std::get_if<double>(&value);
+    if (number == nullptr) continue;
+    const int integerPositions = 1 + static_cast<int>(pictureLength % 7);
+    const int decimals = static_cast<int>((pictureLength / 7) % 5);
+    std::string field(static_cast<std::size_t>(integerPositions), '#');
+    if (decimals > 0) field += "." + std::string(static_cast<std::size_t>(decimals), '#');
+    const double v = *number;
+    // Room for the sign and for a carry of the rounding.
+    if (!std::isfinite(v) || std::fabs(v) >= std::pow(10.0, integerPositions - 1) - 1.0) break;
+    const std::string shown = formatPicture(field, v);
+    FUZZ_CHECK(shown.size() == field.size());
+    const double back = std::strtod(shown.c_str(), nullptr);
+    const double halfUnit = 0.5 * std::pow(10.0, -decimals);
+    FUZZ_CHECK(std::fabs(back - v) <= halfUnit * (1.0 + 1e-9) + std::fabs(v) * 1e-15);
+    if (back == 0.0) FUZZ_CHECK(shown.find('-') == std::string::npos);
+    break;
+  }
   if (!values.empty()) {
     if (const double* number = std::get_if<double>(&values.front())) {
       (void)formatPicture(picture, *number);

@@ -7,12 +7,18 @@
 // standard error (a sanitizer report lands there), and leave a whole
 // SDATA3.DAT.
 //
+// A second run does the same with spoilt data files: at each start some of
+// the read-only data files lie in the run's directory (where the program
+// looks first) truncated, with bytes flipped or with a run of random bytes;
+// the program must take every failure through its handler.
+//
 // The test command plays a few thousand keys; scripts/random_run.sh plays
 // 200 000 keys into the sanitized build and also checks that no key takes
 // more than a second. Environment (for that script): TOLMERA_RANDOM_KEYS,
 // TOLMERA_RANDOM_SEED, TOLMERA_RANDOM_KEY_LIMIT (seconds; unset: not checked).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +70,51 @@ KeyReport readKeyReport(const std::string& path) {
   return report;
 }
 
-TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
+// The read-only data files a spoilt start may find in its directory.
+const char* const kSpoilableFiles[] = {"ASTRING.TXT", "SDATA.DAT",   "SDATA0.DAT",   "SDATA1.DAT",
+                                       "SDATA2.DAT",  "SDATA4.DAT",  "SDATA5.DAT",   "SDATA6.DAT",
+                                       "TOLMERA.HLP", "TOLMERAF.HLP", "INTRO.TXT",   "INTROF.TXT"};
+
+// Puts spoilt copies of about a third of the data files into the directory
+// and removes the copies of the start before, so that the others are read
+// from the data directory. Returns the names spoilt and how.
+std::string spoilDataFiles(const std::filesystem::path& dir, std::mt19937& generator) {
+  auto draw = [&generator](std::size_t low, std::size_t high) {
+    return std::uniform_int_distribution<std::size_t>(low, high)(generator);
+  };
+  std::string spoilt;
+  for (const char* name : kSpoilableFiles) {
+    std::filesystem::remove(dir / name);
+    if (draw(0, 2) != 0) continue;
+    std::string contents = readFileText(std::string(TOLMERA_DEFAULT_DATA_DIR) + "/" + name);
+    const std::size_t size = contents.size();
+    switch (draw(0, 2)) {
+      case 0:
+        contents.resize(draw(0, size));
+        spoilt += std::string(name) + " cut to " + std::to_string(contents.size()) + "; ";
+        break;
+      case 1: {
+        const std::size_t flips = draw(1, 32);
+        for (std::size_t i = 0; i < flips && size > 0; ++i) {
+          contents[draw(0, size - 1)] ^= static_cast<char>(1u << draw(0, 7));
+        }
+        spoilt += std::string(name) + " " + std::to_string(flips) + " bits flipped; ";
+        break;
+      }
+      default: {
+        const std::size_t start = size > 0 ? draw(0, size - 1) : 0;
+        const std::size_t length = std::min<std::size_t>(draw(1, 64), size - start);
+        for (std::size_t i = 0; i < length; ++i) contents[start + i] = static_cast<char>(draw(0, 255));
+        spoilt += std::string(name) + " " + std::to_string(length) + " random bytes; ";
+        break;
+      }
+    }
+    std::ofstream(dir / name, std::ios::binary) << contents;
+  }
+  return spoilt;
+}
+
+void playRandomKeys(bool spoilt) {
   const std::size_t keyCount = environmentNumber("TOLMERA_RANDOM_KEYS", kShortRunKeys);
   const auto seed = static_cast<std::uint32_t>(environmentNumber("TOLMERA_RANDOM_SEED", kShortRunSeed));
   const char* limitText = std::getenv("TOLMERA_RANDOM_KEY_LIMIT");
@@ -77,6 +127,7 @@ TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
 
   const std::vector<std::string> keys = randomKeys(seed, keyCount);
   std::mt19937 clockGenerator(seed);
+  std::mt19937 spoilGenerator(seed);
   std::size_t first = 0, starts = 0;
   double slowest = 0.0;
   std::size_t slowestKey = 0;
@@ -90,13 +141,14 @@ TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
     // Generous: a hang, not a slow machine, must trip it.
     options.limitSeconds = 120 + static_cast<int>((keys.size() - first) / 20);
     const std::string clock = randomClock(clockGenerator);
+    const std::string damage = spoilt ? spoilDataFiles(dir, spoilGenerator) : std::string();
     const ProcessResult result =
         runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--dump", "dump.txt", "--printer", "printer.txt",
                     "--clock", clock},
                    options);
     ++starts;
     const std::string where = "seed " + std::to_string(seed) + ", start " + std::to_string(starts) +
-                              " at key " + std::to_string(first + 1) + ", clock " + clock;
+                              " at key " + std::to_string(first + 1) + ", clock " + clock + (spoilt ? ", " + damage : "");
     ASSERT_FALSE(result.timedOut) << where;
     ASSERT_EQ(result.status, 0) << where << "\n" << result.err.substr(0, 4000);
     ASSERT_EQ(result.err, "") << where;
@@ -119,10 +171,14 @@ TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) {
     first += report.keysRead;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::cout << "random run: seed " << seed << ", " << keys.size() << " keys, " << starts << " starts, "
+  std::cout << (spoilt ? "random run, spoilt data files: seed " : "random run: seed ") << seed << ", " << keys.size() << " keys, " << starts << " starts, "
             << seconds << " s, slowest key " << slowest << " s (key " << slowestKey << ")\n";
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
+
+TEST(RandomRun, SeededKeysNeverCrashHangOrDamageTheConfiguration) { playRandomKeys(false); }
+
+TEST(RandomRun, SpoiltDataFilesTakeTheFailurePathNeverACrash) { playRandomKeys(true); }
 
 }  // namespace

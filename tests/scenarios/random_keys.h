@@ -29,16 +29,16 @@ inline const char kNumberCharacters[] = "0123456789.-";
 inline const char* const kStrayCharacters[] = {" ", "+", "*", "/", ",", ";", ":", "!", "?", "'", "\"",
                                                "(", ")", "=", "_", "@", "$", "%", "&", ">", "~",
                                                "\xC3\xA9", "\xC3\xA0", "\xC3\xA8", "\xC3\xA7", "\xC2\xB0"};
-// Typed texts ahead of an Enter: huge, tiny, negative, empty and non-numeric,
-// and the answers of the sight reduction's questions (on or off the arc,
-// upper limb), which it asks again until it gets one.
+// Typed texts ahead of an Enter: huge, tiny, negative, empty and non-numeric.
 inline const char* const kTypedTexts[] = {
     "", "0", "-0", "1", "-1", "12.5", "-12.5", "2026.0320", "-500.0101", "14.3045", "-5", "51.2863",
     "-179.59", "89.59", "90.01", "360", "2451545.25", "1e400", "-1e400", "1e308", "9.99e307",
     "99999999999999999999999999", "-99999999999999999999", "1e-320", "0.00000000000000001",
     ".", "-", "--1", "1.2.3", "1e", "e5", "abc", " 7 ", "+3", "1,5", "NaN", "inf", "-inf",
-    "0x10", "12345678901234567890123", "28000.0101", "-28000.1231", "100000", "100001",
-    "N", "F", "U", "n", "f", "u", "L"};
+    "0x10", "12345678901234567890123", "28000.0101", "-28000.1231", "100000", "100001"};
+// Answers to the sight reduction's questions (on or off the arc, the limb);
+// it asks the first again until it gets N or F.
+inline const char* const kAnswers[] = {"N", "F", "U", "L", "n", "f", "u"};
 
 template <std::size_t N>
 const char* pick(const char* const (&table)[N], std::mt19937& generator) {
@@ -57,7 +57,7 @@ inline std::vector<std::string> randomKeys(std::uint32_t seed, std::size_t count
   using namespace random_keys;
   std::mt19937 generator(seed);
   // Weights of the kinds of key, in per cent.
-  std::discrete_distribution<int> kind({22, 14, 8, 18, 10, 10, 8, 6, 4});
+  std::discrete_distribution<int> kind({22, 14, 8, 18, 10, 10, 8, 6, 4, 5});
   std::vector<std::string> keys;
   keys.reserve(count);
   while (keys.size() < count) {
@@ -75,7 +75,7 @@ inline std::vector<std::string> randomKeys(std::uint32_t seed, std::size_t count
       }
       case 6: keys.push_back(pick(kOtherNamedKeys, generator)); break;
       case 7: keys.push_back(pick(kStrayCharacters, generator)); break;
-      default: {  // a run of digits of any length, then Enter
+      case 8: {  // a run of digits of any length, then Enter
         const int length = std::uniform_int_distribution<int>(1, 30)(generator);
         for (int i = 0; i < length; ++i) {
           keys.push_back(pickCharacter(kNumberCharacters, 10, generator));
@@ -83,6 +83,10 @@ inline std::vector<std::string> randomKeys(std::uint32_t seed, std::size_t count
         keys.push_back("<Enter>");
         break;
       }
+      default:  // an answer and Enter
+        keys.push_back(pick(kAnswers, generator));
+        keys.push_back("<Enter>");
+        break;
     }
   }
   keys.resize(count);

@@ -21,6 +21,8 @@ const double kPolynomialData[5][5] = {
 
 // Periodic terms: multiples of M, M', F, the power of E, and the coefficient
 // of the sine in days for the new moon, the full moon and the quarters.
+// The sin 3M' row is -0.00042 for the full moon as for the new moon (a plus
+// sign there puts full moons up to 77 s off a modern ephemeris).
 struct PhaseTerm {
   int m, mp, f;
   EccentricityFactor factor;
@@ -38,7 +40,7 @@ const PhaseTerm kPeriodicData[] = {
     { 0,  1, -2, kNoFactor, -0.00111, -0.00111, -0.00180},
     { 0,  1,  2, kNoFactor, -0.00057, -0.00057, -0.00070},
     { 1,  2,  0, kFactorE, 0.00056, 0.00056, 0.00027},
-    { 0,  3,  0, kNoFactor, -0.00042, 0.00042, -0.00040},
+    { 0,  3,  0, kNoFactor, -0.00042, -0.00042, -0.00040},
     { 1,  0,  2, kFactorE, 0.00042, 0.00042, 0.00032},
     { 1,  0, -2, kFactorE, 0.00038, 0.00038, 0.00032},
     {-1,  2,  0, kFactorE, -0.00024, -0.00024, -0.00034},

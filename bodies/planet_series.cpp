@@ -56,6 +56,20 @@ struct FileCopy {
 FileCopy indexCopy;
 FileCopy termCopy;
 
+// What a load of one body leaves, decoded from the file copies above: a load
+// of the same body from the same copies only copies it back. Emptied
+// whenever either file is read again.
+struct DecodedBody {
+  bool valid = false;
+  std::array<std::array<SeriesIndexRecord, kSeriesPowers>, 4> records{};
+  std::array<SeriesTerm, kMaxSeriesTerms + 1> terms{};
+};
+std::array<DecodedBody, kLastBodyInFiles + 1> decodedBodies;
+
+void forgetDecodedBodies() {
+  for (DecodedBody& d : decodedBodies) d.valid = false;
+}
+
 // The current contents of a data file; raises 53 when it is missing (and 75
 // when it cannot be read), as readDataFile does.
 const std::string& currentContents(FileCopy& copy, const char* name) {
@@ -68,6 +82,7 @@ const std::string& currentContents(FileCopy& copy, const char* name) {
   const bool known = !sizeError && !timeError;
   if (!copy.valid || !known || copy.path != *path || copy.size != size || copy.modified != modified) {
     copy.valid = false;
+    forgetDecodedBodies();
     copy.bytes = readDataFile(name);
     copy.path = *path;
     copy.size = size;
@@ -125,19 +140,29 @@ void checkBodyIndex(int body, const BodyIndex& records, std::size_t termRecords)
 void rereadPlanetSeriesFiles() {
   indexCopy = FileCopy{};
   termCopy = FileCopy{};
+  forgetDecodedBodies();
 }
 
 // Reads the 18 index records of the body from SDATA6.DAT and its terms, in
 // the same order, from SDATA5.DAT into seriesTerms from position 1; each
 // record's firstTerm becomes the position of its series in seriesTerms.
 void loadPlanetSeries(int16 body) {
-  seriesTerms.fill(SeriesTerm{});
-  if (body < kFirstBodyInFiles || body > kLastBodyInFiles) return;
+  if (body < kFirstBodyInFiles || body > kLastBodyInFiles) {
+    seriesTerms.fill(SeriesTerm{});
+    return;
+  }
   BodyIndex& entries = seriesIndex[static_cast<std::size_t>(body)];
   entries = BodyIndex{};  // empty until the load succeeds
 
+  seriesTerms.fill(SeriesTerm{});
   const std::string& indexFile = currentContents(indexCopy, kIndexFileName);
   const std::string& termFile = currentContents(termCopy, kTermFileName);
+  DecodedBody& decoded = decodedBodies[static_cast<std::size_t>(body)];
+  if (decoded.valid) {
+    seriesTerms = decoded.terms;
+    entries = decoded.records;
+    return;
+  }
 
   const std::size_t indexStart =
       static_cast<std::size_t>(body - 1) * kRecordsPerBody * kIndexRecordBytes;
@@ -173,6 +198,12 @@ void loadPlanetSeries(int16 body) {
     }
   }
   entries = records;
+  // Only a load that read both files whole is kept for the next one.
+  if (indexCopy.valid && termCopy.valid) {
+    decoded.records = records;
+    decoded.terms = seriesTerms;
+    decoded.valid = true;
+  }
 }
 
 // T in Julian centuries from J2000.0; tau = T / 10 Julian millennia. Each

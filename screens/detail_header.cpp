@@ -143,3 +143,14 @@ void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16
   }
   endLine();
 }
+
+void printComputedAltitude(double altitude, const std::string& minutesPicture) {
+  const int row = screen::cursorRow();
+  const int column = screen::cursorColumn();
+  printDegreesMinutes(altitude, minutesPicture);
+  if (altitude < 0.0) {
+    Cell sign = screen::cellAt(row, column);
+    sign.character = '-';
+    screen::setCell(row, column, sign);
+  }
+}

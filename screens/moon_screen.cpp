@@ -58,7 +58,7 @@ void drawMoonNavigationBlock() {
 
   state.modeWord.clear();
   printAt(15, 5, uiText(kGeocentricAltitudeString));
-  printDegreesMinutes(state.altitude + state.altitudeParallax, kMinutes);
+  printComputedAltitude(state.altitude + state.altitudeParallax, kMinutes);
   if (state.apparentAltitude < 0.0) {
     printAt(15, 45, uiText(kBelowHorizonString));
     endLine();

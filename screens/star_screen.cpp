@@ -86,7 +86,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
   printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
   state.modeWord.clear();
   printText(uiText(kComputedAltitudeString));
-  printDegreesMinutes(state.altitude, "##.#");
+  printComputedAltitude(state.altitude, "##.#");
   if (state.apparentAltitude < 0.0) {
     printText(uiText(kBelowHorizonString));
     endLine();

@@ -51,7 +51,7 @@ void drawNavigationBlock(const NavigationLabels& labels) {
 
   state.modeWord.clear();
   printAt(13, 5, uiText(kComputedAltitudeString));
-  printDegreesMinutes(state.altitude, kMinutes);
+  printComputedAltitude(state.altitude, kMinutes);
   if (state.apparentAltitude < 0.0) {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.belowHorizonString));
     endLine();

@@ -49,15 +49,18 @@ TEST(moon_phases_test, phases_follow_each_other) {
 // The quarter correction W (about 0.003 day) moves the two quarters in
 // opposite directions: a sign slip moves a quarter by some 9 minutes. Checked
 // against the phase times published to the minute in UT for 2000 January
-// (US Naval Observatory), with Delta T = 64 s added. (The full moon is left
-// out: the full-moon column's +0.00042 sin 3M' term, kept as the program's
-// table has it, puts that instant 1.7 minutes after the published one.)
+// (US Naval Observatory), with Delta T = 64 s added. The full moon catches the
+// sign of its sin 3M' term: -0.00042 day as for the new moon; with +0.00042
+// that instant fell 1.7 minutes after the published one (and full moons
+// from 1900 to 2100 up to 77 s away from Swiss Ephemeris, against 26 s with
+// the right sign).
 TEST(moon_phases_test, quarters_against_published_times) {
   constexpr double kDeltaT2000 = 64.0 / 86400.0;
   const PhaseCase cases[] = {
       {"new moon 2000 Jan 6 18:14", 0, kNewMoon, 2451549.5 + (18 * 60 + 14) * kMinuteOfTime, 0},
       {"first quarter 2000 Jan 14 13:34", 0, kFirstQuarter, 2451557.5 + (13 * 60 + 34) * kMinuteOfTime, 0},
       {"last quarter 2000 Jan 28 07:57", 0, kLastQuarter, 2451571.5 + (7 * 60 + 57) * kMinuteOfTime, 0},
+      {"full moon 2000 Jan 21 04:40", 0, kFullMoon, 2451564.5 + (4 * 60 + 40) * kMinuteOfTime, 0},
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(computePhaseInstant(c.lunation, c.phase), c.expectedJde + kDeltaT2000, 1.0 * kMinuteOfTime)

@@ -74,6 +74,65 @@ TEST_F(DriverTest, sun_apparent_place_1992_october_13) {
               (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
 }
 
+// The equation of time, mean minus apparent solar time: -13m42.6s on 1992
+// October 13, 0 h TD (Meeus, Astronomical Algorithms, example 28.a, where
+// E = +13m42.6s is apparent minus mean), and near its yearly extremes about
+// -16.4 minutes in early November and +14.2 minutes in mid-February (the
+// almanacs' 16m25s and 14m13s, within seconds from year to year). Guards the
+// sign, the time of day u and the half turn folded away: a slip in any is
+// minutes or hours.
+TEST_F(DriverTest, equation_of_time) {
+  constexpr double kMinuteOfTime = 60.0 * kSecondOfTime;
+  const double jde = 2448908.5;
+  double jd = jde;
+  for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;
+  setInstant(jd);
+  request(0, "Sun");
+  EXPECT_NEAR(state.equationOfTime, -(13.0 * 60.0 + 42.6) * kSecondOfTime, 0.5 * kSecondOfTime);
+  struct Case {
+    const char* name;
+    double julianDay;  // UT
+    double minutes;
+  } cases[] = {
+      {"1992 November 3, 0 h", 2448929.5, -16.4},
+      {"2025 November 3, 18 h", 2460983.25, -16.4},
+      {"2025 February 11, 0 h", 2460717.5, 14.2},
+      {"2025 February 11, 12 h", 2460718.0, 14.2},
+  };
+  for (const auto& c : cases) {
+    setInstant(c.julianDay);
+    request(0, "Sun");
+    EXPECT_NEAR(state.equationOfTime, c.minutes * kMinuteOfTime, 0.1 * kMinuteOfTime) << c.name;
+  }
+}
+
+// Venus's apparent place for 1992 December 20, 0 h TD from the complete
+// VSOP87 theory (Meeus, Astronomical Algorithms, example 33.a): alpha =
+// 21h04m41.454s, delta = -18deg53'16.84". Through the planet chain: the
+// heliocentric places of Venus and the Earth, one pass of light time with the
+// Earth kept at the instant, nutation and annual aberration. The book also
+// applies the FK5 correction (-0.09" in longitude), which the program does
+// not; the tolerances take that and the truncation of the shipped series.
+// Guards the light-time sign and size (a wrong sign is some 14" off), the
+// planet's evaluation time and the order of the series loads.
+TEST_F(DriverTest, venus_apparent_place_1992_december_20) {
+  const double jde = 2448976.5;
+  double jd = jde;
+  for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;
+  setInstant(jd);
+  request(1, "Alm");
+  EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
+  // Venus moves east: seen where it was 7.6 minutes earlier, it stands west
+  // of its geometric place.
+  EXPECT_GT(state.geocentricLongitude, state.lightTimeLongitude);
+  const double alpha = (21.0 + 4.0 / 60.0 + 41.454 / 3600.0) * 15.0 * kDegree;
+  const double delta = -(18.0 + 53.0 / 60.0 + 16.84 / 3600.0) * kDegree;
+  EXPECT_NEAR(state.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
+  EXPECT_NEAR(state.apparentDeclination, delta, 0.3 * kArcsecond);
+  std::printf("Venus 1992 Dec 20 0h TD: alpha %+.4f s, delta %+.3f arcsec from the published place\n",
+              (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
+}
+
 // The Moon through the driver for 1992 April 12, 0 h TD (Meeus, Astronomical
 // Algorithms, examples 47.a, 48.a and 53.a): apparent alpha = 134.688470 deg,
 // delta = 13.768368 deg, parallax 0.991990 deg, distance 368409.7 km; optical

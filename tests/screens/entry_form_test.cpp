@@ -239,14 +239,14 @@ TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
   EXPECT_EQ(textAt(dumps[0], 12, 47, 1), "N");
   EXPECT_EQ(textAt(dumps[0], 13, 23, 25), "Longitude:     0°00.000'W");
   EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:         0.0m.");
-  EXPECT_EQ(textAt(dumps[0], 15, 23, 33), "L, N or H: change   Enter: accept");
+  EXPECT_EQ(textAt(dumps[0], 15, 23, 30), "L, N, H: change  Enter: accept");
   EXPECT_EQ(textAt(dumps[0], 25, 10, 12), "L: latitude ");
   // A latitude typed -33.5200 is 33 deg 52 min south.
   EXPECT_EQ(textAt(dumps[1], 12, 23, 25), "Latitude:     33°52.000'S");
   EXPECT_EQ(textAt(dumps[2], 13, 23, 25), "Longitude:   151°12.000'E");
   EXPECT_EQ(textAt(dumps[2], 14, 23, 21), "Height:       120.0m.");
   // The hint row is drawn again at the top of the loop.
-  EXPECT_EQ(textAt(dumps[2], 15, 23, 33), "L, N or H: change   Enter: accept");
+  EXPECT_EQ(textAt(dumps[2], 15, 23, 30), "L, N, H: change  Enter: accept");
   EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
   EXPECT_NEAR(state.observerLongitude, -(151.0 + 12.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
   EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);

@@ -227,8 +227,8 @@ TEST_F(summary_screen_test, rise_lines_of_every_status) {
       {RiseLineBody::Moon, 1, "Moon   above the horizon all day     transit  12h00m"},
       {RiseLineBody::Moon, 2, "Moon   below the horizon all day     transit  12h00m"},
       {RiseLineBody::Planet, 0, " rise 06h00m   transit  12h00m   set  18h00m"},
-      {RiseLineBody::Planet, 1, "above the horizon all day     transit  12h00m"},
-      {RiseLineBody::Planet, 2, "below the horizon all day     transit  12h00m"},
+      {RiseLineBody::Planet, 1, " above the horizon all day    transit  12h00m"},
+      {RiseLineBody::Planet, 2, " below the horizon all day    transit  12h00m"},
       {RiseLineBody::Sun, 3, ""},
       {RiseLineBody::Moon, -1, ""},
   };

@@ -19,7 +19,7 @@ namespace {
 class ErrorHandler : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshColourState();
+    shell_test::freshColourState();
     state.uiStrings[98] = " - Enter: go on";
     state.uiStrings[103] = "Device error";
     state.uiStrings[108] = "Illegal call. ";

@@ -37,7 +37,7 @@ struct Result {
 class MenuBar : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshColourState();
+    shell_test::freshColourState();
     titles = {"", "^Alpha", "^Beta", "^Able", "^Delta", "^Echo", "^Quit"};
     counts = {0, 5, 5, 5, 5, 3, 2};
     items[1] = {"", "^One", "^Two", "^Three", "^Four", "^Five"};

@@ -18,7 +18,7 @@ constexpr int kStatusAttribute = 15 | (3 << 4);  // bright white on 3 (scheme "C
 class StatusRows : public ::testing::Test {
  protected:
   void SetUp() override {
-    freshColourState();
+    shell_test::freshColourState();
   }
   void TearDown() override {
     installScriptedKeys("");

@@ -1,0 +1,229 @@
+// tolmera's side of the comparisons with other almanac programs.
+//
+//   peers_tolmera almanac LAT LON ZONE YEAR MONTH DAY DAYS [EVENTS]
+//     The daily summary's work (the driver for the Sun, the Moon, Venus, Mars,
+//     Jupiter and Saturn, and the four principal phases of the Moon) for DAYS
+//     consecutive days from YEAR-MONTH-DAY, 12 h UT, at latitude LAT and
+//     longitude LON (degrees, east positive) in the zone ZONE (hours, east
+//     positive). Prints "seconds S" (the work alone, clocked); with EVENTS,
+//     also writes every rise, transit, set and phase there (Julian days UT).
+//
+//   peers_tolmera places
+//     Reads lines "JD LAT LON ZONE" (Julian day UT, degrees east positive,
+//     hours) and writes one JSON object a line: Delta T, the apparent
+//     geocentric Greenwich hour angle and declination (degrees) of the Sun,
+//     the Moon, the four planets and the navigational stars, the summary's
+//     rise, transit and set (Julian days UT, with the status and the standard
+//     altitude in degrees) and its four phases (Julian Ephemeris Days).
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bodies/rise_set.h"
+#include "bodies/star_catalogue.h"
+#include "bodies/star_place.h"
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "core/driver.h"
+#include "core/state.h"
+#include "screens/summary_screen.h"
+
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+
+struct Body {
+  const char* name;
+  int16 index;
+  const char* word;
+};
+
+// The summary's six driver calls, in its order.
+const Body kBodies[] = {
+    {"sun", 0, "Sun"}, {"moon", 0, "Moon"}, {"venus", 1, "Alm"},
+    {"mars", 3, "Alm"}, {"jupiter", 4, "Alm"}, {"saturn", 5, "Alm"},
+};
+
+void setObserver(double latitude, double eastLongitude, double zone) {
+  resetState();
+  state.observerLatitude = latitude * kRadiansPerDegree;
+  state.observerLongitude = -eastLongitude * kRadiansPerDegree;
+  state.observerHeight = 0.0;
+  state.timeZone = zone;
+}
+
+void setInstant(double julianDay) {
+  state.julianDay = julianDay;
+  state.instantDate = julianDayToCalendar(julianDay);
+  state.instantDate0 = state.instantDate;
+  state.instantDate0.day = std::floor(state.instantDate.day);
+}
+
+void request(const Body& body) {
+  state.bodyIndex = body.index;
+  state.modeWord = body.word;
+  computeEphemeris();
+}
+
+// Julian day (UT) of the start of the summary's local day.
+double baseJulianDay() {
+  return kJ2000 + kDaysPerCentury * computeRiseSetBaseInstant(state.julianCenturies0h, state.timeZone);
+}
+
+struct Events {
+  int16 status = 0;
+  double rise = 0.0;  // Julian days UT
+  double transit = 0.0;
+  double set = 0.0;
+};
+
+Events eventsOf(const Body& body, double base) {
+  const bool moon = std::string(body.word) == "Moon";
+  Events e;
+  e.status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
+  e.rise = base + (moon ? state.moonRiseTime : state.riseTime) / kTwoPi;
+  e.transit = base + (moon ? state.moonTransitTime : state.transitTime) / kTwoPi;
+  e.set = base + (moon ? state.moonSetTime : state.setTime) / kTwoPi;
+  return e;
+}
+
+double degrees(double radians) { return radians / kRadiansPerDegree; }
+
+double hourAngle(double rightAscension) { return degrees(reduceAngle(state.greenwichSiderealTime - rightAscension)); }
+
+int runAlmanac(int argc, char** argv) {
+  if (argc < 9) return 2;
+  const double latitude = std::atof(argv[2]);
+  const double longitude = std::atof(argv[3]);
+  const double zone = std::atof(argv[4]);
+  const CalendarDate first{static_cast<int16>(std::atoi(argv[5])), static_cast<int16>(std::atoi(argv[6])),
+                           std::atof(argv[7]) + 0.5};
+  const int days = std::atoi(argv[8]);
+  setObserver(latitude, longitude, zone);
+  const double firstDay = calendarToJulianDay(first);
+
+  struct Day {
+    double base;
+    double deltaT;
+    Events events[6];
+    PhaseList phases;
+  };
+  std::vector<Day> results(static_cast<std::size_t>(days));
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < days; ++i) {
+    Day& day = results[static_cast<std::size_t>(i)];
+    setInstant(firstDay + i);
+    for (std::size_t b = 0; b < 6; ++b) {
+      request(kBodies[b]);
+      day.base = baseJulianDay();
+      day.events[b] = eventsOf(kBodies[b], day.base);
+      if (b == 1) {
+        day.phases = listPhases(state.instantDate, state.julianDay);
+        day.deltaT = state.deltaT;
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("seconds %.6f\n", seconds);
+
+  if (argc > 9) {
+    std::FILE* out = std::fopen(argv[9], "w");
+    if (out == nullptr) return 1;
+    for (const Day& day : results) {
+      std::fprintf(out, "day %.6f", day.base);
+      for (std::size_t b = 0; b < 6; ++b) {
+        const Events& e = day.events[b];
+        std::fprintf(out, " %s %d %.6f %.6f %.6f", kBodies[b].name, e.status, e.rise, e.transit, e.set);
+      }
+      // In UT, as the summary shows them.
+      for (const PhaseInstant& p : day.phases) {
+        std::fprintf(out, " phase %d %.6f", p.phase, p.instant - day.deltaT / 86400.0);
+      }
+      std::fprintf(out, "\n");
+    }
+    std::fclose(out);
+  }
+  return 0;
+}
+
+struct NavigationStar {
+  std::string name;  // common name
+  std::string catalogueName;
+  StarRecord record;
+};
+
+std::vector<NavigationStar> navigationStars() {
+  std::vector<NavigationStar> stars;
+  const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
+  for (const NavigationListEntry& entry : readNavigationList()) {
+    std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName);
+    if (!record) continue;
+    std::string name = entry.commonName;
+    name.erase(name.find_last_not_of(' ') + 1);
+    stars.push_back({name, entry.catalogueName, *record});
+  }
+  return stars;
+}
+
+int runPlaces() {
+  const std::vector<NavigationStar> stars = navigationStars();
+  double julianDay = 0.0, latitude = 0.0, longitude = 0.0, zone = 0.0;
+  while (std::scanf("%lf %lf %lf %lf", &julianDay, &latitude, &longitude, &zone) == 4) {
+    setObserver(latitude, longitude, zone);
+    setInstant(julianDay);
+    std::printf("{\"jd\":%.8f,\"lat\":%.6f,\"lon\":%.6f,\"zone\":%.2f", julianDay, latitude, longitude, zone);
+    double base = 0.0;
+    for (const Body& body : kBodies) {
+      request(body);
+      base = baseJulianDay();
+      const bool moon = std::string(body.word) == "Moon";
+      const double alpha = moon ? state.moonRightAscension : state.apparentRightAscension;
+      const double delta = moon ? state.moonDeclination : state.apparentDeclination;
+      const double h0 = moon ? 0.7275 * state.moonParallax - 0.009890780871051864 : engine.standardAltitude;
+      const Events e = eventsOf(body, base);
+      std::printf(",\"%s\":{\"gha\":%.9f,\"dec\":%.9f,\"status\":%d,\"h0\":%.9f,"
+                  "\"rise\":%.8f,\"transit\":%.8f,\"set\":%.8f}",
+                  body.name, hourAngle(alpha), degrees(delta), e.status, degrees(h0), e.rise, e.transit, e.set);
+      if (moon) {
+        std::printf(",\"phases\":[");
+        const PhaseList phases = listPhases(state.instantDate, state.julianDay);
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+          std::printf("%s[%d,%.8f]", i ? "," : "", phases[i].phase, phases[i].instant);
+        }
+        std::printf("]");
+      }
+    }
+    std::printf(",\"base\":%.8f,\"deltaT\":%.4f,\"stars\":[", base, state.deltaT);
+    state.bodyIndex = 0;
+    state.modeWord = "StarNew";
+    computeEphemeris();
+    const double siderealTime = state.greenwichSiderealTime;
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+      reduceStarPlace(stars[i].record);
+      const StarPlaces& p = lastStarReduction().places;
+      std::printf("%s[\"%s\",\"%s\",%.9f,%.9f]", i ? "," : "", stars[i].name.c_str(), stars[i].catalogueName.c_str(),
+                  degrees(reduceAngle(siderealTime - p.apparentRightAscension)), degrees(p.apparentDeclination));
+    }
+    std::printf("]}\n");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  int status = 2;
+  if (mode == "almanac") status = runAlmanac(argc, argv);
+  if (mode == "places") status = runPlaces();
+  if (status == 2) {
+    std::fprintf(stderr, "usage: peers_tolmera almanac LAT LON ZONE YEAR MONTH DAY DAYS [EVENTS] | places\n");
+  }
+  return status;
+}

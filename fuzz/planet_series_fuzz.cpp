@@ -2,10 +2,12 @@
 // a body byte, a 16-bit little-endian length of the index file's bytes, the
 // index file (SDATA6.DAT) and then the term file (SDATA5.DAT). The loader
 // either loads the body or raises failure 53 or 63 with empty series; either
-// way the evaluation reads nothing outside its tables.
+// way the evaluation reads nothing outside its tables. A second load of the
+// same body, after a load of another one, gives the same series.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "bodies/planet_series.h"
@@ -43,5 +45,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(total <= kMaxSeriesTerms);
   for (double T : {-10.0, 0.0, 0.26, 10.0}) computeHeliocentricPosition(body, T);
+
+  const SeriesIndexTable indexAfterFirst = seriesIndex;
+  const auto termsAfterFirst = seriesTerms;
+  const auto loadQuietly = [](int16 which) {
+    try {
+      loadPlanetSeries(which);
+    } catch (const RuntimeFailure&) {
+    }
+  };
+  loadQuietly(static_cast<int16>(body % 8 + 1));
+  loadQuietly(body);
+  for (std::size_t b = 0; b < seriesIndex.size(); ++b) {
+    if (static_cast<int>(b) != body) continue;
+    for (int coordinate = kSeriesLongitude; coordinate <= kSeriesRadius; ++coordinate) {
+      for (int power = 0; power < kSeriesPowers; ++power) {
+        const SeriesIndexRecord& now = seriesIndex[b][static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(power)];
+        const SeriesIndexRecord& then = indexAfterFirst[b][static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(power)];
+        FUZZ_CHECK(now.firstTerm == then.firstTerm && now.termCount == then.termCount);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < seriesTerms.size(); ++i) {
+    // Bytes compared, so that a NaN read from the file equals itself.
+    FUZZ_CHECK(std::memcmp(&seriesTerms[i], &termsAfterFirst[i], sizeof(SeriesTerm)) == 0);
+  }
   return 0;
 }

@@ -46,6 +46,10 @@ struct GiveBack {
   bool haveSaved = false;
   char sequence[256] = {};  // leave the alternate screen, cursor on, colours off
   std::size_t length = 0;
+  bool alternateScreen = false;  // the terminal restores its own screen at the end
+  // Without an alternate screen: to the start of the terminal's last row.
+  char lastRow[32] = {};
+  volatile std::sig_atomic_t lastRowLength = 0;
   struct sigaction previous[4] = {};
   std::terminate_handler previousTerminate = nullptr;
 };
@@ -55,14 +59,44 @@ GiveBack& giveBack() {
   return g;
 }
 
+bool hasCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1) && value[0] != '\0';
+}
+
+// Copies a terminfo string without its padding ("$<2>", "$<5/>": delays
+// that only ncurses' own output understands; written as they stand, they show
+// as text). Returns the length copied, 0 (and nothing) when it does not fit.
+std::size_t copyWithoutPadding(const char* value, char* out, std::size_t room) {
+  std::size_t n = 0;
+  for (const char* p = value; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (n + 1 >= room) return 0;
+    out[n++] = *p;
+  }
+  return n;
+}
+
 void appendCapability(const char* name) {
   GiveBack& g = giveBack();
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  std::size_t n = std::strlen(value);
-  if (g.length + n >= sizeof g.sequence) return;
-  std::memcpy(g.sequence + g.length, value, n);
-  g.length += n;
+  if (!hasCapability(name)) return;
+  g.length += copyWithoutPadding(tigetstr(const_cast<char*>(name)), g.sequence + g.length,
+                                 sizeof g.sequence - g.length);
+}
+
+// Keeps ready the move to the start of the last of `rows` rows.
+void noteLastRow(int rows) {
+  GiveBack& g = giveBack();
+  g.lastRowLength = 0;
+  if (g.alternateScreen || rows < 1 || !hasCapability("cup")) return;
+  const char* move = tiparm(tigetstr(const_cast<char*>("cup")), rows - 1, 0);
+  if (move != nullptr) g.lastRowLength = static_cast<std::sig_atomic_t>(copyWithoutPadding(move, g.lastRow, sizeof g.lastRow));
 }
 
 // Async-signal-safe: only write and tcsetattr.
@@ -70,12 +104,19 @@ void giveBackFromSignal() {
   GiveBack& g = giveBack();
   if (!g.active) return;
   g.active = 0;
+  if (g.lastRowLength > 0) {
+    // The program's screen stays: the next lines go below it.
+    ssize_t ignored = write(STDOUT_FILENO, g.lastRow, static_cast<std::size_t>(g.lastRowLength));
+    (void)ignored;
+  }
   if (g.length > 0) {
     ssize_t ignored = write(STDOUT_FILENO, g.sequence, g.length);
     (void)ignored;
   }
-  ssize_t ignored = write(STDOUT_FILENO, "\r\n", 2);
-  (void)ignored;
+  if (!g.alternateScreen) {
+    ssize_t ignored = write(STDOUT_FILENO, "\r\n", 2);
+    (void)ignored;
+  }
   if (g.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g.saved);
 }
 
@@ -85,6 +126,12 @@ void giveBackTerminal() {
   if (!g.active) return;
   g.active = 0;
   endwin();
+  if (!g.alternateScreen) {
+    // The program's last screen stays (vt100, the Linux console): what comes
+    // after it starts on a line of its own, not over the status row.
+    ssize_t ignored = write(STDOUT_FILENO, "\r\n", 2);
+    (void)ignored;
+  }
   if (g.haveSaved) tcsetattr(STDIN_FILENO, TCSANOW, &g.saved);
 }
 
@@ -209,6 +256,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     return nullptr;
   }
   g.length = 0;
+  g.alternateScreen = hasCapability("rmcup");
   appendCapability("sgr0");
   appendCapability("cnorm");
   appendCapability("rmcup");
@@ -220,7 +268,9 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
   nonl();
   intrflush(stdscr, FALSE);
   keypad(stdscr, FALSE);  // sequences are read from our own table
-  meta(stdscr, TRUE);
+  // No meta(): its meta_on string (xterm's ESC [ ? 1034 h) changes what the
+  // terminal's Alt key sends, and nothing takes that back at the end. Input
+  // keeps its eighth bit anyway on an 8-bit line (CS8), as UTF-8 needs.
   nodelay(stdscr, TRUE);
   leaveok(stdscr, FALSE);
   curs_set(0);
@@ -363,6 +413,7 @@ void TerminalBackend::present() {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     bool changed = rows != rows_ || columns != columns_;
+    if (changed) noteLastRow(rows);
     if (!sizeIsEnough(rows, columns) && !(rows == acceptedRows_ && columns == acceptedColumns_)) {
       waitWhileTooSmall(rows, columns);
       rows_ = -1;  // whatever comes next is drawn in full

@@ -195,7 +195,10 @@ TEST(terminal_test, program_that_ignores_hangups_ends_when_its_terminal_goes) {
   std::vector<std::string> command = {"/bin/sh", "-c", "trap '' HUP; exec \"$0\"", echoCommand()[0]};
   pid_t pid = 0;
   {
-    TmuxSession tmux(80, 25, command, {kEchoEnv});
+    // No leak check at its end under AddressSanitizer: its stop-the-world
+    // tracer can hang when the hang-up orphans the process group while it
+    // has the program stopped, and the program would then seem to poll on.
+    TmuxSession tmux(80, 25, command, {kEchoEnv, "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
     pid = tmux.programPid();
     ASSERT_GT(pid, 0);

@@ -60,6 +60,7 @@ class TmuxSession {
     std::string wrapper = directory_ + "/run.sh";
     std::ofstream(wrapper) << "#!/bin/sh\n"
                               "trap 'echo interrupted' INT\n"
+                              "stty -a > '" << directory_ << "/stty-before.txt' 2>&1\n"
                               "\"$@\"\n"
                               "status=$?\n"
                               "stty -a > '" << directory_ << "/stty.txt' 2>&1\n"
@@ -122,6 +123,10 @@ class TmuxSession {
   void resize(int columns, int rows) {
     tmux({"resize-window", "-t", "t", "-x", std::to_string(columns), "-y", std::to_string(rows)});
   }
+  // From now on, every byte the pane's program writes is appended to the file.
+  void recordOutput(const std::string& path) {
+    tmux({"pipe-pane", "-o", "-t", "t", "cat >> '" + path + "'"});
+  }
   // A tmux format of the pane, "#{alternate_on}", "#{cursor_flag}".
   std::string display(const std::string& format) {
     std::string out = tmux({"display-message", "-p", "-t", "t", format}).out;
@@ -156,6 +161,8 @@ class TmuxSession {
   }
   // After the end: the terminal modes the program left ("stty -a").
   std::string terminalModes() { return readFileText(directory_ + "/stty.txt"); }
+  // The terminal modes before the program started.
+  std::string terminalModesBefore() { return readFileText(directory_ + "/stty-before.txt"); }
   // After the end: primary screen, cursor shown, line editing and echo back.
   bool terminalGivenBack() {
     std::string modes = " " + terminalModes() + " ";

@@ -1,5 +1,7 @@
 #include "platform/scripted_backend.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -21,11 +23,15 @@ ScriptedBackend::ScriptedBackend(KeyScript script, DumpSink sink)
     : script_(std::move(script)), sink_(std::move(sink)) {}
 
 std::optional<Key> ScriptedBackend::pollKey() {
+  timeKey();
   while (next_ < script_.size() && script_[next_].dump) {
     dump();
     ++next_;
   }
-  if (next_ < script_.size()) return script_[next_++].key;
+  if (next_ < script_.size()) {
+    ++keysRead_;
+    return script_[next_++].key;
+  }
   // The script has run out while the program waits for a key.
   if (!ended_) {
     ended_ = true;
@@ -35,14 +41,34 @@ std::optional<Key> ScriptedBackend::pollKey() {
 }
 
 void ScriptedBackend::shutdown() {
-  if (ended_) return;
-  ended_ = true;
-  // Dumps asked for after the last key read are taken before the last one.
-  while (next_ < script_.size() && script_[next_].dump) {
+  if (!ended_) {
+    ended_ = true;
+    timeKey();
+    // Dumps asked for after the last key read are taken before the last one.
+    while (next_ < script_.size() && script_[next_].dump) {
+      dump();
+      ++next_;
+    }
     dump();
-    ++next_;
   }
-  dump();
+  reportKeyTimes();
+}
+
+void ScriptedBackend::timeKey() {
+  const auto now = std::chrono::steady_clock::now();
+  const double seconds = std::chrono::duration<double>(now - lastRead_).count();
+  if (seconds > slowestSeconds_) {
+    slowestSeconds_ = seconds;
+    slowestKey_ = keysRead_;
+  }
+  lastRead_ = now;
+}
+
+void ScriptedBackend::reportKeyTimes() const {
+  const char* path = std::getenv("TOLMERA_KEY_REPORT");
+  if (path == nullptr || *path == '\0') return;
+  std::ofstream out(path, std::ios::app);
+  out << "keys " << keysRead_ << " slowest " << slowestSeconds_ << " at " << slowestKey_ << "\n";
 }
 
 std::size_t ScriptedBackend::keysLeft() const {

@@ -4,8 +4,15 @@
 // and the program asks for a key, the screen is dumped once more and the
 // program ends with status 0; a program that ends by itself gets its last
 // dump at shutdown.
+//
+// For the long random runs the backend times the program's work on each key:
+// with TOLMERA_KEY_REPORT=FILE in the environment, shutdown appends one line
+// "keys N slowest S at K" to FILE: N keys read, and the longest time S in
+// seconds from reading one key to asking for the next (key K, counted from 1;
+// key 0 is the start-up before the first key).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -32,11 +39,17 @@ class ScriptedBackend : public Backend {
 
  private:
   void dump();
+  void timeKey();
+  void reportKeyTimes() const;
 
   KeyScript script_;
   std::size_t next_ = 0;
   DumpSink sink_;
   bool ended_ = false;
+  std::size_t keysRead_ = 0;
+  std::chrono::steady_clock::time_point lastRead_ = std::chrono::steady_clock::now();
+  double slowestSeconds_ = 0.0;
+  std::size_t slowestKey_ = 0;
 };
 
 // The text of one dump of the current screen.

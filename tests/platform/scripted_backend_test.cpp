@@ -2,6 +2,8 @@
 // in the dump format, the end of the script, the bell count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/backend.h"
@@ -9,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
+#include "temp_directory.h"
 
 namespace {
 
@@ -116,6 +119,28 @@ TEST_F(ScriptedBackendTest, beeps_are_counted_from_the_installation) {
   EXPECT_EQ(beepCount(), 2);
   installScriptedKeys("a");
   EXPECT_EQ(beepCount(), 0);
+}
+
+// The key report of the random runs: keys read, and the slowest key, both
+// for a script that runs out and for a program that ends by itself.
+TEST_F(ScriptedBackendTest, key_report_counts_the_keys_read_once_at_shutdown) {
+  TempDirectory dir;
+  const std::string report = dir.file("report.txt");
+  installScriptedKeys("ab<Up>");
+  setenv("TOLMERA_KEY_REPORT", report.c_str(), 1);
+  waitKey();
+  waitKey();
+  shutdownBackend();  // the program ended by itself after two keys
+  installScriptedKeys("xy");
+  waitKey();
+  waitKey();
+  EXPECT_THROW(waitKey(), ProgramEnd);
+  installScriptedKeys("");  // ends the second backend
+  unsetenv("TOLMERA_KEY_REPORT");
+  const std::string text = dir.read("report.txt");
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+  EXPECT_EQ(text.substr(0, 15), "keys 2 slowest ");
+  EXPECT_NE(text.find("\nkeys 2 slowest "), std::string::npos);
 }
 
 TEST(keyboard_test, foldKey_folds_only_the_letters_a_to_z) {

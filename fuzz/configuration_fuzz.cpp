@@ -1,0 +1,61 @@
+// The configuration reader over arbitrary file contents: the settings read
+// lie in their ranges, and writing them and reading the records back gives
+// the same settings. The file path is exercised too, through a file in a
+// private directory.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/state.h"
+#include "fuzz/fuzz_support.h"
+#include "shell/configuration.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+struct Settings {
+  double timeZone, observerHeight, observerLatitude, observerLongitude;
+  float heightUnitFactor;
+  int language, startupSummary;
+  std::string colourScheme;
+  bool operator==(const Settings&) const = default;
+};
+
+Settings currentSettings() {
+  return {state.timeZone, state.observerHeight, state.observerLatitude, state.observerLongitude,
+          state.heightUnitFactor, state.language, shellState.startupSummary, shellState.colourScheme};
+}
+
+void checkRanges(const Settings& s) {
+  FUZZ_CHECK(std::isfinite(s.timeZone) && std::fabs(s.timeZone) <= 24.0);
+  FUZZ_CHECK(std::isfinite(s.observerHeight));
+  FUZZ_CHECK(std::isfinite(s.observerLatitude) && std::fabs(s.observerLatitude) <= 1.5707963267948966);
+  FUZZ_CHECK(std::isfinite(s.observerLongitude) && std::fabs(s.observerLongitude) <= 6.283185307179586);
+  FUZZ_CHECK(s.heightUnitFactor == 1.0f || s.heightUnitFactor == 3.2808399f);
+  FUZZ_CHECK(s.language == 0 || s.language == 1);
+  FUZZ_CHECK(s.startupSummary == 0 || s.startupSummary == -1);
+  FUZZ_CHECK(s.colourScheme == "COL" || s.colourScheme == "B");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(bytesOf(data, size));
+  applyConfigurationRecords(bytes);
+  const Settings read = currentSettings();
+  checkRanges(read);
+
+  const std::string records = configurationRecords();
+  FUZZ_CHECK(records.size() == static_cast<std::size_t>(kConfigurationRecordCount * kConfigurationRecordBytes));
+  applyConfigurationRecords(records);
+  FUZZ_CHECK(currentSettings() == read);
+
+  // The same through the file the program reads.
+  fuzzDirectory();
+  setConfigurationPath(kConfigurationFileName);
+  writeFuzzFile(kConfigurationFileName, bytes);
+  readConfiguration();
+  FUZZ_CHECK(currentSettings() == read);
+  return 0;
+}

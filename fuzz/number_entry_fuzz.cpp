@@ -1,0 +1,64 @@
+// readNumber's number parsing over arbitrary typed text, and the line editor
+// over arbitrary keys. The first byte picks the limits; the rest is the
+// text, parsed as it stands, and then typed key by key (a 0 byte and the
+// next one give an extended key) into readNumber, which ends when it takes
+// a number or when the keys run out. A number taken must be the one the C
+// library reads from the same text (a value below the smallest normal
+// double may read as zero).
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+#include "screens/number_entry.h"
+
+namespace {
+
+struct Limits {
+  double minimum, maximum;
+};
+
+const Limits kLimits[] = {
+    {-kLargestTypedNumber, kLargestTypedNumber},
+    {-kLargestTypedYear, kLargestTypedYear},
+    {-kLargestTypedHours, kLargestTypedHours},
+    {-kLargestLatitude, kLargestLatitude},
+    {-kLargestLongitude, kLargestLongitude},
+    {0.0, kLargestHeight},
+    {0.0, 0.0},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const Limits& limits = kLimits[data[0] % (sizeof kLimits / sizeof kLimits[0])];
+  const std::string_view text = bytesOf(data + 1, size - 1);
+
+  const ParsedNumber parsed = parseNumber(text, limits.minimum, limits.maximum);
+  if (parsed.verdict == NumberVerdict::Number) {
+    FUZZ_CHECK(std::isfinite(parsed.value));
+    FUZZ_CHECK(parsed.value >= limits.minimum && parsed.value <= limits.maximum);
+    const std::string terminated(text);
+    const double library = std::strtod(terminated.c_str(), nullptr);
+    FUZZ_CHECK(parsed.value == library || (std::fabs(library) < DBL_MIN && parsed.value == 0.0));
+  }
+  FUZZ_CHECK(refusalText(parsed.verdict, 0) != nullptr);
+
+  screen::reset();
+  screen::locate(12, 10);
+  installFuzzKeys(keysFromBytes(text));
+  try {
+    const double value = readNumber("?", limits.minimum, limits.maximum);
+    FUZZ_CHECK(std::isfinite(value));
+    FUZZ_CHECK(std::fabs(value) <= std::fmax(std::fabs(limits.minimum), std::fabs(limits.maximum)) + 1e-13);
+  } catch (const ProgramEnd&) {
+  } catch (const RuntimeFailure&) {
+  }
+  return 0;
+}

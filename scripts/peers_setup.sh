@@ -6,20 +6,11 @@
 # system's node headers. These are bench tools only, never part of tolmera.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-
-missing=()
-command -v node >/dev/null || missing+=(nodejs)
-command -v npm >/dev/null || missing+=(npm)
-[ -d /usr/include/node ] || missing+=(libnode-dev)
-dpkg-query -W -f='${Status}' python3-ephem 2>/dev/null | grep -q 'install ok installed' || missing+=(python3-ephem)
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+extra=()
+command -v node >/dev/null || extra+=(nodejs)
+command -v npm >/dev/null || extra+=(npm)
+[ -d /usr/include/node ] || extra+=(libnode-dev)
+bash scripts/setup.sh "${extra[@]}"
 
 cd bench/peers
 export npm_config_nodedir=/usr

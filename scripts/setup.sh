@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need,
-# only those that are missing; safe to run any number of times.
+# and any further packages named as arguments, only those that are missing;
+# safe to run any number of times.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
-          libbenchmark-dev tmux python3-ephem clang libclang-rt-14-dev)
+          libbenchmark-dev tmux python3-ephem clang libclang-rt-14-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -44,7 +44,7 @@ TEST(star_browser_scenario, astronomy_menu_shows_constellations_then_their_stars
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   const DumpedScreen& constellations = run.screens[0];
-  EXPECT_NE(constellations.row(4).find("Constellations"), std::string::npos);
+  EXPECT_NE(constellations.row(4).find("Constellation, then star"), std::string::npos);
   EXPECT_EQ(constellations.row(6), "  ║Andromeda     │Antlia        │Apus          │Aquarius      │Aquila        ║");
   EXPECT_EQ(constellations.row(8), "  ║Camelopardalis│Cancer        │Canes Venatici│Canis Major   │Canis Minor   ║");
   EXPECT_EQ(constellations.row(23), "  ║Virgo         │Volans        │Vulpecula     │");

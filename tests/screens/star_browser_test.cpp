@@ -52,7 +52,7 @@ class star_browser_test : public testing::Test {
     state.fieldForeground = 0;
     state.fieldBackground = 3;
     state.uiStrings[178] = "Star catalogue";
-    state.uiStrings[179] = "Constellations - arrows to move, Enter to choose";
+    state.uiStrings[179] = "Constellation, then star - arrows to move, Enter to choose";
     state.uiStrings[220] = "Navigation stars - arrows to move, Enter to choose";
     state.uiStrings[234] = "Reading the star catalogue, please wait ...";
     setStarScreenHook([this] {
@@ -206,7 +206,7 @@ TEST_F(star_browser_test, constellation_then_star_names_of_crux) {
   browseStarCatalogue(3);
   ASSERT_EQ(scriptedDumps().size(), 2u);
   const std::string& constellations = scriptedDumps()[0];
-  EXPECT_NE(dumpRow(constellations, 4).find("Constellations - arrows to move, Enter to choose"), std::string::npos);
+  EXPECT_NE(dumpRow(constellations, 4).find("Constellation, then star - arrows to move, Enter to choose"), std::string::npos);
   EXPECT_EQ(dumpRow(constellations, 6), "  ║Andromeda     │Antlia        │Apus          │Aquarius      │Aquila        ║");
   EXPECT_EQ(dumpRow(constellations, 11), "  ║Corona Austr. │Corona Boreal.│Corvus        │Crater        │Crux          ║");
   EXPECT_EQ(dumpRow(constellations, 22), "  ║Triang. Austr.│Tucana        │Ursa Major    │Ursa Minor    │Vela          ║");

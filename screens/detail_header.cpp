@@ -21,7 +21,6 @@ constexpr int kVariantAstronomyString = 190;
 constexpr int kVariantNavigationString = 204;
 constexpr int kHeadingDisplayString = 168;
 constexpr int kHeadingRiseSetString = 134;
-constexpr int kAtString = 132;
 constexpr int kJulianDayString = 154;
 
 // Labels of the rise line: before the rise, between rise and transit,
@@ -69,13 +68,7 @@ void printObserverHeight() {
 
 void drawInstantRow() {
   screen::locate(6, 5);
-  printText(state.weekdayName + ", ");
-  printDate(state.instantDate);
-  printText(uiText(kAtString));
-  const double day = state.instantDate.day;
-  printTimeHms((day - std::floor(day)) * kTwoPi, 4);
-  printText(uiText(kJulianDayString));
-  printPicture("#######.#####", state.julianDay);
+  printInstantLine(kJulianDayString);
   endLine();
 }
 

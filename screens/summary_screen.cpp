@@ -31,7 +31,6 @@ constexpr int kMaxPhaseRestarts = 100;
 
 // UI strings.
 constexpr int kAtString = 132;
-constexpr int kUniversalTimeString = 155;
 constexpr int kPositionString = 180;
 constexpr int kHeightLabelString = 207;
 constexpr int kEquationOfTimeString = 104;
@@ -111,13 +110,13 @@ void printRiseLine(RiseLineBody body) {
   }
 }
 
-void printInstantLine() {
+void printInstantLine(int julianDayLabel) {
   writeOutput(state.weekdayName + ", ");
   printDate(state.instantDate);
   writeOutput(ui(kAtString));
   const double day = state.instantDate.day;
   printTimeHms((day - std::floor(day)) * kTwoPi, 4);
-  writeOutput(ui(kUniversalTimeString));
+  writeOutput(ui(julianDayLabel));
   printPicture("#######.#####", state.julianDay);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "shell/shell.h"
 #include "shell/shell_state.h"
 #include "shell_strings_fixture.h"
+#include "tests/platform/temp_directory.h"
 
 namespace {
 
@@ -30,11 +32,7 @@ constexpr int kMenuAttribute = 7 << 4;
 class ShellInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
+    directory_ = std::make_unique<TempDirectory>(true);
     resetState();
     resetShellState();
     screen::reset();
@@ -50,9 +48,7 @@ class ShellInProcess : public ::testing::Test {
     resetState();
     resetShellState();
     screen::reset();
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-    std::filesystem::remove_all(directory_, ec);
+    directory_.reset();
   }
 
   // Runs the shell on a script (after the key of the title screen); the exit
@@ -69,12 +65,12 @@ class ShellInProcess : public ::testing::Test {
   // The fixture string file in the current directory, where it is looked
   // for before the data directory.
   void useFixtureStrings() {
-    std::ofstream(directory_ / "ASTRING.TXT", std::ios::binary) << shellScenarioStringFile();
+    std::ofstream(directory_->path() / "ASTRING.TXT", std::ios::binary) << shellScenarioStringFile();
   }
 
   // A data directory with every data file but the string file.
   void useDataWithoutStrings() {
-    std::filesystem::path data = directory_ / "data";
+    std::filesystem::path data = directory_->path() / "data";
     std::filesystem::create_directory(data);
     for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
       if (entry.path().filename() != "ASTRING.TXT") {
@@ -84,8 +80,7 @@ class ShellInProcess : public ::testing::Test {
     setDataDirectory(data.string());
   }
 
-  std::filesystem::path directory_;
-  std::filesystem::path previous_;
+  std::unique_ptr<TempDirectory> directory_;
 };
 
 TEST_F(ShellInProcess, a_pull_down_beeps_at_a_stray_key_the_bar_does_not) {

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/scripted_backend.h"
 #include "shell/shell.h"
 #include "shell/shell_state.h"
+#include "tests/platform/temp_directory.h"
 
 namespace {
 
@@ -83,11 +85,7 @@ TEST(tides_command, the_reference_polynomials_give_the_published_worked_values) 
 class TidesCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-tides-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
+    directory_ = std::make_unique<TempDirectory>(true);
     resetState();
     resetShellState();
     screen::reset();
@@ -99,9 +97,7 @@ class TidesCommand : public ::testing::Test {
     resetState();
     resetShellState();
     screen::reset();
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-    std::filesystem::remove_all(directory_, ec);
+    directory_.reset();
   }
 
   // Runs the shell at the instant on the keys; the script running out ends
@@ -118,8 +114,7 @@ class TidesCommand : public ::testing::Test {
     }
   }
 
-  std::filesystem::path directory_;
-  std::filesystem::path previous_;
+  std::unique_ptr<TempDirectory> directory_;
 };
 
 // The value in columns 57 to 66 of a row: the number, then the degree sign.

@@ -1,6 +1,5 @@
-// The shell's calls into the screens, dialogs and engine of other parts of
-// the program. Each step that has not landed yet does nothing visible; its
-// body says what it will call.
+// The shell's calls into the screens, dialogs and engine of the other parts
+// of the program: the one place where the dispatch reaches beyond the shell.
 #pragma once
 
 #include <string>

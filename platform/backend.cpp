@@ -9,6 +9,7 @@ namespace {
 struct BackendSlot {
   std::unique_ptr<Backend> backend;
   bool shutDown = false;
+  std::string closingText;
 };
 
 BackendSlot& slot() {
@@ -40,3 +41,7 @@ void shutdownBackend() {
   s.shutDown = true;
   s.backend->shutdown();
 }
+
+void setClosingText(const std::string& text) { slot().closingText = text; }
+
+const std::string& closingText() { return slot().closingText; }

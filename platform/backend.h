@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/keyboard.h"
 
@@ -30,3 +31,10 @@ void installBackend(std::unique_ptr<Backend> backend);
 Backend* currentBackend();
 // Ends the current backend's run (once; later calls do nothing).
 void shutdownBackend();
+
+// Lines (code page 437, each ended by '\n') that a terminal which restores
+// its own screen at the end writes on that screen once it is given back: the
+// program's farewell would otherwise vanish with the program's screen. Set
+// by the program's own exit; empty by default.
+void setClosingText(const std::string& text);
+const std::string& closingText();

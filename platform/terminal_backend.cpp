@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 
+#include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/key_sequences.h"
@@ -289,8 +290,19 @@ TerminalBackend::~TerminalBackend() { shutdown(); }
 void TerminalBackend::shutdown() {
   if (!open_) return;
   open_ = false;
+  const bool screenRestored = giveBack().alternateScreen;
   giveBackTerminal();
   removeGiveBack();
+  if (screenRestored && !closingText().empty()) {
+    // Line by line: the line ends are no glyphs of the code page.
+    std::string text;
+    for (unsigned char c : closingText()) {
+      if (c == '\n') text += '\n';
+      else cp437::appendUtf8(text, cp437::toUnicode(c));
+    }
+    ssize_t ignored = write(STDOUT_FILENO, text.data(), text.size());
+    (void)ignored;
+  }
 }
 
 bool TerminalBackend::sizeIsEnough(int rows, int columns) const {

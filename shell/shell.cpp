@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "platform/backend.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
@@ -196,5 +197,12 @@ void exitProgram() {
   screen::print(state.uiStrings[kFarewellSecondString]);
   screen::locate(13, 31);
   screen::print(state.uiStrings[kFarewellThirdString]);
+  // The same lines stay on the user's screen after a terminal that restores
+  // its own screen has been given back.
+  std::string farewell;
+  for (int n : {kFarewellFirstString, kFarewellSecondString, kFarewellThirdString}) {
+    if (!state.uiStrings[n].empty()) farewell += state.uiStrings[n] + "\n";
+  }
+  setClosingText(farewell);
   throw ProgramEnd{0};
 }

@@ -552,6 +552,12 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
       // the top of the fresh pane, where the wrapper's lines now begin.
       EXPECT_EQ(tmux.capture().find("Navigation"), std::string::npos) << tmux.capture();
       EXPECT_FALSE(tmux.rows().at(0).empty()) << tmux.capture();
+      // The program's own exit leaves its farewell (the shipped English
+      // lines) on the screen that came back, each on a row of its own.
+      if (c.way == Way::Menu6) {
+        EXPECT_EQ(trimmedRight(tmux.rows().at(0)), "Thank you for using TOLMERA.") << tmux.capture();
+        EXPECT_EQ(trimmedRight(tmux.rows().at(2)), "Goodbye.") << tmux.capture();
+      }
     }
   }
 }

@@ -75,26 +75,33 @@ std::vector<StarRecord> decodeStarRecords(std::string_view contents) {
   return records;
 }
 
-std::vector<NavigationListEntry> decodeNavigationList(std::string_view contents) {
-  std::vector<NavigationListEntry> entries;
-  const std::size_t count = contents.size() / kNavigationEntryLength;
+namespace {
+
+// The two text fields of each whole record of a list file, a key of
+// keyLength characters and a name of nameLength after it; a partial last
+// record is left out.
+template <typename Entry>
+std::vector<Entry> decodeListRecords(std::string_view contents, std::size_t recordLength, std::size_t keyLength,
+                                     std::size_t nameLength) {
+  std::vector<Entry> entries;
+  const std::size_t count = contents.size() / recordLength;
   for (std::size_t i = 0; i < count; ++i) {
-    std::string_view entry = contents.substr(i * kNavigationEntryLength, kNavigationEntryLength);
-    entries.push_back({std::string(entry.substr(0, kStarNameLength)),
-                       std::string(entry.substr(kStarNameLength, kCommonNameLength))});
+    std::string_view entry = contents.substr(i * recordLength, recordLength);
+    entries.push_back({std::string(entry.substr(0, keyLength)), std::string(entry.substr(keyLength, nameLength))});
   }
   return entries;
 }
 
+}  // namespace
+
+std::vector<NavigationListEntry> decodeNavigationList(std::string_view contents) {
+  return decodeListRecords<NavigationListEntry>(contents, kNavigationEntryLength, kStarNameLength,
+                                                kCommonNameLength);
+}
+
 std::vector<ConstellationListEntry> decodeConstellationList(std::string_view contents) {
-  std::vector<ConstellationListEntry> entries;
-  const std::size_t count = contents.size() / kConstellationEntryLength;
-  for (std::size_t i = 0; i < count; ++i) {
-    std::string_view entry = contents.substr(i * kConstellationEntryLength, kConstellationEntryLength);
-    entries.push_back({std::string(entry.substr(0, kConstellationAbbreviationLength)),
-                       std::string(entry.substr(kConstellationAbbreviationLength, kConstellationNameLength))});
-  }
-  return entries;
+  return decodeListRecords<ConstellationListEntry>(contents, kConstellationEntryLength,
+                                                   kConstellationAbbreviationLength, kConstellationNameLength);
 }
 
 std::vector<StarRecord> readStarFile(const std::string& name) { return decodeStarRecords(readDataFile(name)); }

@@ -26,7 +26,6 @@ constexpr int kBelowHorizonString = 133;
 constexpr int kApparentAltitudeString = 142;
 constexpr int kNavigationMenu = 2;
 
-constexpr double kRadiansPerArcsecondOfScreen = 4.84813681109536e-06;
 // Code page 437: alpha and delta.
 const std::string kAlpha = "\xE0";
 const std::string kDelta = "\xEB";
@@ -50,9 +49,9 @@ void printPlaceLine(int label, double rightAscension, double declination) {
 
 // A correction in arcseconds in both coordinates, through the label's picture.
 void printCorrectionLine(int picture, double rightAscensionChange, double declinationChange) {
-  printPicture(uiText(picture), reduceAngleSigned(rightAscensionChange) / kRadiansPerArcsecondOfScreen);
+  printPicture(uiText(picture), reduceAngleSigned(rightAscensionChange) / kRadiansPerArcsecond);
   printText(kSecondsSign);
-  printPicture(kDeclinationPicture, declinationChange / kRadiansPerArcsecondOfScreen);
+  printPicture(kDeclinationPicture, declinationChange / kRadiansPerArcsecond);
   printText(kSecondsSign);
   endLine();
 }

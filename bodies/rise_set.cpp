@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "bodies/moon_position.h"
-#include "bodies/planet_series.h"
 #include "core/angles.h"
 #include "core/frames.h"
 #include "core/sidereal_time.h"
@@ -15,18 +13,6 @@ constexpr double kSiderealRotationPerDay = 6.300388092591991;
 constexpr double kConvergenceLimit = 0.0001;  // day
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysPerCentury = 36525.0;
-constexpr int16 kEarth = 2;
-
-// Dynamical time of the base instant, which the tabulation uses.
-double dynamicalBase(double baseInstant) {
-  return baseInstant + state.deltaT / (kSecondsPerDay * kDaysPerCentury);
-}
-
-void storeEquatorial(int entry, double lambda, double beta, double obliquity) {
-  const EquatorialPosition p = eclipticToEquatorial(lambda, beta, obliquity);
-  engine.rightAscensionWork[entry] = p.rightAscension;
-  engine.declinationWork[entry] = p.declination;
-}
 
 struct Tables {
   const std::array<double, 4>& alpha;
@@ -92,67 +78,16 @@ double computeRiseSetBaseInstant(double T0h, double timeZone) {
   return (std::floor(kDaysPerCentury * T0h + 0.5001) - zoneDays - 0.5) / kDaysPerCentury;
 }
 
-void prepareMoonRiseSet(double T0h, double obliquity, double h0) {
-  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
-  const double uT = dynamicalBase(state.julianCenturies);
-  for (int c = 1; c <= 3; ++c) {
-    const MoonPosition p = computeMoonPosition(uT + (c - 2) / kDaysPerCentury);
-    storeEquatorial(c, p.longitude, p.latitude, obliquity);
-  }
-  state.moonRiseSetStatus = kMoonMark;
-  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
-                                                 state.observerLongitude, state.observerLatitude,
-                                                 state.moonRiseSetStatus);
-  state.moonRiseTime = r.rise;
-  state.moonTransitTime = r.transit;
-  state.moonSetTime = r.set;
-}
-
-void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
-  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
-  const double uT = dynamicalBase(state.julianCenturies);
-  const int16 body = state.bodyIndex;
-  if (body > 4) {
-    // Held fixed over the three days.
-    engine.rightAscensionWork[1] = engine.rightAscensionWork[3] = engine.rightAscensionWork[2];
-    engine.declinationWork[1] = engine.declinationWork[3] = engine.declinationWork[2];
-  } else {
-    for (int c = 1; c <= 3; ++c) {
-      const double Tc = uT + (c - 2) / kDaysPerCentury;
-      // For the Sun the body stays at the origin and the Earth's series are
-      // still those the driver loaded last.
-      if (body != 0) {
-        loadPlanetSeries(body);
-        engine.bodyHeliocentric = computeHeliocentricPosition(body, Tc);
-        loadPlanetSeries(kEarth);
-      } else {
-        engine.bodyHeliocentric = SphericalPosition{};
-      }
-      const SphericalPosition earth = computeHeliocentricPosition(kEarth, Tc);
-      const SphericalPosition g = heliocentricToGeocentric(engine.bodyHeliocentric, earth);
-      storeEquatorial(c, g.longitude, g.latitude, obliquity);
-    }
-  }
-  state.riseSetStatus = kRisesAndSets;
-  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
-                                                 state.observerLongitude, state.observerLatitude,
-                                                 state.riseSetStatus);
-  state.riseTime = r.rise;
-  state.transitTime = r.transit;
-  state.setTime = r.set;
-}
-
-RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
-                                     double longitude, double latitude, int16& status) {
+RiseSetTimes searchRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
+                                  double longitude, double latitude, double baseT, double deltaT) {
   alpha[1] = alpha[2] + reduceAngleSigned(alpha[1] - alpha[2]);
   alpha[3] = alpha[2] + reduceAngleSigned(alpha[3] - alpha[2]);
-  const bool moon = status == kMoonMark;
   int16 result = kRisesAndSets;
-  const double deltaTDays = state.deltaT / kSecondsPerDay;
+  const double deltaTDays = deltaT / kSecondsPerDay;
 
   const double cosH0 = (std::sin(h0) - std::sin(latitude) * std::sin(delta[2])) /
                        (std::cos(delta[2]) * std::cos(latitude));
-  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  const double theta0 = computeMeanSiderealTime(baseT);
   double m0 = (alpha[2] + longitude - theta0) / kTwoPi;
   // The sum of a right ascension, a longitude of either sign and a sidereal
   // time spans three turns, so one added day is not always enough: east of
@@ -178,7 +113,7 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
   if (m2 > 1.0) m2 -= 1.0;
 
   const Tables tables{alpha, delta};
-  RiseTransitSet r;
+  RiseSetTimes r;
   m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
   if (result == kRisesAndSets) {
     m1 = correctTime(m1, false, tables, h0, longitude, latitude, theta0, deltaTDays);
@@ -189,16 +124,10 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
     m2 = wrapIntoDay(m2);
   }
 
-  status = result;
-  if (moon) {
-    state.moonRiseSetStatus = result;
-    state.moonNoRiseThisDay = r.noRise;
-    state.moonNoSetThisDay = r.noSet;
-  } else {
-    state.riseSetStatus = result;
-    state.noRiseThisDay = r.noRise;
-    state.noSetThisDay = r.noSet;
-  }
+  r.status = result;
+  r.riseDays = m1;
+  r.transitDays = m0;
+  r.setDays = m2;
   r.rise = static_cast<float>(kTwoPi * m1);
   r.transit = static_cast<float>(kTwoPi * m0);
   r.set = static_cast<float>(kTwoPi * m2);

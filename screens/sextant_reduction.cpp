@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"

@@ -1,40 +1,21 @@
 #include "screens/summary_screen.h"
 
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
+#include <string>
 
-#include "bodies/moon_phases.h"
-#include "bodies/rise_set.h"
-#include "core/calendar.h"
 #include "engine/driver.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
-#include "ui/text_output.h"
-#include "ui/shell_state.h"
 #include "ui/windows.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-// Seconds of time to radians of time (2 pi / 86400).
-constexpr double kRadiansPerSecondOfTime = 7.27220521664304e-05;
 constexpr int kBlink = 16;
 
-// The quarter count of a date: quarters since the new moon of 2000 January 6,
-// from the year in single precision.
-constexpr float kQuartersPerYear = 49.474f;
-constexpr float kQuarterOfYearZero = 98952.1f;
-constexpr double kPhaseLookBack = 7.0;  // days
-// Bound on the restarts of the phase list; a few are ever needed.
-constexpr int kMaxPhaseRestarts = 100;
-
 // UI strings.
-constexpr int kAtString = 132;
 constexpr int kComputingString = 183;
-constexpr int kTransitString = 48;
-constexpr int kSetString = 49;
 
 // Rows and columns of the screen.
 constexpr int kZoneRow = 4;
@@ -51,131 +32,16 @@ constexpr int kPlanetRiseColumn = 12;
 constexpr int kNoticeColumn = 25;
 constexpr std::size_t kClosingBlanks = 60;
 
-const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
-const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
-
-// Labels of the rise line by status 0, 1, 2 (UI strings).
-struct SummaryRiseLabels {
-  RiseLineBody body;
-  int risesAndSets;
-  int aboveAllDay;
-  int belowAllDay;
-};
-
-const SummaryRiseLabels kRiseLabels[] = {
-    {RiseLineBody::Sun, 231, 232, 233},
-    {RiseLineBody::Moon, 217, 218, 219},
-    {RiseLineBody::Planet, 99, 136, 137},
-};
-
 const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
 
 void at(int row, int column) { screen::locate(row, column); }
 
 }  // namespace
 
-void printRiseLine(RiseLineBody body) {
-  const SummaryRiseLabels* labels = &kRiseLabels[0];
-  for (const SummaryRiseLabels& l : kRiseLabels) {
-    if (l.body == body) labels = &l;
-  }
-  const bool moon = body == RiseLineBody::Moon;
-  const int16 status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
-  const float rise = moon ? state.moonRiseTime : state.riseTime;
-  const float transit = moon ? state.moonTransitTime : state.transitTime;
-  const float set = moon ? state.moonSetTime : state.setTime;
-  const bool noRise = moon ? state.moonNoRiseThisDay : state.noRiseThisDay;
-  const bool noSet = moon ? state.moonNoSetThisDay : state.noSetThisDay;
-  switch (status) {
-    case kRisesAndSets:
-      writeOutput(ui(labels->risesAndSets));
-      printRiseSetTime(rise, noRise);
-      writeOutput(ui(kTransitString));
-      printHourMinute(transit);
-      writeOutput(ui(kSetString));
-      printRiseSetTime(set, noSet);
-      break;
-    case kAboveHorizonAllDay:
-      writeOutput(ui(labels->aboveAllDay));
-      printHourMinute(transit);
-      break;
-    case kBelowHorizonAllDay:
-      writeOutput(ui(labels->belowAllDay));
-      printHourMinute(transit);
-      break;
-    default:
-      break;
-  }
-}
-
-
-PhaseList listPhases(const CalendarDate& date, double julianDay) {
-  const float year = static_cast<float>(date.year) + static_cast<float>(date.month - 1) / 12.0f;
-  const float a = std::floor(year * kQuartersPerYear - kQuarterOfYearZero);
-  auto k = static_cast<std::int32_t>(std::floor(static_cast<double>(a) / 4.0));
-  auto q = static_cast<int>(static_cast<double>(a) - 4.0 * k);
-  PhaseList list{};
-  for (int restarts = 0;; ++restarts) {
-    std::int32_t lunation = k;
-    bool wrapped = false;
-    bool restart = false;
-    for (int j = 0; j < 4; ++j) {
-      int p = q + j;
-      if (p > 3) {
-        p -= 4;
-        if (!wrapped) {
-          ++lunation;
-          wrapped = true;
-        }
-      }
-      const double t = computePhaseInstant(lunation, static_cast<int16>(p));
-      if (t < julianDay - kPhaseLookBack && restarts < kMaxPhaseRestarts) {
-        restart = true;
-        break;
-      }
-      list[static_cast<std::size_t>(j)] = PhaseInstant{lunation, static_cast<int16>(p), t};
-    }
-    if (!restart) return list;
-    if (++q > 3) {
-      q = 0;
-      ++k;
-    }
-  }
-}
-
-const char* phaseName(int phase, int language) {
-  if (phase < 0 || phase > 3) return "";
-  return language == 1 ? kFrenchPhases[phase] : kEnglishPhases[phase];
-}
-
-void printPhaseLine(const PhaseInstant& phase) {
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
-  const CalendarDate date = julianDayToCalendar(phase.instant + state.timeZone / 24.0);
-  printDate(date);
-  writeOutput(ui(kAtString));
-  const auto timeOfDay = static_cast<float>((date.day - std::floor(date.day)) * kTwoPi);
-  const auto deltaT = static_cast<float>(state.deltaT * kRadiansPerSecondOfTime);
-  printHourMinute(timeOfDay - deltaT);
-}
-
-std::string planetLabel(int body) {
-  std::string name;
-  if (body >= 1 && body <= kPlanetChoiceCount) name = shellState.planetChoices[static_cast<std::size_t>(body)];
-  std::size_t first = name.find_first_not_of(' ');
-  name = first == std::string::npos ? std::string() : name.substr(first);
-  std::string label;
-  for (char c : name) {
-    if (c == '^') continue;  // the hot-letter marker of the pick list
-    if (state.language != 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    label += c;
-  }
-  return label;
-}
-
 void showSunMoonSummary() {
   state.bodyIndex = 0;
   state.modeWord = "Sun";
-  computeEphemeris();
+  const DaySummary summary = summarizeStateDay();
   state.modeWord.clear();
 
   setNormalColours();
@@ -195,32 +61,23 @@ void showSunMoonSummary() {
   currentBackend()->present();
 
   at(kSunRow, kLeftColumn);
-  printRiseLine(RiseLineBody::Sun);
+  printRiseLine(RiseLineBody::Sun, summary.sunEvents);
 
-  state.bodyIndex = 0;
-  state.modeWord = "Moon";
-  computeEphemeris();
   at(kMoonRow, kLeftColumn);
-  printRiseLine(RiseLineBody::Moon);
+  printRiseLine(RiseLineBody::Moon, summary.moonEvents);
 
-  const PhaseList phases = listPhases(state.instantDate, state.julianDay);
-  for (std::size_t i = 0; i < phases.size(); ++i) {
+  for (std::size_t i = 0; i < summary.phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
-    printPhaseLine(phases[i]);
+    printPhaseLine(phaseInstant(summary.phases[i]));
   }
 
-  int row = kFirstPlanetRow;
-  for (int16 body : kSummaryPlanets) {
-    state.bodyIndex = body;
-    state.modeWord = "Alm";
-    computeEphemeris();
+  for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    const int row = kFirstPlanetRow + static_cast<int>(i);
     at(row, kLeftColumn);
-    screen::print(planetLabel(body));
+    screen::print(planetLabel(designBodyIndex(DaySummary::kPlanets[i])));
     at(row, kPlanetRiseColumn);
-    printRiseLine(RiseLineBody::Planet);
-    ++row;
+    printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
   }
-  state.modeWord.clear();
 
   at(kNoticeRow, 1);
   screen::print(std::string(kClosingBlanks, ' '));

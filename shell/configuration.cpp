@@ -14,7 +14,7 @@
 #include <fstream>
 #include <random>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"

@@ -8,7 +8,7 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/frames.h"
-#include "core/sun.h"
+#include "bodies/sun.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "core/state.h"
 #include "screens/summary_screen.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/state.h"
-#include "screens/formatting.h"
+#include "ui/formatting.h"
 
 // The body's azimuth counted from the north through the east (radians, 0 to
 // 2 pi), set by each body screen before its sight reduction reads it.

@@ -6,7 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/shell.h"
-#include "shell/status_rows.h"
+#include "ui/status_rows.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include "core/state.h"
 #include "platform/backend.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
 #include "shell/error_handler.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
-#include "shell/shell_state.h"
-#include "shell/status_rows.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/status_rows.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "bodies/planet_series.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "core/state.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "screens/formatting.h"
-#include "screens/text_output.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
 
 namespace {
 

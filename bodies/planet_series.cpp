@@ -9,7 +9,7 @@
 
 #include "core/angles.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 SeriesIndexTable seriesIndex{};
 std::array<SeriesTerm, kMaxSeriesTerms + 1> seriesTerms{};

@@ -7,7 +7,7 @@
 #include "core/calendar.h"
 #include "core/frames.h"
 #include "core/state.h"
-#include "core/sun.h"
+#include "bodies/sun.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/configuration.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 namespace {
 

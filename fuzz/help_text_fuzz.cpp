@@ -11,7 +11,7 @@
 
 #include "core/state.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "screens/help_viewer.h"
 

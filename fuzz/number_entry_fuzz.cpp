@@ -13,9 +13,9 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
-#include "screens/number_entry.h"
+#include "ui/number_entry.h"
 
 namespace {
 

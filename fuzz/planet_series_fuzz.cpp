@@ -12,7 +12,7 @@
 
 #include "bodies/planet_series.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/text_pages.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 extern char** environ;
 

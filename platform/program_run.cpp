@@ -8,7 +8,7 @@
 #include "platform/backend.h"
 #include "platform/command_line.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/printer.h"
 #include "platform/scripted_backend.h"
 #include "platform/terminal_backend.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/key_sequences.h"
 #include "platform/terminal_snapshot.h"
 

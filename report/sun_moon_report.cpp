@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "core/state.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "screens/formatting.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
 #include "screens/summary_screen.h"
-#include "screens/text_output.h"
-#include "shell/shell_state.h"
-#include "shell/windows.h"
+#include "ui/text_output.h"
+#include "ui/shell_state.h"
+#include "ui/windows.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "core/state.h"
 #include "platform/screen.h"
-#include "screens/detail_header.h"
-#include "screens/formatting.h"
-#include "shell/windows.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
+#include "ui/windows.h"
 
 namespace {
 

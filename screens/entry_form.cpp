@@ -1,6 +1,8 @@
 #include "screens/entry_form.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <cstdint>
 
 #include "core/calendar.h"
@@ -9,13 +11,16 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "screens/formatting.h"
-#include "screens/number_entry.h"
-#include "shell/configuration.h"
-#include "shell/status_rows.h"
-#include "shell/windows.h"
+#include "ui/formatting.h"
+#include "ui/number_entry.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
+
+// What keeps the position and the zone once their dialogs close (the shell
+// installs the settings file writer).
+std::function<void()> settingsWriter;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
@@ -302,6 +307,8 @@ void runDialog(const Dialog& dialog) {
 
 }  // namespace
 
+void setSettingsWriter(std::function<void()> writer) { settingsWriter = std::move(writer); }
+
 void runEntryForm(const std::string& word) {
   RegionBuffer saved;
   saveRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
@@ -314,7 +321,7 @@ void runEntryForm(const std::string& word) {
   for (const Dialog& dialog : kDialogs) {
     if (word != dialog.word) continue;
     runDialog(dialog);
-    if (dialog.savesConfiguration) writeConfiguration();
+    if (dialog.savesConfiguration && settingsWriter) settingsWriter();
     screen::setColours(kPlainForeground, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     return;

@@ -4,6 +4,7 @@
 // running PC clock while it waits for a key.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // "Start": the date and time from the PC clock, nothing drawn. "Time",
@@ -11,6 +12,10 @@
 // the position and zone dialogs then write the configuration. Any other word
 // does nothing.
 void runEntryForm(const std::string& word);
+
+// Installs what the position and zone dialogs call when they close to keep
+// the settings; the default keeps nothing. An empty function restores it.
+void setSettingsWriter(std::function<void()> writer);
 
 // Brings the derived time fields up to date with state.instantDate and
 // instantDate0: julianDay, julianCenturies, julianCenturies0h, weekdayName.

@@ -5,10 +5,10 @@
 
 #include "core/state.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
-#include "shell/status_rows.h"
-#include "shell/windows.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/state.h"
-#include "screens/detail_header.h"
-#include "screens/formatting.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "core/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "screens/detail_header.h"
-#include "screens/formatting.h"
-#include "screens/number_entry.h"
-#include "shell/status_rows.h"
-#include "shell/windows.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
+#include "ui/number_entry.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
 

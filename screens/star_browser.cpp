@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 
 namespace {
 

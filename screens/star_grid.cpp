@@ -5,7 +5,7 @@
 #include "core/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 
 namespace {
 

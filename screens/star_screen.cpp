@@ -4,8 +4,8 @@
 
 #include "core/angles.h"
 #include "core/state.h"
-#include "screens/detail_header.h"
-#include "screens/formatting.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
 
 namespace {

@@ -6,13 +6,14 @@
 #include "bodies/moon_phases.h"
 #include "bodies/rise_set.h"
 #include "core/calendar.h"
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
-#include "screens/formatting.h"
-#include "screens/text_output.h"
-#include "shell/shell_state.h"
-#include "shell/windows.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
+#include "ui/shell_state.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -31,9 +32,6 @@ constexpr int kMaxPhaseRestarts = 100;
 
 // UI strings.
 constexpr int kAtString = 132;
-constexpr int kPositionString = 180;
-constexpr int kHeightLabelString = 207;
-constexpr int kEquationOfTimeString = 104;
 constexpr int kComputingString = 183;
 constexpr int kTransitString = 48;
 constexpr int kSetString = 49;
@@ -57,14 +55,14 @@ const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Mo
 const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
 
 // Labels of the rise line by status 0, 1, 2 (UI strings).
-struct RiseLabels {
+struct SummaryRiseLabels {
   RiseLineBody body;
   int risesAndSets;
   int aboveAllDay;
   int belowAllDay;
 };
 
-const RiseLabels kRiseLabels[] = {
+const SummaryRiseLabels kRiseLabels[] = {
     {RiseLineBody::Sun, 231, 232, 233},
     {RiseLineBody::Moon, 217, 218, 219},
     {RiseLineBody::Planet, 99, 136, 137},
@@ -77,8 +75,8 @@ void at(int row, int column) { screen::locate(row, column); }
 }  // namespace
 
 void printRiseLine(RiseLineBody body) {
-  const RiseLabels* labels = &kRiseLabels[0];
-  for (const RiseLabels& l : kRiseLabels) {
+  const SummaryRiseLabels* labels = &kRiseLabels[0];
+  for (const SummaryRiseLabels& l : kRiseLabels) {
     if (l.body == body) labels = &l;
   }
   const bool moon = body == RiseLineBody::Moon;
@@ -110,31 +108,6 @@ void printRiseLine(RiseLineBody body) {
   }
 }
 
-void printInstantLine(int julianDayLabel) {
-  writeOutput(state.weekdayName + ", ");
-  printDate(state.instantDate);
-  writeOutput(ui(kAtString));
-  const double day = state.instantDate.day;
-  printTimeHms((day - std::floor(day)) * kTwoPi, 4);
-  writeOutput(ui(julianDayLabel));
-  printPicture("#######.#####", state.julianDay);
-}
-
-void printObserverLine() {
-  writeOutput(ui(kPositionString));
-  printDegreesMinutes(state.observerLatitude, "##.###");
-  writeOutput(state.observerLatitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(state.observerLongitude, "##.###");
-  writeOutput(state.observerLongitude < 0.0 ? "E. " : "W. ");
-  writeOutput(ui(kHeightLabelString));
-  if (state.heightUnitFactor == 1.0f) {
-    printPicture("#####.#m.", state.observerHeight);
-  } else {
-    printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
-  }
-  writeOutput(ui(kEquationOfTimeString));
-  printTimeHms(state.equationOfTime, 4);
-}
 
 PhaseList listPhases(const CalendarDate& date, double julianDay) {
   const float year = static_cast<float>(date.year) + static_cast<float>(date.month - 1) / 12.0f;

@@ -24,12 +24,6 @@ enum class RiseLineBody { Sun, Moon, Planet };
 // for any other status. Times in the zone, as hours and minutes.
 void printRiseLine(RiseLineBody body);
 
-// Weekday, date, time of day (UT), Julian day; the Julian day follows UI
-// string julianDayLabel (the summary's, or the detail screens' 154).
-constexpr int kSummaryJulianDayLabel = 155;
-void printInstantLine(int julianDayLabel = kSummaryJulianDayLabel);
-// Latitude, longitude, height and the equation of time.
-void printObserverLine();
 
 // One principal phase: its lunation (from the new moon of 2000 January 6),
 // its number (0 new, 1 first quarter, 2 full, 3 last quarter) and its Julian

@@ -6,9 +6,9 @@
 #include "core/angles.h"
 #include "core/state.h"
 #include "platform/screen.h"
-#include "screens/formatting.h"
-#include "screens/text_output.h"
-#include "shell/windows.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
+#include "ui/windows.h"
 
 namespace {
 

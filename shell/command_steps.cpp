@@ -1,7 +1,7 @@
 #include "shell/command_steps.h"
 
 #include "bodies/star_place.h"
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "core/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/aries_screen.h"
@@ -16,8 +16,8 @@
 #include "screens/tides_screen.h"
 #include "shell/configuration.h"
 #include "shell/options_screen.h"
-#include "shell/pick_list.h"
-#include "shell/shell_state.h"
+#include "ui/pick_list.h"
+#include "ui/shell_state.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
 
@@ -30,6 +30,7 @@ void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 void computeEphemerisStep() { computeEphemeris(); }
 
 void installScreenHooksStep() {
+  setSettingsWriter(writeConfiguration);
   setPlanetScreenHook(showPlanetScreen);
   setStarScreenHook([] {
     const StarReduction& r = lastStarReduction();

@@ -18,9 +18,9 @@
 #include <random>
 
 #include "core/state.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "platform/clock.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace {
 

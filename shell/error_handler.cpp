@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "shell/failure_texts.h"
 #include "shell/shell.h"
-#include "shell/status_rows.h"
+#include "ui/status_rows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // other code on the status rows, letting the user continue or end.
 #pragma once
 
-#include "platform/failure.h"
+#include "core/failure.h"
 
 // Decides what the failing step does next. May instead throw RestartRequest
 // (code 200) or end the program by throwing ProgramEnd (code 5, or a key

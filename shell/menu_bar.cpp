@@ -5,7 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -22,14 +22,6 @@ int titleOffset(const MenuTitles& titles, int m) {
   int offset = 0;
   for (int k = 1; k < m; ++k) offset += labelWidth(titles[k]) + 2;
   return offset;
-}
-
-void setBaseColours(int mode, const MenuColours& colours) {
-  if (mode == kMarkedHighlighted) {
-    screen::setColours(colours.alertForeground, colours.selectionBackground);
-  } else {
-    screen::setColours(colours.menuForeground, colours.menuBackground);
-  }
 }
 
 void drawTitle(const MenuTitles& titles, int m, int mode, const std::string& marker,
@@ -63,37 +55,6 @@ bool isPrintable(const Key& key) {
 }
 
 }  // namespace
-
-MenuColours currentMenuColours() {
-  return MenuColours{state.menuForeground,      state.menuBackground, state.alertForeground,
-                     state.selectionBackground, state.boxForeground,  state.boxBackground};
-}
-
-void printMarked(const std::string& label, const std::string& marker, int mode,
-                 const MenuColours& colours) {
-  std::size_t i = 0;
-  while (i < label.size()) {
-    if (!marker.empty() && label.compare(i, marker.size(), marker) == 0) {
-      i += marker.size();
-      if (i >= label.size()) break;
-      if (mode == kMarkedHighlighted) {
-        screen::setColours(colours.alertForeground, colours.selectionBackground);
-      } else {
-        screen::setColours(colours.boxForeground, colours.boxBackground);
-      }
-    }
-    screen::printCharacter(static_cast<unsigned char>(label[i]));
-    ++i;
-    setBaseColours(mode, colours);
-  }
-}
-
-std::string hotLetter(const std::string& label, const std::string& marker) {
-  if (marker.empty()) return {};
-  std::size_t at = label.find(marker);
-  if (at == std::string::npos || at + marker.size() >= label.size()) return {};
-  return foldKey(label.substr(at + marker.size(), 1));
-}
 
 int pullDown(const MenuItems& items, int menu, int count, int left, int top,
              const std::string& marker, const MenuColours& colours) {

@@ -1,8 +1,8 @@
 #include "shell/menu_tables.h"
 
 #include "core/state.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
 
 namespace {
 

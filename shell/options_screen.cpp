@@ -2,14 +2,14 @@
 
 #include <cstddef>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "shell/shell_state.h"
-#include "shell/status_rows.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/status_rows.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace {
 

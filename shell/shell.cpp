@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "platform/backend.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
 #include "shell/configuration.h"
@@ -12,10 +12,10 @@
 #include "shell/failure_texts.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
-#include "shell/shell_state.h"
-#include "shell/status_rows.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/status_rows.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace {
 

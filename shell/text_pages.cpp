@@ -5,11 +5,11 @@
 #include <cstddef>
 
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/status_rows.h"
-#include "shell/windows.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
 

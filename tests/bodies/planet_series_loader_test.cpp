@@ -15,7 +15,7 @@
 #include "bodies/planet_series.h"
 #include "core/angles.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/angles.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace {
 

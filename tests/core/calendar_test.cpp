@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/printer.h"
 #include "temp_directory.h"
 

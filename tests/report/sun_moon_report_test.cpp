@@ -12,7 +12,7 @@
 #include "../platform/temp_directory.h"
 #include "../screens/summary_support.h"
 #include "bodies/moon_phases.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/scripted_backend.h"

@@ -13,7 +13,7 @@
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/program_run.h"
 #include "platform/screen.h"

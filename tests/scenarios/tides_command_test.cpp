@@ -18,11 +18,11 @@
 #include "core/state.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "shell/shell.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "tests/platform/temp_directory.h"
 
 namespace {

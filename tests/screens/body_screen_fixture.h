@@ -13,19 +13,19 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/driver.h"
+#include "engine/driver.h"
 #include "core/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "screens/entry_form.h"
-#include "screens/formatting.h"
-#include "screens/text_output.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
 #include "shell/menu_tables.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace body_screen_test {
 

@@ -21,9 +21,9 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -58,6 +58,8 @@ class entry_form_test : public ::testing::Test {
     applyColourScheme(scheme);
     state.heightUnitFactor = 1.0f;
     setConfigurationPath(dir_.file(kConfigurationFileName));
+    // As the shell does at start-up: the position and zone dialogs keep the settings.
+    setSettingsWriter(writeConfiguration);
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
     installScriptedKeys("");
     runEntryForm("Start");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "body_screen_fixture.h"
-#include "screens/detail_header.h"
+#include "ui/detail_header.h"
 #include "screens/moon_screen.h"
 
 namespace {

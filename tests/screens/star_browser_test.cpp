@@ -11,7 +11,7 @@
 #include "bodies/star_place.h"
 #include "core/state.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"

@@ -9,7 +9,7 @@
 #include "bodies/star_catalogue.h"
 #include "bodies/star_place.h"
 #include "body_screen_fixture.h"
-#include "screens/detail_header.h"
+#include "ui/detail_header.h"
 #include "screens/star_screen.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include <string>
 
 #include "platform/scripted_backend.h"
-#include "screens/formatting.h"
+#include "ui/formatting.h"
 #include "screens/summary_screen.h"
 #include "summary_support.h"
 

@@ -33,9 +33,9 @@
 #include "core/calendar.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/scripted_backend.h"
-#include "screens/text_output.h"
+#include "ui/text_output.h"
 #include "summary_support.h"
 
 namespace {

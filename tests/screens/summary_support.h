@@ -12,9 +12,9 @@
 #include "platform/screen.h"
 #include "screens/entry_form.h"
 #include "shell/menu_tables.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace summary_test {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "body_screen_fixture.h"
-#include "screens/detail_header.h"
+#include "ui/detail_header.h"
 #include "screens/sun_screen.h"
 
 namespace {

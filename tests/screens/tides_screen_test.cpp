@@ -7,7 +7,7 @@
 
 #include "core/angles.h"
 #include "core/state.h"
-#include "format_test_support.h"
+#include "tests/ui/format_test_support.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "screens/tides_screen.h"

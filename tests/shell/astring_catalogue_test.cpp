@@ -23,11 +23,11 @@
 #include "core/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
-#include "screens/formatting.h"
-#include "screens/text_output.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
 #include "shell/menu_tables.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "platform/clock.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "tests/platform/temp_directory.h"
 
 namespace {

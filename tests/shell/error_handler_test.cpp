@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "shell/error_handler.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 #include "shell_screen_support.h"
 
 namespace {

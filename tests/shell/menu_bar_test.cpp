@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/state.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "shell/menu_bar.h"
-#include "shell/shell_state.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/windows.h"
 #include "shell_screen_support.h"
 
 namespace {

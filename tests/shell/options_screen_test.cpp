@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
 #include "shell/error_handler.h"
-#include "shell/shell_state.h"
-#include "shell/ui_strings.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
 #include "shell_screen_support.h"
 #include "tests/platform/temp_directory.h"
 

@@ -11,12 +11,12 @@
 #include "core/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/shell.h"
-#include "shell/shell_state.h"
+#include "ui/shell_state.h"
 #include "tests/platform/temp_directory.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "core/state.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/shell_state.h"
-#include "shell/windows.h"
+#include "ui/shell_state.h"
+#include "ui/windows.h"
 
 namespace shell_test {
 

@@ -7,7 +7,7 @@
 
 #include "core/state.h"
 #include "platform/datafiles.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/screen.h"
 #include "shell_screen_support.h"
 #include "tests/platform/temp_directory.h"

@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "platform/cp437.h"
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "platform/screen.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 
 namespace {
 

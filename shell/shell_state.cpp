@@ -1,5 +1,0 @@
-#include "shell/shell_state.h"
-
-ShellState shellState;
-
-void resetShellState() { shellState = ShellState{}; }

@@ -1,0 +1,169 @@
+// The parts every body screen shares: the header rows 4 to 7, the Greenwich
+// hour angle with its "StarNew" refresh, and the rise line of row 23.
+#include <string>
+
+#include "tests/screens/body_screen_fixture.h"
+#include "bodies/rise_set.h"
+#include "ui/detail_header.h"
+
+namespace {
+
+using namespace body_screen_test;
+
+TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
+  struct Case {
+    int language;
+    int menu;
+    const char* heading;  // row 4 up to the zone
+    const char* instant;  // row 6 from column 5
+    const char* observer;  // row 7 from column 5, up to the equation of time
+  };
+  // Row 4: UI 168, the variant word (UI 204 or 190, ten characters) and UI
+  // 134 centred, the zone at column 57 + 10 = 67. Row 6: weekday, date,
+  // " at ", 12h 0m 0s, " UT    JD ", the Julian day of 2026 Jan 15 12h UT.
+  // Row 7: 45°30' N, 2°00' E as "##.###" minutes, 20 m as "#####.#m.".
+  const Case cases[] = {
+      {0, 2, "          Display: Navigation         rise and set in zone time UT",
+       "Thursday, Jan 15, 2026  at 12h  0m  0s UT    JD 2461056.00000",
+       "Position  45°30.000'N   2°00.000'E. Height   20.0m.   EoT "},
+      {0, 3, "          Display: Astronomy          rise and set in zone time UT",
+       "Thursday, Jan 15, 2026  at 12h  0m  0s UT    JD 2461056.00000",
+       "Position  45°30.000'N   2°00.000'E. Height   20.0m.   EoT "},
+      {1, 2, "          Affichage : Navigation     lever et coucher au fuseau TU",
+       "Jeudi, jan 15, 2026  à 12h  0m  0s TU    JJ 2461056.00000",
+       "Position  45°30.000'N   2°00.000'E. Altitude   20.0m. Éq. temps "},
+  };
+  for (const Case& c : cases) {
+    useLanguage(c.language);
+    compute(c.menu, "Sun", 0);
+    drawDetailHeader();
+    const std::string heading = c.heading;
+    EXPECT_EQ(row(4).substr(0, heading.size() + 2), heading + "+ ") << c.language;
+    EXPECT_EQ(at(4, 67, 8), "+ 1h  0m") << row(4);
+    EXPECT_EQ(at(6, 5, 70).substr(0, std::string(c.instant).size()), c.instant);
+    const std::string observer = c.observer;
+    EXPECT_EQ(row(7).substr(4, observer.size()), observer);
+    // The equation of time at level 4 ends the row; mid-January it is about
+    // 9 minutes (mean minus apparent time).
+    const std::string eot = printed([] { printTimeHms(state.equationOfTime, 4); });
+    EXPECT_EQ(row(7).substr(4 + observer.size(), eot.size()), eot);
+    EXPECT_NEAR(results.equationOfTime * 43200.0 / kPi, 9 * 60 + 15, 30.0);
+    EXPECT_EQ(state.modeWord, "YES");
+  }
+}
+
+TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
+  struct Case {
+    double zone;
+    const char* shown;
+  };
+  const Case cases[] = {{-5.5, "- 5h 30m"}, {-0.00005, "+ 0h  0m"}, {12.75, "+12h 45m"}};
+  for (const Case& c : cases) {
+    state.timeZone = c.zone;
+    state.activeMenu = 2;
+    drawDetailHeader();
+    EXPECT_EQ(at(4, 67, 8), c.shown) << c.zone;
+  }
+}
+
+TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
+  // Two characters: column 62; otherwise 57 + the length.
+  state.uiStrings[204] = "NV";
+  state.activeMenu = 2;
+  drawDetailHeader();
+  EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
+  state.uiStrings[190] = "Astro";
+  state.activeMenu = 3;
+  drawDetailHeader();
+  EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
+}
+
+TEST_F(BodyScreenTest, greenwich_hour_angle_refreshes_sidereal_time_and_restores_the_word) {
+  compute(2, "Sun", 0);
+  state.greenwichSiderealTime = 0.0;  // stale: the "StarNew" run brings it back
+  state.modeWord = "YES";
+  const double gha = greenwichHourAngle(results.apparentRightAscension);
+  EXPECT_EQ(state.modeWord, "YES");
+  EXPECT_DOUBLE_EQ(state.greenwichSiderealTime, results.greenwichSiderealTime);
+  EXPECT_EQ(state.altitude, results.altitude);  // body results untouched
+  EXPECT_GE(gha, 0.0);
+  EXPECT_LT(gha, kTwoPi);
+  // 12 h UT with the equation of time E (mean minus apparent): the Sun is E
+  // short of the Greenwich meridian, GHA = 360° - E.
+  EXPECT_NEAR(gha, kTwoPi - results.equationOfTime, 1.0 * kArcsecond);
+  // Right ascensions on both sides of the sidereal time stay in 0..2 pi.
+  for (double offset : {-3.0, -0.1, 0.1, 3.0}) {
+    const double h = greenwichHourAngle(state.greenwichSiderealTime + offset);
+    EXPECT_GE(h, 0.0);
+    EXPECT_LT(h, kTwoPi);
+    EXPECT_NEAR(std::remainder(h + offset, kTwoPi), 0.0, 1e-12);
+  }
+}
+
+TEST_F(BodyScreenTest, rise_line_labels_by_status_and_body) {
+  const float rise = static_cast<float>(6.5 * kPi / 12);      // 06h30m
+  const float transit = static_cast<float>(12.25 * kPi / 12);  // 12h15m
+  const float set = static_cast<float>(18.0 * kPi / 12);      // 18h00m
+  struct Case {
+    RiseLabels labels;
+    int16 status;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {RiseLabels::SunPlanetStar, kRisesAndSets, ui(229) + "06h30m" + ui(48) + "12h15m" + ui(49) + "18h00m"},
+      {RiseLabels::SunPlanetStar, kAboveHorizonAllDay, ui(169) + "12h15m"},
+      {RiseLabels::SunPlanetStar, kBelowHorizonAllDay, ui(170) + "12h15m"},
+      {RiseLabels::Moon, kRisesAndSets, ui(222) + "06h30m" + ui(53) + "12h15m" + ui(52) + "18h00m"},
+      {RiseLabels::Moon, kAboveHorizonAllDay, ui(242) + "12h15m"},
+      {RiseLabels::Moon, kBelowHorizonAllDay, ui(243)},
+  };
+  for (const Case& c : cases) {
+    clearRows(23, 23);
+    drawRiseLine(c.labels, rise, transit, set, c.status);
+    const std::string r = row(23);
+    EXPECT_EQ(r.substr(0, 9), std::string(9, ' '));
+    EXPECT_EQ(r.substr(9, c.shown.size()), c.shown);
+    EXPECT_EQ(r.find_first_not_of(' ', 9 + c.shown.size()), std::string::npos) << r;
+    EXPECT_EQ(screen::cursorRow(), 24);
+    EXPECT_EQ(screen::cursorColumn(), 1);
+  }
+}
+
+// Row 23 on a day without a rising or without a setting: the dash text, as
+// wide as the time, in its place.
+TEST_F(BodyScreenTest, rise_line_of_a_day_without_a_rise_or_a_set) {
+  const float rise = static_cast<float>(6.5 * kPi / 12);
+  const float transit = static_cast<float>(12.25 * kPi / 12);
+  const float set = static_cast<float>(18.0 * kPi / 12);
+  struct Case {
+    RiseLabels labels;
+    bool noRise;
+    bool noSet;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {RiseLabels::Moon, true, false, ui(222) + "--h--m" + ui(53) + "12h15m" + ui(52) + "18h00m"},
+      {RiseLabels::Moon, false, true, ui(222) + "06h30m" + ui(53) + "12h15m" + ui(52) + "--h--m"},
+      {RiseLabels::SunPlanetStar, false, true, ui(229) + "06h30m" + ui(48) + "12h15m" + ui(49) + "--h--m"},
+  };
+  EXPECT_EQ(std::string(kNoEventTime).size(), std::string("06h30m").size());
+  for (const Case& c : cases) {
+    clearRows(23, 23);
+    drawRiseLine(c.labels, rise, transit, set, kRisesAndSets, c.noRise, c.noSet);
+    const std::string r = row(23);
+    EXPECT_EQ(r.substr(9, c.shown.size()), c.shown);
+    EXPECT_EQ(r.find_first_not_of(' ', 9 + c.shown.size()), std::string::npos) << r;
+  }
+}
+
+TEST_F(BodyScreenTest, azimuth_from_north) {
+  const double cases[][2] = {{0.0, kPi}, {kPi, 0.0}, {1.5 * kPi, 0.5 * kPi}, {0.25 * kPi, 1.25 * kPi}};
+  for (const auto& c : cases) {
+    state.azimuth = c[0];
+    const double shown = computeAzimuthFromNorth();
+    EXPECT_NEAR(shown, c[1], 1e-15);
+    EXPECT_EQ(azimuthFromNorth, shown);
+  }
+}
+
+}  // namespace

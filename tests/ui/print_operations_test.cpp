@@ -1,0 +1,184 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/state.h"
+#include "format_test_support.h"
+#include "platform/screen.h"
+#include "ui/formatting.h"
+
+namespace {
+
+using format_test::captured;
+using format_test::expected;
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
+
+class print_operations_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    const char* months[] = {"NIL", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int m = 0; m <= 12; ++m) state.monthNames[static_cast<std::size_t>(m)] = months[m];
+  }
+};
+
+TEST_F(print_operations_test, print_date) {
+  struct Case {
+    CalendarDate date;
+    const char* result;
+  };
+  const Case cases[] = {
+      {{2001, 1, 5.3}, "Jan␣05,␣2001␣"},
+      {{2001, 3, 9.99}, "Mar␣09,␣2001␣"},
+      {{2001, 3, 10.0}, "Mar␣10,␣2001␣"},
+      {{2024, 12, 31.999}, "Dec␣31,␣2024␣"},
+      {{0, 1, 1.0}, "Jan␣01,␣␣␣␣0␣"},
+      {{-500, 6, 15.5}, "Jun␣15,␣␣-500BC"},
+      {{-4712, 1, 1.5}, "Jan␣01,␣-4712BC"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printDate(c.date); }), expected(c.result)) << c.result;
+  }
+}
+
+TEST_F(print_operations_test, print_date_uses_the_month_names_of_the_language) {
+  state.monthNames[2] = "f\x82v";  // code page 437 e acute
+  EXPECT_EQ(captured([] { printDate({1999, 2, 7.0}); }), "fév 07, 1999 ");
+}
+
+TEST_F(print_operations_test, print_degrees_minutes) {
+  struct Case {
+    double angle;  // radians
+    const char* picture;
+    bool southLetter;  // modeWord "YES"
+    const char* result;
+  };
+  const double thirtyDegrees = 0.5235987755982988;
+  const Case cases[] = {
+      {51.4772 * kRadiansPerDegree, "##.###", false, "␣␣51°28.632'"},
+      {-23.44 * kRadiansPerDegree, "##.#", true, "S␣23°26.4'"},
+      {-23.44 * kRadiansPerDegree, "##.#", false, "␣␣23°26.4'"},
+      {23.44 * kRadiansPerDegree, "##.#", true, "␣␣23°26.4'"},
+      // Rounded minutes of 10 keep the picture; below 10 a leading zero.
+      {(10 + 9.6 / 60) * kRadiansPerDegree, "##.###", false, "␣␣10°␣9.600'"},
+      {(10 + 9.4 / 60) * kRadiansPerDegree, "##.###", false, "␣␣10°09.400'"},
+      // 29.999999999999996 degrees before the addend.
+      {thirtyDegrees, "##.###", false, "␣␣30°00.000'"},
+      {-thirtyDegrees, "##.###", false, "␣␣30°00.000'"},
+      {-thirtyDegrees, "##.###", true, "S␣30°00.000'"},
+      {0.0, "##.#", true, "␣␣␣0°00.0'"},
+      // Minutes are not carried into the degrees.
+      {10.99999 * kRadiansPerDegree, "##.#", false, "␣␣10°60.0'"},
+      {(179 + 59.9996 / 60) * kRadiansPerDegree, "##.###", false, "␣179°60.000'"},
+  };
+  for (const auto& c : cases) {
+    state.modeWord = c.southLetter ? "YES" : "";
+    const double angle = c.angle;
+    EXPECT_EQ(captured([&] { printDegreesMinutes(angle, c.picture); }), expected(c.result)) << c.result;
+  }
+}
+
+TEST_F(print_operations_test, print_angle_dms) {
+  struct Case {
+    double degrees;
+    int level;
+    const char* result;
+  };
+  const Case cases[] = {
+      {23.4392911, 6, "␣23°26'21.45\""},
+      {-0.5, 4, "␣-0°30'␣0\""},
+      {-12.5, 2, "-12°30'"},
+      {-12.5, 4, "-12°30'␣0\""},
+      {1.23456789, 7, "␣␣1°14'␣4.444\""},
+      {1.23456789, 5, "␣␣1°14'␣4.4\""},
+      {1.23456789, 4, "␣␣1°14'␣4\""},
+      // Carries: the half unit reaches the minutes and the degrees.
+      {59.9999, 4, "␣60°␣0'␣0\""},
+      {10.99999999, 6, "␣11°␣0'␣0.00\""},
+      {29.9999, 2, "␣30°␣0'"},
+      {0.0, 4, "␣␣0°␣0'␣0\""},
+      {359.5, 2, "359°30'"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printAngleDms(c.degrees * kRadiansPerDegree, c.level); }), expected(c.result))
+        << c.degrees << " level " << c.level;
+  }
+}
+
+TEST_F(print_operations_test, print_hour_minute) {
+  struct Case {
+    double hours;
+    const char* result;
+  };
+  const Case cases[] = {
+      {5.5, "05h30m"},
+      {0.0, "00h00m"},
+      {12.25, "12h15m"},
+      {9.0 + 5.0 / 60, "09h05m"},
+      {23.999, "24h00m"},  // the minutes carry; hours are not reduced to 24
+      {9.9999, "10h00m"},
+      {-1.5, "-01h30m"},
+      {-0.01, "-00h01m"},
+  };
+  for (const auto& c : cases) {
+    const float time = static_cast<float>(c.hours * kRadiansPerHour);
+    EXPECT_EQ(captured([&] { printHourMinute(time); }), expected(c.result)) << c.hours;
+  }
+}
+
+TEST_F(print_operations_test, print_time_hms) {
+  struct Case {
+    double hours;
+    int level;
+    const char* result;
+  };
+  const Case cases[] = {
+      {14.5125, 4, "14h␣30m␣45s"},
+      {-1.25, 2, "-␣1h␣15m␣"},
+      {-0.5, 4, "-␣0h␣30m␣␣0s"},
+      {5.5, 2, "␣5h␣30m␣"},
+      {0.0, 2, "␣0h␣␣0m␣"},
+      {1 + 2.0 / 60 + 3.456 / 3600, 6, "␣1h␣␣2m␣␣3.46s"},
+      {1 + 2.0 / 60 + 3.4567 / 3600, 7, "␣1h␣␣2m␣␣3.457s"},
+      {1 + 2.0 / 60 + 3.44 / 3600, 5, "␣1h␣␣2m␣␣3.4s"},
+      // After a carry the seconds show zero, never a negative value.
+      {0.99999999, 6, "␣1h␣␣0m␣␣0.00s"},
+      {23.99999, 4, "24h␣␣0m␣␣0s"},
+      // Overflow of the hour field.
+      {1234.0, 2, "%1234h␣␣0m␣"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printTimeHms(c.hours * kRadiansPerHour, c.level); }), expected(c.result))
+        << c.hours << " level " << c.level;
+  }
+  // Values between -1e-18 and 0 count as positive.
+  EXPECT_EQ(captured([] { printTimeHms(-1e-19, 2); }), expected("␣0h␣␣0m␣"));
+}
+
+TEST_F(print_operations_test, half_unit_table) {
+  const auto table = halfUnitTable();
+  const double units[] = {2, 20, 120, 1200, 7200, 72000, 720000, 7200000};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(table[static_cast<std::size_t>(i)], 1.0 / units[i]) << i;
+}
+
+TEST_F(print_operations_test, output_goes_to_the_screen_cursor_by_default) {
+  screen::reset();
+  screen::locate(5, 10);
+  printTimeHms(14.5125 * kRadiansPerHour, 4);
+  EXPECT_EQ(screen::rowText(5).substr(9, 11), "14h 30m 45s");
+  EXPECT_EQ(screen::cursorColumn(), 21);
+  // A sink chosen for the call takes the text instead; the screen is kept.
+  std::string line;
+  {
+    TextOutput printer([&line](const std::string& s) { line += s; });
+    printHourMinute(static_cast<float>(5.5 * kRadiansPerHour));
+  }
+  EXPECT_EQ(line, "05h30m");
+  EXPECT_EQ(screen::cursorColumn(), 21);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include "ui/detail_header.h"
+
+#include <cmath>
+
+#include "core/angles.h"
+#include "engine/driver.h"
+#include "bodies/rise_set.h"
+#include "platform/screen.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
+#include "ui/windows.h"
+
+double azimuthFromNorth = 0.0;
+
+namespace {
+
+// UI strings of the instant and observer lines.
+constexpr int kAtString = 132;
+constexpr int kPositionString = 180;
+constexpr int kHeightLabelString = 207;
+constexpr int kEquationOfTimeString = 104;
+
+constexpr int kBrightWhite = 15;
+constexpr double kRadiansPerHour = kPi / 12.0;
+
+constexpr int kVariantAstronomyString = 190;
+constexpr int kVariantNavigationString = 204;
+constexpr int kHeadingDisplayString = 168;
+constexpr int kHeadingRiseSetString = 134;
+constexpr int kJulianDayString = 154;
+
+// Labels of the rise line: before the rise, between rise and transit,
+// between transit and set, and the leads of status 1 and 2.
+struct RiseLineStrings {
+  int rise;
+  int transit;
+  int set;
+  int aboveAllDay;
+  int belowAllDay;
+};
+const RiseLineStrings kSunPlanetStarRiseLine = {229, 48, 49, 169, 170};
+const RiseLineStrings kMoonRiseLine = {222, 53, 52, 242, 243};
+
+}  // namespace
+
+const std::string& uiText(int n) { return state.uiStrings[n]; }
+
+void printAt(int row, int column, const std::string& text) {
+  screen::locate(row, column);
+  screen::print(text);
+}
+
+void printText(const std::string& text) { screen::print(text); }
+
+void endLine() {
+  const int next = screen::cursorRow() + 1;
+  screen::locate(next > kScreenRows ? kScreenRows : next, 1);
+}
+
+double computeAzimuthFromNorth() {
+  double a = state.azimuth - kPi;
+  if (a < 0.0) a += kTwoPi;
+  azimuthFromNorth = a;
+  return a;
+}
+
+void printObserverHeight() {
+  if (state.heightUnitFactor == 1.0f) {
+    printPicture("#####.#m.", state.observerHeight);
+  } else {
+    printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
+  }
+}
+
+void drawInstantRow() {
+  screen::locate(6, 5);
+  printInstantLine(kJulianDayString);
+  endLine();
+}
+
+void drawDetailHeader() {
+  const std::string& word =
+      uiText(state.activeMenu == 3 ? kVariantAstronomyString : kVariantNavigationString);
+  std::string heading = uiText(kHeadingDisplayString) + word + uiText(kHeadingRiseSetString);
+  showHeading(heading, 4);
+
+  screen::setColours(kBrightWhite, state.normalBackground);
+  const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
+  screen::locate(4, zoneColumn);
+  // A zone a hair below 0 h gets the "+" and no second sign.
+  const bool plus = state.timeZone > -0.0001;
+  if (plus) printText("+");
+  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+  setNormalColours();
+
+  drawInstantRow();
+
+  screen::locate(7, 5);
+  printObserverLine();
+  state.modeWord = "YES";
+}
+
+void startDetailScreen(const std::string& title) {
+  clearRows(3, 23);
+  state.modeWord.clear();
+  std::string heading = title;
+  showHeading(heading, 3);
+  drawDetailHeader();
+}
+
+double greenwichHourAngle(double rightAscension) {
+  const std::string word = state.modeWord;
+  state.modeWord = "StarNew";
+  computeEphemeris();
+  state.modeWord = word;
+  double hourAngle = state.greenwichSiderealTime - rightAscension;
+  if (hourAngle < 0.0) hourAngle += kTwoPi;
+  if (hourAngle >= kTwoPi) hourAngle -= kTwoPi;
+  return hourAngle;
+}
+
+void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise,
+                  bool noSet) {
+  const RiseLineStrings& s = labels == RiseLabels::Moon ? kMoonRiseLine : kSunPlanetStarRiseLine;
+  screen::locate(23, 10);
+  switch (status) {
+    case kRisesAndSets:
+      printText(uiText(s.rise));
+      printRiseSetTime(rise, noRise);
+      printText(uiText(s.transit));
+      printHourMinute(transit);
+      printText(uiText(s.set));
+      printRiseSetTime(set, noSet);
+      break;
+    case kAboveHorizonAllDay:
+      printText(uiText(s.aboveAllDay));
+      printHourMinute(transit);
+      break;
+    default:
+      printText(uiText(s.belowAllDay));
+      if (labels != RiseLabels::Moon) printHourMinute(transit);
+      break;
+  }
+  endLine();
+}
+
+void printComputedAltitude(double altitude, const std::string& minutesPicture) {
+  const int row = screen::cursorRow();
+  const int column = screen::cursorColumn();
+  printDegreesMinutes(altitude, minutesPicture);
+  if (altitude < 0.0) {
+    Cell sign = screen::cellAt(row, column);
+    sign.character = '-';
+    screen::setCell(row, column, sign);
+  }
+}
+
+void printInstantLine(int julianDayLabel) {
+  writeOutput(state.weekdayName + ", ");
+  printDate(state.instantDate);
+  writeOutput(uiText(kAtString));
+  const double day = state.instantDate.day;
+  printTimeHms((day - std::floor(day)) * kTwoPi, 4);
+  writeOutput(uiText(julianDayLabel));
+  printPicture("#######.#####", state.julianDay);
+}
+
+void printObserverLine() {
+  writeOutput(uiText(kPositionString));
+  printDegreesMinutes(state.observerLatitude, "##.###");
+  writeOutput(state.observerLatitude < 0.0 ? "S" : "N");
+  printDegreesMinutes(state.observerLongitude, "##.###");
+  writeOutput(state.observerLongitude < 0.0 ? "E. " : "W. ");
+  writeOutput(uiText(kHeightLabelString));
+  if (state.heightUnitFactor == 1.0f) {
+    printPicture("#####.#m.", state.observerHeight);
+  } else {
+    printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
+  }
+  writeOutput(uiText(kEquationOfTimeString));
+  printTimeHms(state.equationOfTime, 4);
+}

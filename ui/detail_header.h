@@ -1,0 +1,76 @@
+// What every body screen shares: the common start (cleared work area, body
+// title, header), the header of rows 4 to 7 (variant, zone, instant,
+// observer, equation of time), the Greenwich hour angle of a right ascension,
+// the rise line of row 23, and the small layout steps of the screens.
+#pragma once
+
+#include <string>
+
+#include "core/state.h"
+
+// The body's azimuth counted from the north through the east (radians, 0 to
+// 2 pi), set by each body screen before its sight reduction reads it.
+extern double azimuthFromNorth;
+
+// Sets azimuthFromNorth from state.azimuth (counted from the south through
+// the west): azimuth - pi, plus 2 pi when negative. Returns it.
+double computeAzimuthFromNorth();
+
+// Rows 4 to 7: the heading with the variant word of state.activeMenu (3
+// astronomy, else navigation) and the zone, the instant (weekday, date, UT,
+// Julian day), the observer's position and height and the equation of time.
+// Leaves state.modeWord "YES", so that later degree values show "S" when
+// negative.
+void drawDetailHeader();
+
+// The common start of the Sun, planet, Moon and star screens: rows 3 to 23
+// cleared, modeWord empty, the title centred on row 3, then the header.
+void startDetailScreen(const std::string& title);
+
+// The Greenwich hour angle of a right ascension (radians), 0 to 2 pi: the
+// Greenwich sidereal time, first refreshed by a driver run with the word
+// "StarNew" (time and frame fields only; modeWord is restored), minus the
+// right ascension.
+double greenwichHourAngle(double rightAscension);
+
+// The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
+// prints it with modeWord empty, but with "-" in the sign position when the
+// body is below the horizon: shown without a sign, a body 20 degrees below
+// the horizon read as 20 degrees above it.
+void printComputedAltitude(double altitude, const std::string& minutesPicture);
+
+// Which labels the rise line uses: those of the Sun, a planet or a star, or
+// those of the Moon.
+enum class RiseLabels { SunPlanetStar, Moon };
+
+// Row 23 from column 10: rise, transit and set (zone times, radians of time)
+// with the labels of the status; the Moon below the horizon all day shows
+// its label alone. With status 0, noRise (noSet) shows kNoEventTime in place
+// of the rise (set) time: the body does not rise (set) that day. The line is
+// ended.
+void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise = false,
+                  bool noSet = false);
+
+// Layout steps of the screens: text at a row and column, text at the cursor,
+// and the end of a line (the cursor to column 1 of the next row).
+void printAt(int row, int column, const std::string& text);
+void printText(const std::string& text);
+void endLine();
+
+// UI string n of the loaded table.
+const std::string& uiText(int n);
+
+// The observer's height as the header shows it: "#####.#m." in metres when
+// heightUnitFactor is exactly 1, else "###### ft".
+void printObserverHeight();
+
+// Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day;
+// the line is ended.
+void drawInstantRow();
+
+// Weekday, date, time of day (UT), Julian day; the Julian day follows UI
+// string julianDayLabel (the summary's, or the detail screens' 154).
+constexpr int kSummaryJulianDayLabel = 155;
+void printInstantLine(int julianDayLabel = kSummaryJulianDayLabel);
+// Latitude, longitude, height and the equation of time.
+void printObserverLine();

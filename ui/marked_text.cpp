@@ -1,0 +1,45 @@
+#include "ui/marked_text.h"
+
+#include "core/state.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+void setBaseColours(int mode, const MenuColours& colours) {
+  if (mode == kMarkedHighlighted) {
+    screen::setColours(colours.alertForeground, colours.selectionBackground);
+  } else {
+    screen::setColours(colours.menuForeground, colours.menuBackground);
+  }
+}
+
+MenuColours currentMenuColours() {
+  return MenuColours{state.menuForeground,      state.menuBackground, state.alertForeground,
+                     state.selectionBackground, state.boxForeground,  state.boxBackground};
+}
+
+void printMarked(const std::string& label, const std::string& marker, int mode,
+                 const MenuColours& colours) {
+  std::size_t i = 0;
+  while (i < label.size()) {
+    if (!marker.empty() && label.compare(i, marker.size(), marker) == 0) {
+      i += marker.size();
+      if (i >= label.size()) break;
+      if (mode == kMarkedHighlighted) {
+        screen::setColours(colours.alertForeground, colours.selectionBackground);
+      } else {
+        screen::setColours(colours.boxForeground, colours.boxBackground);
+      }
+    }
+    screen::printCharacter(static_cast<unsigned char>(label[i]));
+    ++i;
+    setBaseColours(mode, colours);
+  }
+}
+
+std::string hotLetter(const std::string& label, const std::string& marker) {
+  if (marker.empty()) return {};
+  std::size_t at = label.find(marker);
+  if (at == std::string::npos || at + marker.size() >= label.size()) return {};
+  return foldKey(label.substr(at + marker.size(), 1));
+}
+

@@ -1,0 +1,5 @@
+#include "ui/shell_state.h"
+
+ShellState shellState;
+
+void resetShellState() { shellState = ShellState{}; }

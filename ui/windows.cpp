@@ -1,0 +1,207 @@
+#include "ui/windows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/angles.h"
+#include "platform/screen.h"
+#include "ui/formatting.h"
+#include "ui/shell_state.h"
+
+namespace {
+
+constexpr int kBrightWhite = 15;
+constexpr int kBlack = 0;
+constexpr int kHeaderTextString = 144;
+constexpr int kZoneLabelString = 191;
+constexpr std::size_t kHeadingWidth = 70;
+constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12, hours of a zone to radians
+
+// Code page 437 frame characters.
+constexpr char kTopLeft = '\xC9';      // ╔
+constexpr char kTopRight = '\xBB';     // ╗
+constexpr char kBottomLeft = '\xC8';   // ╚
+constexpr char kBottomRight = '\xBC';  // ╝
+constexpr char kHorizontal = '\xCD';   // ═
+constexpr char kVertical = '\xBA';     // ║
+constexpr char kTitleOpen = '\xB9';    // ╣
+constexpr char kTitleClose = '\xCC';   // ╠
+constexpr char kFullBlock = '\xDB';    // █
+
+struct SchemeEntry {
+  int16 ProgramState::*field;
+  int16 colour;
+  int16 monochrome;
+};
+
+const SchemeEntry kColourSchemes[] = {
+    {&ProgramState::normalForeground, 7, 7},     {&ProgramState::normalBackground, 1, 0},
+    {&ProgramState::fieldBackground, 0, 15},     {&ProgramState::bannerBackground, 4, 15},
+    {&ProgramState::statusBackground, 3, 7},     {&ProgramState::fieldForeground, 15, 0},
+    {&ProgramState::menuForeground, 15, 0},      {&ProgramState::menuBackground, 3, 7},
+    {&ProgramState::alertForeground, 14, 15},    {&ProgramState::selectionBackground, 9, 0},
+    {&ProgramState::boxForeground, 14, 15},      {&ProgramState::boxBackground, 3, 7},
+};
+
+// Nearest integer, halves to even (the default rounding mode).
+int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+// Writes text from (row, column) in the current colours, cut at the right
+// edge of the screen rather than running on into the next row.
+void putText(int row, int column, const std::string& text) {
+  const std::uint8_t attribute = screen::currentAttribute();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    int c = column + static_cast<int>(i);
+    if (c > kScreenColumns) break;
+    screen::setCell(row, c, Cell{static_cast<std::uint8_t>(text[i]), attribute});
+  }
+}
+
+// ⌊(80 - length) / 2⌋ - 1, the centring column of a heading.
+int centringColumn(std::size_t length) {
+  double half = std::floor((kScreenColumns - static_cast<double>(length)) / 2.0);
+  return static_cast<int>(half) - 1;
+}
+
+bool insideScreen(int row, int column) {
+  return row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns;
+}
+
+}  // namespace
+
+void setNormalColours() { screen::setColours(state.normalForeground, state.normalBackground); }
+
+void applyColourScheme(std::string& scheme) {
+  if (scheme.empty()) scheme = "COL";
+  const bool colourColumn = scheme == "COL";
+  if (!(colourColumn && !isColourDisplay())) {
+    for (const SchemeEntry& entry : kColourSchemes) {
+      state.*entry.field = colourColumn ? entry.colour : entry.monochrome;
+    }
+  }
+  setNormalColours();
+}
+
+bool isColourDisplay() { return true; }
+
+int displaySegment() { return isColourDisplay() ? 0xB800 : 0xB000; }
+
+int regionBytes(int left, int right, int top, int bottom) {
+  int width = std::max(0, right - left + 1);
+  int height = std::max(0, bottom - top + 1);
+  return width * height * 2;
+}
+
+void saveRegion(int left, int right, int top, int bottom, RegionBuffer& buffer, int /*segment*/) {
+  buffer.assign(static_cast<std::size_t>(regionBytes(left, right, top, bottom)) + 1, 0);
+  std::size_t i = 0;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (insideScreen(row, column)) {
+        Cell cell = screen::cellAt(row, column);
+        buffer[i] = cell.character;
+        buffer[i + 1] = cell.attribute;
+      }
+      i += 2;
+    }
+  }
+}
+
+void restoreRegion(int left, int right, int top, int bottom, const RegionBuffer& buffer,
+                   int /*segment*/) {
+  std::size_t needed = static_cast<std::size_t>(regionBytes(left, right, top, bottom));
+  if (buffer.size() < needed) return;  // not a buffer of this rectangle
+  std::size_t i = 0;
+  for (int row = top; row <= bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (insideScreen(row, column)) {
+        screen::setCell(row, column,
+                        Cell{static_cast<std::uint8_t>(buffer[i]),
+                             static_cast<std::uint8_t>(buffer[i + 1])});
+      }
+      i += 2;
+    }
+  }
+}
+
+void clearRows(int first, int last) {
+  const std::string blanks(kScreenColumns, ' ');
+  for (int row = std::max(first, 1); row <= std::min(last, kScreenRows); ++row) {
+    putText(row, 1, blanks);
+  }
+}
+
+void drawBox(float topArg, float leftArg, float bottomArg, float rightArg, int frameForeground,
+             int frameBackground, int shadowColour, std::string& title) {
+  const int top = roundHalfEven(topArg);
+  const int left = roundHalfEven(leftArg);
+  const int bottom = roundHalfEven(bottomArg);
+  const int right = roundHalfEven(rightArg);
+  const int height = bottom - top + 1;
+  const int inner = std::max(0, right - left - 1);
+  if (height < 1) return;
+
+  screen::setColours(frameForeground, frameBackground);
+  const std::string rule(static_cast<std::size_t>(inner), kHorizontal);
+  const std::string blank(static_cast<std::size_t>(inner), ' ');
+  for (int i = 1; i <= height; ++i) {
+    std::string line;
+    if (i == 1) {
+      line = kTopLeft + rule + kTopRight;
+    } else if (i == height) {
+      line = kBottomLeft + rule + kBottomRight;
+    } else {
+      line = kVertical + blank + kVertical;
+    }
+    putText(top + i - 1, left, line);
+  }
+
+  screen::setColours(shadowColour, kBlack);
+  for (int row = top + 1; row <= bottom + 1; ++row) putText(row, right + 1, std::string(2, kFullBlock));
+  putText(bottom + 1, left + 2, std::string(static_cast<std::size_t>(std::max(0, right - left)), kFullBlock));
+
+  screen::setColours(frameForeground, frameBackground);
+  if (!title.empty()) {
+    if (title.front() != kTitleOpen) title.insert(title.begin(), kTitleOpen);
+    if (title.back() != kTitleClose) title.push_back(kTitleClose);
+    double column = (right - left - static_cast<double>(title.size())) / 2.0 + left;
+    putText(top, roundHalfEven(column), title);
+  }
+  screen::locate(std::clamp(top, 1, kScreenRows), std::clamp(left, 1, kScreenColumns));
+}
+
+void showHeading(std::string& text, int row) {
+  const int column = std::max(centringColumn(text.size()), 5);
+
+  if (text.empty() || text == shellState.titleLine) {
+    screen::setColours(kBrightWhite, state.statusBackground);
+    clearRows(1, 2);
+    putText(1, 12, state.uiStrings[kHeaderTextString]);
+    putText(2, column, text);
+    setNormalColours();
+    return;
+  }
+
+  if (text == "Z") {
+    clearRows(row, row + 1);
+    screen::setColours(kBrightWhite, state.normalBackground);
+    screen::locate(row, 17);
+    screen::print(state.uiStrings[kZoneLabelString]);
+    // A zone a hair below 0 h gets the "+" and is shown without a second sign.
+    const bool plus = state.timeZone > -0.0001;
+    if (plus) screen::print("+");
+    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+    setNormalColours();
+    return;
+  }
+
+  clearRows(row, row + 1);
+  screen::setColours(kBrightWhite, state.normalBackground);
+  putText(row, column, text.substr(0, kHeadingWidth));
+  if (text.size() > kHeadingWidth) {
+    std::string rest = text.substr(kHeadingWidth);
+    putText(row + 1, std::max(centringColumn(rest.size()), 1), rest);
+  }
+  setNormalColours();
+}

@@ -9,7 +9,7 @@
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "shell/windows.h"
+#include "ui/windows.h"
 
 namespace {
 

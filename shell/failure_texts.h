@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
+#include "core/failure.h"
 #include "platform/keyboard.h"
 
 // "SDATA6.DAT is missing: Sun, Moon, Aries, planets, tides and summary

@@ -324,6 +324,30 @@ void printRiseSetTime(float time, bool noEvent) {
   }
 }
 
+DayEvents dayEventsOf(bool moon) {
+  DayEvents e;
+  if (moon) {
+    e = {state.moonRiseSetStatus, state.moonRiseTime,   state.moonSecondRiseTime, state.moonTransitTime,
+         state.moonSetTime,       state.moonSecondSetTime, state.moonNoRiseThisDay, state.moonTwoRisesThisDay,
+         state.moonNoTransitThisDay, state.moonNoSetThisDay, state.moonTwoSetsThisDay};
+  } else {
+    e = {state.riseSetStatus, state.riseTime,   state.secondRiseTime, state.transitTime,
+         state.setTime,       state.secondSetTime, state.noRiseThisDay, state.twoRisesThisDay,
+         state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
+  }
+  return e;
+}
+
+void printRiseSetTimes(float time, bool noEvent, bool two, float second) {
+  printRiseSetTime(time, noEvent);
+  if (two && !noEvent) {
+    writeOutput(" ");
+    printHourMinute(second);
+  }
+}
+
+int riseSetTimesWidth(bool two) { return two ? 13 : 6; }
+
 void printTimeHms(double time, int level) {
   level = boundedLevel(level);
   if (time < -1e-18) {

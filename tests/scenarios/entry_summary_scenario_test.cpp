@@ -209,6 +209,36 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
   EXPECT_EQ(lines[18], "\f");
 }
 
+// Days without an event and days with two, on the summary, the Moon screen
+// and the printed report. PyEphem 4.1.4 (bench/peers/pyephem_rise_set.py):
+// at 72 N 0 E on 2026 June 9 the Moon rises at 00:32:19 and 23:58:03 UT and
+// sets at 13:35:22; at 35 S 150 E, zone +10, on 2006 June 18 it does not
+// rise (the risings fall at 22:52 the day before and 00:00:02 the day after)
+// and sets at 11:52:37.
+TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
+  struct Case {
+    const char* keys;
+    const char* clock;
+    const char* moonLine;
+  };
+  const Case cases[] = {
+      {"IPL72<Enter>N0<Enter><Enter>ID<Del>2026.0609<Enter><Enter>TOO<Enter>TD<Dump>AM<Dump>", "2026-03-20 12:00:00",
+       "Moon   rise  00h32m 23h58m   transit  06h42m   set  13h35m"},
+      {"IPL-35<Enter>N-150<Enter><Enter>IZ<Del>10<Enter><Enter>ID<Del>2006.0618<Enter><Enter>TOO<Enter>TD<Dump>AM"
+       "<Dump>",
+       "2026-03-20 02:00:00", "Moon   rise  --h--m   transit  05h28m   set  11h53m"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + c.keys, clockAt(c.clock));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    EXPECT_EQ(rowFrom(run.screens[0], 12, 5), c.moonLine);
+    const std::string times = std::string(c.moonLine).substr(7);
+    EXPECT_EQ(rowFrom(run.screens[1], 23, 10), "Zone time:  " + times);
+    EXPECT_TRUE(hasLineStarting(printedLines(run.printerOutput), c.moonLine)) << cp437::toUtf8(run.printerOutput);
+  }
+}
+
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   // A configuration with the summary at start-up, French, Sydney, zone +10.
   resetState();

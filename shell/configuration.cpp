@@ -108,10 +108,19 @@ double getDouble(const std::string& bytes, int record) {
 // smallest typed value is near 1e-16).
 constexpr double kSmallestMagnitude = 1e-30;
 
-// The value when it is a number within [-limit, limit], else 0.
+// A stored value this little beyond its limit is the limit itself: the
+// latitude of a pole written by an older version, which moved every typed
+// number 1e-14 away from zero, lies a few units of the last digit past pi/2.
+constexpr double kLimitTolerance = 1e-12;  // relative
+
+// The value when it is a number within [-limit, limit] (one a hair beyond
+// it taken as the limit), else 0.
 double plausible(double value, double limit) {
   const double magnitude = std::fabs(value);
-  return (std::isfinite(value) && magnitude <= limit && magnitude >= kSmallestMagnitude) ? value : 0.0;
+  if (!std::isfinite(value) || magnitude < kSmallestMagnitude) return 0.0;
+  if (magnitude <= limit) return value;
+  if (magnitude <= limit * (1.0 + kLimitTolerance)) return std::copysign(limit, value);
+  return 0.0;
 }
 
 // (1 + r1) * (1 + 2 * r2) in single precision from two draws in [0, 1) of a

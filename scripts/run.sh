@@ -6,5 +6,5 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" -j"$(nproc)" --target tolmera tolmera_data >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target tolmera tolmera_data
 exec "$root/build/tolmera" "$@"

@@ -42,13 +42,22 @@ constexpr double kMoonStandardHourlyGha = 14.0 + 19.0 / 60.0;  // degrees
 constexpr double kSynodicMonth = 29.530588861;
 constexpr double kNewMoonNearJ2000 = 2451550.09766;
 
-// Sun and planet places are computed twice a day and interpolated to the
-// hour; the Moon is computed every hour. A cubic through four places half a
-// day apart keeps the planets (Venus at inferior conjunction the fastest)
-// within 0.01' of the direct computation.
-constexpr double kNodeStep = 0.5;          // days
-constexpr int kNodeMarginDays = 2;         // nodes before the first day and after the last
-constexpr int kHourMargin = 3;             // hourly samples before and after the run
+// The bulk path. A year of hourly places needs the planetary series (1725
+// terms a body) far less often than every hour: the heliocentric places of
+// the Earth and the planets are evaluated every four days and interpolated;
+// from them the apparent places of the Sun and the planets, and the Moon from
+// its own series, are computed as the driver does every six hours and
+// interpolated to the hour. Each interpolation is an eight-point Lagrange
+// polynomial centred on its interval. The shortest period the series' grid
+// must follow is the Earth's monthly wobble about the Earth-Moon barycentre
+// (29.5 days, 6.5" wide), which it keeps to a few ten-thousandths of an
+// arcsecond; the tests hold the places to the direct computation's.
+constexpr double kSeriesStep = 4.0;    // days, heliocentric places
+constexpr double kPlaceStep = 0.25;    // days, apparent places and the Moon
+constexpr int kPlaceMarginDays = 2;    // place nodes before the first day and after the last
+constexpr int kHourMargin = 3;         // hourly samples before and after the run
+constexpr int kInterpolationPoints = 8;
+
 
 double degrees(double radians) { return radians * kDegreesPerRadian; }
 double turnDegrees(double radians) { return degrees(reduceAngle(radians)); }
@@ -96,7 +105,8 @@ EquatorialPosition apparentPlace(const SphericalPosition& geocentric, const Fram
 
 // Cubic (four-point Lagrange) interpolation in a table of equally spaced
 // values at the fractional index x; x must leave one value before and two
-// after its interval.
+// after its interval. For the hourly tables, whose values follow the hour
+// angle's near-linear growth.
 double interpolate(const std::vector<double>& v, double x) {
   const double base = std::floor(x);
   std::size_t i = static_cast<std::size_t>(std::clamp(base, 1.0, static_cast<double>(v.size() - 3)));
@@ -114,55 +124,138 @@ void unwrap(std::vector<double>& v) {
   for (std::size_t i = 1; i < v.size(); ++i) v[i] = v[i - 1] + reduceAngleSigned(v[i] - v[i - 1]);
 }
 
-// Places at the nodes, half a day apart.
-struct NodeTable {
-  double firstJulianDay = 0.0;
-  std::vector<double> sunRa, sunDec, sunDistance, sunLongitude;
-  std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
-
-  double indexOf(double julianDay) const { return (julianDay - firstJulianDay) / kNodeStep; }
+// Equally spaced nodes: the argument of node k is first + k step.
+struct Grid {
+  double first = 0.0;
+  double step = 0.0;
+  std::size_t count = 0;
+  double argument(std::size_t k) const { return first + static_cast<double>(k) * step; }
 };
 
-NodeTable computeNodes(double firstJulianDay, int count) {
-  NodeTable t;
-  t.firstJulianDay = firstJulianDay;
-  std::vector<Frame> frames(static_cast<std::size_t>(count));
-  for (int k = 0; k < count; ++k) frames[static_cast<std::size_t>(k)] = frameAt(firstJulianDay + k * kNodeStep);
+// The weights of the eight nodes around an argument, from node base on:
+// three before its interval, its two ends, three after.
+struct Weights {
+  std::size_t base = 0;
+  std::array<double, kInterpolationPoints> w{};
 
-  std::vector<SphericalPosition> earth(frames.size());
-  loadPlanetSeries(kEarth);
-  for (std::size_t k = 0; k < frames.size(); ++k) {
-    earth[k] = computeHeliocentricPosition(kEarth, frames[k].centuriesTT);
-    const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, earth[k]);
-    const EquatorialPosition p = apparentPlace(sun, frames[k]);
-    t.sunRa.push_back(p.rightAscension);
-    t.sunDec.push_back(p.declination);
-    t.sunDistance.push_back(sun.distance);
-    t.sunLongitude.push_back(sun.longitude);
+  double of(const std::vector<double>& v) const {
+    double sum = 0.0;
+    for (std::size_t k = 0; k < w.size(); ++k) sum += w[k] * v[base + k];
+    return sum;
   }
-  for (int planet = 0; planet < kAlmanacPlanetCount; ++planet) {
-    const int16 body = kPlanetBodies[static_cast<std::size_t>(planet)];
-    auto& ra = t.ra[static_cast<std::size_t>(planet)];
-    auto& dec = t.dec[static_cast<std::size_t>(planet)];
-    auto& magnitude = t.magnitude[static_cast<std::size_t>(planet)];
-    loadPlanetSeries(body);
-    for (std::size_t k = 0; k < frames.size(); ++k) {
-      const double T = frames[k].centuriesTT;
-      const SphericalPosition first = heliocentricToGeocentric(computeHeliocentricPosition(body, T), earth[k]);
-      // One pass of light time; the Earth stays at T.
-      const SphericalPosition heliocentric = computeHeliocentricPosition(body, T - first.distance * kLightTimePerAu);
-      const SphericalPosition geocentric = heliocentricToGeocentric(heliocentric, earth[k]);
-      const EquatorialPosition p = apparentPlace(geocentric, frames[k]);
-      ra.push_back(p.rightAscension);
-      dec.push_back(p.declination);
-      const double illuminated =
-          computeIlluminatedFraction(heliocentric.distance, earth[k].distance, geocentric.distance);
-      magnitude.push_back(computePlanetMagnitude(body, heliocentric.distance, geocentric.distance,
-                                                 arcCosine(2.0 * illuminated - 1.0)));
+};
+
+Weights weightsAt(const Grid& grid, double argument) {
+  constexpr int kBefore = kInterpolationPoints / 2 - 1;
+  const double x = (argument - grid.first) / grid.step;
+  const double lowest = kBefore;
+  const double highest = static_cast<double>(grid.count) - kInterpolationPoints / 2 - 1;
+  const double i = std::clamp(std::floor(x), lowest, highest);
+  Weights r;
+  r.base = static_cast<std::size_t>(i) - kBefore;
+  const double p = x - static_cast<double>(r.base);  // position among nodes 0..7
+  for (int k = 0; k < kInterpolationPoints; ++k) {
+    double weight = 1.0;
+    for (int j = 0; j < kInterpolationPoints; ++j) {
+      if (j != k) weight *= (p - j) / static_cast<double>(k - j);
     }
-    unwrap(ra);
+    r.w[static_cast<std::size_t>(k)] = weight;
+  }
+  return r;
+}
+
+// Heliocentric longitude (continuous), latitude and radius vector of one
+// body from its series, over a grid in Julian centuries of TT.
+struct HeliocentricTable {
+  std::vector<double> longitude, latitude, radius;
+
+  SphericalPosition at(const Weights& w) const { return {w.of(longitude), w.of(latitude), w.of(radius)}; }
+};
+
+HeliocentricTable tabulateSeries(int16 body, const Grid& grid) {
+  HeliocentricTable t;
+  loadPlanetSeries(body);
+  for (std::size_t k = 0; k < grid.count; ++k) {
+    const SphericalPosition p = computeHeliocentricPosition(body, grid.argument(k));
+    t.longitude.push_back(p.longitude);
+    t.latitude.push_back(p.latitude);
+    t.radius.push_back(p.distance);
+  }
+  unwrap(t.longitude);
+  return t;
+}
+
+// Apparent places, every six hours (Julian days of UT); right ascensions
+// continuous.
+struct PlaceTable {
+  Grid grid;
+  std::vector<double> nutationInLongitude, meanObliquity;
+  std::vector<double> sunRa, sunDec, sunDistance, sunLongitude;
+  std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
+  std::vector<double> moonRa, moonDec, moonLongitude, moonLatitude, moonDistance;
+
+  // The node at a Julian day that falls on one.
+  std::size_t nodeAt(double julianDay) const {
+    return static_cast<std::size_t>(std::lround((julianDay - grid.first) / grid.step));
+  }
+};
+
+PlaceTable computePlaces(const Grid& grid) {
+  PlaceTable t;
+  t.grid = grid;
+  std::vector<Frame> frames(grid.count);
+  for (std::size_t k = 0; k < grid.count; ++k) frames[k] = frameAt(grid.argument(k));
+
+  // The series' grid covers the places' instants in TT and their light time
+  // (Saturn's is under two hours) with room for the interpolation's nodes.
+  constexpr double kDaysPerCentury = 36525.0;
+  Grid series;
+  series.step = kSeriesStep / kDaysPerCentury;
+  series.first = frames.front().centuriesTT - (kInterpolationPoints + 1) * series.step;
+  series.count = static_cast<std::size_t>(
+      std::ceil((frames.back().centuriesTT - series.first) / series.step) + kInterpolationPoints + 2);
+  const HeliocentricTable earth = tabulateSeries(kEarth, series);
+  std::array<HeliocentricTable, kAlmanacPlanetCount> planets;
+  for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) planets[p] = tabulateSeries(kPlanetBodies[p], series);
+
+  for (std::size_t k = 0; k < grid.count; ++k) {
+    const Frame& f = frames[k];
+    t.nutationInLongitude.push_back(f.nutationInLongitude);
+    t.meanObliquity.push_back(f.meanObliquity);
+    const Weights now = weightsAt(series, f.centuriesTT);
+    const SphericalPosition earthNow = earth.at(now);
+    const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, earthNow);
+    const EquatorialPosition s = apparentPlace(sun, f);
+    t.sunRa.push_back(s.rightAscension);
+    t.sunDec.push_back(s.declination);
+    t.sunDistance.push_back(sun.distance);
+    t.sunLongitude.push_back(reduceAngle(sun.longitude));
+    for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
+      const SphericalPosition first = heliocentricToGeocentric(planets[p].at(now), earthNow);
+      // One pass of light time; the Earth stays at T.
+      const SphericalPosition heliocentric =
+          planets[p].at(weightsAt(series, f.centuriesTT - first.distance * kLightTimePerAu));
+      const SphericalPosition geocentric = heliocentricToGeocentric(heliocentric, earthNow);
+      const EquatorialPosition e = apparentPlace(geocentric, f);
+      t.ra[p].push_back(e.rightAscension);
+      t.dec[p].push_back(e.declination);
+      const double illuminated =
+          computeIlluminatedFraction(heliocentric.distance, earthNow.distance, geocentric.distance);
+      t.magnitude[p].push_back(computePlanetMagnitude(kPlanetBodies[p], heliocentric.distance, geocentric.distance,
+                                                      arcCosine(2.0 * illuminated - 1.0)));
+    }
+    const MoonPosition moon = computeMoonPosition(f.centuriesTT);
+    const EquatorialPosition m = eclipticToEquatorial(moon.longitude + f.nutationInLongitude, moon.latitude,
+                                                      f.meanObliquity + f.nutationInObliquity);
+    t.moonRa.push_back(m.rightAscension);
+    t.moonDec.push_back(m.declination);
+    t.moonLongitude.push_back(moon.longitude);
+    t.moonLatitude.push_back(moon.latitude);
+    t.moonDistance.push_back(moon.distance);
   }
   unwrap(t.sunRa);
+  unwrap(t.moonRa);
+  for (auto& ra : t.ra) unwrap(ra);
   return t;
 }
 
@@ -170,36 +263,31 @@ NodeTable computeNodes(double firstJulianDay, int count) {
 struct HourTable {
   double firstJulianDay = 0.0;  // of sample 0
   std::vector<double> aries, sunGha, sunDec, moonGha, moonDec, moonParallax, moonSemidiameter;
-  std::vector<double> moonLongitude, moonLatitude, moonDistance;  // geometric, for the phase
   std::array<std::vector<double>, kAlmanacPlanetCount> planetGha, planetDec;
 
   double indexOf(double julianDay) const { return (julianDay - firstJulianDay) * 24.0; }
 };
 
-HourTable computeHours(double firstJulianDay, int count, const NodeTable& nodes) {
+HourTable computeHours(double firstJulianDay, int count, const PlaceTable& places) {
   HourTable t;
   t.firstJulianDay = firstJulianDay;
   for (int k = 0; k < count; ++k) {
     const double jd = firstJulianDay + k / 24.0;
-    const Frame f = frameAt(jd);
-    const MoonPosition moon = computeMoonPosition(f.centuriesTT);
-    const EquatorialPosition m = eclipticToEquatorial(moon.longitude + f.nutationInLongitude, moon.latitude,
-                                                      f.meanObliquity + f.nutationInObliquity);
-    const double x = nodes.indexOf(jd);
-    t.aries.push_back(f.apparentSiderealTime);
-    t.sunGha.push_back(f.apparentSiderealTime - interpolate(nodes.sunRa, x));
-    t.sunDec.push_back(interpolate(nodes.sunDec, x));
-    t.moonGha.push_back(f.apparentSiderealTime - m.rightAscension);
-    t.moonDec.push_back(m.declination);
-    t.moonParallax.push_back(computeMoonParallax(moon.distance));
-    t.moonSemidiameter.push_back(computeMoonSemidiameter(moon.distance));
-    t.moonLongitude.push_back(moon.longitude);
-    t.moonLatitude.push_back(moon.latitude);
-    t.moonDistance.push_back(moon.distance);
-    for (int p = 0; p < kAlmanacPlanetCount; ++p) {
-      const auto i = static_cast<std::size_t>(p);
-      t.planetGha[i].push_back(f.apparentSiderealTime - interpolate(nodes.ra[i], x));
-      t.planetDec[i].push_back(interpolate(nodes.dec[i], x));
+    const Weights w = weightsAt(places.grid, jd);
+    // Sidereal time on UT, the equation of the equinoxes from the nutation.
+    const double siderealTime = computeMeanSiderealTime(toJulianCenturies(jd)) +
+                                std::cos(w.of(places.meanObliquity)) * w.of(places.nutationInLongitude);
+    t.aries.push_back(siderealTime);
+    t.sunGha.push_back(siderealTime - w.of(places.sunRa));
+    t.sunDec.push_back(w.of(places.sunDec));
+    t.moonGha.push_back(siderealTime - w.of(places.moonRa));
+    t.moonDec.push_back(w.of(places.moonDec));
+    const double distance = w.of(places.moonDistance);
+    t.moonParallax.push_back(computeMoonParallax(distance));
+    t.moonSemidiameter.push_back(computeMoonSemidiameter(distance));
+    for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
+      t.planetGha[p].push_back(siderealTime - w.of(places.ra[p]));
+      t.planetDec[p].push_back(w.of(places.dec[p]));
     }
   }
   unwrap(t.aries);
@@ -382,10 +470,12 @@ AlmanacDate addDays(const AlmanacDate& date, int count) { return dateOf(julianDa
 
 std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, const AlmanacContents& contents) {
   const double firstDay = julianDayOf(first);
-  const double nodeStart = firstDay - kNodeMarginDays;
-  const int nodeCount = static_cast<int>((count + 2 * kNodeMarginDays) / kNodeStep) + 1;
-  const NodeTable nodes = computeNodes(nodeStart, nodeCount);
-  const HourTable hours = computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, nodes);
+  Grid grid;
+  grid.first = firstDay - kPlaceMarginDays;
+  grid.step = kPlaceStep;
+  grid.count = static_cast<std::size_t>((count + 2 * kPlaceMarginDays) / kPlaceStep) + 1;
+  const PlaceTable places = computePlaces(grid);
+  const HourTable hours = computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, places);
 
   std::vector<AlmanacDay> days;
   days.reserve(static_cast<std::size_t>(count));
@@ -416,9 +506,8 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
 
     const std::size_t h12 = h0 + 12;
     const std::size_t h24 = h0 + 24;
-    const double noonNode = nodes.indexOf(dayStart + 0.5);
-    const auto noon = static_cast<std::size_t>(std::lround(noonNode));
-    day.sunSd = computeSemidiameter(0, nodes.sunDistance[noon]) / kMinutesPerDegree;
+    const std::size_t noon = places.nodeAt(dayStart + 0.5);
+    day.sunSd = computeSemidiameter(0, places.sunDistance[noon]) / kMinutesPerDegree;
     day.sunD = degrees(hours.sunDec[h24] - hours.sunDec[h0]) * kMinutesPerDegree / 24.0;
     day.equationOfTime0h = foldDegrees(degrees(hours.sunGha[h0]) + 180.0) * kMinutesOfTimePerDegree;
     day.equationOfTime12h = foldDegrees(degrees(hours.sunGha[h12])) * kMinutesOfTimePerDegree;
@@ -429,15 +518,15 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
     const double noonDeltaT = computeDeltaT(toJulianCenturies(dayStart + 0.5));
     day.moonAgeDays = moonAge(dayStart + 0.5, noonDeltaT);
     day.moonIlluminatedPercent =
-        illuminatedPercent(hours.moonLongitude[h12], hours.moonLatitude[h12], hours.moonDistance[h12],
-                           nodes.sunLongitude[noon], nodes.sunDistance[noon] * kKilometresPerAu);
+        illuminatedPercent(places.moonLongitude[noon], places.moonLatitude[noon], places.moonDistance[noon],
+                           places.sunLongitude[noon], places.sunDistance[noon] * kKilometresPerAu);
 
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
       PlanetDay& planet = day.planets[p];
       const double change = degrees(hours.planetGha[p][h24] - hours.planetGha[p][h0]);
       planet.v = foldDegrees(change) / 24.0 * kMinutesPerDegree;
       planet.d = degrees(hours.planetDec[p][h24] - hours.planetDec[p][h0]) * kMinutesPerDegree / 24.0;
-      planet.magnitude = nodes.magnitude[p][noon];
+      planet.magnitude = places.magnitude[p][noon];
       planet.meridianPassage = passageHour(hours.planetGha[p], h0, 0.0);
     }
     if (contents.events) fillEvents(day, dayStart, hours);

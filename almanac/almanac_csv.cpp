@@ -5,12 +5,27 @@
 
 namespace {
 
-// Appends ",value" with the decimals given, or "," for no value.
-void field(std::string& row, double value, const char* format) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
+// Appends ",value" with the decimals given (a year of hourly rows is half
+// a million numbers: written by hand, not through printf). A value that
+// rounds to zero has no sign.
+void field(std::string& row, double value, int decimals) {
+  static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
   row += ',';
-  row += text;
+  long long scaled = std::llround(value * kScale[decimals]);
+  if (scaled < 0) {
+    row += '-';
+    scaled = -scaled;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled > 0 || n <= decimals);
+  for (int i = n - 1; i >= 0; --i) {
+    row += digits[i];
+    if (i == decimals && decimals > 0) row += '.';
+  }
 }
 
 void empty(std::string& row, int count) { row.append(static_cast<std::size_t>(count), ','); }
@@ -44,9 +59,9 @@ std::string textField(const std::string& text) {
   return quoted + "\"";
 }
 
-constexpr const char* kDegrees = "%.5f";
-constexpr const char* kMinutes = "%.2f";
-constexpr const char* kMagnitude = "%.2f";
+constexpr int kDegrees = 5;    // 1e-5 degree
+constexpr int kMinutes = 2;    // 0.01'
+constexpr int kMagnitude = 2;
 
 }  // namespace
 

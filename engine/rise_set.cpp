@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bodies/moon_ephemeris.h"
+#include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/frames.h"
@@ -17,7 +18,6 @@ constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-constexpr double kMoonParallaxFactor = 0.7275;
 
 struct Tabulation {
   std::array<double, 4> alpha{};
@@ -43,30 +43,49 @@ Instant frameInstant(const std::optional<Instant>& frameAt, double base) {
   return Instant::fromUT(base * kDaysPerCentury + kJ2000 + 0.5);
 }
 
-RiseTransitSet search(Tabulation& t, const LocalDay& day, const Observer& observer, double base, double deltaT) {
+// The three-point method gives the transit; the risings and settings come
+// from the crossing search (day), which finds the days where the body only
+// just rises or sets, and the days with two.
+RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Observer& observer, double base,
+                      double deltaT) {
   const RiseSetTimes times = searchRiseTransitSet(t.alpha, t.delta, t.h0, -observer.longitude, observer.latitude,
                                                   base, deltaT);
   RiseTransitSet r;
-  (void)day;
-  r.state = times.status == kAboveHorizonAllDay   ? DayState::AboveAllDay
-            : times.status == kBelowHorizonAllDay ? DayState::BelowAllDay
-                                                  : DayState::RisesAndSets;
+  r.state = day.status == kAboveHorizonAllDay   ? DayState::AboveAllDay
+            : day.status == kBelowHorizonAllDay ? DayState::BelowAllDay
+                                                : DayState::RisesAndSets;
   r.dayStartCenturies = base;
   r.dayStartUT = base * kDaysPerCentury + kJ2000;
-  r.dayAngles = RiseSetDayAngles{times.rise, times.transit, times.set, times.noRise, times.noSet};
-  r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
-  r.transitUT = r.transit.julianDayUT;
+  RiseSetDayAngles& a = r.dayAngles;
+  a.rise = times.rise;
+  a.transit = times.transit;
+  a.set = times.set;
+  a.noTransit = times.noTransit;
+  if (!times.noTransit) {
+    r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
+    r.transitUT = r.transit.julianDayUT;
+  }
   if (r.state == DayState::RisesAndSets) {
-    if (!times.noRise) {
-      r.rising = DayEvent{true, r.dayStartUT + times.riseDays};
-      r.risings.push_back(r.rising.julianDayUT);
-    }
-    if (!times.noSet) {
-      r.setting = DayEvent{true, r.dayStartUT + times.setDays};
-      r.settings.push_back(r.setting.julianDayUT);
-    }
+    a.noRise = day.riseCount == 0;
+    a.noSet = day.setCount == 0;
+    a.twoRises = day.riseCount > 1;
+    a.twoSets = day.setCount > 1;
+    if (day.riseCount > 0) a.rise = day.rise[0];
+    if (day.setCount > 0) a.set = day.set[0];
+    if (a.twoRises) a.secondRise = day.rise[1];
+    if (a.twoSets) a.secondSet = day.set[1];
+    for (int k = 0; k < day.riseCount; ++k) r.risings.push_back(r.dayStartUT + day.riseDays[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < day.setCount; ++k) r.settings.push_back(r.dayStartUT + day.setDays[static_cast<std::size_t>(k)]);
+    if (!r.risings.empty()) r.rising = DayEvent{true, r.risings.front()};
+    if (!r.settings.empty()) r.setting = DayEvent{true, r.settings.front()};
   }
   return r;
+}
+
+DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& observer, double base,
+                                          double deltaT) {
+  return findRisingsAndSettingsFromTables(t.alpha, t.delta, t.h0, -observer.longitude, observer.latitude, base,
+                                          deltaT);
 }
 
 }  // namespace
@@ -119,7 +138,16 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
       store(t, c, g.longitude, g.latitude, frame.meanObliquity);
     }
   }
-  return search(t, day, observer, base, frame.deltaT);
+  // The Moon's risings and settings from its own place at every step of the
+  // search: the three-point method is minutes to hours off where the Moon
+  // grazes the horizon (near circumpolar declinations, latitudes 60 to 72
+  // degrees), and misses the days with two.
+  const DayRisingsAndSettings crossings =
+      body == Body::Moon
+          ? findMoonRisingsAndSettings(base, frame.deltaT, frame.meanObliquity + frame.nutation.inObliquity,
+                                       kOtherStandardAltitude, -observer.longitude, observer.latitude)
+          : crossingsFromTables(t, observer, base, frame.deltaT);
+  return search(t, crossings, observer, base, frame.deltaT);
 }
 
 RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, const Observer& observer,
@@ -130,7 +158,7 @@ RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, cons
   Tabulation t;
   t.h0 = kOtherStandardAltitude;
   holdFixed(t, steps.apparentRightAscension, steps.apparentDeclination);
-  return search(t, day, observer, base, at.deltaTSeconds());
+  return search(t, crossingsFromTables(t, observer, base, at.deltaTSeconds()), observer, base, at.deltaTSeconds());
 }
 
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,

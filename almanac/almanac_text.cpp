@@ -416,12 +416,13 @@ PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language) {
 std::string formatTextPage(const AlmanacPage& page, AlmanacLanguage language) {
   const PageBlocks b = formatPageBlocks(page, language);
   std::string out;
-  for (const std::string& line : b.heading.lines) out += line + "\n";
+  const TextBlock none;
+  appendSideBySide(out, b.heading, none);
   out += "\n";
   appendSideBySide(out, b.planets, b.stars);
   out += "\n";
   appendSideBySide(out, b.sunMoon, b.daily);
   out += "\n";
-  for (const std::string& line : b.events.lines) out += line + "\n";
+  appendSideBySide(out, b.events, none);
   return out;
 }

@@ -40,7 +40,7 @@ struct Setter {
   double line() const { return size * kLeading; }
 
   // Draws the block with its top left corner at (x, y); returns its height.
-  double draw(const TextBlock& b, double x, double y, bool boldFirstRows = true) const {
+  double draw(const TextBlock& b, double x, double y) const {
     double top = y;
     int row = 0;
     for (const std::string& text : b.lines) {
@@ -52,7 +52,7 @@ struct Setter {
         cairo_stroke(cr);
         y += line() * 0.5;
       } else {
-        const bool bold = boldFirstRows && row < 2;
+        const bool bold = row < b.headingRows;
         cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, size);
@@ -88,7 +88,7 @@ void drawPage(cairo_t* cr, const PageBlocks& b) {
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   const double x = kMargin;
   double y = kMargin;
-  y += s.draw(b.heading, x, y, false);
+  y += s.draw(b.heading, x, y);
   s.rule(x, x + width, y + s.line() * 0.5, 0.8);
   y += s.line();
   const double planetsHeight = s.draw(b.planets, x, y);

@@ -295,6 +295,7 @@ std::string eventCell(const DayEvent& e) {
 
 TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
+  b.headingRows = 3;
   constexpr int kDayWidth = kAlmanacEventCount * 5 - 1;
   b.width = 4 + 3 * (2 + kDayWidth);
   std::string top = std::string(4, ' ');
@@ -333,6 +334,7 @@ TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
 TextBlock headingBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
   b.width = kAlmanacPageWidth;
+  b.headingRows = 1;
   std::string dates;
   std::string weekdays;
   const AlmanacDay* previous = nullptr;

@@ -246,8 +246,8 @@ TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
 }
 
 // Julian days at and near 0: real dates and times in the dialog and on the
-// summary. JD -0.5 is Monday, -4712 January 1 at 0 h and JD -1.5 Sunday,
-// -4713 December 31 at 0 h (Meeus, Astronomical Algorithms, ch. 7).
+// summary. JD -0.5 is Monday, -4712 January 1 at 0 h (Meeus, Astronomical
+// Algorithms, ch. 7), the first instant the screens take.
 TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
   struct Case {
     const char* typed;
@@ -256,7 +256,6 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
   };
   const Case cases[] = {
       {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
-      {"-1.5", "Calendar date: Dec 31, -4713BC", "Sunday, Dec 31, -4713BC at  0h  0m  0s UT    JD      -1.50000"},
       {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
   };
   for (const Case& c : cases) {

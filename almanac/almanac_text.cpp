@@ -86,7 +86,7 @@ const Words kFrench = {
     "Heures en TU. Angles en degr\u00e9s et minutes ; v, d, PH et DM en minutes d'arc. Ph\u00e9nom\u00e8nes au "
     "m\u00e9ridien de Greenwich.",
     "TU",
-    "POINT VERNAL",
+    "B\u00c9LIER",
     {"V\u00c9NUS", "MARS", "JUPITER", "SATURNE"},
     "AHvo",
     "D\u00e9c",

@@ -133,6 +133,27 @@ TEST(almanac_format, text_page_fits_132_columns_in_both_languages) {
   }
 }
 
+// The column titles stand over their columns in both languages: each
+// planet's name starts where its GHA column does.
+TEST(almanac_format, column_titles_stand_over_their_columns) {
+  for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
+    const std::vector<std::string> lines = linesOf(formatTextPage(fixturePage(), language));
+    // The title row of the hourly planets, after the heading's two lines and
+    // a blank one, one character a letter.
+    ASSERT_GT(lines.size(), 3u);
+    std::string title;
+    for (unsigned char c : lines[3]) {
+      if ((c & 0xC0) != 0x80) title += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    // Columns: label 6, two blanks, Aries 8, then each planet two blanks, 17.
+    for (int p = 0; p < kAlmanacPlanetCount; ++p) {
+      const std::size_t from = static_cast<std::size_t>(16 + p * 19);
+      EXPECT_EQ(title.substr(from, 2), "  ") << title;
+    }
+    EXPECT_EQ(title.substr(6, 2), "  ") << title;
+  }
+}
+
 TEST(almanac_format, heading_names_the_days_across_a_month) {
   const std::vector<std::string> english = linesOf(formatTextPage(fixturePage(), AlmanacLanguage::English));
   EXPECT_NE(english[0].find("2027 JANUARY 30, 31, FEBRUARY 1 (Sat, Sun, Mon)"), std::string::npos) << english[0];

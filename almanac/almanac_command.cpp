@@ -338,6 +338,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   std::string out;
   try {
     out = produceAlmanac(options);
+    if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
   } catch (const RuntimeFailure& f) {
     complain(failureText(f));
     return kStatusFailure;

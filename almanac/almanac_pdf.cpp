@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <memory>
@@ -130,4 +131,9 @@ std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLangu
     throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
   }
   return document;
+}
+
+void releaseAlmanacPdfCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }

@@ -89,7 +89,19 @@ void drawPage(cairo_t* cr, const PageBlocks& b) {
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   const double x = kMargin;
   double y = kMargin;
-  y += s.draw(b.heading, x, y);
+  // The heading's title centred over the page, its legend below at the left.
+  TextBlock title;
+  title.headingRows = b.heading.headingRows;
+  std::string text = b.heading.lines.front();
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  title.lines.push_back(text);
+  title.width = displayWidth(text);
+  y += s.draw(title, x + (columns - title.width) * 0.5 * s.column(), y);
+  TextBlock legend = b.heading;
+  legend.lines.erase(legend.lines.begin());
+  legend.headingRows = 0;
+  y += s.draw(legend, x, y);
   s.rule(x, x + width, y + s.line() * 0.5, 0.8);
   y += s.line();
   const double planetsHeight = s.draw(b.planets, x, y);

@@ -125,6 +125,13 @@ TEST(almanac_format, angles_and_times_as_the_almanac_prints_them) {
 
 TEST(almanac_format, text_page_fits_132_columns_in_both_languages) {
   for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
+    // Each block keeps within its width, which the PDF places its
+    // neighbour beside.
+    const PageBlocks blocks = formatPageBlocks(fixturePage(), language);
+    for (const TextBlock* b : {&blocks.heading, &blocks.planets, &blocks.stars, &blocks.sunMoon, &blocks.daily,
+                               &blocks.events}) {
+      for (const std::string& line : b->lines) EXPECT_LE(displayWidth(line), b->width) << line;
+    }
     const std::string text = formatTextPage(fixturePage(), language);
     for (const std::string& line : linesOf(text)) {
       EXPECT_LE(displayWidth(line), kAlmanacPageWidth) << line;

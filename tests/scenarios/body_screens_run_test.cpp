@@ -5,6 +5,8 @@
 // observer stands at 0° N, 0° W, height 0, zone 0.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "run_script.h"
@@ -94,6 +96,67 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
   EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+}
+
+}  // namespace
+
+namespace {
+
+// Degrees and minutes of an angle printed as "D°MM.M'" (UTF-8) after a label
+// in a row; NaN when the row does not hold it.
+double minutesAfter(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  if (at == std::string::npos) return std::nan("");
+  int degrees = 0;
+  double minutes = 0.0;
+  const std::string rest = row.substr(at + label.size());
+  if (std::sscanf(rest.c_str(), " %d\xC2\xB0%lf'", &degrees, &minutes) != 2) return std::nan("");
+  return degrees * 60.0 + (degrees < 0 ? -minutes : minutes);
+}
+
+// "D°MM'SS"" of the astronomy screen's refracted altitude, in minutes.
+double minutesOfDms(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  if (at == std::string::npos) return std::nan("");
+  int degrees = 0, minutes = 0, seconds = 0;
+  if (std::sscanf(row.substr(at + label.size()).c_str(), " %d\xC2\xB0%d'%d\"", &degrees, &minutes, &seconds) != 3) {
+    return std::nan("");
+  }
+  return degrees * 60.0 + minutes + seconds / 60.0;
+}
+
+// The Moon's refracted altitude on the navigation and astronomy screens is
+// what a sextant reads of the centre: the topocentric altitude with
+// refraction, against PyEphem 4.1.4 (Moon.alt for an observer at 48°23'N,
+// 4°29'W, 10 m, pressure 1010 mbar, 10 °C, the conditions of the program's
+// refraction formula), within 0.5' (the Moon's place and the two refraction
+// formulae). It was the geocentric altitude with refraction, 40' to 55' high.
+TEST(body_screens_run_test, moon_refracted_altitude_is_topocentric) {
+  struct Case {
+    const char* clock;
+    double peerMinutes;  // PyEphem apparent altitude, minutes of arc
+  };
+  const Case cases[] = {
+      {"2026-03-20 12:00:00", 47.0204 * 60.0},
+      {"2026-03-20 09:00:00", 22.1853 * 60.0},
+      {"2026-03-20 08:15:00", 14.8606 * 60.0},
+      {"2026-03-20 19:30:00", 10.9458 * 60.0},
+  };
+  for (const Case& c : cases) {
+    ScriptOptions options;
+    options.clock = c.clock;
+    ScriptRun run =
+        runScript("xIPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NM<Dump><Enter>AM<Dump>", options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const double navigation = minutesAfter(run.screens[0].row(15), "Ha (refracted)");
+    EXPECT_NEAR(navigation, c.peerMinutes, 0.5) << c.clock << ": " << run.screens[0].row(15);
+    double astronomy = std::nan("");
+    for (int r = 9; r <= 12; ++r) {
+      if (std::isnan(astronomy)) astronomy = minutesOfDms(run.screens[1].row(r), "Refracted altitude      h =");
+    }
+    EXPECT_NEAR(astronomy, c.peerMinutes, 0.5) << c.clock << ": " << run.screens[1].text();
+  }
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ struct SolarDisc {
 // Earth's series, which must be the series loaded last.
 SphericalPosition computeSunFromEarth(double T);
 
+// The Sun's geometric mean longitude (radians, [0, 2 pi)), mean equinox of
+// date, at T Julian centuries of dynamical time from J2000.0: 280.46646 deg
+// + 36000.76983 deg T + 0.0003032 deg T^2 (Meeus, Astronomical Algorithms,
+// 25.2), the h of harmonic tide work beside the Moon's mean elements.
+double computeSunMeanLongitude(double T);
+
 // Corrects (alpha, delta) in place for the annual aberration at T Julian
 // centuries with the obliquity epsilon (radians). Leaves the longitude of the
 // Earth's perihelion in state.perihelionLongitude and the Sun's mean anomaly in

@@ -58,8 +58,9 @@ void printDate(const CalendarDate& date);
 
 // Angle in radians as sign letter or space, whole degrees and decimal
 // minutes, with minutesPicture "##.###" or "##.#": "  51°28.632'". The sign
-// letter "S" is shown only while state.modeWord is "YES". Minutes are not
-// carried into the degrees.
+// letter "S" is shown only while state.modeWord is "YES". The minutes always
+// show two digits before the point, and minutes that round to 60 carry into
+// the degrees: 51°59.9996' with "##.###" is "  52°00.000'".
 void printDegreesMinutes(double angle, const std::string& minutesPicture);
 
 // Angle in radians as degrees, minutes and seconds, rounded to the last unit

@@ -130,7 +130,7 @@ TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
   const std::string report = composeSunMoonReport();
   printSunMoonReport();
   printSunMoonReport();
-  EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + report + report);
+  EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + printedText(report) + printedText(report));
 }
 
 TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_gives_up) {
@@ -139,15 +139,20 @@ TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_
   showSunMoonSummary();
   const std::string before = screen::dumpText();
   setPrinterFile(dir_.file("no/such/directory/printer.txt"));
-  // A key retries (and fails again), Esc gives up.
-  installScriptedKeys("<Dump>x<Dump><Esc>");
-  printSunMoonReport();
+  // A key retries (and fails again), Esc gives up, and a key goes on after
+  // the text that says the report was not printed.
+  installScriptedKeys("<Dump>x<Dump><Esc><Dump><Enter>");
+  EXPECT_FALSE(printSunMoonReport());
   EXPECT_EQ(beepCount(), 2);
   const auto& dumps = scriptedDumps();
-  ASSERT_EQ(dumps.size(), 2u);
-  for (const std::string& d : dumps) {
-    EXPECT_NE(d.find("Device error - check the printer, then press a key"), std::string::npos);
+  ASSERT_EQ(dumps.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    // The long path breaks the text into the two status rows.
+    EXPECT_NE(dumps[i].find("Cannot print the report to\n"), std::string::npos) << dumps[i];
+    EXPECT_NE(dumps[i].find("directory/printer.txt (No such file"), std::string::npos) << dumps[i];
+    EXPECT_NE(dumps[i].find("Any key: try again, Esc: give up"), std::string::npos) << dumps[i];
   }
+  EXPECT_NE(dumps[2].find("Report not printed.  Press a key"), std::string::npos) << dumps[2];
   // The summary is still on the screen, and the status rows are given back.
   EXPECT_EQ(screen::dumpText(), before);
 }

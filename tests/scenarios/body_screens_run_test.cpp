@@ -77,7 +77,17 @@ TEST(body_screens_run_test, planet_step_shows_the_computed_planets_and_a_notice_
   const DumpedScreen& mars = run.screens[3];
   EXPECT_TRUE(rowHas(mars, 3, "Ephemeris: Mars")) << mars.text();
   EXPECT_TRUE(rowHas(mars, 4, "Display: Astronomy"));
-  EXPECT_EQ(mars.row(10).substr(0, 28), "Heliocentric ecliptic   l = ");
+  // Each line names its frame: the ecliptic places are geometric, of the
+  // mean ecliptic and equinox of date (VSOP87D, no nutation); the apparent
+  // place is of the true equator; the mean place of the mean equator.
+  EXPECT_TRUE(rowHas(mars, 9, "Astronomy: places of date, mean or true as each line says")) << mars.row(9);
+  const char* const labels[] = {"Heliocentric mean ecl.  l = ", "Geocentric mean ecl.    l = ",
+                                "Light-time, mean ecl.   l = ", "Apparent, true equator  \xCE\xB1 = ",
+                                "Mean equator of date    \xCE\xB1 = ", "Topocentric apparent    \xCE\xB1 = "};
+  for (int i = 0; i < 6; ++i) {
+    const std::string label = labels[i];
+    EXPECT_EQ(mars.row(10 + i).substr(0, label.size()), label) << i;
+  }
 }
 
 TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {

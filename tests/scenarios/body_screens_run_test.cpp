@@ -170,3 +170,30 @@ TEST(body_screens_run_test, moon_refracted_altitude_is_topocentric) {
 }
 
 }  // namespace
+
+namespace {
+
+// The planet list of menu 3 item 5 (Astronomy, Planets) refills the names
+// before it opens; its hot letters and those of the menus go on working,
+// the first time and after (they were lost until a restart).
+TEST(body_screens_run_test, hot_letters_keep_working_after_astronomy_planets) {
+  struct Case {
+    const char* keys;
+    const char* first;
+    const char* second;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {"xAPM<Dump>APJ<Dump>IT<Dump>", "Ephemeris: Mars", "Ephemeris: Jupiter", "Time (UT)"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(c.keys);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 3u) << c.keys;
+    EXPECT_TRUE(rowHas(run.screens[0], 3, c.first)) << run.screens[0].text();
+    EXPECT_TRUE(rowHas(run.screens[1], 3, c.second)) << run.screens[1].text();
+    EXPECT_NE(run.screens[2].text().find(c.dialog), std::string::npos) << run.screens[2].text();
+  }
+}
+
+}  // namespace

@@ -310,10 +310,12 @@ std::optional<double> passageHour(const std::vector<double>& gha, std::size_t fi
   return std::nullopt;
 }
 
-// Geocentric altitude (radians) at Greenwich, latitude phi, from a GHA and a
-// declination.
-double altitudeOf(double gha, double dec, double sinPhi, double cosPhi) {
-  return arcSine(sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(gha));
+// The sine of the geocentric altitude at Greenwich, latitude phi, from a GHA
+// and a declination. The searches cross sines of altitudes: the sine grows
+// with the altitude, so the crossings are the same, and the arcsine of every
+// sample is saved.
+double sineOfAltitude(double gha, double dec, double sinPhi, double cosPhi) {
+  return sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(gha);
 }
 
 // Standard altitudes: the Sun's centre at -50' (refraction 34', semidiameter
@@ -332,17 +334,20 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
     const double phi = latitude * kRadiansPerDegree;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const auto sunAltitude = [&](double jd) { return altitudeOf(sunGha(jd), sunDec(jd), sinPhi, cosPhi); };
+    const auto sunHeight = [&](double jd) { return sineOfAltitude(sunGha(jd), sunDec(jd), sinPhi, cosPhi); };
+    // The Moon's standard altitude changes with its parallax: the search
+    // crosses zero with the difference of the sines.
     const auto moonAboveStandard = [&](double jd) {
       const double x = hours.indexOf(jd);
       const double h0 = kMoonParallaxFactor * interpolate(hours.moonParallax, x) + kMoonRefraction;
-      return altitudeOf(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) - h0;
+      return sineOfAltitude(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) -
+             std::sin(h0);
     };
     LatitudeEvents row;
     row.latitude = latitude;
-    const DayCrossings sunrise = dayCrossings(sunAltitude, dayStart, kSunriseAltitude);
-    const DayCrossings civil = dayCrossings(sunAltitude, dayStart, kCivilAltitude);
-    const DayCrossings nautical = dayCrossings(sunAltitude, dayStart, kNauticalAltitude);
+    const DayCrossings sunrise = dayCrossings(sunHeight, dayStart, std::sin(kSunriseAltitude));
+    const DayCrossings civil = dayCrossings(sunHeight, dayStart, std::sin(kCivilAltitude));
+    const DayCrossings nautical = dayCrossings(sunHeight, dayStart, std::sin(kNauticalAltitude));
     const DayCrossings moon = dayCrossings(moonAboveStandard, dayStart, 0.0);
     row[AlmanacEvent::Sunrise] = risingEvent(sunrise);
     row[AlmanacEvent::Sunset] = settingEvent(sunrise);

@@ -6,7 +6,7 @@
 #include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "bodies/altitude_crossings.h"
 #include "bodies/moon_ephemeris.h"
 #include "bodies/rise_set.h"
 #include "core/angles.h"
@@ -177,45 +178,29 @@ double geocentricAltitude(PositionSource& source, Body body, double julianDayUT,
   return p.altitude + p.altitudeParallax;
 }
 
-constexpr double kScanStepDays = 10.0 / 1440.0;
-constexpr double kBisectionLimitDays = 1.0 / 86400.0;
-
 }  // namespace
 
-AltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
-                                           double altitude) {
+DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
+                                              double altitude) {
   DirectPositions source;
-  AltitudeCrossings result;
   const double start = localDayStartUT(day);
-  const int steps = static_cast<int>(std::lround(1.0 / kScanStepDays));
-  double t0 = start;
-  double h0 = geocentricAltitude(source, body, t0, observer) - altitude;
-  bool everAbove = h0 > 0.0;
-  bool everBelow = h0 <= 0.0;
-  for (int k = 1; k <= steps; ++k) {
-    const double t1 = start + k * kScanStepDays;
-    const double h1 = geocentricAltitude(source, body, t1, observer) - altitude;
-    everAbove = everAbove || h1 > 0.0;
-    everBelow = everBelow || h1 <= 0.0;
-    if ((h0 <= 0.0) != (h1 <= 0.0)) {
-      double a = t0, b = t1, ha = h0;
-      while (b - a > kBisectionLimitDays) {
-        const double m = 0.5 * (a + b);
-        const double hm = geocentricAltitude(source, body, m, observer) - altitude;
-        if ((hm <= 0.0) == (ha <= 0.0)) {
-          a = m;
-          ha = hm;
-        } else {
-          b = m;
-        }
-      }
-      (h1 > 0.0 ? result.upward : result.downward).push_back(0.5 * (a + b));
-    }
-    t0 = t1;
-    h0 = h1;
+  const AltitudeCrossings found = findAltitudeCrossings(
+      [&](double julianDayUT) { return geocentricAltitude(source, body, julianDayUT, observer); }, start,
+      start + 1.0, altitude);
+  DayAltitudeCrossings result;
+  switch (found.state) {
+    case AltitudeWindowState::Crosses:
+      result.state = DayState::RisesAndSets;
+      break;
+    case AltitudeWindowState::AboveAllWindow:
+      result.state = DayState::AboveAllDay;
+      break;
+    case AltitudeWindowState::BelowAllWindow:
+      result.state = DayState::BelowAllDay;
+      break;
   }
-  if (result.upward.empty() && result.downward.empty()) {
-    result.state = everAbove && !everBelow ? DayState::AboveAllDay : DayState::BelowAllDay;
+  for (const AltitudeCrossing& c : found.crossings) {
+    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(c.instant);
   }
   return result;
 }

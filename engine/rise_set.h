@@ -75,13 +75,13 @@ RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Obser
 
 // Crossings of a given altitude of the centre (geocentric place, radians;
 // e.g. -6, -12, -18 degrees for the Sun's twilights) within the local day,
-// found by a scan at 10-minute steps and bisection to a second.
-struct AltitudeCrossings {
+// found by the crossing search of bodies/altitude_crossings.h.
+struct DayAltitudeCrossings {
   DayState state = DayState::RisesAndSets;  // Above/BelowAllDay: no crossing
   std::vector<double> upward;    // UT Julian days
   std::vector<double> downward;
 };
-AltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
+DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                            double altitude);
 
 // Julian day (UT) of the local midnight that begins the day.

@@ -48,32 +48,20 @@ constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
 
 // Longest answer typed to a question.
-constexpr int kAnswerLength = 16;
+constexpr std::size_t kAnswerLength = 16;
+// Column of the on/off question, on the row of the index error.
+constexpr int kOnOffColumn = 50;
+constexpr int kFirstSightRow = 17;
+constexpr int kLastSightRow = 21;
 
-// Edits one line at the cursor: printable characters echo, Backspace
-// deletes, Enter ends; no more than fits on the row (and kAnswerLength).
+// Shown in place of the questions after Esc (1 French, else English).
+const char* const kNoSightEnglish = "Esc: no sight reduced";
+const char* const kNoSightFrench = "\x90" "chap : pas de droite de hauteur";
+
+// Edits one answer at the cursor with the line editor's keys; Enter ends,
+// Esc throws EntryCancelled.
 std::string readAnswer() {
-  const int row = screen::cursorRow();
-  const int column = screen::cursorColumn();
-  const int room = std::min(kAnswerLength, kScreenColumns - column);
-  std::string text;
-  screen::showCursor(true);
-  for (;;) {
-    screen::locate(row, column + static_cast<int>(text.size()));
-    const Key key = waitKey();
-    if (key.size() != 1) continue;  // extended keys
-    const unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == keys::kEnter) break;
-    if (c == keys::kBackspace) {
-      if (!text.empty()) {
-        text.pop_back();
-        printAt(row, column + static_cast<int>(text.size()), " ");
-      }
-    } else if (c >= 32 && c != 127 && static_cast<int>(text.size()) < room) {
-      printAt(row, column + static_cast<int>(text.size()), std::string(1, static_cast<char>(c)));
-      text += static_cast<char>(c);
-    }
-  }
+  std::string text = readText(kAnswerLength);
   screen::showCursor(false);
   return text;
 }
@@ -94,7 +82,7 @@ std::string trimmed(const std::string& text) {
 // N (on the arc) or F (off the arc). True for on the arc.
 bool askOnTheArc() {
   for (;;) {
-    screen::locate(18, 50);
+    screen::locate(18, kOnOffColumn);
     printText(uiText(kOnOffArcString));
     const int column = screen::cursorColumn();
     printText(std::string(static_cast<std::size_t>(kScreenColumns - column + 1), ' '));
@@ -156,7 +144,11 @@ float sextantDegrees(double typed) {
   return static_cast<float>(whole + (typed - whole) * 10.0 / 6.0);
 }
 
-void reduceSextantSight() {
+namespace {
+
+// The questions, the reduction and its display; Esc in a question throws
+// EntryCancelled.
+void askAndReduceSight() {
   std::string context = "Sext";
   showStatus(context);
 
@@ -168,7 +160,12 @@ void reduceSextantSight() {
   const float sextantAltitude = sextantDegrees(typed);
 
   screen::locate(18, 5);
-  float indexError = static_cast<float>(readNumber(uiText(kIndexErrorString)));
+  float indexError = 0.0f;
+  {
+    // The index error keeps clear of the on/off question at column 50.
+    const EntryFieldEnd fieldEnd(kOnOffColumn - 1);
+    indexError = static_cast<float>(readNumber(uiText(kIndexErrorString)));
+  }
   if (std::fabs(indexError) < kTypedZero) {
     indexError = 0.0f;
   } else if (askOnTheArc()) {
@@ -234,4 +231,20 @@ void reduceSextantSight() {
 
   std::string status = uiText(kMenuBarStatusString);
   showStatus(status);
+}
+
+}  // namespace
+
+void reduceSextantSight() {
+  try {
+    askAndReduceSight();
+  } catch (const EntryCancelled&) {
+    // The questions go; the row of the first says why nothing follows.
+    setNormalColours();
+    clearRows(kFirstSightRow, kLastSightRow);
+    printAt(kFirstSightRow, 5, state.language == 1 ? kNoSightFrench : kNoSightEnglish);
+    screen::showCursor(false);
+    std::string status = uiText(kMenuBarStatusString);
+    showStatus(status);
+  }
 }

@@ -17,7 +17,9 @@
 // topocentric semidiameter in arcseconds for the Moon) and, for the Moon,
 // adds the parallax in altitude to state.altitude. A sextant altitude that is
 // not above 0.001 (0 and text that is not a number included) ends it after
-// the first question without any output.
+// the first question without any output. Esc in any question ends it too:
+// the question rows 17 to 21 are cleared and row 17 says that no sight was
+// reduced.
 void reduceSextantSight();
 
 // The numeric value of a typed text: blanks, an optional sign, digits with

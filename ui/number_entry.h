@@ -43,12 +43,43 @@ ParsedNumber parseNumber(std::string_view text, double minimum, double maximum);
 // The short refusal of a verdict, in the language (1 French, else English).
 const char* refusalText(NumberVerdict verdict, int language);
 
+// Esc in an open prompt: the prompt is left without a value. readNumber
+// throws it, so no reader built on it (readDate, readTime,
+// readDegreesMinutes) writes anything; the dialog or question that opened
+// the prompt catches it, keeps the value its field had and says so.
+struct EntryCancelled {};
+
+// The last column that the typed text of the prompts opened while it lives
+// may use (the column inside a dialog's frame); the text scrolls inside the
+// cells from the prompt's end to it. Without one it is the screen's last
+// column. The previous end comes back when it goes.
+class EntryFieldEnd {
+ public:
+  explicit EntryFieldEnd(int lastColumn);
+  ~EntryFieldEnd();
+  EntryFieldEnd(const EntryFieldEnd&) = delete;
+  EntryFieldEnd& operator=(const EntryFieldEnd&) = delete;
+
+ private:
+  int previous_;
+};
+
+// The status text after Esc in a dialog's prompt, in the language (1 French,
+// else English).
+const char* keptValueText(int language);
+
+// Edits one line of at most maxLength characters at the cursor (see
+// ui/line_editor.h for the keys) and returns it on Enter; Esc throws
+// EntryCancelled. The keys of the editor stand on the status rows while it
+// is open; the rows come back as they were.
+std::string readText(std::size_t maxLength);
+
 // Prints the prompt at the cursor (nothing when empty) and edits one line
-// after it: typed characters echo, Backspace deletes, Enter ends, at most
-// kNumberEntryLength characters. A text that is not a number, or whose value
-// lies outside minimum..maximum, is refused: the refusal stands where the
-// text was typed, on the same row, until the next key, and the number is
-// asked for again. Result: the number moved 1e-14 away from zero.
+// after it with readText's keys, at most kNumberEntryLength characters. A
+// text that is not a number, or whose value lies outside minimum..maximum,
+// is refused: the refusal stands where the text was typed, on the same row,
+// until the next key, and the number is asked for again. Esc throws
+// EntryCancelled. Result: the number moved 1e-14 away from zero.
 double readNumber(const std::string& prompt, double minimum, double maximum);
 double readNumber(const std::string& prompt);
 

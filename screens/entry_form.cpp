@@ -234,7 +234,7 @@ Next actPosition(const Key& key) {
 // Zone dialog.
 void drawZone() {
   printAt(12, kValueColumn, ui(kCurrentValueString));
-  printTimeHms(state.timeZone * kRadiansPerHour, 2);
+  printTimeHms(state.timeZone * kRadiansPerHour, zoneLevel(state.timeZone));
   printAt(13, kValueColumn, ui(kZoneExplanationString));
   printAt(14, kValueColumn, ui(kKeyHintString));
 }

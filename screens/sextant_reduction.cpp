@@ -233,9 +233,16 @@ void askAndReduceSight() {
   showStatus(status);
 }
 
+// False while a SightQuestionsHeld lives.
+bool questionsAsked = true;
+
 }  // namespace
 
+SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
+SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
+
 void reduceSextantSight() {
+  if (!questionsAsked) return;
   try {
     askAndReduceSight();
   } catch (const EntryCancelled&) {

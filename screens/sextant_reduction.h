@@ -22,6 +22,19 @@
 // reduced.
 void reduceSextantSight();
 
+// While one lives, reduceSextantSight asks nothing and shows nothing: a
+// screen drawn again after a restart shows its values without the questions.
+class SightQuestionsHeld {
+ public:
+  SightQuestionsHeld();
+  ~SightQuestionsHeld();
+  SightQuestionsHeld(const SightQuestionsHeld&) = delete;
+  SightQuestionsHeld& operator=(const SightQuestionsHeld&) = delete;
+
+ private:
+  bool previous_;
+};
+
 // The numeric value of a typed text: blanks, an optional sign, digits with
 // at most one point, an optional exponent, read as far as they go; 0 when
 // the text does not start with a number or the value is not finite.

@@ -316,6 +316,11 @@ void printRiseSetTime(float time, bool noEvent) {
   }
 }
 
+int zoneLevel(double zoneHours) {
+  const double seconds = std::nearbyint(std::fabs(zoneHours) * 3600.0);
+  return std::fmod(seconds, 60.0) != 0.0 ? 4 : 2;
+}
+
 void printTimeHms(double time, int level) {
   level = boundedLevel(level);
   if (time < -1e-18) {

@@ -7,7 +7,9 @@
 #include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
+#include "shell/configuration.h"
 #include "shell/error_handler.h"
+#include "shell/failure_texts.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
 #include "ui/shell_state.h"
@@ -49,10 +51,10 @@ void enterField(const std::string& word) {
   compute(0, "Aries");
 }
 
-// The planet step: the driver shows the planets it computes (Venus, Mars,
-// Jupiter, Saturn); any other entry, Esc included, shows the notice.
 bool isPlanetShown(int body);
 
+// The planet step: the driver shows the planets it computes (Venus, Mars,
+// Jupiter, Saturn); any other entry, Esc included, shows the notice.
 void planetStep() {
   pickPlanetStep();
   if (isPlanetShown(state.bodyIndex)) {
@@ -207,6 +209,14 @@ void drawShownScreenAgain() {
     screen::clear();
   }
   showHeader();
+  if (!restart) {
+    // Each missing or damaged planet or star file is told once; the menus
+    // that need one say so again when chosen.
+    for (const std::string& problem : startupDataFileProblems(state.language)) {
+      showFailureText(problem + pressAKeyText(state.language));
+    }
+    clearRows(23, 25);
+  }
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
@@ -216,7 +226,9 @@ void drawShownScreenAgain() {
   }
   state.modeWord.clear();
   clearRows(3, 25);
-  if (restart && shownScreen.draw) {
+  if (!planetFilesUsable()) {
+    // Nothing to compute at start-up: the message above has said why.
+  } else if (restart && shownScreen.draw) {
     drawShownScreenAgain();
   } else if (!restart && shellState.startupSummary == -1) {
     guardedStep(showSunMoonSummaryStep);
@@ -229,13 +241,24 @@ void drawShownScreenAgain() {
 
 }  // namespace
 
+std::string shellStartupProblem() {
+  std::string problem = uiStringFileStartupProblem();
+  if (problem.empty()) problem = configurationStartupProblem();
+  return problem;
+}
+
 void runShell() {
   shownScreen = ShownScreen{};
   installRuntimeErrorHandler();
   installScreenHooksStep();
   shellState.titleLine = kTitleLine;
-  guardedStep(readConfigurationStep);
+  // The texts first, so that a message about the settings file has words;
+  // then again in the language the settings give.
   loadUiStrings(state.language);
+  const int language = state.language;
+  removeStaleConfigurationFiles();
+  guardedStep(readConfigurationStep);
+  if (state.language != language) loadUiStrings(state.language);
   for (;;) {
     try {
       startFromTables();

@@ -21,7 +21,14 @@ for language in en fr; do
     for keys in "$here"/keys/*.keys; do
       name="$(basename "$keys" .keys)"
       case "$name" in 00-*) continue ;; esac
-      "$program" --keys "$keys" --dump "$name.txt" --clock "$clock" --printer printer.txt
+      # The limb is answered by its letter on a line of its own: U or L in
+      # English, S (supérieur) or I (inférieur) in French.
+      if [ "$language" = fr ]; then
+        sed -e 's/^U<Enter>/S<Enter>/' -e 's/^L<Enter>/I<Enter>/' "$keys" > "$name.keys"
+      else
+        cp "$keys" "$name.keys"
+      fi
+      "$program" --keys "$name.keys" --dump "$name.txt" --clock "$clock" --printer printer.txt
       cp "$name.txt" "$here/$language/$name.txt"
     done
   )

@@ -12,7 +12,6 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/line_editor.h"
-#include "ui/status_rows.h"
 
 namespace {
 
@@ -86,7 +85,10 @@ struct Texts {
   const char* in(int language) const { return language == 1 ? french : english; }
 };
 
-// The keys of an open prompt, on the status rows while it is open.
+// The keys of an open prompt, on the upper status row while it is open.
+constexpr int kHintRow = kScreenRows - 1;
+constexpr int kHintColumn = 10;
+constexpr int kStatusForeground = 15;
 const Texts kEditingHint = {"Enter: accept   Esc: cancel   \x1B \x1A Home End Del Backspace: edit",
                             "Entr\x82" "e : valider   \x90" "chap : annuler   \x1B \x1A D\x82" "but Fin Suppr : corriger"};
 const Texts kKeptValue = {"Esc: nothing typed, the value stays as it was",
@@ -112,14 +114,19 @@ class StatusRowsKept {
   Cell cells_[2][kScreenColumns];
 };
 
-// The editing hint on the status rows, in the colours of the status line;
-// the caller's colours come back afterwards.
+// The editing keys on the upper status row, in the colours of the status
+// line, below the caller's own status text (which stays on the lower row);
+// the caller's colours and cursor come back afterwards.
 void showEditingHint() {
   const int foreground = screen::foreground();
   const int background = screen::background();
-  std::string hint = kEditingHint.in(state.language);
-  showStatus(hint);
+  const int row = screen::cursorRow();
+  const int column = screen::cursorColumn();
+  screen::setColours(kStatusForeground, state.statusBackground);
+  putText(kHintRow, 1, std::string(kScreenColumns, ' '));
+  putText(kHintRow, kHintColumn, kEditingHint.in(state.language));
   screen::setColours(foreground, background);
+  screen::locate(row, column);
 }
 
 // The line editor: the text typed at (row, column) up to Enter, inside the

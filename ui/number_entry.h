@@ -119,8 +119,9 @@ using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
 // after it until Enter, at most kNumberEntryLength characters, with the
 // keys of ui/line_editor.h: typing inserts at the cursor, Left, Right, Home
 // and End move, Backspace and Del delete; the text scrolls inside the field
-// (see EntryFieldEnd). The keys stand on the status rows while the prompt
-// is open; the rows come back as they were. The check decides what the text
+// (see EntryFieldEnd). The keys stand on the upper status row (24) while
+// the prompt is open, under the caller's status on row 25; the row comes
+// back as it was. The check decides what the text
 // means; a refusal stands where the text was typed, on the same row, until
 // the next key, and the field is asked for again. Esc throws
 // EntryCancelled.

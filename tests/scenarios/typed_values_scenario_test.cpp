@@ -50,14 +50,17 @@ TEST(typed_values_scenario_test, esc_keeps_the_value_and_enter_takes_the_typed_o
     SCOPED_TRACE(p.name);
     const std::string prompt = std::string(p.key) + p.typed;
     ScriptRun run =
-        runScript("<Enter>" + std::string(p.open) + prompt + "<Dump><Esc><Dump>" + prompt + "<Enter><Dump><Enter><Dump>");
+        runScript("<Enter>" + std::string(p.open) + prompt + "<Dump><Esc><Dump>" + prompt +
+                  "<Enter><Dump><Enter><Dump>");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.screens.size(), 4u);
     const DumpedScreen& typing = run.screens[0];
     const DumpedScreen& escaped = run.screens[1];
     const DumpedScreen& taken = run.screens[2];
-    // While typing, the prompt's keys on the status row.
-    EXPECT_EQ(statusOf(typing).substr(0, 29), "Enter: accept   Esc: cancel  ");
+    // While typing, the prompt's keys on the upper status row, the dialog's
+    // own status below them.
+    EXPECT_EQ(typing.row(24).substr(9, 29), "Enter: accept   Esc: cancel  ");
+    EXPECT_EQ(statusOf(typing).substr(0, std::string(p.status).size()), p.status);
     // Esc: the dialog stays open with the value it had, the prompt is gone,
     // and the status row says that nothing changed.
     EXPECT_NE(escaped.row(p.row).find(p.before), std::string::npos) << escaped.row(p.row);

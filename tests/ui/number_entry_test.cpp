@@ -181,9 +181,12 @@ TEST_F(number_entry_test, esc_leaves_the_prompt_without_a_value_and_gives_the_st
   installScriptedKeys("12<Dump><Esc>");
   screen::locate(15, 25);
   EXPECT_THROW(readNumber("Value: "), EntryCancelled);
-  // While the prompt was open its keys stood on the status rows.
-  EXPECT_EQ(rowOf(scriptedDumps()[0], 25),
+  // While the prompt was open its keys stood on the upper status row, the
+  // caller's status below them.
+  EXPECT_EQ(rowOf(scriptedDumps()[0], 24),
             std::string(9, ' ') + "Enter: accept   Esc: cancel   \u2190 \u2192 Home End Del Backspace: edit");
+  EXPECT_EQ(rowOf(scriptedDumps()[0], 25), std::string(9, ' ') + "the caller's status");
+  EXPECT_EQ(screen::rowText(24), std::string(80, ' '));
   EXPECT_EQ(screen::rowText(25).substr(9, 19), "the caller's status");
   EXPECT_FALSE(screen::cursorVisible());
 }

@@ -54,9 +54,9 @@ constexpr int kMenuBarStatusString = 257;
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
 constexpr int kUpperLimbLetter = 0;
+constexpr int kOnTheArcLetter = 0;
 // Column of the on/off question, on the row of the index error.
 constexpr int kOnOffColumn = 50;
-constexpr int kOnTheArcLetter = 0;
 
 bool isFrench() { return state.language == 1; }
 

@@ -106,9 +106,11 @@ struct ShownScreen {
 
 ShownScreen shownScreen;
 
-void drawSunAgain() { compute(0, "Sun"); showSunScreenStep(); }
-void drawMoonAgain() { compute(0, "Moon"); showMoonScreenStep(); }
-void drawAriesAgain() { compute(0, "Aries"); showAriesScreenStep(); }
+// The body screens: the driver, then the screen (also how they are drawn
+// again).
+void sunScreen() { compute(0, "Sun"); showSunScreenStep(); }
+void moonScreen() { compute(0, "Moon"); showMoonScreenStep(); }
+void ariesScreen() { compute(0, "Aries"); showAriesScreenStep(); }
 void drawPlanetAgain() { compute(shownScreen.body, ""); }
 void drawSummaryAgain() { showSunMoonSummaryOnlyStep(); }
 
@@ -133,14 +135,14 @@ const Command kCommands[] = {
     {1, 3, [] { enterField("Julian"); }},
     {1, 4, [] { enterField("Pos"); }},
     {1, 5, [] { enterField("Zone"); }},
-    {2, 1, drawSunAgain, Leaves::Screen, drawSunAgain},
-    {2, 2, drawMoonAgain, Leaves::Screen, drawMoonAgain},
-    {2, 3, drawAriesAgain, Leaves::Screen, drawAriesAgain},
+    {2, 1, sunScreen, Leaves::Screen, sunScreen},
+    {2, 2, moonScreen, Leaves::Screen, moonScreen},
+    {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {2, 4, [] { browseStarCatalogueStep(2); }, Leaves::Screen, showLastStarAgainStep},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {3, 1, drawSunAgain, Leaves::Screen, drawSunAgain},
-    {3, 2, drawMoonAgain, Leaves::Screen, drawMoonAgain},
-    {3, 3, drawAriesAgain, Leaves::Screen, drawAriesAgain},
+    {3, 1, sunScreen, Leaves::Screen, sunScreen},
+    {3, 2, moonScreen, Leaves::Screen, moonScreen},
+    {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {3, 4, [] { browseStarCatalogueStep(3); }, Leaves::Screen, showLastStarAgainStep},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {4, 1, [] { optionsScreenStep(); }},

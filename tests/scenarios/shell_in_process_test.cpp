@@ -20,7 +20,7 @@
 #include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "shell_strings_fixture.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

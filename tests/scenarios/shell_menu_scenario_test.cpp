@@ -180,8 +180,8 @@ TEST(shell_menu_scenario, shipped_farewell_through_the_quit_menu) {
 }
 
 TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_searched) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-nodata-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const TempDirectory noStrings("tolmera-nodata");
+  const std::string pattern = noStrings.string();
   // Every data file but the string file.
   for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
     if (entry.path().filename() != "ASTRING.TXT") {
@@ -204,8 +204,8 @@ TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_
 // A missing planet file is told once at the start, naming the file and what
 // it stops, and again by the menu that needs it; the program runs on.
 TEST(shell_menu_scenario, missing_planet_file_is_told_at_the_start_and_by_the_sun) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-noplanets-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const TempDirectory noPlanets("tolmera-noplanets");
+  const std::string pattern = noPlanets.string();
   for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
     if (entry.path().filename() != "SDATA6.DAT") {
       std::filesystem::copy_file(entry.path(), std::filesystem::path(pattern) / entry.path().filename());

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "core/calendar.h"
 #include "engine/state.h"
 #include "platform/backend.h"

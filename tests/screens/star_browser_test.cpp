@@ -17,7 +17,7 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "shell_screen_support.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "shell/shell.h"
 #include "ui/shell_state.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

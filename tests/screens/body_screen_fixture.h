@@ -26,6 +26,7 @@
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
+#include "support/screen_rows.h"
 
 namespace body_screen_test {
 
@@ -88,7 +89,7 @@ class BodyScreenTest : public ::testing::Test {
   static void typeKeys(const std::string& script) { installScriptedKeys(script); }
 
   // Row n of the screen as UTF-8 (80 characters, code page 437 converted).
-  static std::string row(int n) { return cp437::toUtf8(screen::rowText(n)); }
+  static std::string row(int n) { return test_screen::screenRow(n); }
 
   // The text of row n from column c (1-based), UTF-8, `length` characters.
   static std::string at(int n, int c, std::size_t length) {

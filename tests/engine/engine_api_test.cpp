@@ -17,13 +17,12 @@
 #include "engine/rise_set.h"
 #include "engine/sight_reduction.h"
 #include "engine/star_reduction.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
-constexpr double kMinute = 1.0 / 1440.0;  // day
+using namespace test_units;
+
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0 + s / 3600.0) * kDegree; }

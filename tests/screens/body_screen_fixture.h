@@ -27,11 +27,12 @@
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
 #include "support/screen_rows.h"
+#include "support/units.h"
 
 namespace body_screen_test {
 
-constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using test_units::kArcsecond;
+using test_units::kMinuteOfArc;
 
 // The pinned instant: 2026 January 15, 12:00 UT (a Thursday).
 constexpr int kYear = 2026;

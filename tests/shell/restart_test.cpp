@@ -19,10 +19,12 @@
 #include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "support/temp_directory.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kSecondOfDay = 1.0 / 86400.0;
+using namespace test_units;
+
 
 // Keys from a script; when the key with index `changeAt` is handed over the
 // clock moves on to `later`. The run ends when the keys run out.
@@ -89,7 +91,7 @@ TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant)
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
   EXPECT_EQ(state.monthNames[2], "f\x82v");
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
   // The weekday follows the language.
   EXPECT_EQ(state.weekdayName, "Vendredi");
   EXPECT_EQ(screen::rowText(2).substr(0, 10), "  Saisie  ");
@@ -104,7 +106,7 @@ TEST_F(restart_test, unit_and_colour_changes_restart_too) {
     pinClock(clockAt("2026-03-20 12:00:00"));
     run(keys);
     EXPECT_EQ(beepCount(), 1);
-    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
     EXPECT_EQ(shellState.menuTitles[1], "^Input");
   }
 }
@@ -114,7 +116,7 @@ TEST_F(restart_test, settings_back_at_their_entry_values_do_not_restart) {
   EXPECT_EQ(beepCount(), 0);
   EXPECT_EQ(state.language, 0);
   EXPECT_EQ(shellState.menuTitles[1], "^Input");
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
 }
 
 TEST_F(restart_test, report_and_start_up_options_do_not_restart) {
@@ -122,7 +124,7 @@ TEST_F(restart_test, report_and_start_up_options_do_not_restart) {
   EXPECT_EQ(beepCount(), 0);
   EXPECT_EQ(state.autoPrintReport, -1);
   EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
 }
 
 }  // namespace

@@ -205,27 +205,43 @@ TEST_F(MenuBar, pull_down_layout) {
   EXPECT_EQ(screen::cellAt(10, 3).attribute, 0);  // black shadow
 }
 
-TEST_F(MenuBar, pull_down_past_column_78_is_shifted_left) {
-  // Menu 6 at offset 37: x = 38; a widest label of 40 gives r = 80, past 78,
-  // so x = 76 - 40 = 36 and r = 78: the box spans columns 36 to 78 and its
-  // shadow 79 and 80.
-  items[6][2] = std::string("^Back to the menus") + std::string(22, '.');
-  Result r = run("<End><Enter>");
-  ASSERT_TRUE(r.ranOut);
-  EXPECT_EQ(screen::cellAt(3, 35).character, ' ');
-  EXPECT_EQ(screen::cellAt(3, 36).character, 0xC9);
-  EXPECT_EQ(screen::cellAt(3, 78).character, 0xBB);
-  EXPECT_EQ(screen::cellAt(4, 79).character, 0xDB);
-  EXPECT_EQ(screen::cellAt(4, 80).character, 0xDB);
+// A pull-down starts under its title (x = the title's offset + 1) and ends
+// at r = x + its widest label + 2, with its shadow in the two columns after
+// r; one that would end past column 78 is shifted left to end at 78.
+TEST_F(MenuBar, pull_down_columns_and_the_shift_at_column_78) {
+  struct Case {
+    const char* what;
+    const char* script;
+    std::string secondLabel;  // of menu 6
+    int left, right;          // the box's corner columns
+  };
+  const Case cases[] = {
+      {"menu 1", "<Enter>", "^Back", 1, 9},
+      // Menu 6 at offset 37: x = 38, r = 5 + 38 + 2 = 45.
+      {"menu 6", "<End><Enter>", "^Back", 38, 45},
+      // A widest label of 40 gives r = 80, past 78: x = 76 - 40 = 36, r = 78.
+      {"menu 6, a long label", "<End><Enter>", std::string("^Back to the menus") + std::string(22, '.'), 36, 78},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    items[6][2] = c.secondLabel;
+    Result r = run(c.script);
+    ASSERT_TRUE(r.ranOut);
+    if (c.left > 1) {
+      EXPECT_EQ(screen::cellAt(3, c.left - 1).character, ' ');
+    }
+    EXPECT_EQ(screen::cellAt(3, c.left).character, 0xC9);
+    EXPECT_EQ(screen::cellAt(3, c.right).character, 0xBB);
+    EXPECT_EQ(screen::cellAt(4, c.right + 1).character, 0xDB);
+    EXPECT_EQ(screen::cellAt(4, c.right + 2).character, 0xDB);
+    EXPECT_EQ(screen::rowText(4).substr(static_cast<std::size_t>(c.left - 1), 2), "\xBA ");  // the first label
+  }
+  // The shifted box holds its labels from column 38 and ends on row 6.
   EXPECT_EQ(screen::rowText(4).substr(35, 5), "\xBA Exi");
   EXPECT_EQ(screen::rowText(5).substr(37, 4), "Back");
   EXPECT_EQ(screen::cellAt(6, 78).character, 0xBC);
   EXPECT_EQ(screen::cellAt(7, 38).character, 0xDB);
-  // Without the long label the box starts under the title.
-  items[6][2] = "^Back";
-  r = run("<End><Enter>");
-  EXPECT_EQ(screen::cellAt(3, 38).character, 0xC9);
-  EXPECT_EQ(screen::cellAt(3, 45).character, 0xBB);  // r = 5 + 38 + 2 = 45
 }
 
 TEST_F(MenuBar, screen_beneath_a_closed_pull_down_is_restored_cell_for_cell) {

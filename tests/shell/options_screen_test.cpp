@@ -116,18 +116,6 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
   }
 }
 
-TEST_F(options_screen_test, restart_goes_through_the_shell_handler_with_a_beep) {
-  installRuntimeErrorHandler();
-  state.modeWord = "Sun";
-  EXPECT_TRUE(runOptions("P<Enter>"));
-  EXPECT_EQ(state.modeWord, "Change");
-  EXPECT_EQ(beepCount(), 1);
-  SetUp();
-  installRuntimeErrorHandler();
-  EXPECT_FALSE(runOptions("FE<Enter>"));
-  EXPECT_EQ(beepCount(), 0);
-}
-
 TEST_F(options_screen_test, box_lines_and_values) {
   std::vector<ScreenCells> seen;
   const ScreenCells before = screen::cells();

@@ -589,8 +589,8 @@ TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
 }
 
 INSTANTIATE_TEST_SUITE_P(terminal_types_test, TerminalTypeTest, testing::ValuesIn(kTerminalTypes),
-                         [](const testing::TestParamInfo<TerminalType>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<TerminalType>& param) {
+                           std::string name = param.param.name;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }

@@ -38,7 +38,6 @@ constexpr int kSavedBottom = 18;
 // rows.
 constexpr int kFirstResultRow = 3;
 constexpr int kLastResultRow = 23;
-constexpr int kShadowColour = 0;
 constexpr int kPlainForeground = 7;
 
 // Text rows and columns of the dialogs.
@@ -292,7 +291,7 @@ void runDialog(const Dialog& dialog) {
     showStatus(context);
     cancelled = false;
     std::string title = ui(dialog.title);
-    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, kShadowColour,
+    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, colour::kBlack,
             title);
     screen::setColours(state.boxForeground, state.boxBackground);
     Next next = Next::Refresh;

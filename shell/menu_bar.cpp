@@ -12,7 +12,6 @@ namespace {
 constexpr int kBarRow = 2;
 constexpr int kPullDownTop = 3;
 constexpr int kRightmostBoxColumn = 78;
-constexpr int kShadowColour = 0;
 
 int labelWidth(const std::string& label) { return static_cast<int>(label.size()); }
 
@@ -187,7 +186,7 @@ void menuBar(const MenuTitles& titles, const MenuItemCounts& counts, const MenuI
       std::string noTitle;
       drawBox(kPullDownTop, static_cast<float>(x), static_cast<float>(bottom),
               static_cast<float>(r), colours.menuForeground, colours.menuBackground,
-              kShadowColour, noTitle);
+              colour::kBlack, noTitle);
       const int result = pullDown(items, current, count, x + 2, kPullDownTop, marker, colours);
 
       if (result >= 1 && result <= count) {

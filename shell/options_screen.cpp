@@ -17,7 +17,6 @@ constexpr float kFeetPerMetre = 3.2808399f;
 constexpr int kTitleString = 114;
 constexpr int kStatusString = 164;
 constexpr int kMenuBarStatusString = 257;
-constexpr int kShadowColour = 0;
 constexpr int kLineColumn = 20;
 // Columns inside the frame, cleared before a line is drawn so that a shorter
 // label in the other language leaves nothing of the longer one.
@@ -86,7 +85,7 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
   RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 21)) + 1);
   saveRegion(16, 64, 10, 21, saved, displaySegment());
   std::string title = state.uiStrings[kTitleString];
-  drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, kShadowColour, title);
+  drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
   state.uiStrings[kTitleString] = title;
 
   const int16 entryAutoPrint = state.autoPrintReport;

@@ -21,7 +21,6 @@ constexpr int kPositionString = 180;
 constexpr int kHeightLabelString = 207;
 constexpr int kEquationOfTimeString = 104;
 
-constexpr int kBrightWhite = 15;
 constexpr double kRadiansPerHour = kPi / 12.0;
 
 constexpr int kVariantAstronomyString = 190;
@@ -86,7 +85,7 @@ void drawDetailHeader() {
   std::string heading = uiText(kHeadingDisplayString) + word + uiText(kHeadingRiseSetString);
   showHeading(heading, 4);
 
-  screen::setColours(kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
   // A zone a hair below 0 h gets the "+" and no second sign.

@@ -88,7 +88,6 @@ struct Texts {
 // The keys of an open prompt, on the upper status row while it is open.
 constexpr int kHintRow = kScreenRows - 1;
 constexpr int kHintColumn = 10;
-constexpr int kBrightWhite = 15;
 const Texts kEditingHint = {
     "Enter: accept   Esc: cancel   \x1B \x1A Home End Del Backspace: edit",
     "Entr\x82" "e : valider   \x90" "chap : annuler   \x1B \x1A D\x82" "but Fin Suppr : corriger",
@@ -124,7 +123,7 @@ void showEditingHint() {
   const int background = screen::background();
   const int row = screen::cursorRow();
   const int column = screen::cursorColumn();
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   putText(kHintRow, 1, std::string(kScreenColumns, ' '));
   putText(kHintRow, kHintColumn, kEditingHint.in(state.language));
   screen::setColours(foreground, background);

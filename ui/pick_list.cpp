@@ -16,7 +16,6 @@ namespace {
 constexpr int kPlanetBoxTitleString = 115;
 constexpr int kNoticeBoxTitleString = 129;
 constexpr int kNoticeKeyString = 226;
-constexpr int kShadowColour = 0;
 
 // A pop-up's rectangle, its shadow included, saved while it is open.
 class SavedRectangle {
@@ -40,7 +39,7 @@ class SavedRectangle {
 void drawDialogBox(int top, int left, int bottom, int right, int titleString) {
   std::string title = state.uiStrings[static_cast<std::size_t>(titleString)];
   drawBox(static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
-          static_cast<float>(right), state.boxForeground, state.boxBackground, kShadowColour, title);
+          static_cast<float>(right), state.boxForeground, state.boxBackground, colour::kBlack, title);
   state.uiStrings[static_cast<std::size_t>(titleString)] = title;
 }
 

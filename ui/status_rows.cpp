@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kBrightWhite = 15;
 constexpr int kStatusColumn = 10;
 constexpr std::size_t kOneRowLength = 70;
 constexpr std::size_t kFirstRowLength = 60;
@@ -48,7 +47,7 @@ void showStatus(std::string& text) {
   }
   clearRows(24, 25);
   if (!text.empty()) {
-    screen::setColours(kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, state.statusBackground);
     if (text.size() > kOneRowLength) {
       clearRows(24, 25);
       printAt(24, kStatusColumn, text.substr(0, kFirstRowLength));
@@ -70,7 +69,7 @@ Key showMessage(const std::string& code) {
     }
   }
   clearRows(23, 24);
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   clearRows(25, 25);
   printAt(25, kStatusColumn, message);
   setNormalColours();

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kBrightWhite = 15;
-constexpr int kBlack = 0;
 constexpr int kHeaderTextString = 144;
 constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
@@ -36,12 +34,19 @@ struct SchemeEntry {
 };
 
 const SchemeEntry kColourSchemes[] = {
-    {&ProgramState::normalForeground, 7, 7},     {&ProgramState::normalBackground, 1, 0},
-    {&ProgramState::fieldBackground, 0, 15},     {&ProgramState::bannerBackground, 4, 15},
-    {&ProgramState::statusBackground, 3, 7},     {&ProgramState::fieldForeground, 15, 0},
-    {&ProgramState::menuForeground, 15, 0},      {&ProgramState::menuBackground, 3, 7},
-    {&ProgramState::alertForeground, 14, 15},    {&ProgramState::selectionBackground, 9, 0},
-    {&ProgramState::boxForeground, 14, 15},      {&ProgramState::boxBackground, 3, 7},
+    {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey},
+    {&ProgramState::normalBackground, colour::kBlue, colour::kBlack},
+    {&ProgramState::fieldBackground, colour::kBlack, colour::kBrightWhite},
+    {&ProgramState::bannerBackground, colour::kRed, colour::kBrightWhite},
+    {&ProgramState::statusBackground, colour::kCyan, colour::kLightGrey},
+    {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack},
+    {&ProgramState::menuForeground, colour::kBrightWhite, colour::kBlack},
+    {&ProgramState::menuBackground, colour::kCyan, colour::kLightGrey},
+    {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite},
+    // 9 as a background is 1 (blue) in its three bits.
+    {&ProgramState::selectionBackground, colour::kLightBlue, colour::kBlack},
+    {&ProgramState::boxForeground, colour::kYellow, colour::kBrightWhite},
+    {&ProgramState::boxBackground, colour::kCyan, colour::kLightGrey},
 };
 
 // Nearest integer, halves to even (the default rounding mode).
@@ -157,7 +162,7 @@ void drawBox(float topArg, float leftArg, float bottomArg, float rightArg, int f
     putText(top + i - 1, left, line);
   }
 
-  screen::setColours(shadowColour, kBlack);
+  screen::setColours(shadowColour, colour::kBlack);
   for (int row = top + 1; row <= bottom + 1; ++row) putText(row, right + 1, std::string(2, kFullBlock));
   putText(bottom + 1, left + 2, std::string(static_cast<std::size_t>(std::max(0, right - left)), kFullBlock));
 
@@ -177,7 +182,7 @@ void showHeading(std::string& text, int row) {
   const int column = std::max(centringColumn(text.size()), 5);
 
   if (text.empty() || text == shellState.titleLine) {
-    screen::setColours(kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, state.statusBackground);
     clearRows(1, 2);
     putText(1, 12, state.uiStrings[kHeaderTextString]);
     putText(2, column, text);
@@ -187,7 +192,7 @@ void showHeading(std::string& text, int row) {
 
   if (text == "Z") {
     clearRows(row, row + 1);
-    screen::setColours(kBrightWhite, state.normalBackground);
+    screen::setColours(colour::kBrightWhite, state.normalBackground);
     screen::locate(row, 17);
     screen::print(state.uiStrings[kZoneLabelString]);
     // A zone a hair below 0 h gets the "+" and is shown without a second sign.
@@ -199,7 +204,7 @@ void showHeading(std::string& text, int row) {
   }
 
   clearRows(row, row + 1);
-  screen::setColours(kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
   putText(row, column, text.substr(0, kHeadingWidth));
   if (text.size() > kHeadingWidth) {
     std::string rest = text.substr(kHeadingWidth);

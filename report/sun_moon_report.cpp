@@ -13,6 +13,7 @@
 #include "ui/text_output.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -78,11 +79,6 @@ enum class Next {
 };
 
 const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
 
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }

@@ -10,6 +10,7 @@
 #include "ui/formatting.h"
 #include "ui/text_output.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 double azimuthFromNorth = 0.0;
 
@@ -43,20 +44,6 @@ const RiseLineStrings kMoonRiseLine = {222, 53, 52, 242, 243};
 constexpr int kRiseLineColumn = 10;
 
 }  // namespace
-
-const std::string& uiText(int n) { return state.uiStrings[n]; }
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
-
-void printText(const std::string& text) { screen::print(text); }
-
-void endLine() {
-  const int next = screen::cursorRow() + 1;
-  screen::locate(next > kScreenRows ? kScreenRows : next, 1);
-}
 
 double computeAzimuthFromNorth() {
   double a = state.azimuth - kPi;

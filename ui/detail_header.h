@@ -53,15 +53,6 @@ enum class RiseLabels { SunPlanetStar, Moon };
 // ended.
 void drawRiseLine(RiseLabels labels, const DayEvents& events);
 
-// Layout steps of the screens: text at a row and column, text at the cursor,
-// and the end of a line (the cursor to column 1 of the next row).
-void printAt(int row, int column, const std::string& text);
-void printText(const std::string& text);
-void endLine();
-
-// UI string n of the loaded table.
-const std::string& uiText(int n);
-
 // The observer's height as the header shows it: "#####.#m." in metres when
 // heightUnitFactor is exactly 1, else "###### ft".
 void printObserverHeight();

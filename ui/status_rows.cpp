@@ -3,6 +3,7 @@
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ const MessageText kMessages[] = {
     {"D", 130, 0},    // path or file access error
     {"M", 103, 0},    // device I/O error
 };
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/shell_state.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -51,17 +52,6 @@ const SchemeEntry kColourSchemes[] = {
 
 // Nearest integer, halves to even (the default rounding mode).
 int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-// Writes text from (row, column) in the current colours, cut at the right
-// edge of the screen rather than running on into the next row.
-void putText(int row, int column, const std::string& text) {
-  const std::uint8_t attribute = screen::currentAttribute();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int c = column + static_cast<int>(i);
-    if (c > kScreenColumns) break;
-    screen::setCell(row, c, Cell{static_cast<std::uint8_t>(text[i]), attribute});
-  }
-}
 
 // ⌊(80 - length) / 2⌋ - 1, the centring column of a heading.
 int centringColumn(std::size_t length) {

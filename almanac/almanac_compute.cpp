@@ -20,7 +20,9 @@
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
-#include "core/state.h"
+#include "engine/planet_files.h"
+#include "engine/star_files.h"
+#include "engine/state.h"
 
 namespace {
 
@@ -543,12 +545,8 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
 std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
   const double midnight = julianDayOf(date);
   const Frame f = frameAt(midnight + 0.5);
-  // The star reduction reads the frame from the engine's record, and the
-  // precession its rates at the day's 0h.
-  engine.meanObliquity = f.meanObliquity;
-  engine.nutationInLongitude = f.nutationInLongitude;
-  engine.nutationInObliquity = f.nutationInObliquity;
-  state.julianCenturies0h = toJulianCenturies(midnight);
+  // The precession takes its rates at the day's 0h.
+  const StarFrame frame{f.meanObliquity, f.nutationInLongitude, f.nutationInObliquity, toJulianCenturies(midnight)};
 
   const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
   std::vector<AlmanacStar> stars;
@@ -558,7 +556,7 @@ std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
     if (!record) continue;
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);
-    const StarPlaces p = computeStarPlaces(*record, f.centuriesUT);
+    const StarPlaces p = computeStarPlaces(*record, f.centuriesUT, frame);
     AlmanacStar star{name, turnDegrees(-p.apparentRightAscension), degrees(p.apparentDeclination)};
     if (name == "Polaris") {
       polaris = star;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -34,6 +34,10 @@ constexpr int kSavedLeft = 20;
 constexpr int kSavedRight = 62;
 constexpr int kSavedTop = 10;
 constexpr int kSavedBottom = 18;
+// The work area of the result screens, between the menu bar and the status
+// rows.
+constexpr int kFirstResultRow = 3;
+constexpr int kLastResultRow = 23;
 constexpr int kShadowColour = 0;
 constexpr int kPlainForeground = 7;
 
@@ -301,6 +305,21 @@ void runDialog(const Dialog& dialog) {
   }
 }
 
+// What the results on the screen depend on, as the dialogs leave it.
+struct InstantAndPlace {
+  double julianDay, latitude, longitude, height, zone;
+  CalendarDate date0;
+  bool operator==(const InstantAndPlace& o) const {
+    return julianDay == o.julianDay && latitude == o.latitude && longitude == o.longitude && height == o.height &&
+           zone == o.zone && date0.year == o.date0.year && date0.month == o.date0.month && date0.day == o.date0.day;
+  }
+};
+
+InstantAndPlace currentInstantAndPlace() {
+  return {state.julianDay,   state.observerLatitude, state.observerLongitude, state.observerHeight,
+          state.timeZone,    state.instantDate0};
+}
+
 }  // namespace
 
 void setSettingsWriter(std::function<void()> writer) { settingsWriter = std::move(writer); }
@@ -316,10 +335,17 @@ void runEntryForm(const std::string& word) {
   }
   for (const Dialog& dialog : kDialogs) {
     if (word != dialog.word) continue;
+    const InstantAndPlace before = currentInstantAndPlace();
     runDialog(dialog);
     if (dialog.savesConfiguration && settingsWriter) settingsWriter();
     screen::setColours(kPlainForeground, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
+    if (!(currentInstantAndPlace() == before)) {
+      // The results behind the dialog belong to the old instant or place:
+      // they go, and the next command computes them anew.
+      setNormalColours();
+      clearRows(kFirstResultRow, kLastResultRow);
+    }
     return;
   }
 }

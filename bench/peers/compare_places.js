@@ -4,7 +4,8 @@
 // along the sky (GHA times cos dec, and dec, arcseconds) and whether it is
 // within the limit (1" for the Sun and the planets, 10" for the Moon).
 // Exits 1 when a body is outside its limit.
-// Usage: node compare_places.js PLACES_A PLACES_B
+// With LIMIT (arcseconds), that limit for every body.
+// Usage: node compare_places.js PLACES_A PLACES_B [LIMIT]
 'use strict';
 
 const fs = require('fs');
@@ -40,7 +41,7 @@ for (let i = 0; i < a.length; i++) {
 let ok = true;
 const parts = [];
 for (const [name, w] of Object.entries(worst)) {
-  const limit = LIMITS[name] || DEFAULT_LIMIT;
+  const limit = process.argv[4] ? Number(process.argv[4]) : (LIMITS[name] || DEFAULT_LIMIT);
   const within = w.gha <= limit && w.dec <= limit;
   ok = ok && within;
   parts.push(`${name} ${w.gha.toFixed(2)}"/${w.dec.toFixed(2)}"${within ? '' : ` OVER ${limit}"`}`);

@@ -35,9 +35,11 @@ double readDouble(std::string_view bytes, std::size_t at) {
   return std::bit_cast<double>(bits);
 }
 
-[[noreturn]] void raiseBadSeriesFile(int body, const std::string& what) {
-  raiseFailure(failure::kBadRecordNumber, 0,
-               "planet series of body " + std::to_string(body) + ": " + what);
+// The index names where each series lies, so a fault found in the layout is
+// the index's unless the terms file is shorter than the index says.
+[[noreturn]] void raiseBadSeriesFile(int body, const std::string& what, const char* file = kIndexFileName) {
+  raiseFileFailure(failure::kBadRecordNumber, file,
+                   "planet series of body " + std::to_string(body) + ": " + what);
 }
 
 // Checks the 18 index records of one body against the files' sizes and the
@@ -69,7 +71,8 @@ void checkBodyIndex(int body, const BodySeriesIndex& records, std::size_t termRe
       if (last > termRecords) {
         raiseBadSeriesFile(body, series + "runs past the end of " + kTermFileName + " (record " +
                                      std::to_string(last) + " of " +
-                                     std::to_string(termRecords) + ")");
+                                     std::to_string(termRecords) + ")",
+                           kTermFileName);
       }
       position += record.termCount;
     }

@@ -1,7 +1,11 @@
 #include "bodies/rise_set.h"
 
 #include <cmath>
+#include <functional>
 
+#include "bodies/altitude_crossings.h"
+#include "bodies/moon_ephemeris.h"
+#include "bodies/moon_position.h"
 #include "core/angles.h"
 #include "core/frames.h"
 #include "core/sidereal_time.h"
@@ -67,7 +71,78 @@ double wrapIntoDay(double m) {
 // planets can too).
 bool outsideDay(double m) { return m < -kDayEdgeTolerance || m >= 1.0 + kDayEdgeTolerance; }
 
+// Altitude (radians) of a place (alpha, delta) at m days from the base
+// instant, with the sidereal time theta0 of the base instant.
+double altitudeOfPlace(double alpha, double delta, double m, double longitude, double latitude, double theta0) {
+  const double H = theta0 + kSiderealRotationPerDay * m - longitude - alpha;
+  return arcSine(std::sin(latitude) * std::sin(delta) + std::cos(latitude) * std::cos(delta) * std::cos(H));
+}
+
+// The risings and settings of the local day (the window from the base
+// instant to one day later) by the crossing search, over an altitude
+// function of the days from the base instant.
+DayRisingsAndSettings risingsAndSettings(const std::function<double(double)>& altitudeAt, double h0) {
+  const AltitudeCrossings found = findAltitudeCrossings(altitudeAt, 0.0, 1.0, h0);
+  DayRisingsAndSettings day;
+  switch (found.state) {
+    case AltitudeWindowState::Crosses:
+      day.status = kRisesAndSets;
+      break;
+    case AltitudeWindowState::AboveAllWindow:
+      day.status = kAboveHorizonAllDay;
+      break;
+    case AltitudeWindowState::BelowAllWindow:
+      day.status = kBelowHorizonAllDay;
+      break;
+  }
+  for (const AltitudeCrossing& c : found.crossings) {
+    const auto time = static_cast<float>(kTwoPi * c.instant);
+    if (c.direction == CrossingDirection::Rising) {
+      if (day.riseCount < 2) {
+        day.riseDays[static_cast<std::size_t>(day.riseCount)] = c.instant;
+        day.rise[static_cast<std::size_t>(day.riseCount++)] = time;
+      }
+    } else {
+      if (day.setCount < 2) {
+        day.setDays[static_cast<std::size_t>(day.setCount)] = c.instant;
+        day.set[static_cast<std::size_t>(day.setCount++)] = time;
+      }
+    }
+  }
+  return day;
+}
+
 }  // namespace
+
+DayRisingsAndSettings findMoonRisingsAndSettings(double baseInstant, double deltaT, double obliquity,
+                                                 double heightOffset, double longitude, double latitude) {
+  const double uT = baseInstant + deltaT / (kSecondsPerDay * kDaysPerCentury);
+  const double theta0 = computeMeanSiderealTime(baseInstant);
+  const auto altitudeAt = [&](double m) {
+    const MoonPosition p = computeMoonPosition(uT + m / kDaysPerCentury);
+    const EquatorialPosition q = eclipticToEquatorial(p.longitude, p.latitude, obliquity);
+    return altitudeOfPlace(q.rightAscension, q.declination, m, longitude, latitude, theta0) -
+           kMoonParallaxFactor * computeMoonParallax(p.distance);
+  };
+  return risingsAndSettings(altitudeAt, heightOffset);
+}
+
+DayRisingsAndSettings findRisingsAndSettingsFromTables(const std::array<double, 4>& alpha,
+                                                       const std::array<double, 4>& delta, double h0,
+                                                       double longitude, double latitude, double baseInstant,
+                                                       double deltaT) {
+  const double theta0 = computeMeanSiderealTime(baseInstant);
+  const double deltaTDays = deltaT / kSecondsPerDay;
+  std::array<double, 4> a = alpha;
+  a[1] = a[2] + reduceAngleSigned(a[1] - a[2]);
+  a[3] = a[2] + reduceAngleSigned(a[3] - a[2]);
+  const auto altitudeAt = [&](double m) {
+    const double n = m + deltaTDays;
+    return altitudeOfPlace(interpolateThree(a[1], a[2], a[3], n), interpolateThree(delta[1], delta[2], delta[3], n),
+                           m, longitude, latitude, theta0);
+  };
+  return risingsAndSettings(altitudeAt, h0);
+}
 
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
   const double zoneDays = timeZone / 24.0;
@@ -115,6 +190,9 @@ RiseSetTimes searchRiseTransitSet(std::array<double, 4>& alpha, std::array<doubl
   const Tables tables{alpha, delta};
   RiseSetTimes r;
   m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
+  // A transit corrected off the day is the neighbouring day's: the Moon
+  // misses one a month.
+  r.noTransit = outsideDay(m0);
   if (result == kRisesAndSets) {
     m1 = correctTime(m1, false, tables, h0, longitude, latitude, theta0, deltaTDays);
     m2 = correctTime(m2, false, tables, h0, longitude, latitude, theta0, deltaTDays);

@@ -161,6 +161,11 @@ void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
     state.moonRiseSetStatus = status;
     state.moonNoRiseThisDay = a.noRise;
     state.moonNoSetThisDay = a.noSet;
+    state.moonNoTransitThisDay = a.noTransit;
+    state.moonTwoRisesThisDay = a.twoRises;
+    state.moonTwoSetsThisDay = a.twoSets;
+    state.moonSecondRiseTime = a.secondRise;
+    state.moonSecondSetTime = a.secondSet;
   } else {
     state.riseTime = a.rise;
     state.transitTime = a.transit;
@@ -168,6 +173,11 @@ void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
     state.riseSetStatus = status;
     state.noRiseThisDay = a.noRise;
     state.noSetThisDay = a.noSet;
+    state.noTransitThisDay = a.noTransit;
+    state.twoRisesThisDay = a.twoRises;
+    state.twoSetsThisDay = a.twoSets;
+    state.secondRiseTime = a.secondRise;
+    state.secondSetTime = a.secondSet;
   }
 }
 

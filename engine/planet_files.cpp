@@ -48,7 +48,7 @@ void forgetDecodedBodies() {
 // 75 when it cannot be read), as readDataFile does.
 void refresh(FileCopy& copy, const char* name) {
   const auto path = findDataFile(name);
-  if (!path) raiseFailure(failure::kFileNotFound, 0, name);
+  if (!path) raiseFileFailure(failure::kFileNotFound, name);
   std::error_code sizeError;
   std::error_code timeError;
   const std::uintmax_t size = std::filesystem::file_size(*path, sizeError);

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "bodies/altitude_crossings.h"
 #include "bodies/moon_ephemeris.h"
+#include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/frames.h"
@@ -17,7 +19,6 @@ constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-constexpr double kMoonParallaxFactor = 0.7275;
 
 struct Tabulation {
   std::array<double, 4> alpha{};
@@ -43,30 +44,49 @@ Instant frameInstant(const std::optional<Instant>& frameAt, double base) {
   return Instant::fromUT(base * kDaysPerCentury + kJ2000 + 0.5);
 }
 
-RiseTransitSet search(Tabulation& t, const LocalDay& day, const Observer& observer, double base, double deltaT) {
+// The three-point method gives the transit; the risings and settings come
+// from the crossing search (day), which finds the days where the body only
+// just rises or sets, and the days with two.
+RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Observer& observer, double base,
+                      double deltaT) {
   const RiseSetTimes times = searchRiseTransitSet(t.alpha, t.delta, t.h0, -observer.longitude, observer.latitude,
                                                   base, deltaT);
   RiseTransitSet r;
-  (void)day;
-  r.state = times.status == kAboveHorizonAllDay   ? DayState::AboveAllDay
-            : times.status == kBelowHorizonAllDay ? DayState::BelowAllDay
-                                                  : DayState::RisesAndSets;
+  r.state = day.status == kAboveHorizonAllDay   ? DayState::AboveAllDay
+            : day.status == kBelowHorizonAllDay ? DayState::BelowAllDay
+                                                : DayState::RisesAndSets;
   r.dayStartCenturies = base;
   r.dayStartUT = base * kDaysPerCentury + kJ2000;
-  r.dayAngles = RiseSetDayAngles{times.rise, times.transit, times.set, times.noRise, times.noSet};
-  r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
-  r.transitUT = r.transit.julianDayUT;
+  RiseSetDayAngles& a = r.dayAngles;
+  a.rise = times.rise;
+  a.transit = times.transit;
+  a.set = times.set;
+  a.noTransit = times.noTransit;
+  if (!times.noTransit) {
+    r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
+    r.transitUT = r.transit.julianDayUT;
+  }
   if (r.state == DayState::RisesAndSets) {
-    if (!times.noRise) {
-      r.rising = DayEvent{true, r.dayStartUT + times.riseDays};
-      r.risings.push_back(r.rising.julianDayUT);
-    }
-    if (!times.noSet) {
-      r.setting = DayEvent{true, r.dayStartUT + times.setDays};
-      r.settings.push_back(r.setting.julianDayUT);
-    }
+    a.noRise = day.riseCount == 0;
+    a.noSet = day.setCount == 0;
+    a.twoRises = day.riseCount > 1;
+    a.twoSets = day.setCount > 1;
+    if (day.riseCount > 0) a.rise = day.rise[0];
+    if (day.setCount > 0) a.set = day.set[0];
+    if (a.twoRises) a.secondRise = day.rise[1];
+    if (a.twoSets) a.secondSet = day.set[1];
+    for (int k = 0; k < day.riseCount; ++k) r.risings.push_back(r.dayStartUT + day.riseDays[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < day.setCount; ++k) r.settings.push_back(r.dayStartUT + day.setDays[static_cast<std::size_t>(k)]);
+    if (!r.risings.empty()) r.rising = DayEvent{true, r.risings.front()};
+    if (!r.settings.empty()) r.setting = DayEvent{true, r.settings.front()};
   }
   return r;
+}
+
+DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& observer, double base,
+                                          double deltaT) {
+  return findRisingsAndSettingsFromTables(t.alpha, t.delta, t.h0, -observer.longitude, observer.latitude, base,
+                                          deltaT);
 }
 
 }  // namespace
@@ -119,7 +139,16 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
       store(t, c, g.longitude, g.latitude, frame.meanObliquity);
     }
   }
-  return search(t, day, observer, base, frame.deltaT);
+  // The Moon's risings and settings from its own place at every step of the
+  // search: the three-point method is minutes to hours off where the Moon
+  // grazes the horizon (near circumpolar declinations, latitudes 60 to 72
+  // degrees), and misses the days with two.
+  const DayRisingsAndSettings crossings =
+      body == Body::Moon
+          ? findMoonRisingsAndSettings(base, frame.deltaT, frame.meanObliquity + frame.nutation.inObliquity,
+                                       kOtherStandardAltitude, -observer.longitude, observer.latitude)
+          : crossingsFromTables(t, observer, base, frame.deltaT);
+  return search(t, crossings, observer, base, frame.deltaT);
 }
 
 RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, const Observer& observer,
@@ -130,7 +159,7 @@ RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, cons
   Tabulation t;
   t.h0 = kOtherStandardAltitude;
   holdFixed(t, steps.apparentRightAscension, steps.apparentDeclination);
-  return search(t, day, observer, base, at.deltaTSeconds());
+  return search(t, crossingsFromTables(t, observer, base, at.deltaTSeconds()), observer, base, at.deltaTSeconds());
 }
 
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
@@ -149,45 +178,29 @@ double geocentricAltitude(PositionSource& source, Body body, double julianDayUT,
   return p.altitude + p.altitudeParallax;
 }
 
-constexpr double kScanStepDays = 10.0 / 1440.0;
-constexpr double kBisectionLimitDays = 1.0 / 86400.0;
-
 }  // namespace
 
-AltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
-                                           double altitude) {
+DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
+                                              double altitude) {
   DirectPositions source;
-  AltitudeCrossings result;
   const double start = localDayStartUT(day);
-  const int steps = static_cast<int>(std::lround(1.0 / kScanStepDays));
-  double t0 = start;
-  double h0 = geocentricAltitude(source, body, t0, observer) - altitude;
-  bool everAbove = h0 > 0.0;
-  bool everBelow = h0 <= 0.0;
-  for (int k = 1; k <= steps; ++k) {
-    const double t1 = start + k * kScanStepDays;
-    const double h1 = geocentricAltitude(source, body, t1, observer) - altitude;
-    everAbove = everAbove || h1 > 0.0;
-    everBelow = everBelow || h1 <= 0.0;
-    if ((h0 <= 0.0) != (h1 <= 0.0)) {
-      double a = t0, b = t1, ha = h0;
-      while (b - a > kBisectionLimitDays) {
-        const double m = 0.5 * (a + b);
-        const double hm = geocentricAltitude(source, body, m, observer) - altitude;
-        if ((hm <= 0.0) == (ha <= 0.0)) {
-          a = m;
-          ha = hm;
-        } else {
-          b = m;
-        }
-      }
-      (h1 > 0.0 ? result.upward : result.downward).push_back(0.5 * (a + b));
-    }
-    t0 = t1;
-    h0 = h1;
+  const AltitudeCrossings found = findAltitudeCrossings(
+      [&](double julianDayUT) { return geocentricAltitude(source, body, julianDayUT, observer); }, start,
+      start + 1.0, altitude);
+  DayAltitudeCrossings result;
+  switch (found.state) {
+    case AltitudeWindowState::Crosses:
+      result.state = DayState::RisesAndSets;
+      break;
+    case AltitudeWindowState::AboveAllWindow:
+      result.state = DayState::AboveAllDay;
+      break;
+    case AltitudeWindowState::BelowAllWindow:
+      result.state = DayState::BelowAllDay;
+      break;
   }
-  if (result.upward.empty() && result.downward.empty()) {
-    result.state = everAbove && !everBelow ? DayState::AboveAllDay : DayState::BelowAllDay;
+  for (const AltitudeCrossing& c : found.crossings) {
+    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(c.instant);
   }
   return result;
 }

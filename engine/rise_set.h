@@ -35,6 +35,12 @@ struct RiseSetDayAngles {
   float set = 0.0f;
   bool noRise = false;
   bool noSet = false;
+  bool noTransit = false;  // the upper transit falls on the day before or after
+  // A day with two risings (settings): the second one.
+  bool twoRises = false;
+  bool twoSets = false;
+  float secondRise = 0.0f;
+  float secondSet = 0.0f;
 };
 
 struct DayEvent {
@@ -44,11 +50,11 @@ struct DayEvent {
 
 struct RiseTransitSet {
   DayState state = DayState::RisesAndSets;
-  DayEvent rising;    // only with RisesAndSets
-  DayEvent transit;   // upper transit: always found
-  DayEvent setting;   // only with RisesAndSets
-  // The same as lists of UT Julian days within the local day (0 or 1 each),
-  // and the upper transit.
+  DayEvent rising;    // the first rising, only with RisesAndSets
+  DayEvent transit;   // upper transit, unless it falls on another day
+  DayEvent setting;   // the first setting, only with RisesAndSets
+  // Every rising and setting within the local day (UT Julian days, at most
+  // two of each), and the upper transit.
   std::vector<double> risings;
   std::optional<double> transitUT;
   std::vector<double> settings;
@@ -69,13 +75,13 @@ RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Obser
 
 // Crossings of a given altitude of the centre (geocentric place, radians;
 // e.g. -6, -12, -18 degrees for the Sun's twilights) within the local day,
-// found by a scan at 10-minute steps and bisection to a second.
-struct AltitudeCrossings {
+// found by the crossing search of bodies/altitude_crossings.h.
+struct DayAltitudeCrossings {
   DayState state = DayState::RisesAndSets;  // Above/BelowAllDay: no crossing
   std::vector<double> upward;    // UT Julian days
   std::vector<double> downward;
 };
-AltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
+DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                            double altitude);
 
 // Julian day (UT) of the local midnight that begins the day.

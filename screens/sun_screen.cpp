@@ -48,7 +48,6 @@ void drawSunAstronomyBlock() {
 void showSunScreen() {
   startDetailScreen(uiText(kSunTitleString));
   if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
-               state.noRiseThisDay, state.noSetThisDay);
+  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
   finishBodyScreen(drawSunAstronomyBlock);
 }

@@ -56,9 +56,9 @@ echo
 echo "== (a) The hourly almanac: $((days * 24 * 6)) places, the Sun's and the Moon's events, the phases"
 ta_t=$(best_time ./build/bench/tolmera_year hourly "$lat" "$lon" "$zone" "$year" "$days" \
        "$work/a_tolmera_places.txt" "$work/a_tolmera_events.txt")
-ta_p=$(best_time /usr/bin/python3 bench/peers/pyephem_hourly.py "$lat" "$lon" "$zone" "$year" "$days" \
+ta_p=$(best_time /usr/bin/python3 bench/peers/pyephem_year.py "$lat" "$lon" "$zone" "$year" "$days" \
        "$work/a_pyephem_places.txt" "$work/a_pyephem_events.txt")
-ta_a=$(best_time node bench/peers/astronomy_hourly.js "$lat" "$lon" "$zone" "$year" "$days" \
+ta_a=$(best_time node bench/peers/astronomy_year.js "$lat" "$lon" "$zone" "$year" "$days" \
        "$work/a_astronomy_places.txt" "$work/a_astronomy_events.txt")
 
 echo "== (b) The summary's year: six bodies' rising, transit and setting and four phases a day"

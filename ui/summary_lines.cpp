@@ -4,6 +4,7 @@
 
 #include "bodies/rise_set.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "ui/formatting.h"
 #include "ui/shell_state.h"
 #include "ui/text_output.h"
@@ -11,8 +12,8 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Seconds of time to radians of time (2 pi / 86400).
-constexpr double kRadiansPerSecondOfTime = 7.27220521664304e-05;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kMinutesPerDay = 1440.0;
 
 // UI strings.
 constexpr int kAtString = 132;
@@ -38,27 +39,27 @@ const SummaryRiseLabels kRiseLabels[] = {
 
 const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
 
-void printLine(RiseLineBody body, int16 status, const RiseSetDayAngles& a) {
+void printLine(RiseLineBody body, const DayEvents& e) {
   const SummaryRiseLabels* labels = &kRiseLabels[0];
   for (const SummaryRiseLabels& l : kRiseLabels) {
     if (l.body == body) labels = &l;
   }
-  switch (status) {
+  switch (e.status) {
     case kRisesAndSets:
       writeOutput(ui(labels->risesAndSets));
-      printRiseSetTime(a.rise, a.noRise);
+      printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
       writeOutput(ui(kTransitString));
-      printHourMinute(a.transit);
+      printRiseSetTime(e.transit, e.noTransit);
       writeOutput(ui(kSetString));
-      printRiseSetTime(a.set, a.noSet);
+      printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
       break;
     case kAboveHorizonAllDay:
       writeOutput(ui(labels->aboveAllDay));
-      printHourMinute(a.transit);
+      printRiseSetTime(e.transit, e.noTransit);
       break;
     case kBelowHorizonAllDay:
       writeOutput(ui(labels->belowAllDay));
-      printHourMinute(a.transit);
+      printRiseSetTime(e.transit, e.noTransit);
       break;
     default:
       break;
@@ -68,22 +69,25 @@ void printLine(RiseLineBody body, int16 status, const RiseSetDayAngles& a) {
 }  // namespace
 
 void printRiseLine(RiseLineBody body, const RiseTransitSet& events) {
-  const int16 status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
-                       : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
-                                                               : kRisesAndSets;
-  printLine(body, status, events.dayAngles);
+  const RiseSetDayAngles& a = events.dayAngles;
+  DayEvents e;
+  e.status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
+             : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
+                                                     : kRisesAndSets;
+  e.rise = a.rise;
+  e.secondRise = a.secondRise;
+  e.transit = a.transit;
+  e.set = a.set;
+  e.secondSet = a.secondSet;
+  e.noRise = a.noRise;
+  e.twoRises = a.twoRises;
+  e.noTransit = a.noTransit;
+  e.noSet = a.noSet;
+  e.twoSets = a.twoSets;
+  printLine(body, e);
 }
 
-void printRiseLine(RiseLineBody body) {
-  const bool moon = body == RiseLineBody::Moon;
-  RiseSetDayAngles a;
-  a.rise = moon ? state.moonRiseTime : state.riseTime;
-  a.transit = moon ? state.moonTransitTime : state.transitTime;
-  a.set = moon ? state.moonSetTime : state.setTime;
-  a.noRise = moon ? state.moonNoRiseThisDay : state.noRiseThisDay;
-  a.noSet = moon ? state.moonNoSetThisDay : state.noSetThisDay;
-  printLine(body, moon ? state.moonRiseSetStatus : state.riseSetStatus, a);
-}
+void printRiseLine(RiseLineBody body) { printLine(body, dayEventsOf(body == RiseLineBody::Moon)); }
 
 PhaseInstant phaseInstant(const PhaseEvent& phase) {
   return PhaseInstant{phase.lunation, static_cast<int16>(phase.phase), phase.instant.julianDayTT()};
@@ -96,12 +100,17 @@ const char* phaseName(int phase, int language) {
 
 void printPhaseLine(const PhaseInstant& phase) {
   writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
-  const CalendarDate date = julianDayToCalendar(phase.instant + state.timeZone / 24.0);
+  // The instant is in dynamical time: to Universal Time with Delta T at the
+  // phase, then to the zone, rounded to the minute shown, and only then split
+  // into a date and a time (taking Delta T off the time alone gave negative
+  // times on the day before where Delta T is large).
+  const double deltaT = computeDeltaT(toJulianCenturies(phase.instant));
+  const double local = phase.instant - deltaT / kSecondsPerDay + state.timeZone / 24.0;
+  const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
+  const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);
   writeOutput(ui(kAtString));
-  const auto timeOfDay = static_cast<float>((date.day - std::floor(date.day)) * kTwoPi);
-  const auto deltaT = static_cast<float>(state.deltaT * kRadiansPerSecondOfTime);
-  printHourMinute(timeOfDay - deltaT);
+  printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
 }
 
 std::string planetLabel(int body) {

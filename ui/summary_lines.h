@@ -29,8 +29,9 @@ const char* phaseName(int phase, int language);
 // The design's form of a phase of the engine's list.
 PhaseInstant phaseInstant(const PhaseEvent& phase);
 
-// Phase name, ": ", the date and the time in the zone (UT, the Delta T of the
-// last driver run taken off the dynamical time).
+// Phase name, ": ", the date and the time in the zone: the instant taken to
+// Universal Time with Delta T at the phase, to the zone, and rounded to the
+// minute before it is split into the date and the time.
 void printPhaseLine(const PhaseInstant& phase);
 
 // A planet's name of the pick list without its leading spaces and hot-letter

@@ -13,7 +13,7 @@
 #include "almanac/almanac_compute.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "engine/driver.h"
 
 namespace {

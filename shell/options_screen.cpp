@@ -47,7 +47,7 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::locate(line.row, kLineColumn);
   screen::print(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
   screen::print(std::string(static_cast<std::size_t>(line.blanks), ' '));
-  screen::setColours(state.boxForeground, state.selectionBackground);
+  screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print(value);
 }
 

@@ -67,8 +67,8 @@ TEST(screen_tour_scenario, the_option_values_line_up_in_both_languages) {
     const char* values[5];
   };
   const Case cases[] = {
-      {"English", kTitleKey + "TO<Dump>", {"<En>", "<M>", "<B>", "<N>", "<S>"}},
-      {"French", kTitleKey + kToFrench + "OO<Dump>", {"<Fr>", "<M>", "<B>", "<N>", "<S>"}},
+      {"English", kTitleKey + "TO<Dump>", {"<En>", "<M>", "<C>", "<N>", "<S>"}},
+      {"French", kTitleKey + kToFrench + "OO<Dump>", {"<Fr>", "<M>", "<C>", "<N>", "<S>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

@@ -52,7 +52,7 @@ constexpr int kNoticeColumn = 25;
 constexpr std::size_t kClosingBlanks = 60;
 
 const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
-const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
+const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pleine lune     ", "Dernier quartier"};
 
 // Labels of the rise line by status 0, 1, 2 (UI strings).
 struct SummaryRiseLabels {
@@ -143,7 +143,8 @@ const char* phaseName(int phase, int language) {
 }
 
 void printPhaseLine(const PhaseInstant& phase) {
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
+  // French puts a blank before the colon.
+  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == 1 ? " : " : ": "));
   const CalendarDate date = julianDayToCalendar(phase.instant + state.timeZone / 24.0);
   printDate(date);
   writeOutput(ui(kAtString));

@@ -91,6 +91,9 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
 
   for (;;) {
     drawOptions(language, heightUnitFactor, colourScheme);
+    // The status row in the language (and colours) chosen so far.
+    status = state.uiStrings[kStatusString];
+    showStatus(status);
     const Key key = foldKey(waitKey());
     if (key == Key(1, keys::kEnter)) break;
     if (key.size() != 1) continue;

@@ -264,9 +264,9 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_EQ(rowFrom(run.screens[0], 10, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à 08h"));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.

@@ -191,11 +191,13 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
   }
 }
 
-TEST_F(ShellInProcess, items_4_and_5_of_menu_4_ask_about_the_extra) {
+// The two Tools items of modules this version lacks say so plainly.
+TEST_F(ShellInProcess, items_4_and_5_of_menu_4_say_they_are_not_part_of_this_version) {
   // The notice box waits for its key when the script ends.
   EXPECT_EQ(run("<End><Left><Left><Enter><End>"), 0);
   EXPECT_EQ(run("<End><Left><Left><Enter><End><Enter>"), 0);
-  const std::string notice = state.uiStrings[223] + "\"EXTRA\"?";
+  const std::string notice = state.uiStrings[223];
+  EXPECT_EQ(notice, "Not part of this version");
   EXPECT_EQ(shellState.noticeText, notice);
   // The box (column 20) is closed again by the end of the run; its last dump
   // shows the notice at row 12, column 25.
@@ -215,7 +217,7 @@ TEST_F(ShellInProcess, a_language_change_restarts_from_the_tables_in_french) {
   EXPECT_EQ(beepCount(), 1);
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-  EXPECT_EQ(state.monthNames[2], "f\x82v");
+  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
   EXPECT_EQ(state.activeMenu, 4);
   EXPECT_EQ(state.modeWord, "Sun");
   ASSERT_GE(scriptedDumps().size(), 1u);

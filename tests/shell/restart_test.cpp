@@ -87,7 +87,7 @@ TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_takes_the_instant_
   EXPECT_EQ(beepCount(), 1);
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-  EXPECT_EQ(state.monthNames[2], "f\x82v");
+  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
   EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-21 06:30:00"), kSecondOfDay);
   EXPECT_EQ(screen::rowText(2).substr(0, 10), "  Saisie  ");
 }

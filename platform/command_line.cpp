@@ -103,6 +103,8 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 std::string usageText() {
   return "Usage: tolmera [options]\n"
+         "       tolmera almanac [options]   the daily pages as text, CSV or PDF\n"
+         "                                   (tolmera almanac --help)\n"
          "Almanac and sight-reduction calculator on an 80 x 25 text screen.\n"
          "\n"
          "  --keys FILE        scripted run: keys come from FILE, no terminal needed\n"

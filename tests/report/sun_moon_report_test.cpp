@@ -107,11 +107,12 @@ TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   EXPECT_EQ(lines[6].substr(0, 14), "Soleil lever  ");
 }
 
-// A phase just after local midnight whose time after the Delta T reduction is
-// negative: the zone is chosen to put the full moon of 2024 June 22 30 s
+// A phase just after local midnight in dynamical time and just before it in
+// Universal Time: the zone is chosen to put the full moon of 2024 June 22 30 s
 // after midnight (dynamical time), which is Delta T (about 69 s) less, 39 s
-// before midnight in Universal Time.
-TEST_F(sun_moon_report_test, negative_phase_time_prints_its_minus_sign) {
+// before midnight in Universal Time: the day before, at 23h59m (it was shown
+// on the later date at -00h01m).
+TEST_F(sun_moon_report_test, phase_just_before_midnight_in_universal_time_is_on_the_day_before) {
   const double fullMoon = computePhaseInstant(302, kFullMoon);
   ASSERT_NEAR(fullMoon, 2460483.5, 0.5);  // 2024 June 22
   const double local = fullMoon + 0.5;
@@ -120,7 +121,8 @@ TEST_F(sun_moon_report_test, negative_phase_time_prints_its_minus_sign) {
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
   ASSERT_EQ(lines.size(), 21u);
   EXPECT_EQ(lines[8].substr(0, 15), "Full Moon    : ");
-  EXPECT_EQ(lines[8].substr(28), " at -00h01m");
+  // In the zone (about +22 h 52 min) the dynamical time is June 23 at 0 h.
+  EXPECT_EQ(lines[8].substr(15), "Jun 22, 2024  at 23h59m");
 }
 
 TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {

@@ -245,6 +245,29 @@ TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
   }
 }
 
+// Julian days at and near 0: real dates and times in the dialog and on the
+// summary. JD -0.5 is Monday, -4712 January 1 at 0 h (Meeus, Astronomical
+// Algorithms, ch. 7), the first instant the screens take.
+TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
+  struct Case {
+    const char* typed;
+    const char* calendarDate;
+    const char* instantLine;
+  };
+  const Case cases[] = {
+      {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
+      {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + "IJ<Del>" + c.typed + "<Enter><Dump><Enter>TD<Dump>",
+                              clockAt("2026-03-20 12:00:00"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 13, 25), std::string(c.calendarDate) + " ")) << c.typed;
+    EXPECT_EQ(rowFrom(run.screens[1], 6, 5), c.instantLine) << c.typed;
+  }
+}
+
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   // A configuration with the summary at start-up, French, Sydney, zone +10.
   resetState();

@@ -201,6 +201,28 @@ TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_
   EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(configuration_test, values_a_hair_beyond_a_limit_read_as_the_limit) {
+  // Files of an older version, which moved every typed number 1e-14 away
+  // from zero: the pole, the zone of 24 h and the antimeridian lie a few
+  // units of the last digit past their limits and read as the limits.
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  constexpr double kHalfPi = 1.5707963267948966;
+  const double northPole = (90.0 + 1e-14) * kRadiansPerDegree;
+  ASSERT_GT(northPole, kHalfPi);
+  dir.write(kConfigurationFileName,
+            fileOf(-24.0 - 1e-14, 10.0, "    SMEB", -northPole, (180.0 + 1e-14) * kRadiansPerDegree));
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, -24.0);
+  EXPECT_EQ(state.observerLatitude, -kHalfPi);
+  EXPECT_EQ(state.observerLongitude, (180.0 + 1e-14) * kRadiansPerDegree);  // within the stored range of 2 pi
+  // Beyond the hair the record is garbled, as before.
+  dir.write(kConfigurationFileName, fileOf(24.001, 10.0, "    SMEB", 1.58, 0.0));
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, 0.0);
+  EXPECT_EQ(state.observerLatitude, 0.0);
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
   const std::string whole = fileOf(3.0, 50.0, "    YMEC", 0.5, 0.25);
   dir.write(kConfigurationFileName, whole.substr(0, 44));  // records 1 to 5, half of 6

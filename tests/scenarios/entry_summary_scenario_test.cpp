@@ -255,8 +255,9 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
     const char* instantLine;
   };
   const Case cases[] = {
-      {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
-      {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
+      // The year -4712 of the astronomers is 4713 BC.
+      {"-0.5", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at  0h  0m  0s UT    JD      -0.50000"},
+      {"0", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at 12h  0m  0s UT    JD       0.00000"},
   };
   for (const Case& c : cases) {
     ScriptRun run = runScript(kTitleKey + "IJ<Del>" + c.typed + "<Enter><Dump><Enter>TD<Dump>",

@@ -88,6 +88,7 @@ const NotRun kNotRun[] = {
     {"bash scripts/test.sh", "is the command that runs this test"},
     {"bash scripts/bench_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/accuracy_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
+    {"bash scripts/bench_almanac.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/random_run.sh", "200 000 keys into the sanitized build, tens of minutes; its short run is RandomRun"},
     {"bash scripts/fuzz.sh", "needs clang and libFuzzer; scripts/test.sh runs it after the tests"},
 };
@@ -135,6 +136,13 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
     if (command.rfind("man -l docs/tolmera.1", 0) == 0) {
       const ProcessResult r = shell(command + " > /dev/null", TOLMERA_SOURCE_DIR, {"MANWIDTH=80"});
       EXPECT_EQ(r.status, 0) << r.err;
+      continue;
+    }
+    if (command.rfind("build/tolmera almanac ", 0) == 0) {
+      TemporaryDirectory dir;
+      const ProcessResult r = shell(inThisBuild(command), dir.path.string());
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_NE(readFileText((dir.path / "pages.txt").string()).find("2027"), std::string::npos);
       continue;
     }
     if (command == "build/bench/driver_bench") {

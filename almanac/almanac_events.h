@@ -9,7 +9,8 @@
 
 // Every crossing of the altitude (radians) by the body whose altitude
 // (radians) at a Julian day of UT altitudeAt gives, within the UT day that
-// begins at dayStart (Julian day of 0h).
+// begins at dayStart (Julian day of 0h). Any function that grows with the
+// altitude serves as well (its sine, say), with the altitude given in it.
 struct DayCrossings {
   double dayStart = 0.0;
   AltitudeCrossings crossings;

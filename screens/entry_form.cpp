@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

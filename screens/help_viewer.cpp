@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/screen.h"

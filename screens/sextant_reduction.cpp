@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -21,6 +21,8 @@ constexpr float kDipFactor = -0.0296f;               // degrees per square root 
 constexpr float kDipDisplayFactor = 1.776f;          // minutes of arc per square root of a metre
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
+// Below this an intercept rounds to at most 999.9 NM, the width of its field.
+constexpr double kLargestShortIntercept = 999.95;
 
 // What a sextant sight can be: an altitude above the sea horizon up to the
 // zenith, an index error that a sextant still in use has, and a height of
@@ -226,7 +228,10 @@ void reduceSextantSight() {
   printComputedAltitude(observed, "##.#");
 
   printAt(21, 5, uiText(kInterceptString));
-  printPicture("###.#", std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian);
+  // An intercept of a thousand miles or more (an Hs far from Hc) takes one
+  // column more rather than the overflow mark.
+  const double intercept = std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian;
+  printPicture(intercept < kLargestShortIntercept ? "###.#" : "####.#", intercept);
   printText(uiText(kAzimuthLabelString));
   printPicture("###.#\xF8 ", azimuthFromNorth * kDegreesPerRadian);
   printText(uiText(state.altitude > observed ? kAwayString : kTowardString));

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
-#include "core/state.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"

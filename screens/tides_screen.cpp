@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"

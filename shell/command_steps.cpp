@@ -1,8 +1,7 @@
 #include "shell/command_steps.h"
 
-#include "bodies/star_place.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/aries_screen.h"
 #include "screens/entry_form.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Works on the three settings given and on state.autoPrintReport and
 // shellState.startupSummary. Throws RestartRequest when a restart is due.

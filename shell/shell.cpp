@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "core/failure.h"
 #include "platform/screen.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/formatting.h"
 
 // The body's azimuth counted from the north through the east (radians, 0 to

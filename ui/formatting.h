@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Characters of the pictures in code page 437.
 inline const std::string kDegreeSign = "\xF8";

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Longest text the line editor takes.
 constexpr std::size_t kNumberEntryLength = 24;

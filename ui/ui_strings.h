@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..264
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Current colours = normalForeground on normalBackground.
 void setNormalColours();

@@ -96,4 +96,27 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
 }
 
+TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
+  // The sight above, each answer first typed wrong: Hs 95 (beyond the
+  // zenith) and 88.75 (75 minutes), an index error typed with its sign, a
+  // letter to the arc question, a height with its unit, a limb letter not
+  // offered. Each is refused on its row, and the sight comes out the same.
+  const std::string keys = kStart + choose(1, 2, 1) + "95<Enter><Dump>88.75<Enter><Dump>88.05<Enter>" +
+                           "-2<Enter><Dump>2<Enter>X<Enter><Dump>F<Enter>9m<Enter><Dump>9<Enter>" +
+                           "S<Enter><Dump>L<Enter><Dump>";
+  ScriptRun run = runScript(keys);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 7u);
+  const auto& s = run.screens;
+  EXPECT_EQ(s[0].row(17), "    Sextant altitude Hs (DD.MM, Enter = no sight): ? out of range 0..90°");
+  EXPECT_EQ(s[1].row(17), "    Sextant altitude Hs (DD.MM, Enter = no sight): ? out of range");
+  EXPECT_EQ(s[2].row(18), "    Index error, min. (Enter 0): ? size only, no sign");
+  EXPECT_EQ(s[3].row(18), "    Index error, min. (Enter 0): 2               On the arc N, off F? ? N or F");
+  EXPECT_EQ(s[4].row(19), "    Height of eye (Enter keeps     0): ? not a number");
+  EXPECT_EQ(s[5].row(20), "    Limb: U upper, L lower: ? U or L");
+  EXPECT_EQ(s[6].row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'");
+  EXPECT_EQ(s[6].row(19), "    Observed altitude Ho   88°17.7'");
+  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+}
+
 }  // namespace

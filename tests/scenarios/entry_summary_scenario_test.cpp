@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"

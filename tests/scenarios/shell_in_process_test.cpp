@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"

@@ -15,7 +15,7 @@
 #include <numbers>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"

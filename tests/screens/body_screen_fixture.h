@@ -14,7 +14,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"

@@ -14,7 +14,7 @@
 
 #include "../platform/temp_directory.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"

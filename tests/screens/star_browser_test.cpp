@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
-#include "core/state.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"

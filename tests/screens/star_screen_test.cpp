@@ -7,7 +7,8 @@
 
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/star_screen.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "tests/ui/format_test_support.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"

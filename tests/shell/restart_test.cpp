@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "core/failure.h"

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/scripted_backend.h"

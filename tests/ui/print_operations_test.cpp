@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "format_test_support.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"

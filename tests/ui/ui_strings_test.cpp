@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "ui/shell_state.h"

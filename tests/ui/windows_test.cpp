@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/windows.h"
 
 namespace {

@@ -287,7 +287,7 @@ std::string latitudeLabel(double latitude) {
   return text;
 }
 
-std::string eventCell(const DayEvent& e) {
+std::string eventCell(const EventTime& e) {
   switch (e.state) {
     case EventState::Times: return formatClock(e.hours.front(), false);
     case EventState::Above: return "\u25a1\u25a1\u25a1\u25a1";
@@ -326,7 +326,7 @@ TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
     std::string line = latitudeLabel(kStandardLatitudes[row]);
     for (const AlmanacDay& day : page.days) {
       line += " ";
-      for (const DayEvent& e : day.events[row].events) line += " " + eventCell(e);
+      for (const EventTime& e : day.events[row].events) line += " " + eventCell(e);
     }
     b.lines.push_back(line);
   }

@@ -36,6 +36,10 @@ SphericalPosition computeSunFromEarth(const SphericalPosition& earth) {
   return sun;
 }
 
+double computeSunMeanLongitude(double T) {
+  return reduceAngle((280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
+}
+
 // Annual aberration with the e-terms, from a low-precision Sun: mean
 // longitude (held in single precision) plus the equation of the centre.
 AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta) {

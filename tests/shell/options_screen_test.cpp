@@ -101,7 +101,7 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
 // Esc leaves the box with every option as it was on entry: no restart, the
 // file as it was (here none), the strings of the entry language.
 TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
-  const char* const scripts[] = {"<Esc>", "F<Esc>", "PCOY<Esc>", "FPCOY<Esc>", "O<Esc>"};
+  const char* const scripts[] = {"<Esc>", "F<Esc>", "PBOY<Esc>", "FPBOY<Esc>", "O<Esc>"};
   for (const char* keys : scripts) {
     SCOPED_TRACE(keys);
     SetUp();
@@ -109,7 +109,7 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
     EXPECT_EQ(state.language, 0);
     EXPECT_EQ(state.heightUnitFactor, 1.0f);
-    EXPECT_EQ(shellState.colourScheme, "B");
+    EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
     EXPECT_EQ(state.autoPrintReport, 0);
     EXPECT_EQ(shellState.startupSummary, 0);
     EXPECT_EQ(state.uiStrings[1], "^Input");

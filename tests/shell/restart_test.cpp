@@ -96,7 +96,8 @@ TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant)
 }
 
 TEST_F(restart_test, unit_and_colour_changes_restart_too) {
-  for (const char* keys : {"P", "C"}) {
+  // A first run is in colour: B (black and white) is the change.
+  for (const char* keys : {"P", "B"}) {
     SCOPED_TRACE(keys);
     resetState();
     resetShellState();

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
+#include "engine/day_summary.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"

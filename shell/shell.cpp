@@ -1,7 +1,11 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/body.h"
+#include "engine/day_summary.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "core/failure.h"
@@ -55,8 +59,9 @@ void enterField(const std::string& word) {
 // Jupiter, Saturn); any other entry, Esc included, shows the notice.
 void planetStep() {
   pickPlanetStep();
-  const int body = state.bodyIndex;
-  if (body == 1 || body == 3 || body == 4 || body == 5) {
+  const std::optional<Body> planet = planetFromDesignIndex(state.bodyIndex);
+  const auto& computed = DaySummary::kPlanets;
+  if (planet && std::find(computed.begin(), computed.end(), *planet) != computed.end()) {
     computeEphemerisStep();
   } else {
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];

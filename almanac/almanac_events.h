@@ -19,11 +19,11 @@ DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, doubl
 
 // The day's risings (settings) as an event: their UT hours; or Above, Below
 // when the body never crosses; or None when it crosses only the other way.
-DayEvent risingEvent(const DayCrossings& crossings);
-DayEvent settingEvent(const DayCrossings& crossings);
+EventTime risingEvent(const DayCrossings& crossings);
+EventTime settingEvent(const DayCrossings& crossings);
 
 // A twilight event from the crossings of its own altitude, given the Sun's
 // rising and setting of the same day: a Sun that stays above the twilight's
 // altitude all day makes twilight all night if it sets, and is Above if it
 // does not.
-DayEvent twilightEvent(const DayEvent& event, const DayCrossings& sunrise);
+EventTime twilightEvent(const EventTime& event, const DayCrossings& sunrise);

@@ -36,6 +36,10 @@ SphericalPosition computeSunFromEarth(const SphericalPosition& earth) {
   return sun;
 }
 
+double computeSunMeanLongitude(double T) {
+  return reduceAngle((280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
+}
+
 // The low-precision Sun of the aberration: mean longitude (held in single
 // precision) plus the equation of the centre.
 AberrationTerms computeAberrationTerms(double T) {

@@ -23,6 +23,12 @@ struct AberrationElements {
   double sunMeanAnomaly = 0.0;
 };
 
+// The Sun's geometric mean longitude (radians, [0, 2 pi)), mean equinox of
+// date, at T Julian centuries of dynamical time from J2000.0: 280.46646 deg
+// + 36000.76983 deg T + 0.0003032 deg T^2 (Meeus, Astronomical Algorithms,
+// 25.2), the h of harmonic tide work beside the Moon's mean elements.
+double computeSunMeanLongitude(double T);
+
 // Corrects (alpha, delta) in place for the annual aberration at T Julian
 // centuries with the obliquity epsilon (radians).
 AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta);

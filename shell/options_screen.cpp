@@ -47,7 +47,7 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::locate(line.row, kLineColumn);
   screen::print(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
   screen::print(std::string(static_cast<std::size_t>(line.blanks), ' '));
-  screen::setColours(state.boxForeground, state.selectionBackground);
+  screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print(value);
 }
 
@@ -89,10 +89,20 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
   drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, kShadowColour, title);
   state.uiStrings[kTitleString] = title;
 
+  const int16 entryAutoPrint = state.autoPrintReport;
+  const int16 entryStartup = shellState.startupSummary;
+  bool undone = false;
   for (;;) {
     drawOptions(language, heightUnitFactor, colourScheme);
+    // The status row in the language (and colours) chosen so far.
+    status = state.uiStrings[kStatusString];
+    showStatus(status);
     const Key key = foldKey(waitKey());
     if (key == Key(1, keys::kEnter)) break;
+    if (key == Key(1, keys::kEscape)) {
+      undone = true;
+      break;
+    }
     if (key.size() != 1) continue;
     switch (key[0]) {
       case 'A':
@@ -135,6 +145,23 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
     }
   }
 
+  if (undone) {
+    // Esc: every option back as it was on entry, nothing written.
+    if (language != entryLanguage) loadUiStrings(entryLanguage);
+    language = entryLanguage;
+    heightUnitFactor = entryUnit;
+    if (colourScheme != entryScheme) {
+      colourScheme = entryScheme;
+      applyColourScheme(colourScheme);
+    }
+    state.autoPrintReport = entryAutoPrint;
+    shellState.startupSummary = entryStartup;
+    setNormalColours();
+    restoreRegion(16, 64, 10, 21, saved, displaySegment());
+    std::string menuStatus = state.uiStrings[kMenuBarStatusString];
+    showStatus(menuStatus);
+    return;
+  }
   setNormalColours();
   restoreRegion(16, 64, 10, 21, saved, displaySegment());
   writeConfiguration();

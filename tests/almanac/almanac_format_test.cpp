@@ -35,8 +35,8 @@ std::vector<std::string> fieldsOf(const std::string& row) {
   return fields;
 }
 
-DayEvent timed(std::vector<double> hours) { return DayEvent{EventState::Times, std::move(hours)}; }
-DayEvent marked(EventState state) { return DayEvent{state, {}}; }
+EventTime timed(std::vector<double> hours) { return EventTime{EventState::Times, std::move(hours)}; }
+EventTime marked(EventState state) { return EventTime{state, {}}; }
 
 // Three days from 2027 January 30 (Saturday) to February 1, so that the
 // heading crosses a month. Every latitude has the same events: the first

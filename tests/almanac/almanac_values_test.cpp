@@ -105,7 +105,7 @@ TEST(almanac_values, events_agree_with_pyephem) {
       if (r.latitude == c.latitude) row = &r;
     }
     ASSERT_NE(row, nullptr);
-    const DayEvent& e = (*row)[c.event];
+    const EventTime& e = (*row)[c.event];
     EXPECT_EQ(e.state, c.state);
     ASSERT_EQ(e.hours.size(), c.hours.size());
     for (std::size_t i = 0; i < c.hours.size(); ++i) EXPECT_NEAR(e.hours[i], c.hours[i], c.tolerance);

@@ -121,4 +121,20 @@ TEST_F(sun_test, solar_disc_ranges) {
   }
 }
 
+// The Sun's geometric mean longitude, Meeus, Astronomical Algorithms,
+// example 25.a: 1992 October 13.0 TD, T = -0.072183436, L0 = 201.80720 deg;
+// and at J2000.0 the constant term, 280.46646 deg. Reduced into [0, 2 pi).
+TEST_F(sun_test, mean_longitude_published_values) {
+  struct Case {
+    double T;
+    double degrees;
+  } cases[] = {{-0.072183436, 201.80720}, {0.0, 280.46646}, {1.0, 280.46646 + 36000.76983 + 0.0003032 - 100 * 360.0}};
+  for (const Case& c : cases) {
+    const double l = computeSunMeanLongitude(c.T);
+    EXPECT_NEAR(l, c.degrees * kDegree, 0.00001 * kDegree) << c.T;
+    EXPECT_GE(l, 0.0);
+    EXPECT_LT(l, kTwoPi);
+  }
+}
+
 }  // namespace

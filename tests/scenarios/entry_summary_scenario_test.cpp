@@ -77,7 +77,7 @@ TEST(entry_scenario_test, time_dialog_clock_key_edit_key_and_negative_time) {
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 7u);
-  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔══════════════╣Time (UT)╠══════════════╗");
   EXPECT_EQ(textAt(run.screens[0], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(run.screens[0], 13, 25, 23), "PC clock (UT): 10:20:30");
   EXPECT_EQ(textAt(run.screens[1], 12, 25, 26), "Current value:  5h  0m  0s");
@@ -255,8 +255,9 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
     const char* instantLine;
   };
   const Case cases[] = {
-      {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
-      {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
+      // The year -4712 of the astronomers is 4713 BC.
+      {"-0.5", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at  0h  0m  0s UT    JD      -0.50000"},
+      {"0", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at 12h  0m  0s UT    JD       0.00000"},
   };
   for (const Case& c : cases) {
     ScriptRun run = runScript(kTitleKey + "IJ<Del>" + c.typed + "<Enter><Dump><Enter>TD<Dump>",
@@ -265,6 +266,38 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
     ASSERT_GE(run.screens.size(), 2u);
     EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 13, 25), std::string(c.calendarDate) + " ")) << c.typed;
     EXPECT_EQ(rowFrom(run.screens[1], 6, 5), c.instantLine) << c.typed;
+  }
+}
+
+// A result screen behind a dialog that changes the instant, the place or the
+// zone is cleared (its values were of the old instant under the old
+// heading); a dialog left unchanged leaves it as it was.
+TEST(entry_scenario_test, results_behind_a_changed_dialog_are_cleared) {
+  struct Case {
+    const char* dialog;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"IT<Del>15<Enter><Enter>", true},     {"ID<Del>2026.0321<Enter><Enter>", true},
+      {"IJ<Del>2461121<Enter><Enter>", true}, {"IPL10<Enter><Enter>", true},
+      {"IZ<Del>2<Enter><Enter>", true},       {"IT<Enter>", false},
+      {"IPL0<Enter><Enter>", false},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + "TD<Dump>" + c.dialog + "<Dump>", clockAt("2026-03-20 12:00:00"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const DumpedScreen& before = run.screens[0];
+    const DumpedScreen& after = run.screens[1];
+    ASSERT_TRUE(startsWith(rowFrom(before, 10, 5), "Sun    rise")) << before.text();
+    for (int r = 3; r <= 23; ++r) {
+      if (c.clears) {
+        EXPECT_EQ(rowFrom(after, r, 1), "") << c.dialog << " row " << r;
+      } else {
+        EXPECT_EQ(after.row(r), before.row(r)) << c.dialog << " row " << r;
+      }
+    }
+    EXPECT_TRUE(menuBarShown(after)) << c.dialog;
   }
 }
 
@@ -287,9 +320,9 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_EQ(rowFrom(run.screens[0], 10, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à 08h"));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.

@@ -7,6 +7,7 @@
 #include "format_test_support.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
+#include "ui/ui_strings.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ TEST_F(print_operations_test, print_date) {
       {{2001, 3, 9.99}, "Mar␣09,␣2001␣"},
       {{2001, 3, 10.0}, "Mar␣10,␣2001␣"},
       {{2024, 12, 31.999}, "Dec␣31,␣2024␣"},
-      {{0, 1, 1.0}, "Jan␣01,␣␣␣␣0␣"},
-      {{-500, 6, 15.5}, "Jun␣15,␣␣-500BC"},
-      {{-4712, 1, 1.5}, "Jan␣01,␣-4712BC"},
+      // Year 0 is 1 BC, year -500 501 BC (as the help says of -584).
+      {{0, 1, 1.0}, "Jan␣01,␣␣␣␣␣1BC"},
+      {{-500, 6, 15.5}, "Jun␣15,␣␣␣501BC"},
+      {{-4712, 1, 1.5}, "Jan␣01,␣␣4713BC"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(captured([&] { printDate(c.date); }), expected(c.result)) << c.result;
@@ -48,6 +50,25 @@ TEST_F(print_operations_test, print_date) {
 TEST_F(print_operations_test, print_date_uses_the_month_names_of_the_language) {
   state.monthNames[2] = "f\x82v";  // code page 437 e acute
   EXPECT_EQ(captured([] { printDate({1999, 2, 7.0}); }), "fév 07, 1999 ");
+}
+
+// In French the day comes first, as the French write dates.
+TEST_F(print_operations_test, print_date_in_french_order) {
+  readMonthNames(1);
+  state.language = 1;
+  struct Case {
+    CalendarDate date;
+    const char* result;
+  };
+  const Case cases[] = {
+      {{2026, 3, 20.5}, "20 mars 2026"},
+      {{2024, 12, 3.0}, "03 déc. 2024"},
+      {{2024, 8, 15.0}, "15 août 2024"},
+      {{-584, 5, 28.0}, "28 mai -584"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printDate(c.date); }), c.result) << c.result;
+  }
 }
 
 TEST_F(print_operations_test, print_degrees_minutes) {
@@ -166,6 +187,30 @@ TEST_F(print_operations_test, print_time_hms) {
   }
   // Values between -1e-18 and 0 count as positive.
   EXPECT_EQ(captured([] { printTimeHms(-1e-19, 2); }), expected("␣0h␣␣0m␣"));
+}
+
+// A zone is shown to the second when it has seconds, else to the minute
+// (5.3045 typed: 5 h 30 min 45 s; it would round to "5h 31m").
+TEST_F(print_operations_test, zone_shown_to_the_second_when_it_has_seconds) {
+  struct Case {
+    double hours;
+    const char* result;
+  };
+  const Case cases[] = {
+      {5.0 + 30.0 / 60 + 45.0 / 3600, "\u2423" "5h\u242330m\u242345s"},
+      {-(5.0 + 30.0 / 60 + 45.0 / 3600), "-\u2423" "5h\u242330m\u242345s"},
+      {5.5, "\u2423" "5h\u242330m\u2423"},
+      {-3.5, "-\u2423" "3h\u242330m\u2423"},
+      {0.0, "\u2423" "0h\u2423\u2423" "0m\u2423"},
+      {12.75, "12h\u242345m\u2423"},
+      // Less than half a second off a whole minute: to the minute.
+      {5.5 + 0.4 / 3600, "\u2423" "5h\u242330m\u2423"},
+      {5.5 + 0.6 / 3600, "\u2423" "5h\u242330m\u2423\u2423" "1s"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(captured([&] { printTimeHms(c.hours * kRadiansPerHour, zoneLevel(c.hours)); }), expected(c.result))
+        << c.hours;
+  }
 }
 
 TEST_F(print_operations_test, half_unit_table) {

@@ -165,25 +165,41 @@ TEST(ui_strings, month_names_in_both_languages) {
   EXPECT_EQ(state.monthNames[12], "Dec");
   readMonthNames(1);
   EXPECT_EQ(state.monthNames[0], "NIL");
-  EXPECT_EQ(state.monthNames[2], "f\x82v");
-  EXPECT_EQ(state.monthNames[6], "jun");
-  EXPECT_EQ(state.monthNames[7], "jul");
-  EXPECT_EQ(state.monthNames[8], "aou");
-  EXPECT_EQ(state.monthNames[12], "d\x82" "c");
+  // As the French abbreviate them (code page 437).
+  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
+  EXPECT_EQ(state.monthNames[3], "mars");
+  EXPECT_EQ(state.monthNames[6], "juin");
+  EXPECT_EQ(state.monthNames[7], "juil.");
+  EXPECT_EQ(state.monthNames[8], "ao\x96t");
+  EXPECT_EQ(state.monthNames[12], "d\x82" "c.");
   resetState();
 }
 
+// The planet names keep the pick list's hot-letter markers, the same as the
+// UI strings 32 to 40 of the language, so that the list refilled from them
+// (menu 3, item 5) still takes its hot letters.
 TEST(ui_strings, planet_names_in_both_languages) {
   resetShellState();
   readPlanetNames(0);
-  EXPECT_EQ(shellState.planetChoices[1], "  Venus");
-  EXPECT_EQ(shellState.planetChoices[6], "  Mercury");
-  EXPECT_EQ(shellState.planetChoices[9], "  Pluto");
+  EXPECT_EQ(shellState.planetChoices[1], "  ^Venus");
+  EXPECT_EQ(shellState.planetChoices[6], "  Me^rcury");
+  EXPECT_EQ(shellState.planetChoices[9], "  ^Pluto");
   readPlanetNames(1);
-  EXPECT_EQ(shellState.planetChoices[1], "  V\x82nus");
-  EXPECT_EQ(shellState.planetChoices[2], "  Terre");
-  EXPECT_EQ(shellState.planetChoices[5], "  Saturne");
-  EXPECT_EQ(shellState.planetChoices[9], "  Pluton");
+  EXPECT_EQ(shellState.planetChoices[1], "  ^V\x82nus");
+  EXPECT_EQ(shellState.planetChoices[2], "  ^Terre");
+  EXPECT_EQ(shellState.planetChoices[3], "  M^ars");
+  EXPECT_EQ(shellState.planetChoices[5], "  ^Saturne");
+  EXPECT_EQ(shellState.planetChoices[9], "  ^Pluton");
+  for (int language : {0, 1}) {
+    loadUiStrings(language);
+    readPlanetNames(language);
+    for (int i = 1; i <= kPlanetChoiceCount; ++i) {
+      EXPECT_EQ(shellState.planetChoices[static_cast<std::size_t>(i)],
+                state.uiStrings[static_cast<std::size_t>(31 + i)])
+          << language << " " << i;
+    }
+  }
+  resetState();
   resetShellState();
 }
 

@@ -67,7 +67,7 @@ std::string composeSunMoonReport() {
   // and no second sign.
   const bool plus = state.timeZone > -0.0001;
   if (plus) writeOutput("+");
-  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
   writeOutput(kLineFeed);
   page.endLine();
 

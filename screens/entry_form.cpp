@@ -234,7 +234,7 @@ Next actPosition(const Key& key) {
 // Zone dialog.
 void drawZone() {
   printAt(12, kValueColumn, ui(kCurrentValueString));
-  printTimeHms(state.timeZone * kRadiansPerHour, 2);
+  printTimeHms(state.timeZone * kRadiansPerHour, zoneLevel(state.timeZone));
   printAt(13, kValueColumn, ui(kZoneExplanationString));
   printAt(14, kValueColumn, ui(kKeyHintString));
 }
@@ -282,11 +282,15 @@ void normaliseInstant() {
 void pause() { currentBackend()->idle(); }
 
 void runDialog(const Dialog& dialog) {
+  // Typed values stay inside the frame.
+  const EntryFieldEnd fieldEnd(kBoxRight - 1);
+  bool cancelled = false;
   for (;;) {
     normaliseInstant();
     screen::setColours(kPlainForeground, state.normalBackground);
-    std::string context = dialog.context;
+    std::string context = cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
     showStatus(context);
+    cancelled = false;
     std::string title = ui(dialog.title);
     drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, kShadowColour,
             title);
@@ -300,7 +304,14 @@ void runDialog(const Dialog& dialog) {
         continue;
       }
       if (isEnter(key)) return;
-      next = dialog.act(key);
+      try {
+        next = dialog.act(key);
+      } catch (const EntryCancelled&) {
+        // Esc in the prompt: the field keeps its value, the status row says
+        // so, and the dialog is drawn afresh.
+        cancelled = true;
+        next = Next::Top;
+      }
     }
   }
 }

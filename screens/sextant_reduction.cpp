@@ -57,6 +57,8 @@ constexpr int kMenuBarStatusString = 257;
 // show them: upper limb before lower, on the arc before off.
 constexpr int kUpperLimbLetter = 0;
 constexpr int kOnTheArcLetter = 0;
+// Column of the on/off question, on the row of the index error.
+constexpr int kOnOffColumn = 50;
 
 bool isFrench() { return state.language == 1; }
 
@@ -116,9 +118,9 @@ double askIndexErrorSize() {
 // The on/off question at row 18, column 50, the rest of the row cleared.
 // True for on the arc.
 bool askOnTheArc() {
-  screen::locate(18, 50);
-  printText(std::string(static_cast<std::size_t>(kScreenColumns - 50 + 1), ' '));
-  screen::locate(18, 50);
+  screen::locate(18, kOnOffColumn);
+  printText(std::string(static_cast<std::size_t>(kScreenColumns - kOnOffColumn + 1), ' '));
+  screen::locate(18, kOnOffColumn);
   return readLetter(uiText(kOnOffArcString)) == kOnTheArcLetter;
 }
 
@@ -165,7 +167,21 @@ void printSubtractedMinutes(double minutes) {
   printText(formatPicture(rest < 10.0 ? "-#\xF8" "0#.#'" : "-#\xF8##.#'", std::vector<PictureValue>{degrees, rest}));
 }
 
-void reduceSextantSight() {
+namespace {
+
+constexpr int kFirstSightRow = 17;
+constexpr int kLastSightRow = 21;
+
+// Shown in place of the questions after Esc (1 French, else English).
+const char* const kNoSightEnglish = "Esc: no sight reduced";
+const char* const kNoSightFrench = "\x90" "chap : pas de droite de hauteur";
+
+// False while a SightQuestionsHeld lives.
+bool questionsAsked = true;
+
+// The questions, the reduction and its display; Esc in a question throws
+// EntryCancelled.
+void askAndReduceSight() {
   std::string context = "Sext";
   showStatus(context);
 
@@ -237,4 +253,24 @@ void reduceSextantSight() {
 
   std::string status = uiText(kMenuBarStatusString);
   showStatus(status);
+}
+
+}  // namespace
+
+SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
+SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
+
+void reduceSextantSight() {
+  if (!questionsAsked) return;
+  try {
+    askAndReduceSight();
+  } catch (const EntryCancelled&) {
+    // The questions go; the row of the first says why nothing follows.
+    setNormalColours();
+    clearRows(kFirstSightRow, kLastSightRow);
+    printAt(kFirstSightRow, 5, state.language == 1 ? kNoSightFrench : kNoSightEnglish);
+    screen::showCursor(false);
+    std::string status = uiText(kMenuBarStatusString);
+    showStatus(status);
+  }
 }

@@ -8,6 +8,7 @@
 #include "screens/help_viewer.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
+#include "screens/sextant_reduction.h"
 #include "screens/star_browser.h"
 #include "screens/star_screen.h"
 #include "screens/summary_screen.h"
@@ -28,12 +29,20 @@ void showTitleScreenStep() { showTitleScreen(); }
 
 void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
+void refreshInstantStep() { recomputeInstant(); }
+
 void computeEphemerisStep() { computeEphemeris(); }
+
+namespace {
+int starScreenCount = 0;
+}  // namespace
 
 void installScreenHooksStep() {
   setSettingsWriter(writeConfiguration);
   setPlanetScreenHook(showPlanetScreen);
+  starScreenCount = 0;
   setStarScreenHook([] {
+    ++starScreenCount;
     const StarReduction& r = lastStarReduction();
     showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
                    r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
@@ -44,6 +53,21 @@ void showSunScreenStep() { showSunScreen(); }
 void showMoonScreenStep() { showMoonScreen(); }
 void showAriesScreenStep() { showAriesScreen(); }
 void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
+
+void showLastStarAgainStep() {
+  // The star reduction takes the time and frame fields of a "StarNew" run.
+  const StarRecord star = lastStarReduction().star;
+  state.modeWord = "StarNew";
+  computeEphemeris();
+  reduceStarPlace(star);
+}
+
+int starScreensShown() { return starScreenCount; }
+
+void withoutSightQuestionsStep(void (*draw)()) {
+  const SightQuestionsHeld held;
+  draw();
+}
 
 void pickPlanetStep() { pickPlanet(); }
 
@@ -57,6 +81,7 @@ void showSunMoonSummaryStep() {
   }
 }
 
+void showSunMoonSummaryOnlyStep() { showSunMoonSummary(); }
 void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
 void showHelpStep() { showHelp(); }

@@ -327,6 +327,11 @@ void printRiseSetTime(float time, bool noEvent) {
   printHourMinute(std::min(time, lastMinute));
 }
 
+int zoneLevel(double zoneHours) {
+  const double seconds = std::nearbyint(std::fabs(zoneHours) * 3600.0);
+  return std::fmod(seconds, 60.0) != 0.0 ? 4 : 2;
+}
+
 DayEvents dayEventsOf(bool moon) {
   DayEvents e;
   if (moon) {

@@ -77,7 +77,7 @@ TEST(entry_scenario_test, time_dialog_clock_key_edit_key_and_negative_time) {
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 7u);
-  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔══════════════╣Time (UT)╠══════════════╗");
   EXPECT_EQ(textAt(run.screens[0], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(run.screens[0], 13, 25, 23), "PC clock (UT): 10:20:30");
   EXPECT_EQ(textAt(run.screens[1], 12, 25, 26), "Current value:  5h  0m  0s");

@@ -115,6 +115,15 @@ class BodyScreenTest : public ::testing::Test {
     return text;
   }
 
+  // The minutes text of an angle's magnitude with "-" in the blank just
+  // before its degrees: a computed altitude below the horizon.
+  static std::string belowHorizon(double magnitude) {
+    std::string text = minutes(magnitude, "");
+    const std::size_t digits = text.find_first_not_of(' ');
+    if (digits != std::string::npos && digits > 0) text[digits - 1] = '-';
+    return text;
+  }
+
   // Expects the text (UTF-8) on row r from column c.
   static void expectAt(int r, int c, const std::string& utf8) {
     const std::string want = cp437::fromUtf8(utf8).value_or("?");

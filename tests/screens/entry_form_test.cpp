@@ -127,7 +127,7 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   ASSERT_EQ(dumps.size(), 6u);
   const std::string& first = dumps[0];
   // Box from row 10, column 20 to row 17, column 60, title centred on row 10.
-  EXPECT_EQ(textAt(first, 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(first, 10, 20, 41), "╔══════════════╣Time (UT)╠══════════════╗");
   EXPECT_EQ(textAt(first, 11, 20, 1), "║");
   EXPECT_EQ(textAt(first, 11, 60, 3), "║██");
   EXPECT_EQ(textAt(first, 17, 20, 41), "╚═══════════════════════════════════════╝");
@@ -302,7 +302,7 @@ TEST_F(entry_form_test, height_in_feet) {
 TEST_F(entry_form_test, zone_dialog_rows_typed_zone_and_configuration) {
   const auto& dumps = run("Zone", "<Dump><Del>5.30<Enter><Dump><Del>-3<Enter><Dump><Enter>");
   ASSERT_EQ(dumps.size(), 3u);
-  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔═════════════╣Time zone╠═══════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔══════════════╣Time zone╠══════════════╗");
   EXPECT_EQ(textAt(dumps[0], 12, 25, 23), "Current value:  0h  0m ");
   EXPECT_EQ(textAt(dumps[0], 13, 25, 26), "Local = UT + zone (east +)");
   EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");

@@ -100,7 +100,9 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   compute(2, "Moon", 0);
   showMoonScreen();  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
-  expectLabelAndValue(15, 5, 247, "-" + minutes(-(results.altitude + results.altitudeParallax), "").substr(1));
+  expectLabelAndValue(15, 5, 247, belowHorizon(-(results.altitude + results.altitudeParallax)));
+  // The label, its blank, then the signed number.
+  EXPECT_EQ(at(15, 5 + ui(247).size(), 2), " -");
   expectAt(15, 45, ui(260) + "   ");
   for (int r = 16; r <= 22; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
 

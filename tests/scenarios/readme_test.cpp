@@ -90,6 +90,7 @@ const NotRun kNotRun[] = {
     {"bash scripts/bench_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/accuracy_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/bench_almanac.sh", "installs and runs the peer programs; a measurement, minutes long"},
+    {"bash scripts/bench_year.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/random_run.sh", "200 000 keys into the sanitized build, tens of minutes; its short run is RandomRun"},
     {"bash scripts/fuzz.sh", "needs clang and libFuzzer; scripts/test.sh runs it after the tests"},
 };

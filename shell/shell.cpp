@@ -1,7 +1,11 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/body.h"
+#include "engine/day_summary.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "core/failure.h"
@@ -154,7 +158,11 @@ const Command kCommands[] = {
     {6, 2, [] {}},
 };
 
-bool isPlanetShown(int body) { return body == 1 || body == 3 || body == 4 || body == 5; }
+bool isPlanetShown(int body) {
+  const std::optional<Body> planet = planetFromDesignIndex(body);
+  const auto& computed = DaySummary::kPlanets;
+  return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
+}
 
 // Keeps what the work area shows after a command. The star browser shows a
 // star screen only when a star was found; the planet step only for the

@@ -32,16 +32,17 @@ constexpr double kMoonStandardHourlyGha = 14.0 + 19.0 / 60.0;  // degrees
 
 // The places come from the engine's bulk path at nodes and are
 // interpolated to the hour and to the instants the event searches ask for:
-// the Sun and the planets every two days, the Moon (and with it the frame's
-// nutation for the sidereal time) every twelve hours, each by an eight-point
-// Lagrange polynomial centred on its interval. The fastest apparent motion
-// the two-day nodes must follow is Venus's loop about inferior conjunction,
-// the Moon's nodes its terms of nine to fourteen days; over 2026 October and
-// November (Venus at inferior conjunction) and a year from 2027 the
-// interpolated places differ from those of nodes every six hours by no more
-// than the last digit of the CSV table (0.036"). The tests hold the hourly
-// places to the driver's direct ones.
-constexpr double kSolarStep = 2.0;   // days
+// the Sun and the planets every three days, the Moon (and with it the
+// frame's nutation for the sidereal time) every twelve hours, each by an
+// eight-point Lagrange polynomial centred on its interval. The fastest
+// apparent motion the solar nodes must follow is Venus's loop about inferior
+// conjunction, the lunar nodes the Moon's terms of nine to fourteen days:
+// from 2026 October 1 over 457 days (Venus at inferior conjunction on
+// October 24) the interpolated places differ from those of nodes every six
+// hours by no more than the last digit of the CSV table (0.036"); with the
+// Moon's nodes a day apart they would differ by 1.4". The tests hold the
+// hourly places to the driver's direct ones.
+constexpr double kSolarStep = 3.0;   // days
 constexpr double kLunarStep = 0.5;   // days
 constexpr int kHourMargin = 3;       // hourly samples before and after the run
 constexpr int kInterpolationPoints = 8;

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 // Light time for 1 AU (499.005 s) in Julian centuries.
 constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 
@@ -325,7 +326,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
     c.cosDeltaPsi = std::cos(nutation.inLongitude);
     c.siderealTime = computeMeanSiderealTime(TU) + c.cosMeanObliquity * nutation.inLongitude;
     c.aberration = computeAberrationTerms(T);
-    c.earth = c.positions.heliocentricRectangular(2, T);
+    c.earth = c.positions.heliocentricRectangular(kEarthIndex, T);
   }
   std::array<double, 3> g{};
   if (body == Body::Moon) {

@@ -16,6 +16,14 @@ constexpr double kConvergenceLimit = 0.0001;  // day
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr int16 kEarth = 2;
+constexpr int16 kSaturn = 5;
+constexpr int16 kMercury = 6;
+
+// Saturn and the bodies beyond it (and the catalogue stars, index 99) move
+// too little in a day to change their rising by much: their place at the
+// instant serves for the three days. Mercury, which moves up to two degrees
+// a day, is tabulated from its series as the inner planets are.
+bool heldFixedOverTheDays(int16 body) { return body >= kSaturn && body != kMercury; }
 
 // Dynamical time of the base instant, which the tabulation uses.
 double dynamicalBase(double baseInstant) {
@@ -112,8 +120,7 @@ void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
   state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
   const double uT = dynamicalBase(state.julianCenturies);
   const int16 body = state.bodyIndex;
-  if (body > 4) {
-    // Held fixed over the three days.
+  if (heldFixedOverTheDays(body)) {
     engine.rightAscensionWork[1] = engine.rightAscensionWork[3] = engine.rightAscensionWork[2];
     engine.declinationWork[1] = engine.declinationWork[3] = engine.declinationWork[2];
   } else {

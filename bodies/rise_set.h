@@ -51,9 +51,9 @@ double computeRiseSetBaseInstant(double T0h, double timeZone);
 // (radians). Leaves the base instant in state.julianCenturies.
 void prepareMoonRiseSet(double T0h, double obliquity, double h0);
 
-// The same for the Sun, a planet (state.bodyIndex 1 to 4, from the series)
-// or a body held fixed (index above 4: Saturn and beyond, and catalogue
-// stars, from entry 2 of the working tables); fills state.riseTime,
+// The same for the Sun, a planet (state.bodyIndex 1 to 4 and Mercury, 6,
+// from the series) or a body held fixed (Saturn, Uranus, Neptune, Pluto and
+// catalogue stars, from entry 2 of the working tables); fills state.riseTime,
 // transitTime, setTime and riseSetStatus. obliquity: the mean obliquity.
 void prepareBodyRiseSet(double T0h, double obliquity, double h0);
 

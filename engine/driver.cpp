@@ -5,6 +5,7 @@
 
 #include "bodies/moon_ephemeris.h"
 #include "bodies/planet_series.h"
+#include "bodies/pluto.h"
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
@@ -29,6 +30,15 @@ constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
 std::function<void()> planetScreenHook;
+
+// The body's heliocentric place at T (centuries, TD), mean ecliptic and
+// equinox of date: Pluto from its own series, the others from the data
+// files (loaded here, so that the Earth has to be loaded again after it).
+SphericalPosition bodyHeliocentricAt(int16 body, double T) {
+  if (body == kPluto) return computePlutoHeliocentric(T);
+  loadPlanetSeries(body);
+  return computeHeliocentricPosition(body, T);
+}
 
 void copyTo(const SphericalPosition& p, double& longitude, double& latitude, double& distance) {
   longitude = p.longitude;
@@ -72,8 +82,7 @@ void computeEphemeris() {
 
   // The Sun and the planets.
   if (body != kSun) {
-    loadPlanetSeries(body);
-    engine.bodyHeliocentric = computeHeliocentricPosition(body, T);
+    engine.bodyHeliocentric = bodyHeliocentricAt(body, T);
   } else {
     engine.bodyHeliocentric = SphericalPosition{};
   }
@@ -89,8 +98,7 @@ void computeEphemeris() {
     if (body != kSun) {
       // One pass of light time; the Earth stays at T.
       const double lightTimeT = T - engine.bodyGeocentric.distance * kLightTimePerAu;
-      loadPlanetSeries(body);
-      engine.bodyHeliocentric = computeHeliocentricPosition(body, lightTimeT);
+      engine.bodyHeliocentric = bodyHeliocentricAt(body, lightTimeT);
       engine.bodyGeocentric = heliocentricToGeocentric(engine.bodyHeliocentric, engine.earthHeliocentric);
       copyTo(engine.bodyGeocentric, state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance);
     }

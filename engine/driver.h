@@ -8,8 +8,10 @@
 
 // Brings the time and frame fields up to date for state.julianDay (Universal
 // Time), then computes the Moon ("Moon"), nothing more ("StarNew"), or the
-// apparent place chain of the Sun (index 0) or a planet (1, 3, 4, 5), with
-// rising and setting. The bodies are computed at the dynamical time of the
+// apparent place chain of the Sun (index 0) or a planet (1, 3 to 9: Venus,
+// Mars, Jupiter, Saturn, Mercury, Uranus and Neptune from the series files,
+// Pluto from its own series, which the caller asks for only within
+// plutoSeriesCovers), with rising and setting. The bodies are computed at the dynamical time of the
 // instant (UT + Delta T); sidereal time and the local day stay on UT. For a
 // planet, the planet screen hook runs at the end unless the word is "Alm".
 void computeEphemeris();

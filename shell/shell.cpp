@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
+#include "ui/planet_range.h"
 #include "shell/error_handler.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
@@ -29,6 +30,7 @@ constexpr int kNoticeQuestionString = 223;
 constexpr int kFarewellFirstString = 241;
 constexpr int kFarewellSecondString = 182;
 constexpr int kFarewellThirdString = 261;
+constexpr int kEarthIndex = 2;
 
 void showHeader() {
   std::string title = shellState.titleLine;
@@ -49,12 +51,16 @@ void enterField(const std::string& word) {
   compute(0, "Aries");
 }
 
-// The planet step: the driver shows the planets it computes (Venus, Mars,
-// Jupiter, Saturn); any other entry, Esc included, shows the notice.
+// The planet step: the driver shows every planet; Pluto only within the
+// years of its series, else the notice names them. The Earth and Esc show
+// the default notice.
 void planetStep() {
   pickPlanetStep();
   const int body = state.bodyIndex;
-  if (body == 1 || body == 3 || body == 4 || body == 5) {
+  if (body == kPlutoIndex && !plutoCoversInstant()) {
+    shellState.noticeText = plutoRangeNotice();
+    showNoticeStep();
+  } else if (body >= 1 && body <= kPlutoIndex && body != kEarthIndex) {
     computeEphemerisStep();
   } else {
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];

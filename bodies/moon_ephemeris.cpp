@@ -15,7 +15,6 @@ namespace {
 constexpr double kEarthEquatorialRadius = 6378.14;            // km
 constexpr double kMoonSemidiameterConstant = 358473400.0;     // arcseconds x km
 constexpr double kStandardAltitudeOffset = -0.009890780871051864;  // -34', radians
-constexpr double kParallaxFactor = 0.7275;
 constexpr int16 kEarth = 2;
 constexpr int16 kNoBody = 9;  // loads nothing: discards the series table
 
@@ -90,7 +89,7 @@ void computeMoonEphemeris(double T, double T0h, double& obliquity, MoonPosition&
 
   computeMoonPhysicalEphemeris(T, moon, sun, obliquity, deltaPsi, deltaEpsilon);
 
-  const double h0 = kParallaxFactor * parallax + kStandardAltitudeOffset;
+  const double h0 = kMoonParallaxFactor * parallax + kStandardAltitudeOffset;
   engine.rightAscensionWork = {};
   engine.declinationWork = {};
   prepareMoonRiseSet(T0h, obliquity, h0);

@@ -1,7 +1,10 @@
 #include "bodies/rise_set.h"
 
 #include <cmath>
+#include <functional>
 
+#include "bodies/altitude_crossings.h"
+#include "bodies/moon_ephemeris.h"
 #include "bodies/moon_position.h"
 #include "bodies/planet_series.h"
 #include "core/angles.h"
@@ -89,7 +92,104 @@ double wrapIntoDay(double m) {
 // planets can too).
 bool outsideDay(double m) { return m < -kDayEdgeTolerance || m >= 1.0 + kDayEdgeTolerance; }
 
+// Altitude (radians) of a place (alpha, delta) at m days from the base
+// instant, with the sidereal time theta0 of the base instant.
+double altitudeOfPlace(double alpha, double delta, double m, double longitude, double latitude, double theta0) {
+  const double H = theta0 + kSiderealRotationPerDay * m - longitude - alpha;
+  return arcSine(std::sin(latitude) * std::sin(delta) + std::cos(latitude) * std::cos(delta) * std::cos(H));
+}
+
+// The risings and settings of the local day (the window from the base
+// instant to one day later) by the crossing search, over an altitude
+// function of the days from the base instant.
+DayRisingsAndSettings risingsAndSettings(const std::function<double(double)>& altitudeAt, double h0) {
+  const AltitudeCrossings found = findAltitudeCrossings(altitudeAt, 0.0, 1.0, h0);
+  DayRisingsAndSettings day;
+  switch (found.state) {
+    case AltitudeWindowState::Crosses:
+      day.status = kRisesAndSets;
+      break;
+    case AltitudeWindowState::AboveAllWindow:
+      day.status = kAboveHorizonAllDay;
+      break;
+    case AltitudeWindowState::BelowAllWindow:
+      day.status = kBelowHorizonAllDay;
+      break;
+  }
+  for (const AltitudeCrossing& c : found.crossings) {
+    const auto time = static_cast<float>(kTwoPi * c.instant);
+    if (c.direction == CrossingDirection::Rising) {
+      if (day.riseCount < 2) day.rise[static_cast<std::size_t>(day.riseCount++)] = time;
+    } else {
+      if (day.setCount < 2) day.set[static_cast<std::size_t>(day.setCount++)] = time;
+    }
+  }
+  return day;
+}
+
 }  // namespace
+
+DayRisingsAndSettings findMoonRisingsAndSettings(double baseInstant, double deltaT, double obliquity,
+                                                 double heightOffset, double longitude, double latitude) {
+  const double uT = baseInstant + deltaT / (kSecondsPerDay * kDaysPerCentury);
+  const double theta0 = computeMeanSiderealTime(baseInstant);
+  const auto altitudeAt = [&](double m) {
+    const MoonPosition p = computeMoonPosition(uT + m / kDaysPerCentury);
+    const EquatorialPosition q = eclipticToEquatorial(p.longitude, p.latitude, obliquity);
+    return altitudeOfPlace(q.rightAscension, q.declination, m, longitude, latitude, theta0) -
+           kMoonParallaxFactor * computeMoonParallax(p.distance);
+  };
+  // The Moon's position leaves its arguments behind; the search leaves them
+  // as they were.
+  const MoonArguments arguments = engine.moonArguments;
+  const double node = state.moonNodeLongitude;
+  DayRisingsAndSettings day = risingsAndSettings(altitudeAt, heightOffset);
+  engine.moonArguments = arguments;
+  state.moonNodeLongitude = node;
+  return day;
+}
+
+DayRisingsAndSettings findRisingsAndSettingsFromTables(const std::array<double, 4>& alpha,
+                                                       const std::array<double, 4>& delta, double h0,
+                                                       double longitude, double latitude) {
+  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  const double deltaTDays = state.deltaT / kSecondsPerDay;
+  std::array<double, 4> a = alpha;
+  a[1] = a[2] + reduceAngleSigned(a[1] - a[2]);
+  a[3] = a[2] + reduceAngleSigned(a[3] - a[2]);
+  const auto altitudeAt = [&](double m) {
+    const double n = m + deltaTDays;
+    return altitudeOfPlace(interpolateThree(a[1], a[2], a[3], n), interpolateThree(delta[1], delta[2], delta[3], n),
+                           m, longitude, latitude, theta0);
+  };
+  return risingsAndSettings(altitudeAt, h0);
+}
+
+void storeRisingsAndSettings(const DayRisingsAndSettings& day, bool moon) {
+  const bool crosses = day.status == kRisesAndSets;
+  const float noTime = 0.0f;
+  if (moon) {
+    state.moonRiseSetStatus = day.status;
+    state.moonNoRiseThisDay = crosses && day.riseCount == 0;
+    state.moonNoSetThisDay = crosses && day.setCount == 0;
+    state.moonTwoRisesThisDay = day.riseCount > 1;
+    state.moonTwoSetsThisDay = day.setCount > 1;
+    if (day.riseCount > 0) state.moonRiseTime = day.rise[0];
+    if (day.setCount > 0) state.moonSetTime = day.set[0];
+    state.moonSecondRiseTime = day.riseCount > 1 ? day.rise[1] : noTime;
+    state.moonSecondSetTime = day.setCount > 1 ? day.set[1] : noTime;
+  } else {
+    state.riseSetStatus = day.status;
+    state.noRiseThisDay = crosses && day.riseCount == 0;
+    state.noSetThisDay = crosses && day.setCount == 0;
+    state.twoRisesThisDay = day.riseCount > 1;
+    state.twoSetsThisDay = day.setCount > 1;
+    if (day.riseCount > 0) state.riseTime = day.rise[0];
+    if (day.setCount > 0) state.setTime = day.set[0];
+    state.secondRiseTime = day.riseCount > 1 ? day.rise[1] : noTime;
+    state.secondSetTime = day.setCount > 1 ? day.set[1] : noTime;
+  }
+}
 
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
   const double zoneDays = timeZone / 24.0;
@@ -114,6 +214,14 @@ void prepareMoonRiseSet(double T0h, double obliquity, double h0) {
   state.moonRiseTime = r.rise;
   state.moonTransitTime = r.transit;
   state.moonSetTime = r.set;
+  // The rising and setting from the Moon's own place at every step of the
+  // search: the three-point method is minutes to hours off where the Moon
+  // grazes the horizon (near circumpolar declinations, latitudes 60 to 72
+  // degrees), and misses the days with two.
+  storeRisingsAndSettings(findMoonRisingsAndSettings(state.julianCenturies, state.deltaT, obliquity,
+                                                     h0 - kMoonParallaxFactor * state.moonParallax,
+                                                     state.observerLongitude, state.observerLatitude),
+                          true);
 }
 
 void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
@@ -147,6 +255,12 @@ void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
   state.riseTime = r.rise;
   state.transitTime = r.transit;
   state.setTime = r.set;
+  // The rising and setting by the crossing search over the same three-day
+  // places, which finds the days near the polar circles where the body only
+  // just rises or sets, and the days with two.
+  storeRisingsAndSettings(findRisingsAndSettingsFromTables(engine.rightAscensionWork, engine.declinationWork, h0,
+                                                           state.observerLongitude, state.observerLatitude),
+                          false);
 }
 
 RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
@@ -187,6 +301,9 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
   const Tables tables{alpha, delta};
   RiseTransitSet r;
   m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
+  // A transit corrected off the day is the neighbouring day's: the Moon
+  // misses one a month.
+  r.noTransit = outsideDay(m0);
   if (result == kRisesAndSets) {
     m1 = correctTime(m1, false, tables, h0, longitude, latitude, theta0, deltaTDays);
     m2 = correctTime(m2, false, tables, h0, longitude, latitude, theta0, deltaTDays);
@@ -201,10 +318,16 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
     state.moonRiseSetStatus = result;
     state.moonNoRiseThisDay = r.noRise;
     state.moonNoSetThisDay = r.noSet;
+    state.moonNoTransitThisDay = r.noTransit;
+    state.moonTwoRisesThisDay = false;
+    state.moonTwoSetsThisDay = false;
   } else {
     state.riseSetStatus = result;
     state.noRiseThisDay = r.noRise;
     state.noSetThisDay = r.noSet;
+    state.noTransitThisDay = r.noTransit;
+    state.twoRisesThisDay = false;
+    state.twoSetsThisDay = false;
   }
   r.rise = static_cast<float>(kTwoPi * m1);
   r.transit = static_cast<float>(kTwoPi * m0);

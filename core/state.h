@@ -146,6 +146,15 @@ struct ProgramState {
   // rise (set) time then holds the neighbouring day's event and is not shown.
   bool noRiseThisDay = false;
   bool noSetThisDay = false;
+  // With status 0: a second rising (setting) within the local day, after the
+  // first (a body near circumpolar that grazes the horizon).
+  bool twoRisesThisDay = false;
+  bool twoSetsThisDay = false;
+  float secondRiseTime = 0.0f;
+  float secondSetTime = 0.0f;
+  // The body does not cross the meridian within the local day; the transit
+  // time then holds the neighbouring day's and is not shown.
+  bool noTransitThisDay = false;
 
   // Moon results.
   double moonRightAscension = 0.0;
@@ -168,6 +177,11 @@ struct ProgramState {
   // The same for the Moon, which misses a rising and a setting once a month.
   bool moonNoRiseThisDay = false;
   bool moonNoSetThisDay = false;
+  bool moonTwoRisesThisDay = false;
+  bool moonTwoSetsThisDay = false;
+  float moonSecondRiseTime = 0.0f;
+  float moonSecondSetTime = 0.0f;
+  bool moonNoTransitThisDay = false;
   double moonNodeLongitude = 0.0;
   double moonMeanLongitude = 0.0;
   double moonPerigeeLongitude = 0.0;

@@ -15,6 +15,12 @@
 //     the Moon, the four planets and the navigational stars, the summary's
 //     rise, transit and set (Julian days UT, with the status and the standard
 //     altitude in degrees) and its four phases (Julian Ephemeris Days).
+//
+//   peers_tolmera riseset LAT LON ZONE YEAR MONTH DAY DAYS
+//     For DAYS consecutive local days from YEAR-MONTH-DAY: one JSON object a
+//     day with the start of the local day and, for the summary's six bodies,
+//     the status and every rising, setting and transit the screens show
+//     (Julian days UT; an event the day does not have is left out).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -215,6 +221,65 @@ int runPlaces() {
   return 0;
 }
 
+struct ShownEvents {
+  int16 status;
+  float rise, secondRise, transit, set, secondSet;
+  bool noRise, twoRises, noTransit, noSet, twoSets;
+};
+
+ShownEvents shownEvents(bool moon) {
+  if (moon) {
+    return {state.moonRiseSetStatus, state.moonRiseTime,       state.moonSecondRiseTime, state.moonTransitTime,
+            state.moonSetTime,       state.moonSecondSetTime,  state.moonNoRiseThisDay,  state.moonTwoRisesThisDay,
+            state.moonNoTransitThisDay, state.moonNoSetThisDay, state.moonTwoSetsThisDay};
+  }
+  return {state.riseSetStatus, state.riseTime,       state.secondRiseTime, state.transitTime,
+          state.setTime,       state.secondSetTime,  state.noRiseThisDay,  state.twoRisesThisDay,
+          state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
+}
+
+void printTimes(const char* name, bool shown, float first, bool two, float second, double base) {
+  std::printf(",\"%s\":[", name);
+  if (shown) std::printf("%.8f", base + first / kTwoPi);
+  if (shown && two) std::printf(",%.8f", base + second / kTwoPi);
+  std::printf("]");
+}
+
+// Every event of the day the screens show for the body just computed.
+void printShownEvents(const Body& body, double base) {
+  const ShownEvents e = shownEvents(std::string(body.word) == "Moon");
+  std::printf(",\"%s\":{\"status\":%d", body.name, e.status);
+  const bool risesAndSets = e.status == kRisesAndSets;
+  printTimes("rise", risesAndSets && !e.noRise, e.rise, e.twoRises, e.secondRise, base);
+  printTimes("set", risesAndSets && !e.noSet, e.set, e.twoSets, e.secondSet, base);
+  printTimes("transit", !e.noTransit, e.transit, false, 0.0f, base);
+  std::printf("}");
+}
+
+int runRiseSet(int argc, char** argv) {
+  if (argc < 9) return 2;
+  const double latitude = std::atof(argv[2]);
+  const double longitude = std::atof(argv[3]);
+  const double zone = std::atof(argv[4]);
+  const CalendarDate first{static_cast<int16>(std::atoi(argv[5])), static_cast<int16>(std::atoi(argv[6])),
+                           std::atof(argv[7]) + 0.5};
+  const int days = std::atoi(argv[8]);
+  setObserver(latitude, longitude, zone);
+  const double firstDay = calendarToJulianDay(first);
+  for (int i = 0; i < days; ++i) {
+    setInstant(firstDay + i);
+    double base = 0.0;
+    std::printf("{\"lat\":%.6f", latitude);
+    for (const Body& body : kBodies) {
+      request(body);
+      base = baseJulianDay();
+      printShownEvents(body, base);
+    }
+    std::printf(",\"base\":%.8f}\n", base);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,8 +287,10 @@ int main(int argc, char** argv) {
   int status = 2;
   if (mode == "almanac") status = runAlmanac(argc, argv);
   if (mode == "places") status = runPlaces();
+  if (mode == "riseset") status = runRiseSet(argc, argv);
   if (status == 2) {
-    std::fprintf(stderr, "usage: peers_tolmera almanac LAT LON ZONE YEAR MONTH DAY DAYS [EVENTS] | places\n");
+    std::fprintf(stderr, "usage: peers_tolmera almanac LAT LON ZONE YEAR MONTH DAY DAYS [EVENTS] | places\n"
+                 "       peers_tolmera riseset LAT LON ZONE YEAR MONTH DAY DAYS\n");
   }
   return status;
 }

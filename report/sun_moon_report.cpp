@@ -11,6 +11,7 @@
 #include "ui/formatting.h"
 #include "screens/summary_screen.h"
 #include "ui/text_output.h"
+#include "ui/twilight_line.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 
@@ -81,15 +82,20 @@ std::string composeSunMoonReport() {
   page.endLine();
 
   printRiseLine(RiseLineBody::Sun);
+  page.endLine();
+  printTwilightLine(twilightOfTheDay());
   writeOutput(kLineFeed);
   page.endLine();
 
   compute(0, "Moon");
   printRiseLine(RiseLineBody::Moon);
+  page.endLine();
+  const PhaseList phases = listPhases(state.instantDate, state.julianDay);
+  printMoonAgeLine(moonAgeDays(phases, state.julianDay, state.deltaT), state.moonPhysicalEphemeris.fractionIlluminated);
   writeOutput(kLineFeed);
   page.endLine();
 
-  for (const PhaseInstant& phase : listPhases(state.instantDate, state.julianDay)) {
+  for (const PhaseInstant& phase : phases) {
     printPhaseLine(phase);
     page.endLine();
   }
@@ -97,11 +103,10 @@ std::string composeSunMoonReport() {
   page.endLine();
 
   for (int16 body : kSummaryPlanets) {
-    compute(body, "Alm");
     std::string name = planetLabel(body);
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
-    printRiseLine(RiseLineBody::Planet);
+    printPlanetLine(body);
     page.endLine();
   }
   state.modeWord.clear();

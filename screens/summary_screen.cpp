@@ -11,6 +11,8 @@
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/planet_range.h"
+#include "ui/twilight_line.h"
 #include "ui/text_output.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
@@ -35,15 +37,19 @@ constexpr int kAtString = 132;
 constexpr int kComputingString = 183;
 constexpr int kTransitString = 48;
 constexpr int kSetString = 49;
+constexpr int kMoonAgeString = 44;
+constexpr int kNewMoonPhase = 0;
 
 // Rows and columns of the screen.
 constexpr int kZoneRow = 4;
 constexpr int kInstantRow = 6;
 constexpr int kObserverRow = 7;
-constexpr int kSunRow = 10;
-constexpr int kMoonRow = 12;
-constexpr int kFirstPhaseRow = 14;
-constexpr int kFirstPlanetRow = 19;
+constexpr int kSunRow = 8;
+constexpr int kTwilightRow = 9;
+constexpr int kMoonRow = 10;
+constexpr int kMoonAgeRow = 11;
+constexpr int kFirstPhaseRow = 12;
+constexpr int kFirstPlanetRow = 16;  // eight planets, the last on the notice's row
 constexpr int kNoticeRow = 23;
 constexpr int kLeftColumn = 5;
 constexpr int kPhaseColumn = 10;
@@ -172,6 +178,33 @@ std::string planetLabel(int body) {
   return label;
 }
 
+double moonAgeDays(const PhaseList& phases, double julianDay, double deltaT) {
+  const double instant = julianDay + deltaT / 86400.0;  // TD, as the phase instants
+  for (const PhaseInstant& phase : phases) {
+    if (phase.phase != kNewMoonPhase) continue;
+    double newMoon = phase.instant;
+    // The list may start up to 7 days back; its New Moon can also be the next one.
+    if (newMoon > instant) newMoon = computePhaseInstant(phase.lunation - 1, kNewMoonPhase);
+    return instant - newMoon;
+  }
+  return 0.0;
+}
+
+void printMoonAgeLine(double ageDays, double fractionIlluminated) {
+  writeOutput(formatPicture(ui(kMoonAgeString), {PictureValue(ageDays), PictureValue(100.0 * fractionIlluminated)}));
+}
+
+void printPlanetLine(int16 body) {
+  if (body == kPlutoIndex && !plutoCoversInstant()) {
+    writeOutput(plutoRangeNotice());
+    return;
+  }
+  state.bodyIndex = body;
+  state.modeWord = "Alm";
+  computeEphemeris();
+  printRiseLine(RiseLineBody::Planet);
+}
+
 void showSunMoonSummary() {
   state.bodyIndex = 0;
   state.modeWord = "Sun";
@@ -196,6 +229,9 @@ void showSunMoonSummary() {
 
   at(kSunRow, kLeftColumn);
   printRiseLine(RiseLineBody::Sun);
+  const DayTwilight twilight = twilightOfTheDay();
+  at(kTwilightRow, kLeftColumn);
+  printTwilightLine(twilight);
 
   state.bodyIndex = 0;
   state.modeWord = "Moon";
@@ -204,6 +240,9 @@ void showSunMoonSummary() {
   printRiseLine(RiseLineBody::Moon);
 
   const PhaseList phases = listPhases(state.instantDate, state.julianDay);
+  at(kMoonAgeRow, kLeftColumn);
+  printMoonAgeLine(moonAgeDays(phases, state.julianDay, state.deltaT),
+                   state.moonPhysicalEphemeris.fractionIlluminated);
   for (std::size_t i = 0; i < phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
     printPhaseLine(phases[i]);
@@ -211,17 +250,16 @@ void showSunMoonSummary() {
 
   int row = kFirstPlanetRow;
   for (int16 body : kSummaryPlanets) {
-    state.bodyIndex = body;
-    state.modeWord = "Alm";
-    computeEphemeris();
+    // The last planet takes the notice's row: the notice goes first.
+    if (row == kNoticeRow) {
+      at(kNoticeRow, 1);
+      screen::print(std::string(kClosingBlanks, ' '));
+    }
     at(row, kLeftColumn);
     screen::print(planetLabel(body));
     at(row, kPlanetRiseColumn);
-    printRiseLine(RiseLineBody::Planet);
+    printPlanetLine(body);
     ++row;
   }
   state.modeWord.clear();
-
-  at(kNoticeRow, 1);
-  screen::print(std::string(kClosingBlanks, ' '));
 }

@@ -53,5 +53,16 @@ void printPhaseLine(const PhaseInstant& phase);
 // markers, in capitals when the language is English.
 std::string planetLabel(int body);
 
-// The planets of the summary, in order (Earth, index 2, is left out).
-inline constexpr std::array<int16, 4> kSummaryPlanets = {1, 3, 4, 5};
+// The Moon's age in days at the instant (Julian day UT; deltaT in seconds):
+// the time since the New Moon before it, found from the phase list.
+double moonAgeDays(const PhaseList& phases, double julianDay, double deltaT);
+
+// "Moon   age 1.4 days, illuminated 3 per cent" through UI string 44.
+void printMoonAgeLine(double ageDays, double fractionIlluminated);
+
+// A planet's rise line after the driver's "Alm" run for it, or for Pluto
+// outside the years of its series the notice with the years.
+void printPlanetLine(int16 body);
+
+// The planets of the summary, from the Sun outwards (Earth, index 2, is left out).
+inline constexpr std::array<int16, 8> kSummaryPlanets = {6, 1, 3, 4, 5, 7, 8, 9};

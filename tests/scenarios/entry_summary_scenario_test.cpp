@@ -169,8 +169,10 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   EXPECT_EQ(rowFrom(g, 4, 17), "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(rowFrom(g, 6, 5), "Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
   EXPECT_TRUE(startsWith(rowFrom(g, 7, 5), "Position  51°28.600'N   0°00.000'W. ")) << rowFrom(g, 7, 5);
-  EXPECT_EQ(rowFrom(g, 10, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
-  EXPECT_TRUE(startsWith(rowFrom(g, 14, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 14, 10);
+  EXPECT_EQ(rowFrom(g, 8, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
+  EXPECT_TRUE(startsWith(rowFrom(g, 12, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 12, 10);
+  EXPECT_TRUE(startsWith(rowFrom(g, 9, 5), "Twilight from-to: civil 02h5")) << rowFrom(g, 9, 5);
+  EXPECT_TRUE(startsWith(rowFrom(g, 23, 5), "PLUTO   rise ")) << rowFrom(g, 23, 5);
 
   ScriptRun sydney = runScript(kTitleKey + "IPL-33.52<Enter>N-151.12<Enter><Enter>IZ<Del>10<Enter><Enter>TD<Dump>",
                                clockAt("2024-12-22 12:00:00"));
@@ -178,8 +180,8 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   const DumpedScreen& s = sydney.screens.at(0);
   EXPECT_EQ(rowFrom(s, 4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_TRUE(startsWith(rowFrom(s, 7, 5), "Position  33°52.000'S 151°12.000'E. ")) << rowFrom(s, 7, 5);
-  EXPECT_EQ(rowFrom(s, 10, 5).substr(0, 19), "Sun    rise  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(s, 14, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 14, 10);
+  EXPECT_EQ(rowFrom(s, 8, 5).substr(0, 19), "Sun    rise  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(s, 12, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 12, 10);
 }
 
 TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
@@ -188,16 +190,15 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
   ASSERT_EQ(run.status, 0) << run.err;
   const DumpedScreen& screen = run.screens.at(0);
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  ASSERT_EQ(lines.size(), 20u) << cp437::toUtf8(run.printerOutput);
+  ASSERT_EQ(lines.size(), 26u) << cp437::toUtf8(run.printerOutput);
   EXPECT_EQ(lines[3], "              " + rowFrom(screen, 4, 17) + " ");
   EXPECT_EQ(lines[4], rowFrom(screen, 6, 5));
   EXPECT_EQ(lines[5], rowFrom(screen, 7, 5));
-  EXPECT_EQ(lines[6], rowFrom(screen, 10, 5));
-  EXPECT_EQ(lines[7], rowFrom(screen, 12, 5));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[8 + i], rowFrom(screen, 14 + i, 10)) << i;
-  EXPECT_EQ(lines[12], "");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[13 + i], rowFrom(screen, 19 + i, 5)) << i;
-  EXPECT_EQ(lines[18], "\f");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[6 + i], rowFrom(screen, 8 + i, 5)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[10 + i], rowFrom(screen, 12 + i, 10)) << i;
+  EXPECT_EQ(lines[14], "");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[15 + i], rowFrom(screen, 16 + i, 5)) << i;
+  EXPECT_EQ(lines[24], "\f");
 }
 
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
@@ -218,14 +219,14 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ScriptRun run = runScript(kTitleKey + "<Dump>OOO<Enter>OR<Dump>", options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_EQ(rowFrom(run.screens[0], 10, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_EQ(rowFrom(run.screens[0], 8, 5).substr(0, 20), "Soleil lever  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quart: déc 23, 2024  à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
   EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.
-  EXPECT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines.size(), 26u);
 }
 
 }  // namespace

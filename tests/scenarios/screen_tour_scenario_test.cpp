@@ -112,10 +112,11 @@ TEST(screen_tour_scenario, polar_summary_keeps_a_seven_letter_planet_apart_from_
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.screens.size(), 1u);
     const DumpedScreen& s = run.screens[0];
-    EXPECT_EQ(rowFrom(s, 10, 5).substr(0, std::string(c.sun).size()), c.sun) << s.text();
-    EXPECT_EQ(rowFrom(s, 21, 5).substr(0, std::string(c.jupiter).size()), c.jupiter) << s.text();
-    EXPECT_EQ(rowFrom(s, 10, c.timeColumn).substr(2, 1), "h") << s.row(10);
-    EXPECT_EQ(rowFrom(s, 21, c.timeColumn).substr(2, 1), "h") << s.row(21);
+    // The Sun on row 8, Jupiter the fourth planet from row 16.
+    EXPECT_EQ(rowFrom(s, 8, 5).substr(0, std::string(c.sun).size()), c.sun) << s.text();
+    EXPECT_EQ(rowFrom(s, 19, 5).substr(0, std::string(c.jupiter).size()), c.jupiter) << s.text();
+    EXPECT_EQ(rowFrom(s, 8, c.timeColumn).substr(2, 1), "h") << s.row(8);
+    EXPECT_EQ(rowFrom(s, 19, c.timeColumn).substr(2, 1), "h") << s.row(19);
   }
 }
 

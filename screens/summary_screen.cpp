@@ -196,7 +196,8 @@ void printMoonAgeLine(double ageDays, double fractionIlluminated) {
 
 void printPlanetLine(int16 body) {
   if (body == kPlutoIndex && !plutoCoversInstant()) {
-    writeOutput(plutoRangeNotice());
+    // From column 12 with a blank, as the rise lines start.
+    writeOutput(" " + plutoRangeNotice());
     return;
   }
   state.bodyIndex = body;

@@ -162,3 +162,46 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
 }
 
 }  // namespace
+
+namespace {
+
+bool beginsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// Every planet of the pick list opens its screen, Pluto within the years of
+// its series; outside them the notice gives the years, and the summary's
+// Pluto row says the same.
+TEST(screen_tour_scenario, every_planet_opens_and_pluto_names_its_years) {
+  struct Case {
+    const char* clock;
+    const char* entry;  // keys after Navigation, Planets
+    const char* title;  // row 3, or the notice on row 12 from column 25
+  };
+  const Case cases[] = {
+      {"2026-03-20 12:00:00", "r", "Ephemeris: Mercury"},
+      {"2026-03-20 12:00:00", "u", "Ephemeris: Uranus"},
+      {"2026-03-20 12:00:00", "n", "Ephemeris: Neptune"},
+      {"2026-03-20 12:00:00", "p", "Ephemeris: Pluto"},
+      {"2150-03-20 12:00:00", "p", "Pluto: only the years 1885-2099"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clock) + " " + c.entry);
+    ScriptOptions options;
+    options.clock = c.clock;
+    ScriptRun run = runScript(kTitleKey + "NP" + c.entry + "<Dump>" + (c.title[0] == 'P' ? "x" : "<Enter>") +
+                                  "TD<Dump>",
+                              options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const DumpedScreen& s = run.screens[0];
+    if (c.title[0] == 'P') {
+      EXPECT_TRUE(beginsWith(rowFrom(s, 12, 25), c.title)) << s.text();
+      EXPECT_TRUE(beginsWith(rowFrom(run.screens[1], 23, 5), "PLUTO   Pluto: only the years 1885-2099"))
+          << run.screens[1].text();
+    } else {
+      EXPECT_NE(rowFrom(s, 3, 1).find(c.title), std::string::npos) << s.text();
+      EXPECT_TRUE(beginsWith(rowFrom(run.screens[1], 23, 5), "PLUTO   rise ")) << run.screens[1].text();
+    }
+  }
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ void forgetDecodedBodies() {
 // when it cannot be read), as readDataFile does.
 const std::string& currentContents(FileCopy& copy, const char* name) {
   const auto path = findDataFile(name);
-  if (!path) raiseFailure(failure::kFileNotFound, 0, name);
+  if (!path) raiseFileFailure(failure::kFileNotFound, name);
   std::error_code sizeError;
   std::error_code timeError;
   const std::uintmax_t size = std::filesystem::file_size(*path, sizeError);
@@ -92,9 +92,11 @@ const std::string& currentContents(FileCopy& copy, const char* name) {
   return copy.bytes;
 }
 
-[[noreturn]] void raiseBadSeriesFile(int body, const std::string& what) {
-  raiseFailure(failure::kBadRecordNumber, 0,
-               "planet series of body " + std::to_string(body) + ": " + what);
+// The index names where each series lies, so a fault found in the layout is
+// the index's unless the terms file is shorter than the index says.
+[[noreturn]] void raiseBadSeriesFile(int body, const std::string& what, const char* file = kIndexFileName) {
+  raiseFileFailure(failure::kBadRecordNumber, file,
+                   "planet series of body " + std::to_string(body) + ": " + what);
 }
 
 using BodyIndex = std::array<std::array<SeriesIndexRecord, kSeriesPowers>, 4>;
@@ -128,7 +130,8 @@ void checkBodyIndex(int body, const BodyIndex& records, std::size_t termRecords)
       if (last > termRecords) {
         raiseBadSeriesFile(body, series + "runs past the end of " + kTermFileName + " (record " +
                                      std::to_string(last) + " of " +
-                                     std::to_string(termRecords) + ")");
+                                     std::to_string(termRecords) + ")",
+                           kTermFileName);
       }
       position += record.termCount;
     }

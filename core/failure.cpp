@@ -19,6 +19,12 @@ void raiseFailure(int code, int location, std::string detail) {
   throw RuntimeFailure(code, location, std::move(detail));
 }
 
+void raiseFileFailure(int code, const std::string& file, std::string detail) {
+  RuntimeFailure f(code, 0, detail.empty() ? file : std::move(detail));
+  f.setFile(file);
+  throw f;
+}
+
 void installFailureHandler(FailureHandler handler) { handlerSlot() = std::move(handler); }
 
 bool guardedStep(const std::function<void()>& step) {

@@ -35,16 +35,23 @@ class RuntimeFailure : public std::exception {
   int code() const { return code_; }
   int location() const { return location_; }
   const std::string& detail() const { return detail_; }
+  // The name of the file the failure is about (a data file, the settings
+  // file, the printer's file), or empty.
+  const std::string& file() const { return file_; }
+  void setFile(std::string file) { file_ = std::move(file); }
   const char* what() const noexcept override { return what_.c_str(); }
 
  private:
   int code_;
   int location_;
   std::string detail_;
+  std::string file_;
   std::string what_;
 };
 
 [[noreturn]] void raiseFailure(int code, int location = 0, std::string detail = {});
+// A failure about a file: the detail is the file's name unless one is given.
+[[noreturn]] void raiseFileFailure(int code, const std::string& file, std::string detail = {});
 
 // What the handler tells the step that failed to do next.
 enum class FailureAction { Retry, Skip };

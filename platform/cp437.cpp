@@ -113,4 +113,27 @@ std::optional<std::string> fromUtf8(const std::string& text) {
   return out;
 }
 
+std::optional<std::string> fromUtf8Source(const std::string& source, int& badLine) {
+  std::string out;
+  std::size_t start = 0;
+  int number = 0;
+  while (start < source.size()) {
+    std::size_t end = source.find('\n', start);
+    if (end == std::string::npos) end = source.size();
+    std::string line = source.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("#|", 0) == 0) continue;
+    auto converted = fromUtf8(line);
+    if (!converted) {
+      badLine = number;
+      return std::nullopt;
+    }
+    out += *converted;
+    out += "\r\n";
+  }
+  return out;
+}
+
 }  // namespace cp437

@@ -23,6 +23,13 @@ std::string toUtf8(const std::string& cp437Text);
 // valid UTF-8 or holds a character code page 437 lacks.
 std::optional<std::string> fromUtf8(const std::string& utf8Text);
 
+// The code page 437 text with CR LF line ends of a text kept in UTF-8 with
+// LF (or CR LF) line ends, the form people edit: lines that begin with "#|"
+// are notes for them and are left out. Nothing when a line is not UTF-8 or
+// holds a character code page 437 lacks; `badLine` then holds its number
+// (from 1).
+std::optional<std::string> fromUtf8Source(const std::string& source, int& badLine);
+
 // Appends the UTF-8 encoding of a code point.
 void appendUtf8(std::string& out, char32_t codePoint);
 

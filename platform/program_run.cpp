@@ -41,7 +41,7 @@ DumpSink dumpSinkFor(const std::optional<std::string>& dumpFile, bool& opened) {
 
 }  // namespace
 
-int runProgram(const std::vector<std::string>& arguments, void (*body)()) {
+int runProgram(const std::vector<std::string>& arguments, void (*body)(), std::string (*startCheck)()) {
   CommandLineResult parsed = parseCommandLine(arguments);
   if (!parsed.ok) {
     complain(parsed.error);
@@ -59,6 +59,13 @@ int runProgram(const std::vector<std::string>& arguments, void (*body)()) {
   if (line.dataDirectory) setDataDirectory(*line.dataDirectory);
   if (line.printerFile) setPrinterFile(*line.printerFile);
   if (line.clock) pinClock(*line.clock);
+  if (startCheck != nullptr) {
+    const std::string problem = startCheck();
+    if (!problem.empty()) {
+      complain(problem);
+      return kStatusError;
+    }
+  }
 
   if (line.keysFile) {
     bool opened = false;

@@ -171,10 +171,6 @@ void drawJulian() {
   printAt(14, kValueColumn, ui(kKeyHintString));
 }
 
-// Julian days of the dates a typed date may have (years -28000 to 28000).
-double smallestJulianDay() { return calendarToJulianDay(CalendarDate{-kLargestTypedYear, 1, 1.0}); }
-double largestJulianDay() { return calendarToJulianDay(CalendarDate{kLargestTypedYear, 12, 31.0}); }
-
 Next actJulian(const Key& key) {
   const double f = timeOfDay();
   if (key == "C") {
@@ -183,7 +179,7 @@ Next actJulian(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    const double jd = readNumber(ui(kJulianPromptString), smallestJulianDay(), largestJulianDay());
+    const double jd = readJulianDay(ui(kJulianPromptString));
     state.julianDay = jd;
     state.instantDate = julianDayToCalendar(jd);
     state.instantDate0 = state.instantDate;
@@ -242,7 +238,7 @@ void drawZone() {
 Next actZone(const Key& key) {
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    state.timeZone = readTime(ui(kZonePromptString)) / kRadiansPerHour;
+    state.timeZone = readZoneHours(ui(kZonePromptString));
     return Next::Top;
   }
   return Next::Refresh;

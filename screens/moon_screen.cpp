@@ -144,8 +144,7 @@ void drawMoonAstronomyBlock() {
 void showMoonScreen() {
   startDetailScreen(uiText(kMoonTitleString));
   if (state.activeMenu != 3) drawMoonNavigationBlock();
-  drawRiseLine(RiseLabels::Moon, state.moonRiseTime, state.moonTransitTime, state.moonSetTime,
-               state.moonRiseSetStatus, state.moonNoRiseThisDay, state.moonNoSetThisDay);
+  drawRiseLine(RiseLabels::Moon, dayEventsOf(true));
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       state.modeWord = "Moon";

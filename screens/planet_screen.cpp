@@ -77,8 +77,7 @@ void drawPlanetAstronomyBlock() {
 void showPlanetScreen() {
   startDetailScreen(uiText(kEphemerisTitleString) + planetName());
   if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels);
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
-               state.noRiseThisDay, state.noSetThisDay);
+  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
   printAt(22, 10, formatPicture(uiText(kMagnitudeString),
                                 {PictureValue(static_cast<double>(state.magnitude)),
                                  PictureValue(state.illuminatedFraction)}));

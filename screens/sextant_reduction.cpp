@@ -1,9 +1,9 @@
 #include "screens/sextant_reduction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/angles.h"
 #include "core/state.h"
@@ -17,14 +17,18 @@
 
 namespace {
 
-constexpr float kSmallestSextantAltitude = 0.001f;  // degrees
 constexpr float kDipFactor = -0.0296f;               // degrees per square root of a metre
 constexpr float kDipDisplayFactor = 1.776f;          // minutes of arc per square root of a metre
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
-// readNumber moves every number 1e-14 away from zero; below this a typed
-// value counts as 0.
-constexpr double kTypedZero = 1e-12;
+
+// What a sextant sight can be: an altitude above the sea horizon up to the
+// zenith, an index error that a sextant still in use has, and a height of
+// eye from the waterline to a high cliff.
+constexpr double kLargestSextantAltitude = 90.0;    // degrees
+constexpr double kLargestIndexError = 10.0;         // minutes of arc
+constexpr double kLargestHeightOfEyeMetres = 1000.0;
+constexpr double kLargestHeightOfEyeFeet = 3280.0;  // 1000 m, in whole feet
 
 constexpr int kSextantAltitudeString = 239;
 constexpr int kIndexErrorString = 212;
@@ -47,62 +51,93 @@ constexpr int kAwayString = 200;
 constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
 
-// Longest answer typed to a question.
-constexpr int kAnswerLength = 16;
+// The letters of the limb and arc questions, in the order their prompts
+// show them: upper limb before lower, on the arc before off.
+constexpr int kUpperLimbLetter = 0;
+constexpr int kOnTheArcLetter = 0;
 
-// Edits one line at the cursor: printable characters echo, Backspace
-// deletes, Enter ends; no more than fits on the row (and kAnswerLength).
-std::string readAnswer() {
-  const int row = screen::cursorRow();
-  const int column = screen::cursorColumn();
-  const int room = std::min(kAnswerLength, kScreenColumns - column);
-  std::string text;
-  screen::showCursor(true);
-  for (;;) {
-    screen::locate(row, column + static_cast<int>(text.size()));
-    const Key key = waitKey();
-    if (key.size() != 1) continue;  // extended keys
-    const unsigned char c = static_cast<unsigned char>(key[0]);
-    if (c == keys::kEnter) break;
-    if (c == keys::kBackspace) {
-      if (!text.empty()) {
-        text.pop_back();
-        printAt(row, column + static_cast<int>(text.size()), " ");
-      }
-    } else if (c >= 32 && c != 127 && static_cast<int>(text.size()) < room) {
-      printAt(row, column + static_cast<int>(text.size()), std::string(1, static_cast<char>(c)));
-      text += static_cast<char>(c);
+bool isFrench() { return state.language == 1; }
+
+bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// "? out of range 0..90°": a number beyond what the question takes.
+std::string rangeRefusal(double largest, const std::string& unit) {
+  const std::string number = formatPicture("#####", largest);
+  return std::string(isFrench() ? "? hors limites 0.." : "? out of range 0..") +
+         number.substr(number.find_first_not_of(' ')) + unit;
+}
+
+FieldAnswer refused(const std::string& text) {
+  FieldAnswer answer;
+  answer.refusal = text;
+  return answer;
+}
+
+FieldAnswer taken(double value) {
+  FieldAnswer answer;
+  answer.taken = true;
+  answer.value = value;
+  return answer;
+}
+
+// Hs as DD.MM, 0 to 90 degrees, in degrees; false for Enter alone (no sight).
+bool askSextantAltitude(double& degrees) {
+  bool sight = true;
+  degrees = readField(uiText(kSextantAltitudeString), [&sight](const std::string& text) {
+    sight = !isBlankText(text);
+    if (!sight) return taken(0.0);
+    // Minutes of 60 or more get the plain refusal, an angle beyond the
+    // sextant's the range.
+    const ParsedNumber typed = parseDegreesMinutes(text, kLargestTypedNumber);
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    if (typed.value < 0.0 || typed.value > kLargestSextantAltitude) {
+      return refused(rangeRefusal(kLargestSextantAltitude, "\xF8"));
     }
-  }
-  screen::showCursor(false);
-  return text;
+    return taken(typed.value);
+  });
+  return sight;
 }
 
-std::string upperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// The size of the index error in minutes of arc; Enter alone is none.
+double askIndexErrorSize() {
+  return readField(uiText(kIndexErrorString), [](const std::string& text) {
+    if (isBlankText(text)) return taken(0.0);
+    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    // The sign comes from the next question.
+    if (typed.value < 0.0) return refused(isFrench() ? "? taille, sans signe" : "? size only, no sign");
+    if (typed.value > kLargestIndexError) return refused(rangeRefusal(kLargestIndexError, "'"));
+    return taken(typed.value);
+  });
 }
 
-// Trims blanks at both ends.
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The on/off question at row 18, column 50, asked again until the answer is
-// N (on the arc) or F (off the arc). True for on the arc.
+// The on/off question at row 18, column 50, the rest of the row cleared.
+// True for on the arc.
 bool askOnTheArc() {
-  for (;;) {
-    screen::locate(18, 50);
-    printText(uiText(kOnOffArcString));
-    const int column = screen::cursorColumn();
-    printText(std::string(static_cast<std::size_t>(kScreenColumns - column + 1), ' '));
-    screen::locate(18, column);
-    const std::string answer = upperCase(trimmed(readAnswer()));
-    if (answer == "N") return true;
-    if (answer == "F") return false;
-  }
+  screen::locate(18, 50);
+  printText(std::string(static_cast<std::size_t>(kScreenColumns - 50 + 1), ' '));
+  screen::locate(18, 50);
+  return readLetter(uiText(kOnOffArcString)) == kOnTheArcLetter;
+}
+
+// The height of eye in metres. The prompt shows the observer's height in
+// whole units of the unit in use, within what the question takes; Enter
+// alone keeps that value.
+float askHeightOfEye() {
+  const bool metres = state.heightUnitFactor == 1.0f;
+  const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
+  const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
+  const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
+  const std::string prompt =
+      uiText(kHeightOfEyeString) + formatPicture("######", shownDefault) + uiText(kHeightCloseString);
+  const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
+    if (isBlankText(text)) return taken(shownDefault);
+    const ParsedNumber height = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+    if (height.verdict != NumberVerdict::Number) return refused(refusalText(height.verdict, state.language));
+    if (height.value < 0.0 || height.value > largest) return refused(rangeRefusal(largest, metres ? " m" : " ft"));
+    return taken(height.value);
+  });
+  return static_cast<float>(typed / factor);
 }
 
 // Row 18 from column 1: the height of eye through the picture of its size
@@ -114,46 +149,18 @@ void printHeightAndDip(float heightOfEye) {
   const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * state.heightUnitFactor;
   printPicture(uiText(pictureString), shown);
   printText(uiText(kDipLabelString));
-  printPicture("-0\xF8##.#'", std::sqrt(heightOfEye) * kDipDisplayFactor);
+  printSubtractedMinutes(std::sqrt(heightOfEye) * kDipDisplayFactor);
 }
 
 }  // namespace
 
-double numericValue(const std::string& text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string::npos) return 0.0;
-  std::string number;
-  if (text[i] == '+' || text[i] == '-') number += text[i++];
-  bool digits = false;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    number += c;
-  }
-  if (!digits) return 0.0;
-  // An exponent only when digits follow it.
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
-    const std::size_t digitsStart = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) exponent += text[j++];
-    if (j > digitsStart) number += exponent;
-  }
-  const double value = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(value) ? value : 0.0;
-}
-
-float sextantDegrees(double typed) {
-  const double whole = std::floor(typed);
-  return static_cast<float>(whole + (typed - whole) * 10.0 / 6.0);
+void printSubtractedMinutes(double minutes) {
+  // Rounded to the tenth shown first, so that 59.96' shows as 1°00.0' and
+  // 9.96' as 10.0'.
+  const double tenths = std::round(minutes * 10.0);
+  const double degrees = std::floor(tenths / 600.0);
+  const double rest = (tenths - degrees * 600.0) / 10.0;
+  printText(formatPicture(rest < 10.0 ? "-#\xF8" "0#.#'" : "-#\xF8##.#'", std::vector<PictureValue>{degrees, rest}));
 }
 
 void reduceSextantSight() {
@@ -162,30 +169,21 @@ void reduceSextantSight() {
 
   // The questions.
   screen::locate(17, 5);
-  printText(uiText(kSextantAltitudeString));
-  const double typed = numericValue(readAnswer());
-  if (!(typed > kSmallestSextantAltitude)) return;
-  const float sextantAltitude = sextantDegrees(typed);
+  double typedAltitude = 0.0;
+  const bool sight = askSextantAltitude(typedAltitude);
+  if (!sight) {
+    screen::showCursor(false);
+    return;
+  }
+  const auto sextantAltitude = static_cast<float>(typedAltitude);
 
   screen::locate(18, 5);
-  float indexError = static_cast<float>(readNumber(uiText(kIndexErrorString)));
-  if (std::fabs(indexError) < kTypedZero) {
-    indexError = 0.0f;
-  } else if (askOnTheArc()) {
-    indexError = -indexError;
-  }
+  auto indexError = static_cast<float>(askIndexErrorSize());
+  if (indexError != 0.0f && askOnTheArc()) indexError = -indexError;
   indexError /= 60.0f;
 
   screen::locate(19, 5);
-  const std::string heightPrompt = uiText(kHeightOfEyeString) +
-                                   formatPicture("######", state.observerHeight * state.heightUnitFactor) +
-                                   uiText(kHeightCloseString);
-  float heightOfEye = static_cast<float>(readNumber(heightPrompt, 0.0, kLargestHeight));
-  heightOfEye /= state.heightUnitFactor;
-  if (heightOfEye < kTypedZero) {
-    // 0 keeps the observer's height; one below sea level has no dip.
-    heightOfEye = static_cast<float>(std::max(state.observerHeight, 0.0));
-  }
+  const float heightOfEye = askHeightOfEye();
   const float dip = std::sqrt(heightOfEye) * kDipFactor;
 
   const bool star = state.modeWord == "Star";
@@ -193,9 +191,9 @@ void reduceSextantSight() {
   int limbSign = 0;
   if (!star) {
     screen::locate(20, 5);
-    printText(uiText(kLimbString));
-    limbSign = upperCase(trimmed(readAnswer())) == "U" ? -1 : 1;
+    limbSign = readLetter(uiText(kLimbString)) == kUpperLimbLetter ? -1 : 1;
   }
+  screen::showCursor(false);
   if (star) state.semidiameter = 0.0f;
   if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
@@ -213,7 +211,7 @@ void reduceSextantSight() {
   printText(uiText(kIndexErrorLabelString));
   printPicture("+##.#'", indexError * 60.0f);
   printText(uiText(kRefractionLabelString));
-  printPicture("-0\xF8##.#'", refraction * kMinutesOfArcPerRadian);
+  printSubtractedMinutes(refraction * kMinutesOfArcPerRadian);
   endLine();
   printHeightAndDip(heightOfEye);
   if (moon) {
@@ -223,7 +221,7 @@ void reduceSextantSight() {
     state.altitude += state.altitudeParallax;
   }
   printAt(19, 5, uiText(kObservedAltitudeString));
-  printDegreesMinutes(observed, "##.#");
+  printComputedAltitude(observed, "##.#");
 
   printAt(21, 5, uiText(kInterceptString));
   printPicture("###.#", std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian);

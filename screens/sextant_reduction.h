@@ -15,16 +15,17 @@
 // heightUnitFactor and azimuthFromNorth (screens/detail_header.h), which the
 // calling screen has set. Writes state.semidiameter (0 for a star, the Moon's
 // topocentric semidiameter in arcseconds for the Moon) and, for the Moon,
-// adds the parallax in altitude to state.altitude. A sextant altitude that is
-// not above 0.001 (0 and text that is not a number included) ends it after
-// the first question without any output.
+// adds the parallax in altitude to state.altitude.
+//
+// Each question takes only what a sight can be and says what is wrong with
+// anything else, on its own row: Hs as DD.MM from 0 to 90 degrees (Enter
+// alone: no sight, the reduction ends without output); the size of the
+// index error, 0 to 10 minutes of arc (Enter alone: none), whose sign the
+// on/off question gives; the height of eye, 0 to 1000 m (3280 ft), Enter
+// alone keeping the height the prompt shows; the limb and the arc by the
+// letters their prompts show.
 void reduceSextantSight();
 
-// The numeric value of a typed text: blanks, an optional sign, digits with
-// at most one point, an optional exponent, read as far as they go; 0 when
-// the text does not start with a number or the value is not finite.
-double numericValue(const std::string& text);
-
-// Typed DD.MM (degrees, point, minutes) to decimal degrees, single
-// precision: 45.30 is 45.5.
-float sextantDegrees(double typed);
+// A correction to subtract, in minutes of arc, as "-0°05.3'": minus, the
+// degrees, and the minutes to a tenth with two digits, 60 carried.
+void printSubtractedMinutes(double minutes);

@@ -94,8 +94,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
     printDegreesMinutes(state.apparentAltitude, "##.#");
   }
 
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
-               state.noRiseThisDay, state.noSetThisDay);
+  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
 
   if (state.activeMenu == kNavigationMenu) {
     state.modeWord = "Star";

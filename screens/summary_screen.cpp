@@ -85,29 +85,23 @@ void printRiseLine(RiseLineBody body) {
   for (const SummaryRiseLabels& l : kRiseLabels) {
     if (l.body == body) labels = &l;
   }
-  const bool moon = body == RiseLineBody::Moon;
-  const int16 status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
-  const float rise = moon ? state.moonRiseTime : state.riseTime;
-  const float transit = moon ? state.moonTransitTime : state.transitTime;
-  const float set = moon ? state.moonSetTime : state.setTime;
-  const bool noRise = moon ? state.moonNoRiseThisDay : state.noRiseThisDay;
-  const bool noSet = moon ? state.moonNoSetThisDay : state.noSetThisDay;
-  switch (status) {
+  const DayEvents e = dayEventsOf(body == RiseLineBody::Moon);
+  switch (e.status) {
     case kRisesAndSets:
       writeOutput(ui(labels->risesAndSets));
-      printRiseSetTime(rise, noRise);
+      printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
       writeOutput(ui(kTransitString));
-      printHourMinute(transit);
+      printRiseSetTime(e.transit, e.noTransit);
       writeOutput(ui(kSetString));
-      printRiseSetTime(set, noSet);
+      printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
       break;
     case kAboveHorizonAllDay:
       writeOutput(ui(labels->aboveAllDay));
-      printHourMinute(transit);
+      printRiseSetTime(e.transit, e.noTransit);
       break;
     case kBelowHorizonAllDay:
       writeOutput(ui(labels->belowAllDay));
-      printHourMinute(transit);
+      printRiseSetTime(e.transit, e.noTransit);
       break;
     default:
       break;

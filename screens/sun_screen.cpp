@@ -52,8 +52,7 @@ void drawSunAstronomyBlock() {
 void showSunScreen() {
   startDetailScreen(uiText(kSunTitleString));
   if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
-  drawRiseLine(RiseLabels::SunPlanetStar, state.riseTime, state.transitTime, state.setTime, state.riseSetStatus,
-               state.noRiseThisDay, state.noSetThisDay);
+  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
   const DayTwilight twilight = twilightOfTheDay();
   screen::locate(kTwilightRow, kTwilightColumn);
   printTwilightLine(twilight);

@@ -1,6 +1,8 @@
 #include "shell/configuration.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "core/state.h"
@@ -30,9 +33,45 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kLargestZoneHours = 24.0;
 constexpr double kLargestHeightMetres = 1e7;
 
-std::string& pathSlot() {
-  static std::string path = kConfigurationFileName;
+std::optional<std::string>& pathSlot() {
+  static std::optional<std::string> path;
   return path;
+}
+
+const char kTemporarySuffix[] = ".tmp";
+
+// The new file a write of this process makes beside the target.
+std::string temporaryName(const std::string& target) {
+  return target + "." + std::to_string(::getpid()) + kTemporarySuffix;
+}
+
+// The process number in the name of a new file beside `fileName`
+// ("SDATA3.DAT.<digits>.tmp"), or 0 when the name is not one of those.
+long temporaryProcess(const std::string& name, const std::string& fileName) {
+  const std::string prefix = fileName + ".";
+  if (name.size() <= prefix.size() + std::strlen(kTemporarySuffix) || name.rfind(prefix, 0) != 0) return 0;
+  if (name.compare(name.size() - std::strlen(kTemporarySuffix), std::string::npos, kTemporarySuffix) != 0) return 0;
+  const std::string digits =
+      name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(kTemporarySuffix));
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return std::stol(digits);
+}
+
+// The file a symbolic link leads to (through any number of links, up to the
+// system's limit), also when that file does not exist yet; the path itself
+// when it is no link.
+std::string linkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path current(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(current, ec)) return current.string();
+    const fs::path next = fs::read_symlink(current, ec);
+    if (ec) return current.string();
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  errno = ELOOP;
+  raiseFileFailure(failure::kPathFileAccess, path, path + ": " + std::strerror(errno));
 }
 
 // Characters 1 to 4 of record 5, kept as read; blanks until a file had them.
@@ -69,10 +108,19 @@ double getDouble(const std::string& bytes, int record) {
 // smallest typed value is near 1e-16).
 constexpr double kSmallestMagnitude = 1e-30;
 
-// The value when it is a number within [-limit, limit], else 0.
+// A stored value this little beyond its limit is the limit itself: the
+// latitude of a pole written by an older version, which moved every typed
+// number 1e-14 away from zero, lies a few units of the last digit past pi/2.
+constexpr double kLimitTolerance = 1e-12;  // relative
+
+// The value when it is a number within [-limit, limit] (one a hair beyond
+// it taken as the limit), else 0.
 double plausible(double value, double limit) {
   const double magnitude = std::fabs(value);
-  return (std::isfinite(value) && magnitude <= limit && magnitude >= kSmallestMagnitude) ? value : 0.0;
+  if (!std::isfinite(value) || magnitude < kSmallestMagnitude) return 0.0;
+  if (magnitude <= limit) return value;
+  if (magnitude <= limit * (1.0 + kLimitTolerance)) return std::copysign(limit, value);
+  return 0.0;
 }
 
 // (1 + r1) * (1 + 2 * r2) in single precision from two draws in [0, 1) of a
@@ -86,7 +134,7 @@ double fillerValue() {
 }
 
 [[noreturn]] void raiseAccessFailure(const std::string& what) {
-  raiseFailure(failure::kPathFileAccess, 0, what + ": " + std::strerror(errno));
+  raiseFileFailure(failure::kPathFileAccess, what, what + ": " + std::strerror(errno));
 }
 
 std::string readFileBytes(const std::string& path) {
@@ -119,32 +167,92 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// Holds back the signals that end the program (the terminal's give-back
+// handlers end it) for as long as it lives, so a write once begun is
+// finished and its new file renamed or removed. SIGKILL cannot be held back;
+// the file such a kill leaves is removed at the next start.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+  }
+  ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+// Writes the records over the old file's own bytes. Used only when the
+// directory takes no new file but the file itself is writable (a settings
+// file in a read-only directory). Safe enough: the records are 96 bytes,
+// written by one write() at offset 0, which on a local file system a signal
+// cannot cut short once it has begun (and the ending signals are held back);
+// only a power loss in the middle could mix old and new records, and every
+// record is checked as it is read, so such a file reads as defaults for the
+// mixed records, never as a fault.
+void writeInPlace(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) raiseAccessFailure(path);
+  bool written = ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+                 ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+  int writeErrno = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    writeErrno = errno;
+  }
+  if (!written) {
+    errno = writeErrno;
+    raiseAccessFailure(path);
+  }
+}
+
 // Writes the bytes to a new file in the same directory and renames it over
 // the file, which therefore always holds either the old or the new records.
-void replaceFile(const std::string& path, const std::string& bytes) {
+// A symbolic link is followed: its target is replaced and the link stays.
+void replaceFile(const std::string& givenPath, const std::string& bytes) {
   namespace fs = std::filesystem;
+  const std::string path = linkTarget(givenPath);
   struct stat old {};
   // A new file gets the permissions the user's umask gives new files.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   mode_t mode = 0666 & ~mask;
-  if (::stat(path.c_str(), &old) == 0) {
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists) {
     if (!S_ISREG(old.st_mode)) {
       errno = EISDIR;
-      raiseAccessFailure(path);
+      raiseAccessFailure(givenPath);
     }
     // A file marked read-only is left alone, whoever runs the program.
     if ((old.st_mode & S_IWUSR) == 0) {
       errno = EACCES;
-      raiseAccessFailure(path);
+      raiseAccessFailure(givenPath);
     }
     mode = old.st_mode & 07777;
   }
   const fs::path target(path);
   const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (directory / (target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) raiseAccessFailure(path);
+  if (!exists) {
+    // The settings directory under the user's configuration directory is
+    // made on the first save.
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+  }
+  HeldSignals held;
+  const std::string temporary = temporaryName(path);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) {
+    if (exists && (errno == EACCES || errno == EPERM || errno == EROFS) && ::access(path.c_str(), W_OK) == 0) {
+      writeInPlace(path, bytes);
+      return;
+    }
+    raiseAccessFailure(givenPath);
+  }
   bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   int writeErrno = errno;
   if (::close(fd) != 0 && written) {
@@ -152,15 +260,15 @@ void replaceFile(const std::string& path, const std::string& bytes) {
     writeErrno = errno;
   }
   if (!written) {
-    ::unlink(pattern.c_str());
+    ::unlink(temporary.c_str());
     errno = writeErrno;
-    raiseAccessFailure(path);
+    raiseAccessFailure(givenPath);
   }
-  if (::rename(pattern.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int renameErrno = errno;
-    ::unlink(pattern.c_str());
+    ::unlink(temporary.c_str());
     errno = renameErrno;
-    raiseAccessFailure(path);
+    raiseAccessFailure(givenPath);
   }
   // Makes the rename itself durable; a directory that cannot be synced is
   // no reason to report the write as failed.
@@ -173,8 +281,56 @@ void replaceFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-const std::string& configurationPath() { return pathSlot(); }
+std::string defaultConfigurationPath() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  // A file here, or a link (even one that leads nowhere yet), is the one.
+  if (fs::exists(fs::symlink_status(kConfigurationFileName, ec))) return kConfigurationFileName;
+  // The base directory must be absolute; a relative one is ignored.
+  fs::path base;
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome != nullptr && fs::path(configHome).is_absolute()) {
+    base = configHome;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || !fs::path(home).is_absolute()) return kConfigurationFileName;
+    base = fs::path(home) / ".config";
+  }
+  return (base / "tolmera" / kConfigurationFileName).string();
+}
+
+std::string configurationPath() {
+  const auto& slot = pathSlot();
+  return slot ? *slot : defaultConfigurationPath();
+}
 void setConfigurationPath(const std::string& path) { pathSlot() = path; }
+
+void removeStaleConfigurationFiles() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target(linkTarget(configurationPath()));
+  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string fileName = target.filename().string();
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const long process = temporaryProcess(it->path().filename().string(), fileName);
+    if (process <= 0 || process == ::getpid()) continue;
+    // Another run that is still writing keeps its file.
+    if (::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH) continue;
+    std::error_code removeError;
+    fs::remove(it->path(), removeError);
+  }
+}
+
+std::string configurationStartupProblem() {
+  const std::string path = configurationPath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  if (!std::filesystem::is_regular_file(path, ec)) return "settings file " + path + " is not a file";
+  if (::access(path.c_str(), R_OK) != 0) {
+    return "cannot read settings file " + path + ": " + std::strerror(errno);
+  }
+  return {};
+}
 
 std::string configurationRecords() {
   std::string bytes(static_cast<std::size_t>(kConfigurationRecordCount) * kConfigurationRecordBytes, '\0');

@@ -28,16 +28,33 @@ constexpr int kConfigurationRecordCount = 12;
 void readConfiguration();
 
 // Writes all twelve records from the current state, with fresh fillers. The
-// records go to a new file beside the old one, which is then renamed over it,
-// so a crash or a full disk never leaves a damaged or empty file. A file that
-// cannot be written (a read-only file or directory, a full disk) goes through
-// the failure handler (failure 75); the old file stays as it was and the
-// settings stay in memory.
+// records go to a new file beside the old one (SDATA3.DAT.<process>.tmp),
+// which is then renamed over it, so a crash or a full disk never leaves a
+// damaged or empty file; a symbolic link is followed and its target
+// replaced. The signals that end the program wait until the rename is done.
+// A writable file in a directory where no new file can be made is written
+// in place. A file that cannot be written (a read-only file, a full disk)
+// goes through the failure handler (failure 75, naming the file); the old
+// file stays as it was and the settings stay in memory.
 void writeConfiguration();
 
-// The file's path: SDATA3.DAT in the current directory unless set (tests).
-const std::string& configurationPath();
+// The file's path: SDATA3.DAT in the current directory when there is one,
+// else $XDG_CONFIG_HOME/tolmera/SDATA3.DAT ($XDG_CONFIG_HOME by default
+// ~/.config), unless set (tests). Looked at afresh on every call.
+std::string configurationPath();
 void setConfigurationPath(const std::string& path);
+
+// The path the rules above give for this environment (pure but for the
+// look at the current directory).
+std::string defaultConfigurationPath();
+
+// Removes the new files that a run killed during a write left beside the
+// settings file (those of processes that no longer run).
+void removeStaleConfigurationFiles();
+
+// The start-up check, before the screen is taken: empty when the settings
+// file is missing or readable, else the text for standard error.
+std::string configurationStartupProblem();
 
 // The twelve records as written for the current state (fillers drawn afresh),
 // and their reading into the state; exposed for the tests.

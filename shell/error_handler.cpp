@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "shell/failure_texts.h"
 #include "shell/shell.h"
 #include "ui/status_rows.h"
 
@@ -59,6 +60,21 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
   screen::locate(20, 1);
 
   const CodeResponse* found = findResponse(failure.code());
+  // A failure about a named file says which file and what it stops.
+  if (!failure.file().empty()) {
+    const int code = failure.code();
+    if (code == failure::kFileNotFound || code == failure::kBadRecordNumber) {
+      showFailureText(dataFileProblemText(failure.file(), code, state.language) + pressAKeyText(state.language));
+      return FailureAction::Skip;
+    }
+    if (code == failure::kPathFileAccess || code == failure::kDeviceIo) {
+      if (showFailureText(retryText(failure, state.language)) == Key(1, keys::kEscape)) {
+        showFailureText(givenUpText(failure, state.language));
+        return FailureAction::Skip;
+      }
+      return FailureAction::Retry;
+    }
+  }
   if (found == nullptr) {
     std::string text = " Error " + std::to_string(failure.code()) +
                        state.uiStrings[kUnlistedSuffixString];

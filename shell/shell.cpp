@@ -8,7 +8,9 @@
 #include "platform/screen.h"
 #include "shell/command_steps.h"
 #include "ui/planet_range.h"
+#include "shell/configuration.h"
 #include "shell/error_handler.h"
+#include "shell/failure_texts.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
 #include "ui/shell_state.h"
@@ -153,10 +155,20 @@ void dispatch(int menu, int item) {
     screen::clear();
   }
   showHeader();
+  if (state.modeWord != "Change") {
+    // Each missing or damaged planet or star file is told once; the menus
+    // that need one say so again when chosen.
+    for (const std::string& problem : startupDataFileProblems(state.language)) {
+      showFailureText(problem + pressAKeyText(state.language));
+    }
+    clearRows(23, 25);
+  }
   guardedStep([] { runEntryFormStep("Start"); });
   state.modeWord.clear();
   clearRows(3, 25);
-  if (shellState.startupSummary == -1) {
+  if (!planetFilesUsable()) {
+    // Nothing to compute at start-up: the message above has said why.
+  } else if (shellState.startupSummary == -1) {
     guardedStep(showSunMoonSummaryStep);
   } else {
     guardedStep([] { compute(0, "Sun"); });
@@ -166,12 +178,23 @@ void dispatch(int menu, int item) {
 
 }  // namespace
 
+std::string shellStartupProblem() {
+  std::string problem = uiStringFileStartupProblem();
+  if (problem.empty()) problem = configurationStartupProblem();
+  return problem;
+}
+
 void runShell() {
   installRuntimeErrorHandler();
   installScreenHooksStep();
   shellState.titleLine = kTitleLine;
-  guardedStep(readConfigurationStep);
+  // The texts first, so that a message about the settings file has words;
+  // then again in the language the settings give.
   loadUiStrings(state.language);
+  const int language = state.language;
+  removeStaleConfigurationFiles();
+  guardedStep(readConfigurationStep);
+  if (state.language != language) loadUiStrings(state.language);
   for (;;) {
     try {
       startFromTables();

@@ -1,9 +1,16 @@
 // The shell: start-up, the main loop and its dispatch, the farewell exit.
 #pragma once
 
+#include <string>
+
 // Runs the program from start-up to its end; never returns: the end comes as
 // ProgramEnd (from exitProgram, the error handler or the key script).
 [[noreturn]] void runShell();
+
+// The start-up check of the files the program cannot start without (the UI
+// strings, a settings file that is there but cannot be read), run before the
+// screen is taken: empty when all is well, else the text for standard error.
+std::string shellStartupProblem();
 
 // The dispatch loop of the menu bar; never returns.
 [[noreturn]] void mainLoop();

@@ -18,24 +18,16 @@ int main(int argc, char** argv) {
     std::cerr << "cp437conv: cannot read " << argv[1] << "\n";
     return 1;
   }
-  std::string out;
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("#|", 0) == 0) continue;
-    auto converted = cp437::fromUtf8(line);
-    if (!converted) {
-      std::cerr << argv[1] << ":" << number
-                << ": not UTF-8, or a character code page 437 lacks\n";
-      return 1;
-    }
-    out += *converted;
-    out += "\r\n";
+  std::ostringstream source;
+  source << in.rdbuf();
+  int badLine = 0;
+  auto out = cp437::fromUtf8Source(source.str(), badLine);
+  if (!out) {
+    std::cerr << argv[1] << ":" << badLine << ": not UTF-8, or a character code page 437 lacks\n";
+    return 1;
   }
   std::ofstream o(argv[2], std::ios::binary | std::ios::trunc);
-  o << out;
+  o << *out;
   if (!o) {
     std::cerr << "cp437conv: cannot write " << argv[2] << "\n";
     return 1;

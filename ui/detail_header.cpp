@@ -1,5 +1,6 @@
 #include "ui/detail_header.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/angles.h"
@@ -40,6 +41,7 @@ struct RiseLineStrings {
 };
 const RiseLineStrings kSunPlanetStarRiseLine = {229, 48, 49, 169, 170};
 const RiseLineStrings kMoonRiseLine = {222, 53, 52, 242, 243};
+constexpr int kRiseLineColumn = 10;
 
 }  // namespace
 
@@ -119,26 +121,33 @@ double greenwichHourAngle(double rightAscension) {
   return hourAngle;
 }
 
-void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise,
-                  bool noSet) {
+void drawRiseLine(RiseLabels labels, const DayEvents& e) {
   const RiseLineStrings& s = labels == RiseLabels::Moon ? kMoonRiseLine : kSunPlanetStarRiseLine;
-  screen::locate(23, 10);
-  switch (status) {
+  // The line starts in column 10; a day with a second rise or set moves it
+  // left as far as it needs to end within the row.
+  int column = kRiseLineColumn;
+  if (e.status == kRisesAndSets) {
+    const auto width = static_cast<int>(uiText(s.rise).size() + uiText(s.transit).size() + uiText(s.set).size()) +
+                       riseSetTimesWidth(e.twoRises) + riseSetTimesWidth(false) + riseSetTimesWidth(e.twoSets);
+    column = std::max(1, std::min(column, kScreenColumns + 1 - width));
+  }
+  screen::locate(23, column);
+  switch (e.status) {
     case kRisesAndSets:
       printText(uiText(s.rise));
-      printRiseSetTime(rise, noRise);
+      printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
       printText(uiText(s.transit));
-      printHourMinute(transit);
+      printRiseSetTime(e.transit, e.noTransit);
       printText(uiText(s.set));
-      printRiseSetTime(set, noSet);
+      printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
       break;
     case kAboveHorizonAllDay:
       printText(uiText(s.aboveAllDay));
-      printHourMinute(transit);
+      printRiseSetTime(e.transit, e.noTransit);
       break;
     default:
       printText(uiText(s.belowAllDay));
-      if (labels != RiseLabels::Moon) printHourMinute(transit);
+      if (labels != RiseLabels::Moon) printRiseSetTime(e.transit, e.noTransit);
       break;
   }
   endLine();

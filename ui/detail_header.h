@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/state.h"
+#include "ui/formatting.h"
 
 // The body's azimuth counted from the north through the east (radians, 0 to
 // 2 pi), set by each body screen before its sight reduction reads it.
@@ -45,11 +46,11 @@ enum class RiseLabels { SunPlanetStar, Moon };
 
 // Row 23 from column 10: rise, transit and set (zone times, radians of time)
 // with the labels of the status; the Moon below the horizon all day shows
-// its label alone. With status 0, noRise (noSet) shows kNoEventTime in place
-// of the rise (set) time: the body does not rise (set) that day. The line is
+// its label alone. A time the day does not have shows kNoEventTime in its
+// place; a day with two risings (settings) shows both, the line then
+// starting as far left of column 10 as it needs to fit the row. The line is
 // ended.
-void drawRiseLine(RiseLabels labels, float rise, float transit, float set, int16 status, bool noRise = false,
-                  bool noSet = false);
+void drawRiseLine(RiseLabels labels, const DayEvents& events);
 
 // Layout steps of the screens: text at a row and column, text at the cursor,
 // and the end of a line (the cursor to column 1 of the next row).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/text_output.h"
 
@@ -263,12 +264,19 @@ void printDegreesMinutes(double angle, const std::string& minutesPicture) {
     signLetter = "S";
     x = -x;
   }
-  const double degrees = std::floor(x);
-  const double minutes = (x - degrees) * 60.0;
+  double degrees = std::floor(x);
+  double minutes = (x - degrees) * 60.0;
+  // The minutes as the picture rounds them: 60 carries into the degrees,
+  // and under 10 they keep two digits (9.96 with "##.#" is 10.0, 9.94 09.9).
+  const double shown = std::strtod(formatPicture(minutesPicture, minutes).c_str(), nullptr);
+  if (shown >= 60.0) {
+    degrees += 1.0;
+    minutes = 0.0;
+  }
   writeOutput(state.modeWord == "YES" ? signLetter : " ");
   printPicture("###" + kDegreeSign, degrees);
   std::string picture = minutesPicture;
-  if (!picture.empty() && std::nearbyint(minutes) < 10.0) picture[0] = '0';
+  if (!picture.empty() && (shown < 10.0 || shown >= 60.0)) picture[0] = '0';
   printPicture(picture + "'", minutes);
 }
 
@@ -315,6 +323,30 @@ void printRiseSetTime(float time, bool noEvent) {
     printHourMinute(time);
   }
 }
+
+DayEvents dayEventsOf(bool moon) {
+  DayEvents e;
+  if (moon) {
+    e = {state.moonRiseSetStatus, state.moonRiseTime,   state.moonSecondRiseTime, state.moonTransitTime,
+         state.moonSetTime,       state.moonSecondSetTime, state.moonNoRiseThisDay, state.moonTwoRisesThisDay,
+         state.moonNoTransitThisDay, state.moonNoSetThisDay, state.moonTwoSetsThisDay};
+  } else {
+    e = {state.riseSetStatus, state.riseTime,   state.secondRiseTime, state.transitTime,
+         state.setTime,       state.secondSetTime, state.noRiseThisDay, state.twoRisesThisDay,
+         state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
+  }
+  return e;
+}
+
+void printRiseSetTimes(float time, bool noEvent, bool two, float second) {
+  printRiseSetTime(time, noEvent);
+  if (two && !noEvent) {
+    writeOutput(" ");
+    printHourMinute(second);
+  }
+}
+
+int riseSetTimesWidth(bool two) { return two ? 13 : 6; }
 
 void printTimeHms(double time, int level) {
   level = boundedLevel(level);

@@ -58,8 +58,9 @@ void printDate(const CalendarDate& date);
 
 // Angle in radians as sign letter or space, whole degrees and decimal
 // minutes, with minutesPicture "##.###" or "##.#": "  51°28.632'". The sign
-// letter "S" is shown only while state.modeWord is "YES". Minutes are not
-// carried into the degrees.
+// letter "S" is shown only while state.modeWord is "YES". The minutes always
+// show two digits before the point, and minutes that round to 60 carry into
+// the degrees: 51°59.9996' with "##.###" is "  52°00.000'".
 void printDegreesMinutes(double angle, const std::string& minutesPicture);
 
 // Angle in radians as degrees, minutes and seconds, rounded to the last unit
@@ -78,6 +79,34 @@ inline constexpr char kNoEventTime[] = "--h--m";
 // A rise or set time through printHourMinute, or kNoEventTime when the event
 // does not happen that day (noEvent).
 void printRiseSetTime(float time, bool noEvent);
+
+// The events of the local day as the screens show them: the status, the
+// first rise and set with the second of a day with two, the transit, and
+// the flags of a day without one (times as angles of the day, 2 pi = 24 h).
+struct DayEvents {
+  int16 status = 0;
+  float rise = 0.0f;
+  float secondRise = 0.0f;
+  float transit = 0.0f;
+  float set = 0.0f;
+  float secondSet = 0.0f;
+  bool noRise = false;
+  bool twoRises = false;
+  bool noTransit = false;
+  bool noSet = false;
+  bool twoSets = false;
+};
+
+// The Moon's events (moon true) or those of the Sun, planet or star last
+// computed, from the state.
+DayEvents dayEventsOf(bool moon);
+
+// A rise or set time through printRiseSetTime and, on a day with two (two),
+// the second after a space.
+void printRiseSetTimes(float time, bool noEvent, bool two, float second);
+
+// Characters printRiseSetTimes writes: 6, or 13 with a second time.
+int riseSetTimesWidth(bool two);
 
 // Time in radians of time as hours, minutes and seconds at precision level 2,
 // 4 or 5 to 7: "14h 30m 45s", "- 1h 15m ".

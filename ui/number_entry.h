@@ -1,10 +1,14 @@
-// Typed numbers: a line editor of the program's own for one decimal number,
-// and the readers of the entry form built on it: a date (YYYY.MMDD), a time
-// or zone (HH.MMSS) and an angle (DD.MM). An empty prompt makes the date and
-// time readers take the PC clock instead of the keyboard.
+// Typed values: a line editor of the program's own for one field, and the
+// readers built on it: a number, a date (YYYY.MMDD), a time or zone
+// (HH.MMSS), an angle (DD.MM) and a letter. Each takes only what means what
+// was typed: text after a number, minutes or seconds of 60, a day the month
+// does not have or an instant the screens cannot show is refused with a
+// word on the same row. An empty prompt makes the date and time readers take
+// the PC clock instead of the keyboard.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,20 +17,31 @@
 // Longest text the line editor takes.
 constexpr std::size_t kNumberEntryLength = 24;
 
-// Limits of the typed values (magnitudes). A year beyond kLargestTypedYear
-// would carry the 16-bit steps of the calendar out of range.
+// Limits of the typed values (magnitudes).
 constexpr double kLargestTypedNumber = 1.0e8;
-constexpr int kLargestTypedYear = 28000;
-constexpr double kLargestTypedHours = 24.0;
+constexpr double kHoursPerDay = 24.0;        // a time of day is under this
+constexpr double kLargestZoneHours = 24.0;   // a zone is within this, either way
 constexpr double kLargestLatitude = 90.0;     // degrees
 constexpr double kLargestLongitude = 180.0;   // degrees
 constexpr double kLowestHeight = -11000.0;    // metres: the deepest sea
 constexpr double kLargestHeight = 100000.0;   // metres
 
+// The instants every screen can show: from 1 January -4712 at 0 h (Julian
+// day -0.5) up to, not including, 1 January 9999 at 0 h. Beyond the last
+// year the phase list of the summary runs into a five-digit year, and the
+// years and Julian days of the screens have four and seven digits.
+constexpr int kFirstTypedYear = -4712;
+constexpr int kLastTypedYear = 9998;
+constexpr double kFirstJulianDay = -0.5;
+constexpr double kEndJulianDay = 5373119.5;
+
 enum class NumberVerdict {
-  Number,      // the value is in range
-  NotANumber,  // empty, letters, a second point, a lone sign ...
-  OutOfRange,  // a number, but beyond the limits (1e400 included)
+  Number,          // the value is in range
+  NotANumber,      // empty, letters, a second point, a lone sign, text after the number ...
+  OutOfRange,      // a number, but beyond the limits (1e400 included), or minutes or seconds of 60 and more
+  NoSuchDate,      // a date the calendar does not have (Feb 30, month 13, day 0, Oct 10, 1582)
+  OutsideYears,    // a date outside kFirstTypedYear..kLastTypedYear
+  OutsideJulianDays,  // a Julian day outside kFirstJulianDay..kEndJulianDay
 };
 
 struct ParsedNumber {
@@ -36,33 +51,81 @@ struct ParsedNumber {
 
 // Reads one decimal number from typed text: blanks around it, an optional
 // sign, digits with at most one point, an optional exponent (e or E, an
-// optional sign and digits). A number outside minimum..maximum is out of
-// range. Pure; total over any text.
+// optional sign and digits), and nothing else. A number outside
+// minimum..maximum is out of range. Pure; total over any text.
 ParsedNumber parseNumber(std::string_view text, double minimum, double maximum);
+
+// The typed forms with digit pairs after the point, read from the digits
+// the user typed. Pure; total over any text.
+//
+// DD.MM: degrees, point, two digits of minutes, further digits being
+// fractions of a minute; minutes under 60 and the angle itself at most
+// largestDegrees either way. Value in degrees.
+ParsedNumber parseDegreesMinutes(std::string_view text, double largestDegrees);
+// HH.MMSS as a time of day (0 h up to, not including, 24 h). Value in hours.
+ParsedNumber parseTimeOfDay(std::string_view text);
+// HH.MMSS as a zone (negative: all parts negative), at most kLargestZoneHours
+// either way. Value in hours.
+ParsedNumber parseZone(std::string_view text);
+// YYYY.MMDD (a negative year before year 1): a date the calendar has, in
+// kFirstTypedYear..kLastTypedYear. The date's day has no fraction.
+struct ParsedDate {
+  NumberVerdict verdict = NumberVerdict::NotANumber;
+  CalendarDate date{};
+};
+ParsedDate parseDate(std::string_view text);
+// A Julian day within kFirstJulianDay..kEndJulianDay (the end excluded).
+ParsedNumber parseJulianDay(std::string_view text);
 
 // The short refusal of a verdict, in the language (1 French, else English).
 const char* refusalText(NumberVerdict verdict, int language);
 
+// What a check makes of a typed text: the value taken, or the refusal shown.
+struct FieldAnswer {
+  bool taken = false;
+  double value = 0.0;
+  std::string refusal;
+};
+using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
+
 // Prints the prompt at the cursor (nothing when empty) and edits one line
-// after it: typed characters echo, Backspace deletes, Enter ends, at most
-// kNumberEntryLength characters. A text that is not a number, or whose value
-// lies outside minimum..maximum, is refused: the refusal stands where the
-// text was typed, on the same row, until the next key, and the number is
-// asked for again. Result: the number moved 1e-14 away from zero.
+// after it until Enter (the line editor: typed characters echo, Backspace
+// deletes, at most kNumberEntryLength characters). The check decides what
+// the text means; a refusal stands where the text was typed, on the same
+// row, until the next key, and the field is asked for again.
+double readField(const std::string& prompt, const FieldCheck& check);
+
+// readField with parseNumber: the number typed, exactly as typed.
 double readNumber(const std::string& prompt, double minimum, double maximum);
 double readNumber(const std::string& prompt);
 
-// A date typed as YYYY.MMDD (a negative year before year 1), or with an empty
-// prompt (or while state.modeWord is "Start") the PC clock's date. Month
-// clamped to 1..12, day 0 made 1; the day is not checked against the month.
-// Both records receive the date; its day has no fraction.
+// A date typed as YYYY.MMDD (parseDate), or with an empty prompt (or while
+// state.modeWord is "Start") the PC clock's date. Both records receive the
+// date; its day has no fraction.
 void readDate(const std::string& prompt, CalendarDate& date, CalendarDate& date0);
 
-// A time or zone typed as HH.MMSS (negative: all parts negative), or with an
-// empty prompt (or while state.modeWord is "Start") the PC clock's time.
-// Result in radians of time (2 pi = 24 h).
+// A time of day typed as HH.MMSS (parseTimeOfDay), or with an empty prompt
+// (or while state.modeWord is "Start") the PC clock's time. Result in radians
+// of time (2 pi = 24 h).
 double readTime(const std::string& prompt);
 
-// An angle typed as DD.MM (degrees, point, minutes with decimals), at most
-// largestDegrees in magnitude. Result in radians.
+// A Julian day (parseJulianDay).
+double readJulianDay(const std::string& prompt);
+
+// A zone typed as HH.MMSS (parseZone). Result in hours.
+double readZoneHours(const std::string& prompt);
+
+// An angle typed as DD.MM (parseDegreesMinutes), at most largestDegrees in
+// magnitude. Result in radians.
 double readDegreesMinutes(const std::string& prompt, double largestDegrees);
+
+// The letters a prompt offers: each capital letter (A to Z) that stands
+// alone, with no letter next to it, in the order of the prompt. "Limb: U
+// upper, L lower: " offers U and L. Pure.
+std::string promptLetters(std::string_view prompt);
+
+// Prints the prompt at the cursor and reads one of the letters it offers
+// (promptLetters), in either case; anything else is refused with a text
+// naming the letters. Result: the index of the letter in the prompt's
+// letters (0 for the first).
+int readLetter(const std::string& prompt);

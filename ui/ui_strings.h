@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,33 @@ std::string readUiItem(std::string_view contents, std::size_t& position);
 // which the contents end, so the remaining texts stay empty. Pure.
 UiStringTable parseUiStrings(std::string_view contents, int language);
 
+// The name of the file of the UI strings.
+inline const char* const kUiStringFileName = "ASTRING.TXT";
+
+// What is wrong with the contents of a code page 437 ASTRING.TXT, as one
+// text naming the line, or nothing when it holds what the table needs: CR LF
+// line ends, one item per line (a comma or quotation mark cannot split a
+// line into two items), no control characters, 528 lines (each text in
+// English and then in French), and the two texts of every pair alike in
+// form (as many hot-letter marks "^" and number pictures "#", both empty or
+// neither), which finds a line lost or added near where it happened.
+std::optional<std::string> uiStringFileProblem(std::string_view contents);
+
+// The code page 437 contents of ASTRING.TXT as the program reads them: the
+// UTF-8 source (whose first line is a "#|" note) is converted as the build
+// converts it; any other file is taken as it is. Raises failure 63 naming
+// the file when the source holds a line that is not UTF-8 or a character
+// code page 437 lacks, or when the result fails uiStringFileProblem.
+std::string uiStringFileContents(const std::string& bytes);
+
+// The start-up check of ASTRING.TXT, before the screen is taken: empty when
+// the file is found, read and sound; else the text for standard error, naming
+// the places searched or the path, the line and the fault.
+std::string uiStringFileStartupProblem();
+
 // Empties state.uiStrings and fills it from ASTRING.TXT in the language. A
-// missing or unreadable file takes the run-time error handler's path; the
-// texts then stay empty.
+// missing, unreadable or damaged file takes the run-time error handler's
+// path; the texts then stay empty.
 void loadUiStrings(int language);
 
 // Fills state.monthNames (0 "NIL", 1..12) from the month table.

@@ -9,6 +9,8 @@ program="${1:-$here/../../build/tolmera}"
 clock="2026-03-20 12:00:00"
 for language in en fr; do
   work="$(mktemp -d)"
+  # The settings of the run stay in its own directory, not the user's.
+  export XDG_CONFIG_HOME="$work/.config"
   mkdir -p "$here/$language"
   (
     cd "$work"

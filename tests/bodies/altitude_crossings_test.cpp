@@ -194,3 +194,40 @@ TEST(AltitudeCrossingsTest, moon_rise_and_set_near_circumpolar_against_pyephem) 
 }
 
 }  // namespace
+
+namespace {
+
+// At the poles the Sun's altitude is its declination: above the horizon all
+// day at the pole of the summer half of the year, below at the other, and
+// the same just off the pole, and just beyond it, where a typed 90 degrees
+// can land (cos latitude then changes sign, which swapped the states).
+TEST(AltitudeCrossingsTest, sun_all_day_states_at_and_near_the_poles) {
+  struct Case {
+    double latitude;  // degrees
+    double julianDay;  // 12 h UT
+    int16 status;
+  };
+  const double june = 2461213.0;     // 2026 June 21
+  const double december = 2461396.0;  // 2026 December 21
+  const Case cases[] = {
+      {90.0, june, kAboveHorizonAllDay},      {90.0, december, kBelowHorizonAllDay},
+      {-90.0, june, kBelowHorizonAllDay},     {-90.0, december, kAboveHorizonAllDay},
+      {89.99, june, kAboveHorizonAllDay},     {-89.99, december, kAboveHorizonAllDay},
+      {-89.99, june, kBelowHorizonAllDay},    {89.99, december, kBelowHorizonAllDay},
+      {90.000000000001, june, kAboveHorizonAllDay}, {-90.000000000001, june, kBelowHorizonAllDay},
+  };
+  for (const Case& c : cases) {
+    resetState();
+    state.observerLatitude = c.latitude * kDegree;
+    state.julianDay = c.julianDay;
+    state.instantDate = julianDayToCalendar(c.julianDay);
+    state.instantDate0 = state.instantDate;
+    state.instantDate0.day = std::floor(state.instantDate.day);
+    state.bodyIndex = 0;
+    state.modeWord = "Sun";
+    computeEphemeris();
+    EXPECT_EQ(state.riseSetStatus, c.status) << c.latitude << " " << c.julianDay;
+  }
+}
+
+}  // namespace

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
 
 #include "platform/command_line.h"
+#include "platform/datafiles.h"
 #include "temp_directory.h"
 
 namespace {
@@ -94,3 +99,22 @@ TEST(command_line_test, refuses_bad_command_lines_naming_the_fault) {
 }
 
 }  // namespace
+
+// The data directory found from the program's own place: the installed
+// layout (PREFIX/bin, PREFIX/share/tolmera), else a build's (data beside
+// the program), else none.
+TEST(DataDirectoryBesideProgram, installed_then_build_layout) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tolmera-layout-" + std::to_string(::getpid()));
+  fs::create_directories(root / "prefix/bin");
+  fs::create_directories(root / "prefix/share/tolmera");
+  fs::create_directories(root / "build/data");
+  fs::create_directories(root / "bare");
+  for (const char* exe : {"prefix/bin/tolmera", "build/tolmera", "bare/tolmera"}) std::ofstream(root / exe) << "";
+  for (const char* data : {"prefix/share/tolmera/ASTRING.TXT", "build/data/ASTRING.TXT"}) std::ofstream(root / data) << "";
+  EXPECT_EQ(dataDirectoryBesideProgram((root / "prefix/bin/tolmera").string()),
+            fs::canonical(root / "prefix/share/tolmera").string());
+  EXPECT_EQ(dataDirectoryBesideProgram((root / "build/tolmera").string()), fs::canonical(root / "build/data").string());
+  EXPECT_EQ(dataDirectoryBesideProgram((root / "bare/tolmera").string()), std::nullopt);
+  fs::remove_all(root);
+}

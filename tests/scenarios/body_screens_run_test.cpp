@@ -89,8 +89,8 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   ASSERT_GE(run.screens.size(), 1u);
   const DumpedScreen& s = run.screens[0];
   EXPECT_EQ(s.row(13).rfind("    Hc (computed)    88°08.4'", 0), 0u) << s.row(13);
-  EXPECT_EQ(s.row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0° 0.0'");
-  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0° 5.3'");
+  EXPECT_EQ(s.row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'");
+  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'");
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
   EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");

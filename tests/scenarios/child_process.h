@@ -57,9 +57,24 @@ inline ProcessResult runProcess(const std::vector<std::string>& argv, const Proc
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  // A program run in its own directory keeps its settings there, never in
+  // the user's configuration directory; the given entries come last and
+  // replace any of the same name.
+  std::vector<std::string> extras;
+  if (!options.directory.empty()) extras.push_back("XDG_CONFIG_HOME=" + options.directory + "/.config");
+  for (const std::string& extra : options.environment) extras.push_back(extra);
+  auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   std::vector<std::string> envStrings;
-  for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
-  for (const std::string& extra : options.environment) envStrings.push_back(extra);
+  for (char** e = environ; *e; ++e) {
+    bool replaced = false;
+    for (const std::string& extra : extras) replaced = replaced || nameOf(extra) == nameOf(*e);
+    if (!replaced) envStrings.emplace_back(*e);
+  }
+  for (std::size_t i = 0; i < extras.size(); ++i) {
+    bool later = false;
+    for (std::size_t j = i + 1; j < extras.size(); ++j) later = later || nameOf(extras[j]) == nameOf(extras[i]);
+    if (!later) envStrings.push_back(extras[i]);
+  }
   std::vector<char*> env;
   for (const std::string& e : envStrings) env.push_back(const_cast<char*>(e.c_str()));
   env.push_back(nullptr);

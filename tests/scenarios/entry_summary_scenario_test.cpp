@@ -72,31 +72,34 @@ ScriptOptions clockAt(const std::string& instant) {
 }
 
 TEST(entry_scenario_test, time_dialog_clock_key_edit_key_and_negative_time) {
-  ScriptRun run = runScript(kTitleKey + "IT<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump><Enter><Dump>",
+  ScriptRun run = runScript(kTitleKey + "IT<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump>24<Enter><Dump>23<Enter><Dump><Enter><Dump>",
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_GE(run.screens.size(), 5u);
+  ASSERT_GE(run.screens.size(), 7u);
   EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
   EXPECT_EQ(textAt(run.screens[0], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(run.screens[0], 13, 25, 23), "PC clock (UT): 10:20:30");
   EXPECT_EQ(textAt(run.screens[1], 12, 25, 26), "Current value:  5h  0m  0s");
   // C: the PC clock's time.
   EXPECT_EQ(textAt(run.screens[2], 12, 25, 26), "Current value: 10h 20m 30s");
-  // -1 h: 23 h on the same date.
-  EXPECT_EQ(textAt(run.screens[3], 12, 25, 26), "Current value: 23h  0m  0s");
-  EXPECT_TRUE(menuBarShown(run.screens[4]));
-  for (int row = 10; row <= 18; ++row) EXPECT_EQ(run.screens[4].row(row), "") << row;
+  // -1 h and 24 h are refused on the prompt row, the time kept; 23 h is taken.
+  EXPECT_EQ(textAt(run.screens[3], 15, 25, 28), "Time HH.MMSS: ? out of range");
+  EXPECT_EQ(textAt(run.screens[4], 15, 25, 28), "Time HH.MMSS: ? out of range");
+  EXPECT_EQ(textAt(run.screens[4], 12, 25, 26), "Current value: 10h 20m 30s");
+  EXPECT_EQ(textAt(run.screens[5], 12, 25, 26), "Current value: 23h  0m  0s");
+  EXPECT_TRUE(menuBarShown(run.screens[6]));
+  for (int row = 10; row <= 18; ++row) EXPECT_EQ(run.screens[6].row(row), "") << row;
 }
 
 TEST(entry_scenario_test, typed_julian_days_and_dates) {
   ScriptRun run = runScript(kTitleKey +
                                 "IJ<Del>2451545.25<Enter><Dump><Enter>IT<Dump><Enter>"
                                 "IJ<Del>2451545.75<Enter><Dump><Enter>IT<Dump><Enter>"
-                                "ID<Del>2001.0245<Enter><Dump><Enter>IJ<Dump><Enter>"
-                                "ID<Del>2001.1300<Enter><Dump><Del>1582.1010<Enter><Dump><Enter>",
+                                "ID<Del>2001.0245<Enter><Dump>2001.0317<Enter><Dump><Enter>IJ<Dump><Enter>"
+                                "ID<Del>2001.1300<Enter><Dump>1582.1010<Enter><Dump>1582.1015<Enter><Dump><Enter>",
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_GE(run.screens.size(), 8u);
+  ASSERT_GE(run.screens.size(), 10u);
   const auto& s = run.screens;
   // 2451545.25 is 2000 January 1 at 18 h; 2451545.75 January 2 at 6 h.
   EXPECT_EQ(textAt(s[0], 12, 25, 26), "Current value: 2451545.250");
@@ -105,13 +108,17 @@ TEST(entry_scenario_test, typed_julian_days_and_dates) {
   EXPECT_EQ(textAt(s[2], 12, 25, 26), "Current value: 2451545.750");
   EXPECT_EQ(textAt(s[2], 13, 25, 27), "Calendar date: Jan 02, 2000");
   EXPECT_EQ(textAt(s[3], 12, 25, 26), "Current value:  6h  0m  0s");
-  // 2001.0245: February 45, the Julian day of 17 March 2001 (2451985.5) at 6 h.
-  EXPECT_EQ(textAt(s[4], 12, 25, 27), "Current value: Feb 45, 2001");
-  EXPECT_EQ(textAt(s[5], 12, 25, 26), "Current value: 2451985.750");
-  EXPECT_EQ(textAt(s[5], 13, 25, 27), "Calendar date: Mar 17, 2001");
-  // 2001.1300: December 1; 1582.1010: the Julian calendar's September 30.
-  EXPECT_EQ(textAt(s[6], 12, 25, 27), "Current value: Dec 01, 2001");
-  EXPECT_EQ(textAt(s[7], 12, 25, 27), "Current value: Sep 30, 1582");
+  // 2001.0245 (February 45) is no date: refused, the date kept; 2001.0317
+  // is Julian day 2451985.5, here at 6 h.
+  EXPECT_EQ(textAt(s[4], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(s[4], 12, 25, 27), "Current value: Jan 02, 2000");
+  EXPECT_EQ(textAt(s[5], 12, 25, 27), "Current value: Mar 17, 2001");
+  EXPECT_EQ(textAt(s[6], 12, 25, 26), "Current value: 2451985.750");
+  EXPECT_EQ(textAt(s[6], 13, 25, 27), "Calendar date: Mar 17, 2001");
+  // Month 13 and 1582 October 10, dropped by the reform, are refused too.
+  EXPECT_EQ(textAt(s[7], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(s[8], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(s[9], 12, 25, 27), "Current value: Oct 15, 1582");
 }
 
 TEST(entry_scenario_test, refused_text_is_asked_again_on_the_same_row_and_south_latitude) {
@@ -134,7 +141,8 @@ TEST(entry_scenario_test, bad_input_in_each_dialog_is_refused_and_the_program_ru
   };
   const Case cases[] = {
       {"IT<Del>", "12", 25, "Time HH.MMSS: ? out of range"},
-      {"ID<Del>", "2000.0101", 25, "Date YYYY.MMDD: ? out of range"},
+      {"ID<Del>", "2000.0101", 25, "Date YYYY.MMDD: ? year -4712..9998"},
+      {"IJ<Del>", "2451545", 25, "Julian day: ? JD -0.5..5373119.5"},
       {"IPL", "10", 23, "Lat. DD.MM (south -): ? out of range"},
       {"IPN", "10", 23, "Long. DD.MM (east -): ? out of range"},
       {"IPH", "10", 23, "Height:     ? out of range"},
@@ -149,14 +157,15 @@ TEST(entry_scenario_test, bad_input_in_each_dialog_is_refused_and_the_program_ru
     EXPECT_EQ(textAt(run.screens[0], 15, c.column, refusal.size()), refusal) << c.open;
     EXPECT_TRUE(menuBarShown(run.screens[1])) << c.open;
   }
-  // The Julian-day dialog refuses letters, the empty line and 1e400; it takes
-  // -99999.0101, a Julian day of the year -4986.
-  ScriptRun run = runScript(kTitleKey + "IJ<Del>abc<Enter><Enter>1e400<Enter><Dump>-99999.0101<Enter><Dump><Enter>",
+  // Text after a number is no number, in every field: 1,5 is not 1, and
+  // 48.75 is not 49°15'.
+  ScriptRun run = runScript(kTitleKey + "IPL1,5<Enter><Dump>48.75<Enter><Dump>48.45<Enter><Dump><Enter>",
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_EQ(textAt(run.screens[0], 15, 25, 26), "Julian day: ? out of range");
-  EXPECT_EQ(textAt(run.screens[1], 13, 25, 30), "Calendar date: Mar 21, -4986BC");
+  ASSERT_GE(run.screens.size(), 3u);
+  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM (south -): ? not a number");
+  EXPECT_EQ(textAt(run.screens[1], 15, 23, 36), "Lat. DD.MM (south -): ? out of range");
+  EXPECT_EQ(textAt(run.screens[2], 12, 23, 25), "Latitude:     48°45.000'N");
 }
 
 // The Greenwich and Sydney summaries through the menus; the published
@@ -199,6 +208,36 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
   EXPECT_EQ(lines[14], "");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[15 + i], rowFrom(screen, 16 + i, 5)) << i;
   EXPECT_EQ(lines[24], "\f");
+}
+
+// Days without an event and days with two, on the summary, the Moon screen
+// and the printed report. PyEphem 4.1.4 (bench/peers/pyephem_rise_set.py):
+// at 72 N 0 E on 2026 June 9 the Moon rises at 00:32:19 and 23:58:03 UT and
+// sets at 13:35:22; at 35 S 150 E, zone +10, on 2006 June 18 it does not
+// rise (the risings fall at 22:52 the day before and 00:00:02 the day after)
+// and sets at 11:52:37.
+TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
+  struct Case {
+    const char* keys;
+    const char* clock;
+    const char* moonLine;
+  };
+  const Case cases[] = {
+      {"IPL72<Enter>N0<Enter><Enter>ID<Del>2026.0609<Enter><Enter>TOO<Enter>TD<Dump>AM<Dump>", "2026-03-20 12:00:00",
+       "Moon   rise  00h32m 23h58m   transit  06h42m   set  13h35m"},
+      {"IPL-35<Enter>N-150<Enter><Enter>IZ<Del>10<Enter><Enter>ID<Del>2006.0618<Enter><Enter>TOO<Enter>TD<Dump>AM"
+       "<Dump>",
+       "2026-03-20 02:00:00", "Moon   rise  --h--m   transit  05h28m   set  11h53m"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + c.keys, clockAt(c.clock));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    EXPECT_EQ(rowFrom(run.screens[0], 10, 5), c.moonLine);
+    const std::string times = std::string(c.moonLine).substr(7);
+    EXPECT_EQ(rowFrom(run.screens[1], 23, 10), "Zone time:  " + times);
+    EXPECT_TRUE(hasLineStarting(printedLines(run.printerOutput), c.moonLine)) << cp437::toUtf8(run.printerOutput);
+  }
 }
 
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {

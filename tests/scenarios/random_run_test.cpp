@@ -150,6 +150,14 @@ void playRandomKeys(bool spoilt) {
     const std::string where = "seed " + std::to_string(seed) + ", start " + std::to_string(starts) +
                               " at key " + std::to_string(first + 1) + ", clock " + clock + (spoilt ? ", " + damage : "");
     ASSERT_FALSE(result.timedOut) << where;
+    if (damage.find("ASTRING.TXT") != std::string::npos && result.status == 1) {
+      // A damaged string file stops the start with a line that names it,
+      // before the screen is taken; the copy goes and the next start runs.
+      ASSERT_EQ(result.err.rfind("tolmera: ", 0), 0u) << where << "\n" << result.err;
+      ASSERT_NE(result.err.find("ASTRING.TXT"), std::string::npos) << where << "\n" << result.err;
+      std::filesystem::remove(dir / "ASTRING.TXT");
+      continue;
+    }
     ASSERT_EQ(result.status, 0) << where << "\n" << result.err.substr(0, 4000);
     ASSERT_EQ(result.err, "") << where;
     ASSERT_EQ(configurationFault((dir / "SDATA3.DAT").string()), "") << where;

@@ -113,9 +113,11 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   EXPECT_EQ(state.bodyIndex, 0);
 }
 
+// The program itself stops before the screen without the string file; the
+// shell run on its own tells it once (a key) and runs on with empty texts.
 TEST_F(ShellInProcess, missing_string_file_beeps_once_and_runs_on_with_empty_texts) {
   useDataWithoutStrings();
-  EXPECT_EQ(run("<Enter><Esc><End><Enter><Enter>"), 0);
+  EXPECT_EQ(run("<Enter><Enter><Esc><End><Enter><Enter>"), 0);
   EXPECT_EQ(beepCount(), 1);
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
   // The farewell screen with its empty lines.

@@ -179,7 +179,7 @@ TEST(shell_menu_scenario, shipped_farewell_through_the_quit_menu) {
   EXPECT_NE(run.screens[0].row(13), "");
 }
 
-TEST(shell_menu_scenario, missing_string_file_runs_on_with_empty_texts) {
+TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_searched) {
   std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-nodata-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   // Every data file but the string file.
@@ -190,16 +190,37 @@ TEST(shell_menu_scenario, missing_string_file_runs_on_with_empty_texts) {
   }
   ScriptOptions options;
   options.dataDirectory = pattern;
-  ScriptRun run = runScript(kPastTitle + "<Dump><Enter><Dump><Esc><End><Enter><Enter>", options);
+  ScriptRun run = runScript(kPastTitle + "<Dump>", options);
   std::filesystem::remove_all(pattern);
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.screens.size(), 3u);
-  // No texts: the header, the bar and the status rows are blank; a pull-down
-  // still opens (the empty labels make it three columns wide).
-  for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.screens[0].row(r), "") << r;
-  EXPECT_EQ(run.screens[1].row(3), "╔═╗");
-  EXPECT_EQ(run.screens[1].row(4), "║ ║██");
-  for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.screens[2].row(r), "") << r;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "tolmera: cannot find ASTRING.TXT, looked for ./ASTRING.TXT " + pattern +
+                         "/ASTRING.TXT (give --data DIR with the directory of the program's data files)\n");
+  // Stopped before the screen was taken: no dump at all.
+  EXPECT_TRUE(run.screens.empty());
 }
 
 }  // namespace
+
+// A missing planet file is told once at the start, naming the file and what
+// it stops, and again by the menu that needs it; the program runs on.
+TEST(shell_menu_scenario, missing_planet_file_is_told_at_the_start_and_by_the_sun) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-noplanets-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
+    if (entry.path().filename() != "SDATA6.DAT") {
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(pattern) / entry.path().filename());
+    }
+  }
+  ScriptOptions options;
+  options.dataDirectory = pattern;
+  ScriptRun run = runScript(kPastTitle + "<Dump><Enter>NS<Dump><Enter><Dump>", options);
+  std::filesystem::remove_all(pattern);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.screens.size(), 4u);
+  const std::string kTold = "SDATA6.DAT is missing: Sun, Moon, Aries, planets, tides and summary";
+  EXPECT_EQ(run.screens[0].row(24), std::string(9, ' ') + kTold);
+  EXPECT_EQ(run.screens[0].row(25), std::string(9, ' ') + "cannot be computed  Press a key");
+  EXPECT_EQ(run.screens[1].row(24), std::string(9, ' ') + kTold);
+  // After the key the menu bar is back.
+  EXPECT_EQ(run.screens[2].row(25), std::string(9, ' ') + "Arrows or letter: choose   Enter: open   Esc: close");
+}

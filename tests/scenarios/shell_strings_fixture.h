@@ -1,7 +1,8 @@
 // A small UI string file for the shell's scenarios: titles and items with
 // shared hot letters, a long item that pushes the last pull-down against
 // column 78, and short header, status and farewell texts. Written in code
-// page 437 with CR LF, English and French items alternating.
+// page 437 with CR LF, English and French items alternating (the French
+// one "fr " and the English text).
 #pragma once
 
 #include <map>
@@ -28,13 +29,15 @@ inline const std::map<int, std::string>& shellScenarioTexts() {
 }
 
 // The file: for each of the 264 strings its English text (empty when the
-// table has none) and "fr N".
+// table has none) and its French text.
 inline std::string shellScenarioStringFile() {
   std::string file;
   for (int n = 1; n <= 264; ++n) {
     auto it = shellScenarioTexts().find(n);
     std::string english = it == shellScenarioTexts().end() ? "" : it->second;
-    file += "\"" + english + "\"\r\nfr " + std::to_string(n) + "\r\n";
+    // The French text has the English one's form (its hot letter), as the
+    // program checks.
+    file += "\"" + english + "\"\r\n\"" + (english.empty() ? "" : "fr " + english) + "\"\r\n";
   }
   return file;
 }

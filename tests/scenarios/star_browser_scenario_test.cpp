@@ -140,20 +140,21 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
 }
 
 TEST(star_browser_scenario, a_sight_of_sirius_from_the_navigation_menu) {
-  // Hs 27 50.0', no index error, eye at sea level. The refraction at 27.8
+  // Hs 27 50.0', no index error, eye at sea level (Enter keeps the
+  // observer's 0 m that the prompt shows). The refraction at 27.8
   // degrees is 1.9' (cot(h + 7.31 / (h + 4.4)) minutes), so Ho = 27 48.1';
   // against Hc = 27 44.3' the intercept is 3.8 miles toward, on the star's
   // azimuth. A star has no limb and no semidiameter.
   const std::string sirius = "<Right><Right><Down><Down><Down>";
   const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + sirius +
-                                      "<Enter>27.50<Enter>0<Enter><Enter>0<Enter><Dump>",
+                                      "<Enter>27.50<Enter>0<Enter><Enter><Dump>",
                                   clockAt("2026-01-15 23:00:00"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
   const DumpedScreen& sight = run.screens[0];
   EXPECT_TRUE(rowHas(sight, 16, "Hc   27°44.3'")) << sight.row(16);
   EXPECT_TRUE(rowHas(sight, 17, "Hs =   27°50.0'")) << sight.row(17);
-  EXPECT_TRUE(rowHas(sight, 17, "refraction -0° 1.9'")) << sight.row(17);
+  EXPECT_TRUE(rowHas(sight, 17, "refraction -0°01.9'")) << sight.row(17);
   EXPECT_TRUE(rowHas(sight, 19, "Ho   27°48.1'")) << sight.row(19);
   EXPECT_TRUE(rowHas(sight, 21, "Intercept   3.8 NM   Zn 178.7° toward")) << sight.row(21);
   EXPECT_FALSE(sight.contains("limb")) << sight.text();

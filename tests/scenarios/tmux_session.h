@@ -60,6 +60,7 @@ class TmuxSession {
     std::string wrapper = directory_ + "/run.sh";
     std::ofstream(wrapper) << "#!/bin/sh\n"
                               "trap 'echo interrupted' INT\n"
+                              "XDG_CONFIG_HOME='" << directory_ << "/.config'; export XDG_CONFIG_HOME\n"
                               "stty -a > '" << directory_ << "/stty-before.txt' 2>&1\n"
                               "\"$@\"\n"
                               "status=$?\n"

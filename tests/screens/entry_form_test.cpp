@@ -1,6 +1,6 @@
 // The entry form: the start from the clock, the five dialogs with their keys,
-// rows and columns, the normalisation of a negative time of day, the date
-// rules (day not checked, month clamped, the reform gap), the Julian day,
+// rows and columns, the time of day from 0 h to under 24 h, the dates the
+// calendar has (others refused, the reform gap included), the Julian day,
 // the position and the zone with the configuration written, and bad input in
 // every dialog.
 #include "screens/entry_form.h"
@@ -122,8 +122,9 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
     screen::print(std::string(80, static_cast<char>('a' + row % 26)));
   }
   const std::string before = screen::dumpText();
-  const auto& dumps = run("Time", "<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump><Enter>");
-  ASSERT_EQ(dumps.size(), 4u);
+  const auto& dumps =
+      run("Time", "<Dump><Del>5<Enter><Dump>C<Dump><Del>-1<Enter><Dump>24<Enter><Dump>23<Enter><Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 6u);
   const std::string& first = dumps[0];
   // Box from row 10, column 20 to row 17, column 60, title centred on row 10.
   EXPECT_EQ(textAt(first, 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
@@ -140,8 +141,12 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   // Dialog text in boxForeground on boxBackground.
   EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value:  5h  0m  0s");
   EXPECT_EQ(textAt(dumps[2], 12, 25, 26), "Current value: 10h 20m 30s");
-  // A time of -1 h becomes 23 h on the same date.
-  EXPECT_EQ(textAt(dumps[3], 12, 25, 26), "Current value: 23h  0m  0s");
+  // A time of -1 h and one of 24 h are refused on the prompt row, the value
+  // before them kept; 23 h is taken on the same date.
+  EXPECT_EQ(textAt(dumps[3], 15, 25, 28), "Time HH.MMSS: ? out of range");
+  EXPECT_EQ(textAt(dumps[4], 15, 25, 28), "Time HH.MMSS: ? out of range");
+  EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value: 10h 20m 30s");
+  EXPECT_EQ(textAt(dumps[5], 12, 25, 26), "Current value: 23h  0m  0s");
   EXPECT_EQ(state.instantDate0.day, 21.0);
   EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
   EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
@@ -150,36 +155,42 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   for (int row = 3; row <= 23; ++row) EXPECT_EQ(dumpRow(after, row), dumpRow(before, row)) << row;
 }
 
-TEST_F(entry_form_test, time_before_julian_day_1_moves_the_date_at_0h_back) {
+TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
+  // 1 January -4712 at 0 h is Julian day -0.5, the first instant taken: a
+  // time before it cannot be typed, and 23 h is on the same day.
   state.instantDate = CalendarDate{-4712, 1, 1.0};
   state.instantDate0 = state.instantDate;
   recomputeInstant();
-  const auto& dumps = run("Time", "<Del>-1<Enter><Dump><Enter>");
-  EXPECT_EQ(textAt(dumps[0], 12, 25, 26), "Current value: 23h  0m  0s");
-  EXPECT_EQ(state.instantDate0.day, 0.0);
-  EXPECT_NEAR(state.julianDay, -0.5 - 1.0 / 24.0, 1e-3 * kSecondOfDay);
+  const auto& dumps = run("Time", "<Del>-1<Enter><Dump>23<Enter><Dump><Enter>");
+  EXPECT_EQ(textAt(dumps[0], 15, 25, 28), "Time HH.MMSS: ? out of range");
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 23h  0m  0s");
+  EXPECT_EQ(state.instantDate0.day, 1.0);
+  EXPECT_NEAR(state.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
 }
 
 TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
   const double f = state.instantDate.day - state.instantDate0.day;
   const auto& dumps = run("Date",
-                          "<Dump><Del>2001.0245<Enter><Dump><Del>2001.1300<Enter><Dump>"
-                          "<Del>1582.1010<Enter><Dump>C<Dump><Enter>");
-  ASSERT_EQ(dumps.size(), 5u);
+                          "<Dump><Del>2001.0245<Enter><Dump>2001.0317<Enter><Dump><Del>2001.1300<Enter><Dump>"
+                          "2001.1201<Enter><Del>1582.1010<Enter><Dump>1582.1015<Enter><Dump>C<Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 7u);
   EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔════════════════╣Date╠═════════════════╗");
   EXPECT_EQ(textAt(dumps[0], 12, 25, 28), "Current value: Jun 21, 2024 ");
   EXPECT_EQ(textAt(dumps[0], 13, 25, 25), "PC clock date: 06-21-2024");
   EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");
   EXPECT_EQ(textAt(dumps[0], 25, 10, 30), "C: take the PC clock date   De");
-  // Day 45 of February is shown as typed; its Julian day is 17 March 2001's.
-  EXPECT_EQ(textAt(dumps[1], 12, 25, 27), "Current value: Feb 45, 2001");
-  // Month 13 becomes December, day 0 becomes 1.
-  EXPECT_EQ(textAt(dumps[2], 12, 25, 27), "Current value: Dec 01, 2001");
-  // 1582 October 10 lies in the reform gap (a Gregorian date there is
-  // Julian September 30).
-  EXPECT_EQ(textAt(dumps[3], 12, 25, 27), "Current value: Sep 30, 1582");
+  // Day 45 of February, month 13 and 1582 October 10 (dropped by the
+  // reform) are dates the calendar does not have: refused on the prompt
+  // row, the date shown before them kept.
+  EXPECT_EQ(textAt(dumps[1], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(dumps[1], 12, 25, 27), "Current value: Jun 21, 2024");
+  EXPECT_EQ(textAt(dumps[2], 12, 25, 27), "Current value: Mar 17, 2001");
+  EXPECT_EQ(textAt(dumps[3], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(dumps[4], 15, 25, 30), "Date YYYY.MMDD: ? no such date");
+  EXPECT_EQ(textAt(dumps[4], 12, 25, 27), "Current value: Dec 01, 2001");
+  EXPECT_EQ(textAt(dumps[5], 12, 25, 27), "Current value: Oct 15, 1582");
   // C: the clock's date, the time of day kept.
-  EXPECT_EQ(textAt(dumps[4], 12, 25, 27), "Current value: Jun 21, 2024");
+  EXPECT_EQ(textAt(dumps[6], 12, 25, 27), "Current value: Jun 21, 2024");
   EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, f, 1e-9);
 }
 
@@ -190,10 +201,12 @@ TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
     const char* weekday;
   };
   const Case cases[] = {
-      {"<Del>2001.0245<Enter><Enter>", 2451985.5, "Saturday"},  // 2001 March 17
-      {"<Del>2001.1300<Enter><Enter>", 2452244.5, "Saturday"},  // 2001 December 1
-      {"<Del>1582.1010<Enter><Enter>", 2299155.5, "Sunday"},    // 1582 September 30 (Julian)
+      {"<Del>2001.0317<Enter><Enter>", 2451985.5, "Saturday"},
+      {"<Del>2001.0245<Enter>2001.1201<Enter><Enter>", 2452244.5, "Saturday"},
+      {"<Del>1582.1004<Enter><Enter>", 2299159.5, "Thursday"},  // the last Julian day
+      {"<Del>1582.1010<Enter>1582.1015<Enter><Enter>", 2299160.5, "Friday"},  // the first Gregorian day
       {"<Del>-4712.0101<Enter><Enter>", -0.5, "Monday"},
+      {"<Del>9998.1231<Enter><Enter>", 5373118.5, "Thursday"},
   };
   for (const Case& c : cases) {
     state.instantDate.day = state.instantDate0.day + 0.25;
@@ -292,9 +305,8 @@ TEST_F(entry_form_test, time_date_and_julian_dialogs_write_no_configuration) {
 }
 
 // Letters, an empty line, a number too large for a double and a year far
-// out of range: each is refused on row 15 and asked again; a good value
-// then ends the typing and the dialog goes on. (-99999.0101 is a Julian day
-// of the year -4986, which the Julian-day dialog takes.)
+// out of range: each is refused on row 15 with what is wrong and asked
+// again; a good value then ends the typing and the dialog goes on.
 TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) {
   struct Case {
     const char* word;
@@ -302,28 +314,28 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
     int column;  // of the prompt on row 15
     const char* prompt;
     const char* goodValue;
-    int refused;  // how many of the bad inputs are refused
+    const char* beyond;  // the refusal of a number beyond the range
   };
   const Case cases[] = {
-      {"Time", "<Del>", 25, "Time HH.MMSS: ", "12", 4},
-      {"Date", "<Del>", 25, "Date YYYY.MMDD: ", "2000.0101", 4},
-      {"Pos", "L", 23, "Lat. DD.MM (south -): ", "10", 4},
-      {"Pos", "N", 23, "Long. DD.MM (east -): ", "10", 4},
-      {"Pos", "H", 23, "Height:     ", "10", 4},
-      {"Zone", "<Del>", 25, "Zone HH.MMSS: ", "1", 4},
-      {"Julian", "<Del>", 25, "Julian day: ", "", 3},
+      {"Time", "<Del>", 25, "Time HH.MMSS: ", "12", "? out of range"},
+      {"Date", "<Del>", 25, "Date YYYY.MMDD: ", "2000.0101", "? year -4712..9998"},
+      {"Pos", "L", 23, "Lat. DD.MM (south -): ", "10", "? out of range"},
+      {"Pos", "N", 23, "Long. DD.MM (east -): ", "10", "? out of range"},
+      {"Pos", "H", 23, "Height:     ", "10", "? out of range"},
+      {"Zone", "<Del>", 25, "Zone HH.MMSS: ", "1", "? out of range"},
+      {"Julian", "<Del>", 25, "Julian day: ", "2451545", "? JD -0.5..5373119.5"},
   };
-  const char* const badInputs[] = {"abc", "", "1e400", "-99999.0101"};
-  const char* const refusals[] = {"? not a number", "? not a number", "? out of range", "? out of range"};
+  const char* const badInputs[] = {"abc", "", "1,5", "98bMT", "1e400", "-99999.0101"};
   for (const Case& c : cases) {
     std::string keys = c.editKey;
     for (const char* bad : badInputs) keys += std::string(bad) + "<Enter><Dump>";
     keys += std::string(c.goodValue) + "<Enter><Enter>";
     const auto& dumps = run(c.word, keys);
-    ASSERT_EQ(dumps.size(), 4u) << c.word;
+    ASSERT_EQ(dumps.size(), 6u) << c.word;
     const std::string prompt = c.prompt;
-    for (int i = 0; i < c.refused; ++i) {
-      EXPECT_EQ(textAt(dumps[i], 15, c.column, prompt.size() + 14), prompt + refusals[i])
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::string refusal = i < 4 ? "? not a number" : c.beyond;
+      EXPECT_EQ(textAt(dumps[i], 15, c.column, prompt.size() + refusal.size()), prompt + refusal)
           << c.word << " " << c.editKey << " " << badInputs[i];
     }
   }
@@ -331,21 +343,23 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
   EXPECT_NEAR(state.observerHeight, 10.0, 1e-9);
   EXPECT_NEAR(state.observerLatitude, 10.0 * kRadiansPerDegree, 1e-12);
   EXPECT_NEAR(state.observerLongitude, 10.0 * kRadiansPerDegree, 1e-12);
-  EXPECT_NEAR(state.julianDay, -99999.0101, 1e-3 * kSecondOfDay);
-  // The Julian-day dialog shows it with its date, a year before year 1.
-  const std::string shown = run("Julian", "<Dump><Enter>")[0];
-  EXPECT_EQ(textAt(shown, 12, 25, 26), "Current value:  -99999.010");
-  // Year -4986 March 21 (the Julian calendar carried back).
-  EXPECT_EQ(textAt(shown, 13, 25, 30), "Calendar date: Mar 21, -4986BC");
+  EXPECT_EQ(state.julianDay, 2451545.0);
 }
 
-TEST_F(entry_form_test, julian_days_beyond_the_calendar_range_are_refused) {
-  // Years -28000 to 28000: Julian days -8505942.5 to 11948214.5.
-  const auto& dumps = run("Julian", "<Del>1e8<Enter><Dump>-9e6<Enter><Dump>11900000<Enter><Enter>");
-  EXPECT_EQ(textAt(dumps[0], 15, 25, 26), "Julian day: ? out of range");
-  EXPECT_EQ(textAt(dumps[1], 15, 25, 26), "Julian day: ? out of range");
-  EXPECT_NEAR(state.julianDay, 11900000.0, 1e-3 * kSecondOfDay);
-  EXPECT_GT(state.instantDate.year, 27000);
+TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refused) {
+  // 1 January -4712 at 0 h (JD -0.5) up to 1 January 9999 at 0 h.
+  const auto& dumps =
+      run("Julian", "<Del>1e8<Enter><Dump>-0.6<Enter><Dump>5373119.5<Enter><Dump>5373119.25<Enter><Dump>"
+                    "<Del>-0.5<Enter><Dump><Enter>");
+  ASSERT_EQ(dumps.size(), 5u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(textAt(dumps[i], 15, 25, 32), "Julian day: ? JD -0.5..5373119.5") << i;
+  // 9998 December 31 at 18 h, and -4712 January 1 at 0 h.
+  EXPECT_EQ(textAt(dumps[3], 13, 25, 27), "Calendar date: Dec 31, 9998");
+  EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value:      -0.500");
+  EXPECT_EQ(textAt(dumps[4], 13, 25, 30), "Calendar date: Jan 01, -4712BC");
+  EXPECT_EQ(state.instantDate0.year, -4712);
+  EXPECT_EQ(state.instantDate0.day, 1.0);
+  EXPECT_EQ(state.weekdayName, "Monday");
 }
 
 // A backend that has no key for a while: the dialog waits between polls.

@@ -152,11 +152,15 @@ TEST_F(HelpViewerInProcess, missing_file_takes_the_handlers_path_and_esc_still_l
   state.uiStrings[145] = "Help heading";
   screen::locate(10, 1);
   screen::print("beneath");
-  EXPECT_TRUE(view("<Dump><Esc>"));
+  // The handler says which file is missing and what it stops, and waits for
+  // a key; then the viewer shows its empty text.
+  EXPECT_TRUE(view("<Dump><Enter><Dump><Esc>"));
   EXPECT_EQ(beepCount(), 1);
-  ASSERT_EQ(scriptedDumps().size(), 1u);
+  ASSERT_EQ(scriptedDumps().size(), 2u);
+  EXPECT_NE(scriptedDumps()[0].find("TOLMERA.HLP is missing: the help cannot be shown"), std::string::npos)
+      << scriptedDumps()[0];
   // The empty text: nothing on rows 5 to 23 but the heading on row 4.
-  const std::string& dump = scriptedDumps()[0];
+  const std::string& dump = scriptedDumps()[1];
   EXPECT_NE(dump.find("Help heading"), std::string::npos);
   EXPECT_EQ(dump.find("beneath"), std::string::npos);
   // Esc gave the screen beneath back.

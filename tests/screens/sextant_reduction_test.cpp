@@ -1,8 +1,10 @@
 // The sight reduction worked by hand at the pinned instant (2026 Jan 15,
 // 12 h UT, 45°30' N, 2° E): the Sun's lower and upper limb with the index
 // error on and off the arc, the Moon with its parallax, Venus, a star; the
-// typed forms of Hs, refused input, the fallback to the observer's height
-// and the height pictures.
+// range and refusal of each question, Enter keeping the default a prompt
+// shows, the letters of the limb and arc questions in both languages, a
+// negative Ho with its sign, and the height pictures.
+#include <algorithm>
 #include <string>
 
 #include "body_screen_fixture.h"
@@ -77,8 +79,8 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // Ho = 23°30.0' - 2.0' - 5.328' - 2.316' + 16.259' = 23°36.6';
   // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0° 2.3'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0° 5.3'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.3'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0°05.3'");
   expectAt(19, 5, ui(185) + "  23°36.6'");
   expectAt(20, 1, std::string(80, ' '));
   const std::string intercept = ui(210) + " 10.9" + ui(112) + zn() + ui(246);
@@ -90,7 +92,7 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
 
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
   // The same sight off the arc (+2.0'): Ho = 23°40.6', intercept 14.9'.
-  sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter><Enter>");
+  sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter>l<Enter>");
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
   expectAt(19, 5, ui(185) + "  23°40.6'");
   expectAt(21, 5, ui(210) + " 14.9" + ui(112) + zn() + ui(246));
@@ -112,8 +114,8 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   // Hc becomes geocentric, 6°58.278' + 53.757' = 7°52.0': intercept 9.8'
   // toward the body.
   sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =    7°05.0'" + ui(150) + " +1.0'" + ui(151) + "-0° 7.4'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0° 5.3'" + ui(152) + "   0°53.8'");
+  expectAt(17, 1, "    Hs =    7°05.0'" + ui(150) + " +1.0'" + ui(151) + "-0°07.4'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0°05.3'" + ui(152) + "   0°53.8'");
   expectAt(19, 5, ui(185) + "   8°01.8'");
   expectAt(21, 5, ui(210) + "  9.8" + ui(112) + zn() + ui(246));
   // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
@@ -145,27 +147,69 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
 }
 
-TEST_F(SextantTest, typed_sextant_altitudes) {
-  EXPECT_NEAR(sextantDegrees(45.30), 45.5f, 1e-5f);
-  EXPECT_NEAR(sextantDegrees(23.00), 23.0f, 1e-5f);
-  EXPECT_NEAR(sextantDegrees(7.05), 7.0 + 5.0 / 60.0, 1e-5);
-  EXPECT_NEAR(sextantDegrees(0.5959), 0.5959 * 10 / 6, 1e-6);
-
+TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
+  // Typed answer to one question (the others answered plainly: Hs 23.30,
+  // no index error, 9 m, lower limb), the refusal shown after it, and the
+  // answer then taken.
   struct Case {
-    const char* text;
-    double value;
+    int question;  // 0 Hs, 1 index error, 2 height of eye
+    const char* bad;
+    const char* refusal;
   };
-  const Case cases[] = {{"45.30", 45.30}, {"  12.5", 12.5}, {"-3", -3.0}, {"1e1", 10.0}, {"7.05x", 7.05},
-                        {"abc", 0.0},     {"", 0.0},        {".", 0.0},   {"1e", 1.0},  {"1e999", 0.0}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
-
-  // 45.30 is shown as 45°30.0'.
-  sight("Sun", 0, "45.30<Enter>0<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   45°30.0'");
+  const Case cases[] = {
+      {0, "95", "? out of range 0..90°"},
+      {0, "90.01", "? out of range 0..90°"},
+      {0, "-12.3", "? out of range 0..90°"},
+      {0, "41.75", "? out of range"},  // 75 minutes, not 42°15'
+      {0, "41.60", "? out of range"},
+      {0, "98bMT", "? not a number"},
+      {0, "1,5", "? not a number"},
+      {1, "150", "? out of range 0..10'"},
+      {1, "10.1", "? out of range 0..10'"},
+      {1, "-1.5", "? size only, no sign"},
+      {1, "2'", "? not a number"},
+      {2, "-9", "? out of range 0..1000 m"},
+      {2, "1001", "? out of range 0..1000 m"},
+      {2, "9m", "? not a number"},
+  };
+  const char* const plain[] = {"23.30", "0", "9"};
+  const int questionRow[] = {17, 18, 19};
+  for (const Case& c : cases) {
+    std::string keys;
+    for (int q = 0; q < 3; ++q) {
+      if (q == c.question) keys += std::string(c.bad) + "<Enter><Dump>";
+      keys += std::string(plain[q]) + "<Enter>";
+    }
+    sight("Sun", 0, keys + "L<Enter>");
+    ASSERT_EQ(scriptedDumps().size(), 1u) << c.bad;
+    const std::string shown = dumpRow(scriptedDumps()[0], questionRow[c.question]);
+    EXPECT_EQ(shown.substr(shown.size() - std::string(c.refusal).size()), c.refusal) << c.bad << ": " << shown;
+    // The plain answers after the refusal give the plain sight:
+    // Ho = 23°30.0' - 5.328' - 2.316' + 16.259' = 23°38.6'.
+    expectAt(19, 5, ui(185) + "  23°38.6'");
+  }
+  // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
+  sight("Sun", 0, "90<Enter>10<Enter>F<Enter>1000<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =   90°00.0'" + ui(150) + "+10.0'");
+  expectAt(18, 1, "    Height of eye   1000 m ");
+  sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =    0°00.0'" + ui(150) + " +0.0'");
 }
 
-TEST_F(SextantTest, sextant_altitude_not_above_0_001_ends_the_reduction) {
-  for (const char* typed : {"0.0005", "0", "-12.3", "abc", ""}) {
+TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
+  // Enter to the index error question: none, and no on/off question. Enter
+  // to the height: the observer's 20 m that the prompt shows.
+  sight("Sun", 0, "23.30<Enter><Dump><Enter><Dump><Enter>L<Enter>");
+  ASSERT_EQ(scriptedDumps().size(), 2u);
+  EXPECT_EQ(scriptedDumps()[0].find(ui(195)), std::string::npos);
+  const std::string prompt = ui(211) + formatPicture("######", 20.0) + ui(143);
+  EXPECT_EQ(dumpRow(scriptedDumps()[1], 19).substr(4), withoutTrailingBlanks(prompt));
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +0.0'");
+  expectAt(18, 1, "    Height of eye   20.0 m " + ui(149) + "-0°07.9'");
+}
+
+TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
+  for (const char* typed : {"", "   "}) {
     compute(2, "Sun", 0);
     clearRows(17, 21);
     typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
@@ -177,6 +221,31 @@ TEST_F(SextantTest, sextant_altitude_not_above_0_001_ends_the_reduction) {
     EXPECT_EQ(state.altitude, results.altitude);
   }
 }
+
+TEST_F(SextantTest, index_error_size_then_its_sign) {
+  // 1.5' on the arc is subtracted, off the arc added: the size is typed,
+  // and a sign typed with it is refused rather than doubled.
+  sight("Sun", 0, "23.30<Enter>-1.5<Enter>1.5<Enter>N<Enter>9<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -1.5'");
+  sight("Sun", 0, "23.30<Enter>1.5<Enter>F<Enter>9<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +1.5'");
+}
+
+TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
+  // Hs 0°00.0', no index error, 9 m, upper limb: Ho = 0 - 5.328' -
+  // refraction - 16.259', below the horizon, shown with its minus like Hc;
+  // the intercept Hc - Ho is away from the body.
+  sight("Sun", 0, "0<Enter>0<Enter>9<Enter>U<Enter>");
+  const double refraction = (results.apparentAltitude - results.altitude) / kMinuteOfArc;
+  const double observed = -5.328 - 16.259 - refraction;  // minutes of arc
+  // The sign as the screen's other signed altitudes show it, blanks aside.
+  std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(185)).value().size(), 12);
+  shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+  EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
+  const double intercept = results.altitude / kMinuteOfArc - observed;
+  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("###.#", intercept)) + ui(112) + zn() + ui(200));
+}
+
 
 TEST_F(SextantTest, letters_for_the_index_error_and_the_height_are_asked_again) {
   sight("Sun", 0, "23.30<Enter>abc<Enter><Dump>2<Enter>F<Enter>x9<Enter><Dump>9<Enter>L<Enter>");
@@ -201,29 +270,33 @@ TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 3u);
   for (const std::string& d : dumps) {
-    // The question stands on row 18 at column 50, its old answer cleared
-    // (a dump drops the blanks that end a row), and the height question
-    // has not come.
+    // The question stands on row 18 at column 50 with the letters it takes
+    // after it, and the height question has not come.
     const std::string row18 = dumpRow(d, 18);
-    EXPECT_EQ(row18.substr(49), withoutTrailingBlanks(ui(195))) << row18;
+    EXPECT_EQ(row18.substr(49), ui(195) + "? N or F") << row18;
     EXPECT_EQ(d.find(ui(211)), std::string::npos);
   }
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'");
 }
 
-TEST_F(SextantTest, height_of_eye_zero_keeps_the_observers_height) {
-  // 0 typed: the observer's 20 m, dip sqrt(20) x 1.776' = 7.9'.
+TEST_F(SextantTest, height_of_eye_default_and_zero) {
+  // 0 typed is a height of 0: no dip.
   sight("Sun", 0, "23.30<Enter>0<Enter>0<Enter>L<Enter>");
-  expectAt(18, 1, "    Height of eye   20.0 m " + ui(149) + "-0° 7.9'");
-  // An observer below sea level: no dip rather than the square root of a
-  // negative height.
+  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0°00.0'");
+  // An observer below sea level: the prompt offers 0, and Enter takes it.
   state.observerHeight = -5.0;
-  sight("Sun", 0, "23.30<Enter>0<Enter>0<Enter>L<Enter>");
-  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0° 0.0'");
-  // A negative height of eye is refused and asked again.
+  sight("Sun", 0, "23.30<Enter>0<Enter><Dump><Enter>L<Enter>");
+  EXPECT_EQ(dumpRow(scriptedDumps()[0], 19).substr(4), ui(211) + formatPicture("######", 0.0) + withoutTrailingBlanks(ui(143)));
+  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0°00.0'");
+  // An observer at 12.6 m: the prompt shows 13, and Enter keeps 13 m.
+  state.observerHeight = 12.6;
+  sight("Sun", 0, "23.30<Enter>0<Enter><Enter>L<Enter>");
+  expectAt(18, 1, "    Height of eye   13.0 m ");
+  // A negative height of eye is refused with the range and asked again.
   sight("Sun", 0, "23.30<Enter>0<Enter>-9<Enter><Dump>9<Enter>L<Enter>");
   ASSERT_EQ(scriptedDumps().size(), 1u);
   EXPECT_EQ(scriptedDumps()[0].find(ui(166)), std::string::npos);
+  EXPECT_NE(scriptedDumps()[0].find("? out of range 0..1000 m"), std::string::npos);
   expectAt(18, 1, "    Height of eye    9.0 m ");
 }
 
@@ -238,8 +311,8 @@ TEST_F(SextantTest, height_pictures_by_size_and_unit) {
   constexpr float kFeetPerMetre = 3.2808399f;
   // 30 ft = 9.144 m: dip 5.4'; 150 m: dip 21.8'; 600 ft = 182.9 m: 24.0'.
   const Case cases[] = {
-      {1.0f, "9", 68, 9.0, "-0° 5.3'"},
-      {kFeetPerMetre, "30", 67, 30.0, "-0° 5.4'"},
+      {1.0f, "9", 68, 9.0, "-0°05.3'"},
+      {kFeetPerMetre, "30", 67, 30.0, "-0°05.4'"},
       {1.0f, "150", 57, 150.0, "-0°21.8'"},
       {kFeetPerMetre, "600", 56, 600.0, "-0°24.0'"},
   };
@@ -255,11 +328,16 @@ TEST_F(SextantTest, questions_in_french) {
   useLanguage(1);
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
-  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter>");
+  // The French limb question offers S (supérieur) and I (inférieur): U and
+  // L are refused, I is the lower limb.
+  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>");
   state.modeWord.clear();
   reduceSextantSight();
   const auto& dumps = scriptedDumps();
-  ASSERT_EQ(dumps.size(), 3u);
+  ASSERT_EQ(dumps.size(), 5u);
+  for (int i = 3; i < 5; ++i) {
+    EXPECT_EQ(dumpRow(dumps[i], 20).substr(4), ui(166) + "? S ou I") << dumpRow(dumps[i], 20);
+  }
   auto line = dumpRow;
   EXPECT_EQ(line(dumps[0], 17).substr(4, ui(239).size()), ui(239));
   EXPECT_EQ(line(dumps[0], 18).substr(4, ui(212).size()), ui(212));

@@ -296,6 +296,48 @@ TEST_F(summary_screen_test, rise_lines_of_a_day_without_a_rise_or_a_set) {
   }
 }
 
+// A day with two risings or settings shows both, the second after a space;
+// a day without a transit shows the dash text for it as for a rise or set,
+// also beside the "all day" states.
+TEST_F(summary_screen_test, rise_lines_of_a_day_with_two_events_or_no_transit) {
+  struct Case {
+    RiseLineBody body;
+    int16 status;
+    bool twoRises, twoSets, noTransit;
+    const char* text;
+  };
+  const Case cases[] = {
+      {RiseLineBody::Moon, 0, true, false, false, "Moon   rise  06h00m 23h30m   transit  12h00m   set  18h00m"},
+      {RiseLineBody::Moon, 0, false, true, false, "Moon   rise  06h00m   transit  12h00m   set  18h00m 23h30m"},
+      {RiseLineBody::Moon, 0, false, false, true, "Moon   rise  06h00m   transit  --h--m   set  18h00m"},
+      {RiseLineBody::Moon, 1, false, false, true, "Moon   above the horizon all day     transit  --h--m"},
+      {RiseLineBody::Planet, 0, false, true, false, " rise 06h00m   transit  12h00m   set  18h00m 23h30m"},
+      {RiseLineBody::Sun, 2, false, false, true, "Sun    below the horizon all day     transit  --h--m"},
+  };
+  const float quarter = 1.5707964f;
+  const float late = 23.5f * quarter / 6.0f;
+  for (const Case& c : cases) {
+    const bool moon = c.body == RiseLineBody::Moon;
+    state.twoRisesThisDay = state.moonTwoRisesThisDay = state.twoSetsThisDay = state.moonTwoSetsThisDay = false;
+    state.noTransitThisDay = state.moonNoTransitThisDay = false;
+    state.riseTime = state.moonRiseTime = quarter;
+    state.transitTime = state.moonTransitTime = 2 * quarter;
+    state.setTime = state.moonSetTime = 3 * quarter;
+    state.secondRiseTime = state.moonSecondRiseTime = state.secondSetTime = state.moonSecondSetTime = late;
+    state.riseSetStatus = state.moonRiseSetStatus = 7;
+    (moon ? state.moonRiseSetStatus : state.riseSetStatus) = c.status;
+    (moon ? state.moonTwoRisesThisDay : state.twoRisesThisDay) = c.twoRises;
+    (moon ? state.moonTwoSetsThisDay : state.twoSetsThisDay) = c.twoSets;
+    (moon ? state.moonNoTransitThisDay : state.noTransitThisDay) = c.noTransit;
+    std::string text;
+    {
+      TextOutput output([&text](const std::string& s) { text += s; });
+      printRiseLine(c.body);
+    }
+    EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
+  }
+}
+
 TEST(phase_list_test, starts_with_the_first_phase_not_more_than_7_days_before_the_instant) {
   // Every tenth day from 1990 to 2010 (the floor rule matters before 2000)
   // and around year 1, -500 and 3000.

@@ -180,13 +180,18 @@ TEST_F(options_screen_test, a_read_only_file_keeps_the_settings_in_memory_and_st
   dir.write(kConfigurationFileName, old);
   ::chmod(dir.file(kConfigurationFileName).c_str(), 0444);
   std::vector<ScreenCells> seen;
-  // Enter closes the box; the write fails and the handler's message waits
-  // for a key: Esc gives the write up.
-  EXPECT_TRUE(runOptions("F<Enter><Esc>", &seen));
+  // Enter closes the box; the write fails and the handler's message, which
+  // names the file and the way out, waits for a key: Esc gives the write up,
+  // and the next message says what was not done (in the new language).
+  EXPECT_TRUE(runOptions("F<Enter><Esc><Enter>", &seen));
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
   EXPECT_EQ(state.language, 1);
-  ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(snapshotText(seen[2], 25, 10, 6), cp437::toUtf8(state.uiStrings[130].substr(0, 6)));
+  ASSERT_EQ(seen.size(), 4u);
+  const std::string retry = snapshotText(seen[2], 24, 1, 80) + snapshotText(seen[2], 25, 1, 80);
+  EXPECT_NE(retry.find("Impossible d'enregistrer les réglages dans SDATA3.DAT"), std::string::npos) << retry;
+  EXPECT_NE(retry.find("Échap : abandonner"), std::string::npos) << retry;
+  const std::string givenUp = snapshotText(seen[3], 24, 1, 80) + snapshotText(seen[3], 25, 1, 80);
+  EXPECT_NE(givenUp.find("Réglages non enregistrés"), std::string::npos) << givenUp;
 }
 
 }  // namespace

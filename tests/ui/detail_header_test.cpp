@@ -119,7 +119,12 @@ TEST_F(BodyScreenTest, rise_line_labels_by_status_and_body) {
   };
   for (const Case& c : cases) {
     clearRows(23, 23);
-    drawRiseLine(c.labels, rise, transit, set, c.status);
+    DayEvents e;
+    e.status = c.status;
+    e.rise = rise;
+    e.transit = transit;
+    e.set = set;
+    drawRiseLine(c.labels, e);
     const std::string r = row(23);
     EXPECT_EQ(r.substr(0, 9), std::string(9, ' '));
     EXPECT_EQ(r.substr(9, c.shown.size()), c.shown);
@@ -149,10 +154,42 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_without_a_rise_or_a_set) {
   EXPECT_EQ(std::string(kNoEventTime).size(), std::string("06h30m").size());
   for (const Case& c : cases) {
     clearRows(23, 23);
-    drawRiseLine(c.labels, rise, transit, set, kRisesAndSets, c.noRise, c.noSet);
+    DayEvents e;
+    e.rise = rise;
+    e.transit = transit;
+    e.set = set;
+    e.noRise = c.noRise;
+    e.noSet = c.noSet;
+    drawRiseLine(c.labels, e);
     const std::string r = row(23);
     EXPECT_EQ(r.substr(9, c.shown.size()), c.shown);
     EXPECT_EQ(r.find_first_not_of(' ', 9 + c.shown.size()), std::string::npos) << r;
+  }
+}
+
+// A second rise or set follows the first; where the line would then run
+// past the row (French), it starts further left and ends in column 80.
+TEST_F(BodyScreenTest, rise_line_of_a_day_with_two_settings_fits_the_row) {
+  DayEvents e;
+  e.rise = static_cast<float>(6.5 * kPi / 12);
+  e.transit = static_cast<float>(12.25 * kPi / 12);
+  e.set = static_cast<float>(18.0 * kPi / 12);
+  e.secondSet = static_cast<float>(23.75 * kPi / 12);
+  e.twoSets = true;
+  for (int longer = 0; longer < 2; ++longer) {
+    // The French labels are longer; the same text with padding stands in.
+    if (longer) state.uiStrings[222] = "Heure du fuseau : lever  ";
+    const std::string text = (longer ? std::string("Heure du fuseau : lever  ") : ui(222)) + "06h30m" + ui(53) +
+                             "12h15m" + ui(52) + "18h00m 23h45m";
+    clearRows(23, 23);
+    drawRiseLine(RiseLabels::Moon, e);
+    const std::string r = row(23);
+    const std::size_t start = r.find_first_not_of(' ');
+    EXPECT_EQ(r.substr(start, text.size()), text) << r;
+    EXPECT_LE(start + text.size(), 80u) << r;
+    if (9 + text.size() <= 80) {
+      EXPECT_EQ(start, 9u) << r;
+    }
   }
 }
 

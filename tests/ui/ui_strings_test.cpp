@@ -3,7 +3,9 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,3 +188,94 @@ TEST(ui_strings, planet_names_in_both_languages) {
 }
 
 }  // namespace
+
+// The checks of the file as it is read: the shipped file passes; each kind
+// of damage is named with its line.
+namespace file_checks {
+
+std::string shippedFile() {
+  std::ifstream in(std::string(TOLMERA_DEFAULT_DATA_DIR) + "/ASTRING.TXT", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string withoutLine(const std::string& file, int line) {
+  std::size_t start = 0;
+  for (int n = 1; n < line; ++n) start = file.find('\n', start) + 1;
+  const std::size_t end = file.find('\n', start) + 1;
+  return file.substr(0, start) + file.substr(end);
+}
+
+std::string withoutCarriageReturns(std::string file) {
+  std::erase(file, '\r');
+  return file;
+}
+
+std::string withByte(std::string file, std::size_t at, char byte) {
+  file[at] = byte;
+  return file;
+}
+
+struct DamageCase {
+  const char* name;
+  std::string (*damage)(const std::string&);
+  const char* problem;  // the start of the text that names it
+};
+
+const DamageCase kDamageCases[] = {
+    {"lf_line_ends", [](const std::string& f) { return withoutCarriageReturns(f); },
+     "line 1: the line ends in LF alone; the file must have CR LF line ends"},
+    // Line 100 is the French of string 50; its loss pairs line 101 (English
+    // of 51) with line 102 of the damaged file (English of 52): the first
+    // pair unlike in form is reported, near the place of the loss.
+    {"one_line_deleted", [](const std::string& f) { return withoutLine(f, 100); }, "lines 109 and 110 are not"},
+    {"last_line_deleted", [](const std::string& f) { return withoutLine(f, 528); },
+     "527 lines where 528 are expected"},
+    {"comma_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation"), ','); },
+     "line 3: a comma outside quotation marks"},
+    {"control_byte_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation") + 2, '\x01'); },
+     "line 3: a control character (byte 0x01)"},
+    {"quote_not_closed", [](const std::string& f) { return withByte(f, f.find("  ^Venus\"") + 8, ' '); },
+     "line 63: a quotation mark that is not closed"},
+    {"no_last_line_end", [](const std::string& f) { return f.substr(0, f.size() - 2); },
+     "line 528: the last line has no line end"},
+};
+
+TEST(UiStringFileChecks, the_shipped_file_passes) { EXPECT_EQ(uiStringFileProblem(shippedFile()), std::nullopt); }
+
+TEST(UiStringFileChecks, each_damage_is_named_with_its_line) {
+  const std::string shipped = shippedFile();
+  for (const DamageCase& c : kDamageCases) {
+    SCOPED_TRACE(c.name);
+    const auto problem = uiStringFileProblem(c.damage(shipped));
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->rfind(c.problem, 0), 0u) << *problem;
+  }
+}
+
+TEST(UiStringFileChecks, the_utf8_source_reads_as_the_built_file) {
+  std::ifstream in(std::string(TOLMERA_SOURCE_DIR) + "/data/text/ASTRING.TXT", std::ios::binary);
+  std::ostringstream source;
+  source << in.rdbuf();
+  EXPECT_EQ(uiStringFileContents(source.str()), shippedFile());
+}
+
+TEST(UiStringFileChecks, a_damaged_source_is_refused_naming_its_line) {
+  std::ifstream in(std::string(TOLMERA_SOURCE_DIR) + "/data/text/ASTRING.TXT", std::ios::binary);
+  std::ostringstream source;
+  source << in.rdbuf();
+  std::string text = source.str();
+  const std::size_t second = text.find('\n') + 1;
+  text.insert(second, "\xE2\x82\xAC\n");  // the euro sign: not in code page 437, on line 2
+  try {
+    uiStringFileContents(text);
+    FAIL() << "accepted";
+  } catch (const RuntimeFailure& f) {
+    EXPECT_EQ(f.code(), failure::kBadRecordNumber);
+    EXPECT_EQ(f.file(), "ASTRING.TXT");
+    EXPECT_EQ(f.detail().rfind("line 2: not UTF-8", 0), 0u) << f.detail();
+  }
+}
+
+}  // namespace file_checks

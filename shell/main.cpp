@@ -1,12 +1,46 @@
 // Entry point of tolmera: the command line, the backend and the end of the
-// run are the platform's; the program itself is the shell.
+// run are the platform's; the program itself is the shell. The subcommand
+// "fix" computes a position from a sight log instead and needs no terminal.
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "almanac/fix_command.h"
+#include "core/failure.h"
+#include "core/state.h"
 #include "platform/program_run.h"
+#include "shell/configuration.h"
 #include "shell/shell.h"
+
+namespace {
+
+// The observer's position from the settings file, as the interactive
+// program would start with it.
+StoredPosition readStoredPosition() {
+  StoredPosition stored;
+  const std::string problem = configurationStartupProblem();
+  if (!problem.empty()) {
+    stored.problem = problem;
+    return stored;
+  }
+  try {
+    readConfiguration();
+  } catch (const RuntimeFailure& failure) {
+    stored.problem = failure.what();
+    return stored;
+  }
+  stored.latitude = state.observerLatitude;
+  stored.longitude = -state.observerLongitude;  // kept west positive
+  return stored;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "fix") {
+    return runFixCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+                         std::cout, std::cerr);
+  }
   return runProgram(arguments, runShell, shellStartupProblem);
 }

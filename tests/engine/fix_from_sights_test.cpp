@@ -67,20 +67,20 @@ struct FixCase {
 };
 
 const FixCase kFixCases[] = {
-    // Evening twilight in the North Atlantic, 2026 March 20 (civil twilight
+    // Evening twilight in the North Atlantic, 2026 March 21 (civil twilight
     // ends about 19h25m UT at 45 N 30 W): three stars within five minutes, at
     // anchor.
     {"three stars at anchor", 45.0, -30.0, 2461120.5 + 19.5 / 24.0, 0.0, 0.0,
-     {{"Sirius", 5.0, Limb::Centre, 1.2}, {"Capella", 2.5, Limb::Centre, 1.2}, {"Regulus", 0.0, Limb::Centre, 1.2}}},
+     {{"Sirius", 5.0, Limb::Centre, 1.2}, {"Procyon", 2.5, Limb::Centre, 1.2}, {"Regulus", 0.0, Limb::Centre, 1.2}}},
     // The same stars a quarter of an hour apart while running 15 knots
     // north-east.
     {"three stars with a run", 45.0, -30.0, 2461120.5 + 19.5 / 24.0, 45.0, 15.0,
-     {{"Sirius", 30.0, Limb::Centre, -0.8}, {"Capella", 15.0, Limb::Centre, -0.8}, {"Regulus", 0.0, Limb::Centre, -0.8}}},
+     {{"Sirius", 30.0, Limb::Centre, -0.8}, {"Procyon", 15.0, Limb::Centre, -0.8}, {"Regulus", 0.0, Limb::Centre, -0.8}}},
     // A running fix by day off Brest: the Sun's lower limb in the morning,
     // then its upper limb near noon, three hours at 10 knots on 200 degrees.
     {"Sun, Sun with a run", 47.5, -6.0, 2461120.5 + 12.0 / 24.0, 200.0, 10.0,
      {{"Sun", 180.0, Limb::Lower, 2.0}, {"Sun", 0.0, Limb::Upper, 2.0}}},
-    // The Sun and the Moon in the afternoon of 2026 March 25 with Venus, at
+    // The Sun and the Moon in the afternoon of 2026 March 26 with Venus, at
     // anchor in the southern hemisphere.
     {"Sun, Moon, Venus at anchor", -33.9, 18.4, 2461125.5 + 15.0 / 24.0, 0.0, 0.0,
      {{"Sun", 10.0, Limb::Lower, 0.0}, {"Moon", 5.0, Limb::Lower, 0.0}, {"Venus", 0.0, Limb::Centre, 0.0}}},

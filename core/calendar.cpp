@@ -1,5 +1,6 @@
 #include "core/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,8 +58,15 @@ CalendarDate julianDayToCalendar(double julianDay) {
       std::floor(shifted) > std::numeric_limits<std::int32_t>::max()) {
     raiseFailure(failure::kOverflow);
   }
-  const std::int32_t z = static_cast<std::int32_t>(std::floor(shifted));
-  const double f = shifted - z;
+  std::int32_t z = static_cast<std::int32_t>(std::floor(shifted));
+  // A fraction short of a whole day by no more than the rounding of the
+  // numbers that make an instant (a typed -0.5 arrives as -0.5 less 1e-14;
+  // a day count near 1e7 carries 2e-9 of a day in its last place) is that
+  // midnight, not the last instant of the day before: without this, JD -0.5
+  // became December 31, -4713 at 24 h.
+  const double rounding = 1e-13 + 8.0 * std::numeric_limits<double>::epsilon() * std::fabs(shifted);
+  if (shifted - z > 1.0 - rounding) ++z;
+  const double f = std::max(0.0, shifted - z);
   long long a = z;
   if (z >= kFirstGregorianDay) {
     const int16 alpha = checkedInt16(static_cast<long long>(std::floor((z - 1867216.25) / 36524.25)));

@@ -25,8 +25,8 @@ struct Limits {
 
 const Limits kLimits[] = {
     {-kLargestTypedNumber, kLargestTypedNumber},
-    {-kLargestTypedYear, kLargestTypedYear},
-    {-kLargestTypedHours, kLargestTypedHours},
+    {static_cast<double>(kFirstTypedYear), static_cast<double>(kLastTypedYear)},
+    {-kLargestZoneHours, kLargestZoneHours},
     {-kLargestLatitude, kLargestLatitude},
     {-kLargestLongitude, kLargestLongitude},
     {0.0, kLargestHeight},
@@ -49,6 +49,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(parsed.value == library || (std::fabs(library) < DBL_MIN && parsed.value == 0.0));
   }
   FUZZ_CHECK(refusalText(parsed.verdict, 0) != nullptr);
+
+  // The forms with digit pairs: total, and a value taken lies in its range.
+  const ParsedNumber time = parseTimeOfDay(text);
+  if (time.verdict == NumberVerdict::Number) FUZZ_CHECK(time.value >= 0.0 && time.value < kHoursPerDay);
+  const ParsedNumber zone = parseZone(text);
+  if (zone.verdict == NumberVerdict::Number) FUZZ_CHECK(std::fabs(zone.value) <= kLargestZoneHours);
+  const ParsedNumber angle = parseDegreesMinutes(text, kLargestLatitude);
+  if (angle.verdict == NumberVerdict::Number) FUZZ_CHECK(std::fabs(angle.value) <= kLargestLatitude);
+  const ParsedNumber julianDay = parseJulianDay(text);
+  if (julianDay.verdict == NumberVerdict::Number) {
+    FUZZ_CHECK(julianDay.value >= kFirstJulianDay && julianDay.value < kEndJulianDay);
+  }
+  const ParsedDate date = parseDate(text);
+  if (date.verdict == NumberVerdict::Number) {
+    FUZZ_CHECK(date.date.year >= kFirstTypedYear && date.date.year <= kLastTypedYear);
+    FUZZ_CHECK(date.date.month >= 1 && date.date.month <= 12 && date.date.day >= 1.0 && date.date.day <= 31.0);
+  }
 
   screen::reset();
   screen::locate(12, 10);

@@ -21,6 +21,7 @@ struct OptionName {
 
 const OptionName kOptions[] = {
     {"--help", Option::Help, false, ""},
+    {"-h", Option::Help, false, ""},
     {"--version", Option::Version, false, ""},
     {"--keys", Option::Keys, true, "FILE"},
     {"--dump", Option::Dump, true, "FILE"},
@@ -87,10 +88,23 @@ bool canWriteLater(const std::string& path, std::string& error) {
   return true;
 }
 
+// Whether two paths name one file: the same file on disk, or the same
+// place when written out in full.
+bool sameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::equivalent(a, b, ec)) return true;
+  const fs::path fullA = fs::weakly_canonical(fs::absolute(a, ec), ec);
+  const fs::path fullB = fs::weakly_canonical(fs::absolute(b, ec), ec);
+  return fullA == fullB;
+}
+
 }  // namespace
 
 std::string usageText() {
   return "Usage: tolmera [options]\n"
+         "       tolmera almanac [options]   the daily pages as text, CSV or PDF\n"
+         "                                   (tolmera almanac --help)\n"
          "Almanac and sight-reduction calculator on an 80 x 25 text screen.\n"
          "\n"
          "  --keys FILE        scripted run: keys come from FILE, no terminal needed\n"
@@ -99,7 +113,7 @@ std::string usageText() {
          "                     the PC clock stands at this instant (UTC)\n"
          "  --printer FILE     the printed report is appended to FILE\n"
          "  --data DIR         directory of the read-only data files\n"
-         "  --help             this text\n"
+         "  -h, --help         this text\n"
          "  --version          the version\n"
          "\n"
          "Key script: each character is one key; line breaks are ignored; a line\n"
@@ -177,6 +191,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
     if (!std::filesystem::is_directory(*line.dataDirectory, ec)) {
       return failed("data directory " + *line.dataDirectory + " does not exist");
     }
+  }
+  if (line.keysFile && line.dumpFile && sameFile(*line.keysFile, *line.dumpFile)) {
+    return failed("--dump and --keys name the same file " + *line.dumpFile + ": the dump would overwrite the key script");
   }
   std::string error;
   if (line.printerFile && !canWriteLater(*line.printerFile, error)) {

@@ -60,9 +60,11 @@ KeyScript parseKeyScript(const std::string& text) {
     }
     atLineStart = false;
     if (c == '<') {
-      std::size_t close = text.find('>', i + 1);
-      std::size_t lineEnd = text.find_first_of("\r\n", i + 1);
-      if (close == std::string::npos || close > lineEnd) {
+      // Only up to the closing '>' (or the line's end, an error): the names
+      // are read in one pass however long the line.
+      std::size_t close = i + 1;
+      while (close < text.size() && text[close] != '>' && text[close] != '\n' && text[close] != '\r') ++close;
+      if (close >= text.size() || text[close] != '>') {
         throw KeyScriptError(lineLabel(line) + "'<' without a closing '>' (write <lt> for a '<' key)");
       }
       std::string name = text.substr(i + 1, close - i - 1);

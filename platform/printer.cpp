@@ -4,9 +4,12 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -51,12 +54,44 @@ std::optional<std::string> findSpooler() {
   return std::nullopt;
 }
 
+// The system's reason, after the path, as the failure texts read it.
+[[noreturn]] void raisePrinterFileFailure(const std::string& path) {
+  raiseFileFailure(failure::kDeviceIo, path, path + ": " + std::strerror(errno));
+}
+
 void appendToFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) raiseFailure(failure::kDeviceIo, 0, "cannot open printer file " + path);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  if (!out) raiseFailure(failure::kDeviceIo, 0, "cannot write printer file " + path);
+  const std::string text = printedText(bytes);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) raisePrinterFileFailure(path);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      const int writeErrno = errno;
+      ::close(fd);
+      errno = writeErrno;
+      raisePrinterFileFailure(path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) raisePrinterFileFailure(path);
+}
+
+[[noreturn]] void raiseSpoolerFailure(const std::string& what) {
+  raiseFileFailure(failure::kDeviceIo, kSpooler, what);
+}
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultSpoolerMilliseconds = 20000;
+int spoolerMilliseconds = kDefaultSpoolerMilliseconds;
+
+// Milliseconds left until the deadline, at least 0.
+int millisecondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
 }
 
 // Hands one job to the spooler: runs it with a fixed argument list (no
@@ -64,7 +99,7 @@ void appendToFile(const std::string& path, const std::string& bytes) {
 // they do not land on the screen.
 void spool(const std::string& spooler, const std::string& job) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) raiseFailure(failure::kDeviceIo, 0, "cannot reach the print spooler");
+  if (pipe(pipeFds) != 0) raiseSpoolerFailure("cannot reach the print spooler");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
@@ -80,17 +115,32 @@ void spool(const std::string& spooler, const std::string& job) {
   close(pipeFds[0]);
   if (spawned != 0) {
     close(pipeFds[1]);
-    raiseFailure(failure::kDeviceIo, 0, "cannot start the print spooler");
+    raiseSpoolerFailure("cannot start the print spooler");
   }
-  // A spooler that stops reading must not kill the program with SIGPIPE.
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(spoolerMilliseconds);
+  // A spooler that stops reading must not kill the program with SIGPIPE,
+  // nor hold it: the pipe does not block, and the writes wait at most until
+  // the deadline.
   struct sigaction ignore {}, previous {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
+  fcntl(pipeFds[1], F_SETFL, fcntl(pipeFds[1], F_GETFL) | O_NONBLOCK);
   bool written = true;
+  bool late = false;
   std::size_t done = 0;
   while (done < job.size()) {
     ssize_t n = write(pipeFds[1], job.data() + done, job.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd ready{pipeFds[1], POLLOUT, 0};
+      const int left = millisecondsLeft(deadline);
+      if (left == 0 || poll(&ready, 1, left) == 0) {
+        late = true;
+        written = false;
+        break;
+      }
+      continue;
+    }
     if (n <= 0) {
       written = false;
       break;
@@ -100,22 +150,38 @@ void spool(const std::string& spooler, const std::string& job) {
   close(pipeFds[1]);
   sigaction(SIGPIPE, &previous, nullptr);
   int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) {
+  for (;;) {
+    const pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) {
       status = -1;
       break;
     }
+    if (late || millisecondsLeft(deadline) == 0) {
+      // The spooler did not finish in time: it is stopped, and the job is
+      // kept for a retry.
+      late = true;
+      kill(child, SIGKILL);
+      while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (late) {
+    raiseSpoolerFailure("it did not answer within " + std::to_string((spoolerMilliseconds + 999) / 1000) + " s");
   }
   if (!written || status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    raiseFailure(failure::kDeviceIo, 0, "the print spooler refused the job");
+    raiseSpoolerFailure("it refused the job");
   }
 }
 
-// UTF-8 text of a job: the printable characters through code page 437, the
-// control characters (line feed, carriage return, form feed) kept as they are.
-std::string spoolerText(const std::string& job) {
+}  // namespace
+
+std::string printedText(const std::string& bytes) {
   std::string text;
-  for (unsigned char c : job) {
+  for (unsigned char c : bytes) {
+    if (c == '\r') continue;
     if (c < 0x20) {
       text += static_cast<char>(c);
     } else {
@@ -125,7 +191,13 @@ std::string spoolerText(const std::string& job) {
   return text;
 }
 
-}  // namespace
+void setSpoolerTimeLimit(int milliseconds) { spoolerMilliseconds = milliseconds; }
+
+std::string printerDestination() {
+  const PrinterState& s = state();
+  if (!s.file.empty()) return s.file;
+  return findSpooler() ? kSpooler : kFallbackFile;
+}
 
 void setPrinterFile(const std::string& path) {
   state().file = path;
@@ -156,7 +228,7 @@ void printerFlush() {
   // The spooler's text filters expect the locale's UTF-8, not the printer's
   // code page.
   try {
-    spool(*spooler, spoolerText(job));
+    spool(*spooler, printedText(job));
   } catch (...) {
     s.spooledJob = job;  // kept for a retry
     throw;

@@ -1,6 +1,11 @@
 #include "platform/program_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,22 +25,50 @@ constexpr int kStatusUsage = 2;
 
 void complain(const std::string& message) { std::cerr << "tolmera: " << message << std::endl; }
 
+// The first failure to write a dump, kept for the end of the run: a run
+// whose dumps are lost ends with status 1.
+std::string& dumpError() {
+  static std::string error;
+  return error;
+}
+
+void noteDumpError(const std::string& where) {
+  if (dumpError().empty()) dumpError() = "cannot write the screen dump to " + where + ": " + std::strerror(errno);
+}
+
 DumpSink dumpSinkFor(const std::optional<std::string>& dumpFile, bool& opened) {
   opened = true;
+  dumpError().clear();
   if (!dumpFile) {
     return [](const std::string& text) {
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      std::fflush(stdout);
+      errno = 0;
+      if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        noteDumpError("standard output");
+      }
     };
   }
-  auto out = std::make_shared<std::ofstream>(*dumpFile, std::ios::binary | std::ios::trunc);
-  if (!*out) {
+  const int fd = ::open(dumpFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
     opened = false;
     return nullptr;
   }
-  return [out](const std::string& text) {
-    out->write(text.data(), static_cast<std::streamsize>(text.size()));
-    out->flush();
+  auto file = std::shared_ptr<int>(new int(fd), [](int* f) {
+    ::close(*f);
+    delete f;
+  });
+  const std::string name = *dumpFile;
+  return [file, name](const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const ssize_t n = ::write(*file, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) errno = ENOSPC;
+        noteDumpError(name);
+        return;
+      }
+      done += static_cast<std::size_t>(n);
+    }
   };
 }
 
@@ -112,5 +145,9 @@ int runProgram(const std::vector<std::string>& arguments, void (*body)(), std::s
   }
   shutdownBackend();
   if (!message.empty()) complain(message);
+  if (!dumpError().empty()) {
+    complain(dumpError());
+    if (status == 0) status = kStatusError;
+  }
   return status;
 }

@@ -256,6 +256,17 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
     error = std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")";
     return nullptr;
   }
+  // The screen is drawn cell by cell at its places: a terminal that cannot
+  // move the cursor (dumb, a printing terminal) is no use.
+  if (!hasCapability("cup")) {
+    endwin();
+    delscreen(terminal);
+    removeGiveBack();
+    const char* term = std::getenv("TERM");
+    error = std::string("this terminal (TERM=") + (term ? term : "") +
+            ") cannot move the cursor; run tolmera in one that can (such as xterm or linux)";
+    return nullptr;
+  }
   g.length = 0;
   g.alternateScreen = hasCapability("rmcup");
   appendCapability("sgr0");

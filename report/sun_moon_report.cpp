@@ -119,13 +119,13 @@ std::string composeSunMoonReport() {
   return page.text();
 }
 
-void printSunMoonReport() {
+bool printSunMoonReport() {
   const std::string report = composeSunMoonReport();
   RegionBuffer saved;
   saveRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
   // Two steps: a spooled job that the spooler refused is kept by the
   // printer, so a retry of the flush must not write the report again.
-  guardedStep([&report] { printerWrite(report); });
-  guardedStep(printerFlush);
+  const bool printed = guardedStep([&report] { printerWrite(report); }) && guardedStep(printerFlush);
   restoreRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
+  return printed;
 }

@@ -14,5 +14,6 @@ std::string composeSunMoonReport();
 // Composes the report and sends it to the printer. A printer that cannot be
 // reached takes the run-time error handler's path (failure 57: a message on
 // the status row, a key retries, Esc gives up); the status rows are given
-// back afterwards, the rest of the screen is not touched.
-void printSunMoonReport();
+// back afterwards, the rest of the screen is not touched. True when the
+// report reached the printer.
+bool printSunMoonReport();

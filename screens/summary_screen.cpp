@@ -6,6 +6,7 @@
 #include "bodies/moon_phases.h"
 #include "bodies/rise_set.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "engine/driver.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -20,8 +21,8 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// Seconds of time to radians of time (2 pi / 86400).
-constexpr double kRadiansPerSecondOfTime = 7.27220521664304e-05;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kMinutesPerDay = 1440.0;
 constexpr int kBlink = 16;
 
 // The quarter count of a date: quarters since the new moon of 2000 January 6,
@@ -150,12 +151,17 @@ const char* phaseName(int phase, int language) {
 
 void printPhaseLine(const PhaseInstant& phase) {
   writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
-  const CalendarDate date = julianDayToCalendar(phase.instant + state.timeZone / 24.0);
+  // The instant is in dynamical time: to Universal Time with Delta T at the
+  // phase, then to the zone, rounded to the minute shown, and only then split
+  // into a date and a time (taking Delta T off the time alone gave negative
+  // times on the day before where Delta T is large).
+  const double deltaT = computeDeltaT(toJulianCenturies(phase.instant));
+  const double local = phase.instant - deltaT / kSecondsPerDay + state.timeZone / 24.0;
+  const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
+  const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);
   writeOutput(ui(kAtString));
-  const auto timeOfDay = static_cast<float>((date.day - std::floor(date.day)) * kTwoPi);
-  const auto deltaT = static_cast<float>(state.deltaT * kRadiansPerSecondOfTime);
-  printHourMinute(timeOfDay - deltaT);
+  printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
 }
 
 std::string planetLabel(int body) {

@@ -45,8 +45,9 @@ PhaseList listPhases(const CalendarDate& date, double julianDay);
 // The 13-character name of a phase in the language (1 French, else English).
 const char* phaseName(int phase, int language);
 
-// Phase name, ": ", the date and the time in the zone (UT, the Delta T of the
-// last driver run taken off the dynamical time).
+// Phase name, ": ", the date and the time in the zone: the instant taken to
+// Universal Time with Delta T at the phase, to the zone, and rounded to the
+// minute before it is split into the date and the time.
 void printPhaseLine(const PhaseInstant& phase);
 
 // A planet's name of the pick list without its leading spaces and hot-letter

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program and starts it in this terminal. Arguments go to tolmera.
+# Builds the program and starts it in this terminal, in the directory it was
+# called from (where SDATA3.DAT, when there is one, and PRINTER.TXT are).
+# Arguments go to tolmera.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target tolmera tolmera_data
-exec ./build/tolmera "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target tolmera tolmera_data
+exec "$root/build/tolmera" "$@"

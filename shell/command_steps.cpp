@@ -14,7 +14,9 @@
 #include "screens/summary_screen.h"
 #include "screens/sun_screen.h"
 #include "screens/tides_screen.h"
+#include "platform/printer.h"
 #include "shell/configuration.h"
+#include "shell/failure_texts.h"
 #include "shell/options_screen.h"
 #include "ui/pick_list.h"
 #include "ui/shell_state.h"
@@ -51,7 +53,9 @@ void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor,
 // The summary, then the printed report when the option asks for it.
 void showSunMoonSummaryStep() {
   showSunMoonSummary();
-  if (state.autoPrintReport == -1) printSunMoonReport();
+  if (state.autoPrintReport == -1 && printSunMoonReport()) {
+    shellState.statusNotice = reportPrintedText(printerDestination(), state.language);
+  }
 }
 
 void showTidesScreenStep() { showTidesScreen(); }

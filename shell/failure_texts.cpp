@@ -16,6 +16,8 @@ namespace {
 constexpr int kBrightWhite = 15;
 constexpr int kStatusColumn = 10;
 constexpr std::size_t kRowLength = 70;
+// Longer paths are shown by their end, which names the file.
+constexpr std::size_t kLongestPath = 60;
 
 // The texts below are kept in UTF-8 here and shown in code page 437.
 struct Text {
@@ -108,10 +110,10 @@ std::string retryText(const RuntimeFailure& failure, int language) {
   std::string text;
   if (isPrinterFailure(failure)) {
     text = failure.file() == "lp" ? inLanguage(kSpoolerFailed, language) + failure.detail()
-                                  : inLanguage(kCannotPrintTo, language) + failure.file() + " (" +
+                                  : inLanguage(kCannotPrintTo, language) + shortPath(failure.file()) + " (" +
                                         reasonOf(failure) + ")";
   } else if (isSettingsFile(failure.file())) {
-    text = inLanguage(kCannotSave, language) + failure.file() + " (" + reasonOf(failure) + ")";
+    text = inLanguage(kCannotSave, language) + shortPath(failure.file()) + " (" + reasonOf(failure) + ")";
   } else {
     text = dataFileProblemText(failure.file(), failure.code(), language) + " (" + reasonOf(failure) + ")";
   }
@@ -157,33 +159,44 @@ std::vector<std::string> startupDataFileProblems(int language) {
   return problems;
 }
 
+std::string reportPrintedText(const std::string& destination, int language) {
+  static const Text kAddedTo = {"Report added to ", "Rapport ajouté à "};
+  static const Text kSpooled = {"Report sent to the print spooler (lp)", "Rapport envoyé au spouleur d'impression (lp)"};
+  if (destination == "lp") return inLanguage(kSpooled, language);
+  return inLanguage(kAddedTo, language) + shortPath(destination);
+}
+
 std::string pressAKeyText(int language) { return inLanguage(kGoOn, language); }
 
 bool planetFilesUsable() { return planetFilesSound(); }
 
+std::string shortPath(const std::string& path) {
+  if (path.size() <= kLongestPath) return path;
+  return "..." + path.substr(path.size() - (kLongestPath - 3));
+}
+
 Key showFailureText(const std::string& text) {
-  // Broken between words into the two status rows.
-  std::string rows[2];
-  std::size_t row = 0;
+  // Broken between words (a word longer than a row where it must) into at
+  // most three rows that end on row 25.
+  std::vector<std::string> rows;
   std::size_t start = 0;
-  while (start < text.size() && row < 2) {
+  while (start < text.size() && rows.size() < 3) {
     std::size_t length = text.size() - start;
     if (length > kRowLength) {
       length = kRowLength;
       const std::size_t blank = text.rfind(' ', start + kRowLength);
       if (blank != std::string::npos && blank > start) length = blank - start;
     }
-    rows[row++] = text.substr(start, length);
+    rows.push_back(text.substr(start, length));
     start += length;
     while (start < text.size() && text[start] == ' ') ++start;
   }
+  const int first = 26 - static_cast<int>(rows.size());
   clearRows(23, 24);
   screen::setColours(kBrightWhite, state.statusBackground);
-  clearRows(24, 25);
-  const int first = rows[1].empty() ? 25 : 24;
-  for (int r = 0; r < 2; ++r) {
-    if (rows[r].empty()) continue;
-    screen::locate(first + r, kStatusColumn);
+  clearRows(first, 25);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    screen::locate(first + static_cast<int>(r), kStatusColumn);
     screen::print(rows[r]);
   }
   setNormalColours();

@@ -25,6 +25,9 @@ std::string retryText(const RuntimeFailure& failure, int language);
 // "Report not printed"), with the key that goes on.
 std::string givenUpText(const RuntimeFailure& failure, int language);
 
+// "Report added to FILE" or "Report sent to the print spooler (lp)".
+std::string reportPrintedText(const std::string& destination, int language);
+
 // "  Press a key", ahead of which a text that needs no answer stands.
 std::string pressAKeyText(int language);
 
@@ -36,6 +39,10 @@ std::vector<std::string> startupDataFileProblems(int language);
 // startupDataFileProblems (true before it ran).
 bool planetFilesUsable();
 
-// Shows a text on the status rows 24 and 25 (broken between words), then
-// waits for a key and returns it.
+// A path as the messages show it: whole up to 60 characters, else "..." and
+// its end.
+std::string shortPath(const std::string& path);
+
+// Shows a text on the status rows (up to three, ending on row 25, broken
+// between words), then waits for a key and returns it.
 Key showFailureText(const std::string& text);

@@ -1,10 +1,12 @@
 // Entry point of tolmera: the command line, the backend and the end of the
 // run are the platform's; the program itself is the shell. The subcommand
-// "fix" computes a position from a sight log instead and needs no terminal.
+// "almanac" writes the almanac's daily pages instead, and "fix" computes a
+// position from a sight log; neither needs a terminal.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "almanac/almanac_command.h"
 #include "almanac/fix_command.h"
 #include "core/failure.h"
 #include "core/state.h"
@@ -38,6 +40,9 @@ StoredPosition readStoredPosition() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && arguments.front() == "almanac") {
+    return runAlmanacCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+  }
   if (!arguments.empty() && arguments.front() == "fix") {
     return runFixCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
                          std::cout, std::cerr);

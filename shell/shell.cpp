@@ -208,6 +208,8 @@ void mainLoop() {
   for (;;) {
     setNormalColours();
     std::string status = state.uiStrings[kMenuBarStatusString];
+    if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
+    shellState.statusNotice.clear();
     showStatus(status);
     if (state.activeMenu == 0) state.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,

@@ -169,7 +169,10 @@ void printInstantLine(int julianDayLabel) {
   printDate(state.instantDate);
   writeOutput(uiText(kAtString));
   const double day = state.instantDate.day;
-  printTimeHms((day - std::floor(day)) * kTwoPi, 4);
+  // A time within half a second of the day's end would round up to 24 h on
+  // the same date: it shows as the day's last second.
+  constexpr double kLastSecond = kTwoPi * (1.0 - 1.0 / 86400.0);
+  printTimeHms(std::min((day - std::floor(day)) * kTwoPi, kLastSecond), 4);
   writeOutput(uiText(julianDayLabel));
   printPicture("#######.#####", state.julianDay);
 }

@@ -23,8 +23,9 @@ constexpr double kHoursPerDay = 24.0;        // a time of day is under this
 constexpr double kLargestZoneHours = 24.0;   // a zone is within this, either way
 constexpr double kLargestLatitude = 90.0;     // degrees
 constexpr double kLargestLongitude = 180.0;   // degrees
-constexpr double kLowestHeight = -11000.0;    // metres: the deepest sea
-constexpr double kLargestHeight = 100000.0;   // metres
+// Heights in metres: what the screens' "#####.#m." shows, in whole metres.
+constexpr double kLowestHeight = -9999.0;
+constexpr double kLargestHeight = 99999.0;
 
 // The instants every screen can show: from 1 January -4712 at 0 h (Julian
 // day -0.5) up to, not including, 1 January 9999 at 0 h. Beyond the last

@@ -25,6 +25,9 @@ struct ShellState {
   MenuItems menuItems{};
   PlanetChoices planetChoices{};
   std::string noticeText;
+  // A text the main loop shows once on the status row in place of its own
+  // (where the printed report went), then forgets.
+  std::string statusNotice;
   int16 chosenItem = 0;       // 0: none
   int16 startupSummary = 0;   // -1: the summary screen at start-up
   std::string colourScheme;   // "COL" or "B"

@@ -69,6 +69,45 @@ TEST(calendar_test, dates_to_julian_days_and_back) {
   }
 }
 
+// Midnights a hair's breadth early, as a typed value or a sum of day counts
+// brings them (-0.5 less 1e-14; the last place of a day count near 1e7), are
+// the midnight: JD -0.5 is Monday, -4712 January 1 at 0 h (Meeus ch. 7), not
+// December 31 at 24 h. An instant a millisecond before midnight stays on its
+// day. Every day of the years the program takes has a day number from 1 to
+// its month's length.
+TEST(calendar_test, midnights_within_rounding_are_the_midnight) {
+  struct Case {
+    double julianDay;
+    int year, month;
+    double day;
+  } cases[] = {
+      {-0.5 - 1e-14, -4712, 1, 1.0},
+      {-0.5, -4712, 1, 1.0},
+      {-1.5 - 1e-14, -4713, 12, 31.0},
+      {2451544.5 - 2e-10, 2000, 1, 1.0},
+      {9000000.5 - 2e-9, 19929, 1, 24.0},  // the same as JD 9000000.5
+      {-0.5 - 1.0 / 86400000.0, -4713, 12, 31.0 + 1.0 - 1.0 / 86400000.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.julianDay);
+    const CalendarDate date = julianDayToCalendar(c.julianDay);
+    EXPECT_EQ(date.year, c.year);
+    EXPECT_EQ(date.month, c.month);
+    EXPECT_NEAR(date.day, c.day, 1e-9);
+    EXPECT_GE(date.day, 1.0);
+  }
+  const int monthLength[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (double jd = -8500000.5; jd < 11900000.0; jd += 997.0) {
+    for (double offset : {0.0, -1e-14, -1e-9, 0.9999}) {
+      const CalendarDate date = julianDayToCalendar(jd + offset);
+      ASSERT_GE(date.month, 1) << jd + offset;
+      ASSERT_LE(date.month, 12) << jd + offset;
+      ASSERT_GE(std::floor(date.day), 1.0) << jd + offset;
+      ASSERT_LE(std::floor(date.day), monthLength[date.month]) << jd + offset;
+    }
+  }
+}
+
 // The ten dates that no calendar holds are taken as Gregorian on the way in
 // and come back ten days earlier in the Julian calendar. Guards the sense of
 // the day test (>= 5) and the switch of the inverse at Z = 2299161.

@@ -44,6 +44,8 @@ TEST(command_line_test, value_may_follow_an_equals_sign) {
 
 TEST(command_line_test, help_version_and_nothing) {
   EXPECT_TRUE(parseCommandLine({"--help"}).line.help);
+  EXPECT_TRUE(parseCommandLine({"-h"}).line.help);
+  EXPECT_NE(usageText().find("-h, --help"), std::string::npos);
   EXPECT_TRUE(parseCommandLine({"--version"}).line.version);
   CommandLineResult none = parseCommandLine({});
   EXPECT_TRUE(none.ok);
@@ -84,6 +86,9 @@ TEST(command_line_test, refuses_bad_command_lines_naming_the_fault) {
       {{"--data", dir.file("nowhere")}, "data directory"},
       {{"--printer", dir.file("no/p.txt")}, "cannot write printer file"},
       {{"--printer", dir.path().string()}, "is a directory"},
+      // The dump would overwrite the script it comes from.
+      {{"--keys", dir.file("keys.txt"), "--dump", dir.file("keys.txt")}, "--dump and --keys name the same file"},
+      {{"--keys", dir.file("keys.txt"), "--dump", dir.file("no/../keys.txt")}, "--dump and --keys name the same file"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.arguments);

@@ -71,3 +71,20 @@ TEST(key_script_test, refuses_bad_scripts_naming_the_fault) {
 }
 
 }  // namespace
+
+// A script on one line reads as the same keys as one key per line (the
+// one-line form used to be read in a time that grew with the square of its
+// length; bench figures in the closing note).
+TEST(KeyScriptOneLine, a_long_line_gives_the_keys_of_one_key_per_line) {
+  std::string oneLine;
+  std::string perLine;
+  for (int i = 0; i < 20000; ++i) {
+    oneLine += "<Down>a<lt>";
+    perLine += "<Down>\na\n<lt>\n";
+  }
+  const KeyScript a = parseKeyScript(oneLine);
+  const KeyScript b = parseKeyScript(perLine);
+  ASSERT_EQ(a.size(), 60000u);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].key, b[i].key) << i;
+}

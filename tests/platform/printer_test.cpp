@@ -49,14 +49,52 @@ class PrinterTest : public ::testing::Test {
   void TearDown() override { setPrinterFile(""); }
 };
 
-TEST_F(PrinterTest, printer_file_is_appended_with_the_bytes_as_sent) {
+// What a file receives is for people to read: UTF-8, LF line ends.
+TEST_F(PrinterTest, printer_file_is_appended_in_utf8_with_lf_line_ends) {
   TempDirectory dir;
   dir.write("out.txt", "before\n");
   setPrinterFile(dir.file("out.txt"));
-  printerWrite("Sun  \x82t\x82\r\n");  // été in code page 437
+  printerWrite("Sun  \x82t\x82 12\xF8\r\n");  // "été 12°" in code page 437
   printerWrite("\f");
   printerFlush();
-  EXPECT_EQ(dir.read("out.txt"), "before\nSun  \x82t\x82\r\n\f");
+  EXPECT_EQ(dir.read("out.txt"), "before\nSun  été 12°\n\f");
+  EXPECT_EQ(printerDestination(), dir.file("out.txt"));
+}
+
+TEST_F(PrinterTest, a_full_printer_device_raises_device_failure_naming_it) {
+  setPrinterFile("/dev/full");
+  try {
+    printerWrite("report\n");
+    FAIL() << "no failure";
+  } catch (const RuntimeFailure& f) {
+    EXPECT_EQ(f.code(), failure::kDeviceIo);
+    EXPECT_EQ(f.file(), "/dev/full");
+    EXPECT_NE(f.detail().find("No space left on device"), std::string::npos) << f.detail();
+  }
+}
+
+// A spooler that never returns is stopped at the time limit; the job is kept.
+TEST_F(PrinterTest, a_spooler_that_never_returns_is_stopped_at_the_time_limit) {
+  TempDirectory dir(true);
+  std::filesystem::create_directory(dir.file("bin"));
+  dir.write("bin/lp", "#!/bin/sh\nexec /bin/sleep 600\n");
+  chmod(dir.file("bin/lp").c_str(), 0755);
+  PathOverride path(dir.file("bin"));
+  setPrinterFile("");
+  setSpoolerTimeLimit(300);
+  printerWrite("report\n");
+  try {
+    printerFlush();
+    FAIL() << "no failure";
+  } catch (const RuntimeFailure& f) {
+    EXPECT_EQ(f.code(), failure::kDeviceIo);
+    EXPECT_EQ(f.file(), "lp");
+    EXPECT_NE(f.detail().find("did not answer"), std::string::npos) << f.detail();
+  }
+  setSpoolerTimeLimit(20000);
+  dir.write("bin/lp", "#!/bin/sh\n/bin/cat >> \"" + dir.file("lp.jobs") + "\"\n");
+  printerFlush();
+  EXPECT_EQ(dir.read("lp.jobs"), "report\n");
 }
 
 TEST_F(PrinterTest, unwritable_printer_file_raises_device_failure) {

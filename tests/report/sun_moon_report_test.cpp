@@ -114,11 +114,12 @@ TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   EXPECT_EQ(lines[6].substr(0, 14), "Soleil lever  ");
 }
 
-// A phase just after local midnight whose time after the Delta T reduction is
-// negative: the zone is chosen to put the full moon of 2024 June 22 30 s
+// A phase just after local midnight in dynamical time and just before it in
+// Universal Time: the zone is chosen to put the full moon of 2024 June 22 30 s
 // after midnight (dynamical time), which is Delta T (about 69 s) less, 39 s
-// before midnight in Universal Time.
-TEST_F(sun_moon_report_test, negative_phase_time_prints_its_minus_sign) {
+// before midnight in Universal Time: the day before, at 23h59m (it was shown
+// on the later date at -00h01m).
+TEST_F(sun_moon_report_test, phase_just_before_midnight_in_universal_time_is_on_the_day_before) {
   const double fullMoon = computePhaseInstant(302, kFullMoon);
   ASSERT_NEAR(fullMoon, 2460483.5, 0.5);  // 2024 June 22
   const double local = fullMoon + 0.5;
@@ -127,7 +128,8 @@ TEST_F(sun_moon_report_test, negative_phase_time_prints_its_minus_sign) {
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[10].substr(0, 15), "Full Moon    : ");
-  EXPECT_EQ(lines[10].substr(28), " at -00h01m");
+  // In the zone (about +22 h 52 min) the dynamical time is June 23 at 0 h.
+  EXPECT_EQ(lines[10].substr(15), "Jun 22, 2024  at 23h59m");
 }
 
 TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
@@ -136,7 +138,7 @@ TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
   const std::string report = composeSunMoonReport();
   printSunMoonReport();
   printSunMoonReport();
-  EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + report + report);
+  EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + printedText(report) + printedText(report));
 }
 
 TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_gives_up) {
@@ -145,15 +147,20 @@ TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_
   showSunMoonSummary();
   const std::string before = screen::dumpText();
   setPrinterFile(dir_.file("no/such/directory/printer.txt"));
-  // A key retries (and fails again), Esc gives up.
-  installScriptedKeys("<Dump>x<Dump><Esc>");
-  printSunMoonReport();
+  // A key retries (and fails again), Esc gives up, and a key goes on after
+  // the text that says the report was not printed.
+  installScriptedKeys("<Dump>x<Dump><Esc><Dump><Enter>");
+  EXPECT_FALSE(printSunMoonReport());
   EXPECT_EQ(beepCount(), 2);
   const auto& dumps = scriptedDumps();
-  ASSERT_EQ(dumps.size(), 2u);
-  for (const std::string& d : dumps) {
-    EXPECT_NE(d.find("Device error - check the printer, then press a key"), std::string::npos);
+  ASSERT_EQ(dumps.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    // The long path breaks the text into the two status rows.
+    EXPECT_NE(dumps[i].find("Cannot print the report to\n"), std::string::npos) << dumps[i];
+    EXPECT_NE(dumps[i].find("directory/printer.txt (No such file"), std::string::npos) << dumps[i];
+    EXPECT_NE(dumps[i].find("Any key: try again, Esc: give up"), std::string::npos) << dumps[i];
   }
+  EXPECT_NE(dumps[2].find("Report not printed.  Press a key"), std::string::npos) << dumps[2];
   // The summary is still on the screen, and the status rows are given back.
   EXPECT_EQ(screen::dumpText(), before);
 }

@@ -41,16 +41,17 @@ bool startsWith(const std::string& text, const std::string& start) { return text
 
 // The printed lines (code page 437 split at CR LF), each as UTF-8 without
 // the lone line feed that makes a blank line after it.
+// The lines of the printed text (UTF-8 with LF line ends; a line that the
+// program ends with a line feed of its own is followed by an empty one, as
+// on paper).
 std::vector<std::string> printedLines(const std::string& printed) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < printed.size()) {
-    std::size_t end = printed.find("\r\n", start);
+    std::size_t end = printed.find('\n', start);
     if (end == std::string::npos) end = printed.size();
-    std::string line = printed.substr(start, end - start);
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    lines.push_back(line == "\f" ? line : cp437::toUtf8(line));
-    start = end + 2;
+    lines.push_back(printed.substr(start, end - start));
+    start = end + 1;
   }
   return lines;
 }
@@ -199,15 +200,23 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
   ASSERT_EQ(run.status, 0) << run.err;
   const DumpedScreen& screen = run.screens.at(0);
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  ASSERT_EQ(lines.size(), 26u) << cp437::toUtf8(run.printerOutput);
+  EXPECT_EQ(run.printerOutput.find('\r'), std::string::npos);
+  ASSERT_EQ(lines.size(), 31u) << run.printerOutput;
   EXPECT_EQ(lines[3], "              " + rowFrom(screen, 4, 17) + " ");
-  EXPECT_EQ(lines[4], rowFrom(screen, 6, 5));
-  EXPECT_EQ(lines[5], rowFrom(screen, 7, 5));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[6 + i], rowFrom(screen, 8 + i, 5)) << i;
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[10 + i], rowFrom(screen, 12 + i, 10)) << i;
-  EXPECT_EQ(lines[14], "");
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[15 + i], rowFrom(screen, 16 + i, 5)) << i;
-  EXPECT_EQ(lines[24], "\f");
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5], rowFrom(screen, 6, 5));
+  EXPECT_EQ(lines[6], rowFrom(screen, 7, 5));
+  EXPECT_EQ(lines[8], rowFrom(screen, 8, 5));   // the Sun
+  EXPECT_EQ(lines[9], rowFrom(screen, 9, 5));   // its twilight
+  EXPECT_EQ(lines[11], rowFrom(screen, 10, 5));  // the Moon
+  EXPECT_EQ(lines[12], rowFrom(screen, 11, 5));  // its age
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[14 + i], rowFrom(screen, 12 + i, 10)) << i;
+  EXPECT_EQ(lines[18], "");
+  EXPECT_EQ(lines[19], "");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[20 + i], rowFrom(screen, 16 + i, 5)) << i;
+  EXPECT_EQ(lines[29], "\f");
+  // The status row says where the report went.
+  EXPECT_EQ(run.screens.at(0).row(25), "         Report added to printer.txt");
 }
 
 // Days without an event and days with two, on the summary, the Moon screen
@@ -240,6 +249,29 @@ TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
   }
 }
 
+// Julian days at and near 0: real dates and times in the dialog and on the
+// summary. JD -0.5 is Monday, -4712 January 1 at 0 h (Meeus, Astronomical
+// Algorithms, ch. 7), the first instant the screens take.
+TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
+  struct Case {
+    const char* typed;
+    const char* calendarDate;
+    const char* instantLine;
+  };
+  const Case cases[] = {
+      {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
+      {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + "IJ<Del>" + c.typed + "<Enter><Dump><Enter>TD<Dump>",
+                              clockAt("2026-03-20 12:00:00"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 13, 25), std::string(c.calendarDate) + " ")) << c.typed;
+    EXPECT_EQ(rowFrom(run.screens[1], 6, 5), c.instantLine) << c.typed;
+  }
+}
+
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   // A configuration with the summary at start-up, French, Sydney, zone +10.
   resetState();
@@ -265,7 +297,7 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.
-  EXPECT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines.size(), 31u);
 }
 
 }  // namespace

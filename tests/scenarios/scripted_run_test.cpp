@@ -2,6 +2,10 @@
 // one-line complaints, and the dump format.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,31 @@ TEST(scripted_run_test, bad_command_lines_get_one_line_and_status_2) {
     EXPECT_EQ(lineCount(r.err), 1) << r.err;
     EXPECT_EQ(r.err.rfind("tolmera: ", 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.messagePart), std::string::npos) << r.err;
+  }
+}
+
+// Dumps that cannot be written are an error, not a success without them.
+TEST(scripted_run_test, a_dump_that_cannot_be_written_ends_with_status_1) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string messagePart;
+  };
+  const Case cases[] = {
+      {{"--keys", "k.txt", "--dump", "/dev/full"}, "cannot write the screen dump to /dev/full: No space left on device"},
+      {{"--keys", "k.txt"}, "cannot write the screen dump to standard output: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$@\" > /dev/full", "sh", TOLMERA_BINARY};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const std::string dir = (std::filesystem::temp_directory_path() / ("tolmera-full-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/k.txt") << "<Enter><Dump>";
+    ProcessOptions processOptions;
+    processOptions.directory = dir;
+    ProcessResult r = runProcess(argv, processOptions);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(r.status, 1) << c.messagePart;
+    EXPECT_NE(r.err.find("tolmera: " + c.messagePart), std::string::npos) << r.err;
   }
 }
 

@@ -25,6 +25,16 @@ const char kEchoEnv[] = "TOLMERA_TERMINAL_ECHO=1";
 #define SKIP_WITHOUT_TMUX() \
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed"
 
+// A terminal that cannot move the cursor is refused with a message before
+// anything is drawn, as an unknown one is.
+TEST(terminal_test, a_dumb_terminal_is_refused_at_the_start) {
+  TmuxSession tmux(80, 25, {"env", "TERM=dumb", TOLMERA_BINARY});
+  ASSERT_TRUE(tmux.waitForEnd());
+  EXPECT_EQ(tmux.endStatus(), 2);
+  EXPECT_NE(tmux.capture().find("tolmera: this terminal (TERM=dumb) cannot move the cursor"), std::string::npos)
+      << tmux.capture();
+}
+
 TEST(terminal_test, escape_sequences_of_common_terminals_reach_the_program_as_pc_keys) {
   SKIP_WITHOUT_TMUX();
   struct Case {

@@ -362,6 +362,56 @@ TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refus
   EXPECT_EQ(state.weekdayName, "Monday");
 }
 
+// Every stored field at its limits, typed in its dialog: the value shown is
+// written to the settings file, and after the next start reads the file the
+// dialog shows the same text and the state holds the same number.
+TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_file) {
+  constexpr float kFeetPerMetre = 3.2808399f;
+  struct Case {
+    const char* word;
+    const char* keys;  // typed in the dialog
+    float unitFactor;
+    int row, column, length;  // the value shown
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Pos", "L90<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'N"},
+      {"Pos", "L-90<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'S"},
+      {"Pos", "L89.5999999<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'N"},
+      {"Pos", "L-0.0001<Enter>", 1.0f, 12, 23, 25, "Latitude:      0°00.010'S"},
+      {"Pos", "N180<Enter>", 1.0f, 13, 23, 25, "Longitude:   180°00.000'W"},
+      {"Pos", "N-180<Enter>", 1.0f, 13, 23, 25, "Longitude:   180°00.000'E"},
+      {"Pos", "H99999<Enter>", 1.0f, 14, 23, 21, "Height:     99999.0m."},
+      {"Pos", "H100000<Enter>-9999<Enter>", 1.0f, 14, 23, 21, "Height:     -9999.0m."},
+      {"Pos", "H328080<Enter>", kFeetPerMetre, 14, 23, 21, "Height:     328080 ft"},
+      {"Pos", "H-32806<Enter>-32805<Enter>", kFeetPerMetre, 14, 23, 21, "Height:     -32805 ft"},
+      {"Zone", "<Del>24<Enter>", 1.0f, 12, 25, 23, "Current value: 24h  0m "},
+      {"Zone", "<Del>-24<Enter>", 1.0f, 12, 25, 23, "Current value: -24h  0m"},
+      {"Zone", "<Del>23.59<Enter>", 1.0f, 12, 25, 23, "Current value: 23h 59m "},
+      {"Zone", "<Del>-0.01<Enter>", 1.0f, 12, 25, 23, "Current value: - 0h  1m"},
+  };
+  for (const Case& c : cases) {
+    state.observerLatitude = state.observerLongitude = state.observerHeight = state.timeZone = 0.0;
+    state.heightUnitFactor = c.unitFactor;
+    const std::string typed = run(c.word, std::string(c.keys) + "<Dump><Enter>").back();
+    EXPECT_EQ(textAt(typed, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
+    const double latitude = state.observerLatitude, longitude = state.observerLongitude;
+    const double height = state.observerHeight, zone = state.timeZone;
+    // The next start.
+    resetState();
+    loadUiStrings(0);
+    readMonthNames(0);
+    readConfiguration();
+    EXPECT_EQ(state.observerLatitude, latitude) << c.keys;
+    EXPECT_EQ(state.observerLongitude, longitude) << c.keys;
+    EXPECT_EQ(state.observerHeight, height) << c.keys;
+    EXPECT_EQ(state.timeZone, zone) << c.keys;
+    EXPECT_EQ(state.heightUnitFactor, c.unitFactor) << c.keys;
+    const std::string read = run(c.word, "<Dump><Enter>").back();
+    EXPECT_EQ(textAt(read, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
+  }
+}
+
 // A backend that has no key for a while: the dialog waits between polls.
 class IdleCountingBackend : public Backend {
  public:

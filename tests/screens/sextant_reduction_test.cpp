@@ -202,6 +202,8 @@ TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
   sight("Sun", 0, "23.30<Enter><Dump><Enter><Dump><Enter>L<Enter>");
   ASSERT_EQ(scriptedDumps().size(), 2u);
   EXPECT_EQ(scriptedDumps()[0].find(ui(195)), std::string::npos);
+  // The status row says how the questions are answered.
+  EXPECT_EQ(dumpRow(scriptedDumps()[1], 25).substr(9), ui(199));
   const std::string prompt = ui(211) + formatPicture("######", 20.0) + ui(143);
   EXPECT_EQ(dumpRow(scriptedDumps()[1], 19).substr(4), withoutTrailingBlanks(prompt));
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +0.0'");

@@ -22,6 +22,7 @@
 #include "screens/summary_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 
 #include "bodies/moon_phases.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "core/failure.h"
@@ -335,6 +337,80 @@ TEST_F(summary_screen_test, rise_lines_of_a_day_with_two_events_or_no_transit) {
       printRiseLine(c.body);
     }
     EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
+  }
+}
+
+// The phase lines where Delta T is large (hours to days): each time lies
+// within the day, and the date and time shown are the phase's instant in
+// Universal Time in the zone (the instant less Delta T at the phase), to the
+// minute. Before, Delta T came off the time alone: "New Moon : Mar 02,
+// -500BC at -00h41m". Against PyEphem 4.1.4 (next_new_moon and the other
+// three, Universal Time) at -500: within 35 minutes, the phase series' own
+// accuracy 2500 years back (28 min) and the two Delta T models' difference
+// (4 min).
+struct ShownPhase {
+  double julianDay;  // of the date and time shown, in the zone
+  int hours, minutes;
+};
+
+std::optional<ShownPhase> parsePhaseLine(const std::string& text) {
+  // "New Moon     : Mar 01,  -500BC at 23h19m"
+  const std::size_t colon = text.find(": ");
+  if (colon == std::string::npos || text.size() < colon + 8) return std::nullopt;
+  const std::string monthName = text.substr(colon + 2, 3);
+  int month = 0;
+  for (int m = 1; m <= 12; ++m) {
+    if (state.monthNames[static_cast<std::size_t>(m)].substr(0, 3) == monthName) month = m;
+  }
+  int day = 0, year = 0, hours = 0, minutes = 0;
+  char bc[3] = {};
+  const std::string rest = text.substr(colon + 6);
+  if (std::sscanf(rest.c_str(), "%d, %d%2[BC] at %dh%dm", &day, &year, bc, &hours, &minutes) != 5 &&
+      std::sscanf(rest.c_str(), "%d, %d at %dh%dm", &day, &year, &hours, &minutes) != 4) {
+    return std::nullopt;
+  }
+  if (month == 0) return std::nullopt;
+  const CalendarDate date{static_cast<int16>(year), static_cast<int16>(month), day + (hours * 60 + minutes) / 1440.0};
+  return ShownPhase{calendarToJulianDay(date), hours, minutes};
+}
+
+TEST_F(summary_screen_test, phase_times_in_universal_time_where_delta_t_is_large) {
+  struct Case {
+    const char* name;
+    double julianDay;  // the instant, UT
+    double zone;       // hours
+    std::vector<double> peerPhases;  // PyEphem, UT, in the order shown
+  };
+  const Case cases[] = {
+      {"-500 March 1", 1538493.0, 0.0, {1538486.52355, 1538493.49136, 1538501.42422, 1538509.02304}},
+      {"-500 March 1, zone +1", 1538493.0, 1.0, {1538486.52355, 1538493.49136, 1538501.42422, 1538509.02304}},
+      {"JD 0, zone -10", 0.0, -10.0, {}},
+      {"9999 July 1", 5373301.0, 0.0, {}},
+      {"9999 July 1, zone +12", 5373301.0, 12.0, {}},
+  };
+  constexpr double kMinute = kDay / 1440.0;
+  for (const Case& c : cases) {
+    state.timeZone = c.zone;
+    const PhaseList phases = listPhases(julianDayToCalendar(c.julianDay), c.julianDay);
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+      std::string text;
+      {
+        TextOutput output([&text](const std::string& s) { text += s; });
+        printPhaseLine(phases[i]);
+      }
+      const std::optional<ShownPhase> shown = parsePhaseLine(text);
+      ASSERT_TRUE(shown.has_value()) << c.name << ": " << text;
+      EXPECT_GE(shown->hours, 0) << text;
+      EXPECT_LT(shown->hours, 24) << text;
+      EXPECT_GE(shown->minutes, 0) << text;
+      EXPECT_LT(shown->minutes, 60) << text;
+      const double deltaT = computeDeltaT(toJulianCenturies(phases[i].instant));
+      const double universal = phases[i].instant - deltaT / 86400.0;
+      EXPECT_NEAR(shown->julianDay, universal + c.zone / 24.0, 0.5 * kMinute + 1e-6) << c.name << ": " << text;
+      if (!c.peerPhases.empty()) {
+        EXPECT_NEAR(shown->julianDay - c.zone / 24.0, c.peerPhases[i], 35.0 * kMinute) << c.name << ": " << text;
+      }
+    }
   }
 }
 

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -199,6 +201,28 @@ TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_
   EXPECT_TRUE(failures.empty());
 }
 
+TEST_F(configuration_test, values_a_hair_beyond_a_limit_read_as_the_limit) {
+  // Files of an older version, which moved every typed number 1e-14 away
+  // from zero: the pole, the zone of 24 h and the antimeridian lie a few
+  // units of the last digit past their limits and read as the limits.
+  constexpr double kRadiansPerDegree = 0.017453292519943295;
+  constexpr double kHalfPi = 1.5707963267948966;
+  const double northPole = (90.0 + 1e-14) * kRadiansPerDegree;
+  ASSERT_GT(northPole, kHalfPi);
+  dir.write(kConfigurationFileName,
+            fileOf(-24.0 - 1e-14, 10.0, "    SMEB", -northPole, (180.0 + 1e-14) * kRadiansPerDegree));
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, -24.0);
+  EXPECT_EQ(state.observerLatitude, -kHalfPi);
+  EXPECT_EQ(state.observerLongitude, (180.0 + 1e-14) * kRadiansPerDegree);  // within the stored range of 2 pi
+  // Beyond the hair the record is garbled, as before.
+  dir.write(kConfigurationFileName, fileOf(24.001, 10.0, "    SMEB", 1.58, 0.0));
+  readConfiguration();
+  EXPECT_EQ(state.timeZone, 0.0);
+  EXPECT_EQ(state.observerLatitude, 0.0);
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
   const std::string whole = fileOf(3.0, 50.0, "    YMEC", 0.5, 0.25);
   dir.write(kConfigurationFileName, whole.substr(0, 44));  // records 1 to 5, half of 6
@@ -266,6 +290,91 @@ TEST_F(configuration_test, a_read_only_directory_gets_no_file) {
   ::chmod(sub.c_str(), 0755);
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
   EXPECT_TRUE(std::filesystem::is_empty(sub));
+}
+
+// A symbolic link is followed: its target gets the records, the link stays
+// a link; a link that leads nowhere yet makes its target.
+TEST_F(configuration_test, a_symbolic_link_is_followed_to_its_target) {
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.file("real"));
+  struct Case {
+    const char* name;
+    const char* target;
+    bool targetExists;
+  };
+  const Case cases[] = {{"existing target", "real/SDATA3.DAT", true}, {"dangling link", "real/new.DAT", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    failures.clear();
+    std::error_code ec;
+    fs::remove(dir.file(kConfigurationFileName), ec);
+    if (c.targetExists) dir.write(c.target, fileOf(1.0, 2.0, "    SMEB", 0.1, 0.2));
+    fs::create_symlink(c.target, dir.file(kConfigurationFileName));
+    setSomeSettings();
+    writeConfiguration();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(fs::is_symlink(dir.file(kConfigurationFileName)));
+    EXPECT_EQ(recordDouble(dir.read(c.target), 4), 123.25);
+    for (const auto& e : fs::directory_iterator(dir.file("real"))) {
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+    }
+  }
+}
+
+// The new file a killed run left is removed at the next start; one of a run
+// still going, and files of other names, stay.
+TEST_F(configuration_test, stale_new_files_of_killed_runs_are_removed) {
+  const std::string stale = std::string(kConfigurationFileName) + ".999999999.tmp";  // no such process
+  const std::string living = std::string(kConfigurationFileName) + "." + std::to_string(::getppid()) + ".tmp";
+  const std::string other = std::string(kConfigurationFileName) + ".bak";
+  for (const std::string& name : {stale, living, other}) dir.write(name, "x");
+  removeStaleConfigurationFiles();
+  std::vector<std::string> names = filesInDirectory();
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = {living, other};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
+// Where the settings live: the current directory's file when there is one,
+// else under XDG_CONFIG_HOME (absolute only), else under ~/.config.
+TEST_F(configuration_test, the_settings_file_is_the_current_directorys_else_the_users) {
+  TempDirectory here(true);
+  struct Case {
+    const char* name;
+    const char* configHome;  // nullptr: unset
+    const char* home;
+    bool fileHere;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"xdg", "/xdg", "/home/u", false, "/xdg/tolmera/SDATA3.DAT"},
+      {"relative xdg ignored", "rel", "/home/u", false, "/home/u/.config/tolmera/SDATA3.DAT"},
+      {"no xdg", nullptr, "/home/u", false, "/home/u/.config/tolmera/SDATA3.DAT"},
+      {"no home", nullptr, "", false, "SDATA3.DAT"},
+      {"a file here wins", "/xdg", "/home/u", true, "SDATA3.DAT"},
+  };
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.configHome) ::setenv("XDG_CONFIG_HOME", c.configHome, 1); else ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", c.home, 1);
+    std::error_code ec;
+    std::filesystem::remove(kConfigurationFileName, ec);
+    if (c.fileHere) here.write(kConfigurationFileName, "");
+    EXPECT_EQ(defaultConfigurationPath(), c.expected);
+  }
+  ::setenv("HOME", savedHome.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// The first save under the user's configuration directory makes it.
+TEST_F(configuration_test, the_first_save_makes_the_settings_directory) {
+  setConfigurationPath(dir.file("config/tolmera/") + kConfigurationFileName);
+  setSomeSettings();
+  writeConfiguration();
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(recordDouble(dir.read(std::string("config/tolmera/") + kConfigurationFileName), 4), 123.25);
 }
 
 }  // namespace

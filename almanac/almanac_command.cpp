@@ -1,0 +1,348 @@
+#include "almanac/almanac_command.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "almanac/almanac_pdf.h"
+#include "core/failure.h"
+#include "platform/clock.h"
+#include "platform/datafiles.h"
+
+namespace {
+
+constexpr int kStatusFailure = 1;
+constexpr int kStatusUsage = 2;
+
+enum class Option { Help, From, Days, Format, Table, Output, Lang, Data };
+
+struct OptionName {
+  const char* name;
+  Option option;
+  const char* valueName;  // empty: takes no value
+};
+
+const OptionName kOptions[] = {
+    {"--help", Option::Help, ""},
+    {"--from", Option::From, "YYYY-MM-DD"},
+    {"--days", Option::Days, "N"},
+    {"--format", Option::Format, "text|csv|pdf"},
+    {"--table", Option::Table, "hourly|events|stars"},
+    {"--output", Option::Output, "FILE"},
+    {"--lang", Option::Lang, "en|fr"},
+    {"--data", Option::Data, "DIR"},
+};
+
+AlmanacOptionsResult failed(std::string message) {
+  AlmanacOptionsResult r;
+  r.error = std::move(message);
+  return r;
+}
+
+std::string dateText(const AlmanacDate& d) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
+  return text;
+}
+
+// A whole number of days in 1..kAlmanacMostDays, digits only.
+bool parseDays(const std::string& text, int& days) {
+  if (text.empty() || text.size() > 6) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  days = std::stoi(text);
+  return days >= 1 && days <= kAlmanacMostDays;
+}
+
+// A file the command may create or replace: its directory exists and is
+// writable, and it is not a directory.
+bool canWrite(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    error = "is a directory";
+    return false;
+  }
+  fs::path dir = fs::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  if (!fs::is_directory(dir, ec)) {
+    error = "no such directory";
+    return false;
+  }
+  if (access(dir.c_str(), W_OK) != 0 || (fs::exists(path, ec) && access(path.c_str(), W_OK) != 0)) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Writes the contents to a new file beside the target and moves it into
+// place, so that a failed write leaves what was there before.
+bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  std::string pattern = (dir / (fs::path(path).filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < contents.size()) {
+    const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      close(fd);
+      unlink(pattern.c_str());
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  // Readable by others as a plainly created file is (mkstemp makes it private).
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  if (close(fd) != 0 || std::rename(pattern.c_str(), path.c_str()) != 0) {
+    error = std::strerror(errno);
+    unlink(pattern.c_str());
+    return false;
+  }
+  return true;
+}
+
+AlmanacDate today() {
+  const ClockReading now = readClock();
+  return AlmanacDate{now.year, now.month, now.day};
+}
+
+// Pages of three days; the stars of each page for its middle day.
+std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
+  std::vector<AlmanacPage> pages;
+  for (std::size_t i = 0; i < days.size(); i += 3) {
+    AlmanacPage page;
+    for (std::size_t k = i; k < std::min(days.size(), i + 3); ++k) page.days.push_back(std::move(days[k]));
+    const AlmanacDay& middle = page.middleDay();
+    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day});
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+}  // namespace
+
+std::string almanacUsageText() {
+  return "Usage: tolmera almanac [options]\n"
+         "The daily pages of the nautical almanac for a range of days, all in UT:\n"
+         "hourly GHA of Aries, GHA and Dec of the Sun, the Moon, Venus, Mars, Jupiter\n"
+         "and Saturn with v, d, HP, SD and magnitudes; twilight, sunrise, sunset,\n"
+         "moonrise and moonset at the standard latitudes on the Greenwich meridian;\n"
+         "the equation of time, meridian passages, the Moon's age and phase; SHA and\n"
+         "Dec of the 57 navigational stars and Polaris.\n"
+         "\n"
+         "  --from YYYY-MM-DD   the first day (default: today, UTC)\n"
+         "  --days N            how many days, 1 to " + std::to_string(kAlmanacMostDays) + " (default 3)\n"
+         "  --format F          text: pages of 132 columns, three days a page (default)\n"
+         "                      csv:  one table, chosen by --table\n"
+         "                      pdf:  A4 pages, three days a page\n"
+         "  --table T           with --format csv: hourly (default), events or stars\n"
+         "  --output FILE       write to FILE (default: standard output)\n"
+         "  --lang L            en (default) or fr: the language of the page headings\n"
+         "  --data DIR          directory of the read-only data files\n"
+         "  --help              this text\n"
+         "\n"
+         "Dates from " + almanacRangeText() + " (Gregorian calendar).\n"
+         "\n"
+         "CSV tables (angles in decimal degrees, declinations north positive;\n"
+         "v, d, HP and SD in minutes of arc; empty where a body has no such value):\n"
+         "  hourly  " + kHourlyHeader + "\n"
+         "          bodies Aries, Sun, Moon, Venus, Mars, Jupiter, Saturn\n"
+         "  events  " + kEventsHeader + "\n"
+         "          events sunrise, sunset, civil_begin, civil_end, nautical_begin,\n"
+         "          nautical_end, moonrise, moonset; where the day has no time: an\n"
+         "          empty utc and the state above, below, all_night or none\n"
+         "  stars   " + kStarsHeader + "  (for the middle day of the run)\n"
+         "\n"
+         "Exit status: 0 done; 1 a data file missing or unreadable; 2 a bad option\n"
+         "or value.\n";
+}
+
+AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& arguments, const AlmanacDate& todayDate) {
+  AlmanacOptions options;
+  options.from = todayDate;
+  bool seen[std::size(kOptions)] = {};
+  bool fromGiven = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    std::string name = argument;
+    std::optional<std::string> value;
+    const std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    std::size_t index = std::size(kOptions);
+    for (std::size_t k = 0; k < std::size(kOptions); ++k) {
+      if (name == kOptions[k].name) index = k;
+    }
+    if (index == std::size(kOptions)) {
+      if (argument.rfind("-", 0) == 0) return failed("unknown option " + name + " (see tolmera almanac --help)");
+      return failed("unexpected argument '" + argument + "' (see tolmera almanac --help)");
+    }
+    const OptionName& option = kOptions[index];
+    if (seen[index]) return failed(std::string("option ") + option.name + " given twice");
+    seen[index] = true;
+    const bool takesValue = *option.valueName != '\0';
+    const std::string needs = std::string("option ") + option.name + " needs a value: " + option.name + " " +
+                              option.valueName;
+    if (!takesValue) {
+      if (value) return failed(std::string("option ") + option.name + " takes no value");
+    } else if (!value) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) return failed(needs);
+      value = arguments[++i];
+    }
+    if (takesValue && value->empty()) return failed(needs);
+    switch (option.option) {
+      case Option::Help: options.help = true; break;
+      case Option::From:
+        if (!parseAlmanacDate(*value, options.from)) {
+          return failed("bad --from value \"" + *value + "\": expected a date YYYY-MM-DD");
+        }
+        fromGiven = true;
+        break;
+      case Option::Days:
+        if (!parseDays(*value, options.days)) {
+          return failed("bad --days value \"" + *value + "\": expected a whole number from 1 to " +
+                        std::to_string(kAlmanacMostDays));
+        }
+        break;
+      case Option::Format:
+        if (*value == "text") {
+          options.format = AlmanacFormat::Text;
+        } else if (*value == "csv") {
+          options.format = AlmanacFormat::Csv;
+        } else if (*value == "pdf") {
+          options.format = AlmanacFormat::Pdf;
+        } else {
+          return failed("bad --format value \"" + *value + "\": expected text, csv or pdf");
+        }
+        break;
+      case Option::Table:
+        if (*value == "hourly") {
+          options.table = AlmanacTable::Hourly;
+        } else if (*value == "events") {
+          options.table = AlmanacTable::Events;
+        } else if (*value == "stars") {
+          options.table = AlmanacTable::Stars;
+        } else {
+          return failed("bad --table value \"" + *value + "\": expected hourly, events or stars");
+        }
+        break;
+      case Option::Output: options.output = value; break;
+      case Option::Lang:
+        if (*value == "en") {
+          options.language = AlmanacLanguage::English;
+        } else if (*value == "fr") {
+          options.language = AlmanacLanguage::French;
+        } else {
+          return failed("bad --lang value \"" + *value + "\": expected en or fr");
+        }
+        break;
+      case Option::Data: options.dataDirectory = value; break;
+    }
+  }
+  if (options.help) return AlmanacOptionsResult{true, options, {}};
+
+  const bool tableGiven = seen[4];
+  if (tableGiven && options.format != AlmanacFormat::Csv) return failed("--table goes with --format csv");
+  if (!almanacDaysSupported(options.from, 1)) {
+    return failed("the date " + dateText(options.from) + (fromGiven ? "" : " (today)") +
+                  " is outside the range the almanac computes, " + almanacRangeText());
+  }
+  if (!almanacDaysSupported(options.from, options.days)) {
+    return failed("the days " + dateText(options.from) + " to " +
+                  dateText(addDays(options.from, options.days - 1)) +
+                  " reach outside the range the almanac computes, " + almanacRangeText());
+  }
+  if (options.dataDirectory) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(*options.dataDirectory, ec)) {
+      return failed("data directory " + *options.dataDirectory + ": no such directory");
+    }
+  }
+  if (options.output) {
+    std::string error;
+    if (!canWrite(*options.output, error)) return failed("cannot write output file " + *options.output + ": " + error);
+  }
+  return AlmanacOptionsResult{true, options, {}};
+}
+
+std::string produceAlmanac(const AlmanacOptions& options) {
+  if (options.format == AlmanacFormat::Csv) {
+    switch (options.table) {
+      case AlmanacTable::Hourly:
+        return formatHourlyCsv(computeAlmanacDays(options.from, options.days, AlmanacContents{false}));
+      case AlmanacTable::Events:
+        return formatEventsCsv(computeAlmanacDays(options.from, options.days));
+      case AlmanacTable::Stars:
+        return formatStarsCsv(computeAlmanacStars(addDays(options.from, (options.days - 1) / 2)));
+    }
+  }
+  const std::vector<AlmanacPage> pages = pagesOf(computeAlmanacDays(options.from, options.days));
+  if (options.format == AlmanacFormat::Pdf) return renderAlmanacPdf(pages, options.language);
+  std::string out;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0) out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
+    out += formatTextPage(pages[i], options.language);
+  }
+  return out;
+}
+
+int runAlmanacCommand(const std::vector<std::string>& arguments) {
+  const auto complain = [](const std::string& message) { std::cerr << "tolmera almanac: " << message << std::endl; };
+  const AlmanacOptionsResult parsed = parseAlmanacOptions(arguments, today());
+  if (!parsed.ok) {
+    complain(parsed.error);
+    return kStatusUsage;
+  }
+  const AlmanacOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << almanacUsageText();
+    return 0;
+  }
+  if (options.format == AlmanacFormat::Pdf && !options.output && isatty(STDOUT_FILENO)) {
+    complain("a PDF is not for the terminal: give --output FILE or redirect standard output");
+    return kStatusUsage;
+  }
+  if (options.dataDirectory) setDataDirectory(*options.dataDirectory);
+  std::string out;
+  try {
+    out = produceAlmanac(options);
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return kStatusFailure;
+  }
+  if (options.output) {
+    std::string error;
+    if (!writeFileReplacing(*options.output, out, error)) {
+      complain("cannot write output file " + *options.output + ": " + error);
+      return kStatusFailure;
+    }
+    return 0;
+  }
+  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+  std::cout.flush();
+  if (!std::cout) {
+    complain("cannot write to standard output");
+    return kStatusFailure;
+  }
+  return 0;
+}

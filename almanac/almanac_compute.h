@@ -1,0 +1,48 @@
+// Fills the almanac's pages from the engine: the hourly values, the day's
+// events at the standard latitudes, the passages and the stars.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "almanac/almanac_day.h"
+
+// A calendar date (Gregorian, UT).
+struct AlmanacDate {
+  int year = 0, month = 0, day = 0;
+};
+
+// The span of dates the almanac computes: Gregorian dates, within the
+// observed table of Delta T extended by its curves and the span over which
+// the planetary and lunar series keep their stated accuracy.
+inline constexpr AlmanacDate kAlmanacFirstDate{1600, 1, 1};
+inline constexpr AlmanacDate kAlmanacLastDate{2499, 12, 31};
+// The most days one run computes.
+inline constexpr int kAlmanacMostDays = 36600;
+
+// "1600-01-01 to 2499-12-31".
+std::string almanacRangeText();
+
+// True when the text is a date of the calendar, YYYY-MM-DD.
+bool parseAlmanacDate(const std::string& text, AlmanacDate& date);
+
+// True when the days from date, count of them, all lie within the span.
+bool almanacDaysSupported(const AlmanacDate& first, int count);
+
+// The date count days after date (count may be negative).
+AlmanacDate addDays(const AlmanacDate& date, int count);
+
+// What to compute besides the hourly values and the daily figures.
+struct AlmanacContents {
+  bool events = true;  // the events at the standard latitudes
+};
+
+// The days from first, count of them (1 to kAlmanacMostDays, within the
+// span), each with its hourly values, passages and daily figures, and the
+// events when asked. Reads the planetary series and raises their failures.
+std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count,
+                                           const AlmanacContents& contents = {});
+
+// The 57 navigational stars in alphabetical order, then Polaris: apparent
+// SHA and declination at 12h UT of the date. Reads the star files.
+std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date);

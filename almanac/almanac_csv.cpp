@@ -1,0 +1,145 @@
+#include "almanac/almanac_csv.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Appends ",value" with the decimals given (a year of hourly rows is half
+// a million numbers: written by hand, not through printf). A value that
+// rounds to zero has no sign.
+void field(std::string& row, double value, int decimals) {
+  static constexpr double kScale[] = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0};
+  row += ',';
+  long long scaled = std::llround(value * kScale[decimals]);
+  if (scaled < 0) {
+    row += '-';
+    scaled = -scaled;
+  }
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled > 0 || n <= decimals);
+  for (int i = n - 1; i >= 0; --i) {
+    row += digits[i];
+    if (i == decimals && decimals > 0) row += '.';
+  }
+}
+
+void empty(std::string& row, int count) { row.append(static_cast<std::size_t>(count), ','); }
+
+std::string isoDate(const AlmanacDay& day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+  return text;
+}
+
+// "2027-01-01T07:58:12Z" from the day and its UT hours, to the second; a
+// time that rounds up to the next day stays at 23:59:59.
+std::string isoInstant(const AlmanacDay& day, double hours) {
+  long seconds = std::lround(hours * 3600.0);
+  if (seconds > 86399) seconds = 86399;
+  if (seconds < 0) seconds = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%sT%02ld:%02ld:%02ldZ", isoDate(day).c_str(), seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
+  return text;
+}
+
+// A text field, quoted when it holds a comma or a quote.
+std::string textField(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+constexpr int kDegrees = 5;    // 1e-5 degree
+constexpr int kMinutes = 2;    // 0.01'
+constexpr int kMagnitude = 2;
+
+}  // namespace
+
+std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
+  std::string out = std::string(kHourlyHeader) + "\n";
+  for (const AlmanacDay& day : days) {
+    for (int h = 0; h < 24; ++h) {
+      const AlmanacHour& hour = day.hours[static_cast<std::size_t>(h)];
+      const std::string utc = isoInstant(day, h);
+      std::string row = utc + ",Aries";
+      field(row, hour.ariesGha, kDegrees);
+      empty(row, 6);
+      out += row + "\n";
+
+      row = utc + ",Sun";
+      field(row, hour.sun.gha, kDegrees);
+      field(row, hour.sun.dec, kDegrees);
+      empty(row, 1);
+      field(row, day.sunD, kMinutes);
+      empty(row, 1);
+      field(row, day.sunSd, kMinutes);
+      empty(row, 1);
+      out += row + "\n";
+
+      row = utc + ",Moon";
+      field(row, hour.moon.gha, kDegrees);
+      field(row, hour.moon.dec, kDegrees);
+      field(row, hour.moonV, kMinutes);
+      field(row, hour.moonD, kMinutes);
+      field(row, hour.moonHp, kMinutes);
+      field(row, hour.moonSd, kMinutes);
+      empty(row, 1);
+      out += row + "\n";
+
+      for (int p = 0; p < kAlmanacPlanetCount; ++p) {
+        const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
+        row = utc + "," + almanacPlanetName(static_cast<AlmanacPlanet>(p));
+        field(row, hour.planets[static_cast<std::size_t>(p)].gha, kDegrees);
+        field(row, hour.planets[static_cast<std::size_t>(p)].dec, kDegrees);
+        field(row, planet.v, kMinutes);
+        field(row, planet.d, kMinutes);
+        empty(row, 2);
+        field(row, planet.magnitude, kMagnitude);
+        out += row + "\n";
+      }
+    }
+  }
+  return out;
+}
+
+std::string formatEventsCsv(const std::vector<AlmanacDay>& days) {
+  std::string out = std::string(kEventsHeader) + "\n";
+  for (const AlmanacDay& day : days) {
+    const std::string date = isoDate(day);
+    for (const LatitudeEvents& row : day.events) {
+      char latitude[16];
+      std::snprintf(latitude, sizeof latitude, "%g", row.latitude);
+      for (int e = 0; e < kAlmanacEventCount; ++e) {
+        const DayEvent& event = row.events[static_cast<std::size_t>(e)];
+        const std::string head = date + "," + latitude + "," + almanacEventName(static_cast<AlmanacEvent>(e)) + ",";
+        if (event.state == EventState::Times) {
+          for (double hours : event.hours) out += head + isoInstant(day, hours) + ",\n";
+        } else {
+          out += head + "," + eventStateName(event.state) + "\n";
+        }
+      }
+    }
+  }
+  return out;
+}
+
+std::string formatStarsCsv(const std::vector<AlmanacStar>& stars) {
+  std::string out = std::string(kStarsHeader) + "\n";
+  for (const AlmanacStar& star : stars) {
+    std::string row = textField(star.name);
+    field(row, star.sha, kDegrees);
+    field(row, star.dec, kDegrees);
+    out += row + "\n";
+  }
+  return out;
+}

@@ -1,0 +1,23 @@
+// The almanac's values as CSV tables, one table per run: the hourly places,
+// the events at the standard latitudes, or the stars. Decimal degrees with
+// declinations north positive, minutes of arc for v, d, HP and SD; an empty
+// field where a body has no such value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "almanac/almanac_day.h"
+
+enum class AlmanacTable { Hourly, Events, Stars };
+
+inline constexpr const char* kHourlyHeader = "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude";
+inline constexpr const char* kEventsHeader = "date,latitude_deg,event,utc,state";
+inline constexpr const char* kStarsHeader = "name,sha_deg,dec_deg";
+
+// One row per hour and body: Aries, Sun, Moon, Venus, Mars, Jupiter, Saturn.
+std::string formatHourlyCsv(const std::vector<AlmanacDay>& days);
+// One row per event time; a row with an empty utc and the state where the
+// day has no time of the event.
+std::string formatEventsCsv(const std::vector<AlmanacDay>& days);
+std::string formatStarsCsv(const std::vector<AlmanacStar>& stars);

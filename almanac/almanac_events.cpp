@@ -1,0 +1,38 @@
+#include "almanac/almanac_events.h"
+
+#include <utility>
+
+namespace {
+
+DayEvent eventOf(const DayCrossings& c, CrossingDirection direction) {
+  DayEvent e;
+  switch (c.crossings.state) {
+    case AltitudeWindowState::AboveAllWindow: e.state = EventState::Above; return e;
+    case AltitudeWindowState::BelowAllWindow: e.state = EventState::Below; return e;
+    case AltitudeWindowState::Crosses: break;
+  }
+  for (const AltitudeCrossing& crossing : c.crossings.crossings) {
+    if (crossing.direction != direction) continue;
+    const double hours = (crossing.instant - c.dayStart) * 24.0;
+    if (hours >= 0.0 && hours < 24.0) e.hours.push_back(hours);
+  }
+  e.state = e.hours.empty() ? EventState::None : EventState::Times;
+  return e;
+}
+
+}  // namespace
+
+DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, double dayStart, double altitude) {
+  return DayCrossings{dayStart, findAltitudeCrossings(altitudeAt, dayStart, dayStart + 1.0, altitude)};
+}
+
+DayEvent risingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Rising); }
+
+DayEvent settingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Setting); }
+
+DayEvent twilightEvent(const DayEvent& event, const DayCrossings& sunrise) {
+  if (event.state != EventState::Above) return event;
+  DayEvent e = event;
+  e.state = sunrise.crossings.state == AltitudeWindowState::AboveAllWindow ? EventState::Above : EventState::AllNight;
+  return e;
+}

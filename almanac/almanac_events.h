@@ -1,0 +1,28 @@
+// The events of one UT day from every crossing of a standard altitude: the
+// first and later risings and settings, or the state of a day without them.
+#pragma once
+
+#include <functional>
+
+#include "almanac/almanac_day.h"
+#include "bodies/altitude_crossings.h"
+
+// Every crossing of the altitude (radians) by the body whose altitude
+// (radians) at a Julian day of UT altitudeAt gives, within the UT day that
+// begins at dayStart (Julian day of 0h).
+struct DayCrossings {
+  double dayStart = 0.0;
+  AltitudeCrossings crossings;
+};
+DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, double dayStart, double altitude);
+
+// The day's risings (settings) as an event: their UT hours; or Above, Below
+// when the body never crosses; or None when it crosses only the other way.
+DayEvent risingEvent(const DayCrossings& crossings);
+DayEvent settingEvent(const DayCrossings& crossings);
+
+// A twilight event from the crossings of its own altitude, given the Sun's
+// rising and setting of the same day: a Sun that stays above the twilight's
+// altitude all day makes twilight all night if it sets, and is Above if it
+// does not.
+DayEvent twilightEvent(const DayEvent& event, const DayCrossings& sunrise);

@@ -1,0 +1,133 @@
+#include "almanac/almanac_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// A4 in points, and the margin.
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.890;
+constexpr double kMargin = 20.0;
+// DejaVu Sans Mono: the advance of every character, in ems.
+constexpr double kAdvance = 0.6021;
+// Line spacing in ems; a blank line of a block is half a line with a rule.
+constexpr double kLeading = 1.02;
+constexpr double kGapColumns = 3.0;  // between blocks side by side
+constexpr const char* kFontFamily = "DejaVu Sans Mono";
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Height of a block in lines, blank lines counting half.
+double blockLines(const TextBlock& b) {
+  double lines = 0.0;
+  for (const std::string& line : b.lines) lines += line.empty() ? 0.5 : 1.0;
+  return lines;
+}
+
+struct Setter {
+  cairo_t* cr;
+  double size;  // font size, points
+
+  double column() const { return size * kAdvance; }
+  double line() const { return size * kLeading; }
+
+  // Draws the block with its top left corner at (x, y); returns its height.
+  double draw(const TextBlock& b, double x, double y, bool boldFirstRows = true) const {
+    double top = y;
+    int row = 0;
+    for (const std::string& text : b.lines) {
+      if (text.empty()) {
+        const double ruleY = y + line() * 0.25;
+        cairo_set_line_width(cr, 0.3);
+        cairo_move_to(cr, x, ruleY);
+        cairo_line_to(cr, x + b.width * column(), ruleY);
+        cairo_stroke(cr);
+        y += line() * 0.5;
+      } else {
+        const bool bold = boldFirstRows && row < 2;
+        cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_move_to(cr, x, y + size * 0.8);
+        cairo_show_text(cr, text.c_str());
+        y += line();
+      }
+      ++row;
+    }
+    return y - top;
+  }
+
+  void rule(double x0, double x1, double y, double width) const {
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y);
+    cairo_line_to(cr, x1, y);
+    cairo_stroke(cr);
+  }
+};
+
+// The arrangement: heading; planets | Sun and Moon; events over the daily
+// figures | stars.
+void drawPage(cairo_t* cr, const PageBlocks& b) {
+  const double topColumns = b.planets.width + kGapColumns + b.sunMoon.width;
+  const double bottomColumns = std::max(b.events.width, b.daily.width) + kGapColumns + b.stars.width;
+  const double columns = std::max({topColumns, bottomColumns, static_cast<double>(b.heading.width)});
+  const double lines = blockLines(b.heading) + 1.0 + std::max(blockLines(b.planets), blockLines(b.sunMoon)) + 1.0 +
+                       std::max(blockLines(b.events) + 1.0 + blockLines(b.daily), blockLines(b.stars));
+  const double width = kPageWidth - 2.0 * kMargin;
+  const double height = kPageHeight - 2.0 * kMargin;
+  const Setter s{cr, std::min(width / (columns * kAdvance), height / (lines * kLeading))};
+
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  const double x = kMargin;
+  double y = kMargin;
+  y += s.draw(b.heading, x, y, false);
+  s.rule(x, x + width, y + s.line() * 0.5, 0.8);
+  y += s.line();
+  const double planetsHeight = s.draw(b.planets, x, y);
+  const double sunMoonX = x + (b.planets.width + kGapColumns) * s.column();
+  const double sunMoonHeight = s.draw(b.sunMoon, sunMoonX, y);
+  // A rule between the two hourly blocks, down their height.
+  const double divider = sunMoonX - kGapColumns * s.column() * 0.5;
+  cairo_set_line_width(cr, 0.5);
+  cairo_move_to(cr, divider, y);
+  cairo_line_to(cr, divider, y + std::max(planetsHeight, sunMoonHeight));
+  cairo_stroke(cr);
+  y += std::max(planetsHeight, sunMoonHeight);
+  s.rule(x, x + width, y + s.line() * 0.5, 0.8);
+  y += s.line();
+  const double eventsHeight = s.draw(b.events, x, y);
+  s.draw(b.daily, x, y + eventsHeight + s.line());
+  const double starsX = x + (std::max(b.events.width, b.daily.width) + kGapColumns) * s.column();
+  s.draw(b.stars, starsX, y);
+}
+
+}  // namespace
+
+std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLanguage language) {
+  std::string document;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendToString, &document, kPageWidth, kPageHeight);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(surface, cairo_surface_destroy);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Nautical almanac daily pages");
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tolmera");
+  cairo_t* cr = cairo_create(surface);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
+  for (const AlmanacPage& page : pages) {
+    drawPage(cr, formatPageBlocks(page, language));
+    cairo_show_page(cr);
+  }
+  crOwner.reset();
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
+  }
+  return document;
+}

@@ -1,0 +1,90 @@
+// The settings file as the real program keeps it: a writable file in a
+// directory where no new file can be made is still saved (in place), and a
+// new file that a killed run left is removed at the next start.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Twelve records: start-up choice S, metres, English, monochrome.
+std::string oldSettings() {
+  std::string bytes(96, '\0');
+  bytes.replace(32, 8, "    SMEB");
+  return bytes;
+}
+
+struct Directory {
+  Directory() {
+    std::string pattern = (fs::temp_directory_path() / "tolmera-settings-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    path = pattern;
+  }
+  ~Directory() {
+    ::chmod(path.c_str(), 0755);
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+// Runs the program in the directory on the keys (given as an argument, the
+// key file lying elsewhere) as a user who is not root, so that the
+// directory's permissions hold.
+ProcessResult runAsUser(const std::string& directory, const std::string& keysFile) {
+  std::vector<std::string> argv;
+  if (::geteuid() == 0) argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  for (const std::string& a : {std::string(TOLMERA_BINARY), std::string("--keys"), keysFile,
+                               std::string("--clock"), std::string("2026-03-20 12:00:00")}) {
+    argv.push_back(a);
+  }
+  ProcessOptions options;
+  options.directory = directory;
+  return runProcess(argv, options);
+}
+
+TEST(settings_file_test, a_writable_file_in_a_read_only_directory_is_saved_in_place) {
+  Directory keys;
+  Directory dir;
+  const std::string keyFile = keys.path + "/keys.txt";
+  // Past the title, Tools, Options, Y (summary at start-up), Enter.
+  std::ofstream(keyFile) << " TOY<Enter>";
+  ::chmod(keys.path.c_str(), 0755);
+  ::chmod(keyFile.c_str(), 0644);
+  const std::string file = dir.path + "/SDATA3.DAT";
+  std::ofstream(file, std::ios::binary) << oldSettings();
+  ::chmod(file.c_str(), 0666);
+  ::chmod(dir.path.c_str(), 0555);
+  const ProcessResult r = runAsUser(dir.path, keyFile);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes.size(), 96u);
+  EXPECT_EQ(bytes.substr(36, 4), "YMEB");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 1);
+}
+
+TEST(settings_file_test, the_new_file_of_a_killed_run_is_removed_at_the_next_start) {
+  Directory dir;
+  std::ofstream(dir.path + "/SDATA3.DAT", std::ios::binary) << oldSettings();
+  std::ofstream(dir.path + "/SDATA3.DAT.999999999.tmp", std::ios::binary) << "half";
+  std::ofstream(dir.path + "/keys.txt") << " ";
+  ProcessOptions options;
+  options.directory = dir.path;
+  const ProcessResult r = runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--dump", "dump.txt"}, options);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(dir.path + "/SDATA3.DAT.999999999.tmp"));
+  EXPECT_TRUE(fs::exists(dir.path + "/SDATA3.DAT"));
+}
+
+}  // namespace

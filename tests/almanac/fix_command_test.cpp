@@ -104,7 +104,7 @@ TEST(sight_log_test, bad_lines_are_named_and_nothing_is_kept) {
 }
 
 // The command from a log written with the engine: three stars of evening
-// twilight at 45 N 30 W (2026 March 21, 19h00m to 19h30m UT) while running
+// twilight at 45 N 30 W (2026 March 21, 20h24m to 20h54m UT) while running
 // 15 knots on 045, each Hs made from the altitude at the ship's position of
 // its moment with index correction +1.5' and 3 m of eye; from a DR 17 NM
 // off the fix comes back within 0.1 NM.
@@ -114,7 +114,7 @@ class fix_command_test : public ::testing::Test {
     resetState();
     const double lat = 45.0 * kRadiansPerDegree;
     const double lon = -30.0 * kRadiansPerDegree;
-    const double last = 2461120.5 + 19.5 / 24.0;
+    const double last = 2461120.5 + 20.9 / 24.0;
     struct Planned {
       const char* name;
       double minutesBefore;
@@ -176,7 +176,7 @@ TEST_F(fix_command_test, text_from_the_stored_position) {
   const std::string text = out_.str();
   EXPECT_NE(text.find("DR 45\xC2\xB0" "12.00'N  30\xC2\xB0" "06.00'W, run 045.0\xC2\xB0 at 15.0 kn"), std::string::npos)
       << text;
-  EXPECT_NE(text.find("Fix at 2026-03-21T19:30:00Z: 45\xC2\xB0" "00.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Fix at 2026-03-21T20:54:00Z: 45\xC2\xB0" "00.0"), std::string::npos) << text;
   EXPECT_NE(text.find("Procyon"), std::string::npos);
 }
 
@@ -186,8 +186,8 @@ TEST_F(fix_command_test, faults_of_the_command_line_and_of_the_log) {
     int status;
     const char* message;
   };
-  dir_.write("bad.csv", kHeader + "2026-03-21T19:00:00Z,Sirius,20,0,,0,3\n2026-03-21T19:10:00Z,Nowhere,20,0,,0,3\n");
-  dir_.write("one.csv", kHeader + "2026-03-21T19:00:00Z,Sirius,20,0,,0,3\n");
+  dir_.write("bad.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n2026-03-21T20:40:00Z,Nowhere,20,0,,0,3\n");
+  dir_.write("one.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n");
   const Case cases[] = {
       {{}, 2, "sight log is missing"},
       {{dir_.file("sights.csv"), "--dr", "95,10"}, 2, "--dr"},

@@ -67,14 +67,14 @@ struct FixCase {
 };
 
 const FixCase kFixCases[] = {
-    // Evening twilight in the North Atlantic, 2026 March 21 (civil twilight
-    // ends about 19h25m UT at 45 N 30 W): three stars within five minutes, at
-    // anchor.
-    {"three stars at anchor", 45.0, -30.0, 2461120.5 + 19.5 / 24.0, 0.0, 0.0,
+    // Evening twilight in the North Atlantic, 2026 March 21 (at 45 N 30 W
+    // civil twilight ends at 20h43m UT, nautical at 21h18m): three stars
+    // within five minutes, at anchor.
+    {"three stars at anchor", 45.0, -30.0, 2461120.5 + 20.9 / 24.0, 0.0, 0.0,
      {{"Sirius", 5.0, Limb::Centre, 1.2}, {"Procyon", 2.5, Limb::Centre, 1.2}, {"Regulus", 0.0, Limb::Centre, 1.2}}},
     // The same stars a quarter of an hour apart while running 15 knots
     // north-east.
-    {"three stars with a run", 45.0, -30.0, 2461120.5 + 19.5 / 24.0, 45.0, 15.0,
+    {"three stars with a run", 45.0, -30.0, 2461120.5 + 20.9 / 24.0, 45.0, 15.0,
      {{"Sirius", 30.0, Limb::Centre, -0.8}, {"Procyon", 15.0, Limb::Centre, -0.8}, {"Regulus", 0.0, Limb::Centre, -0.8}}},
     // A running fix by day off Brest: the Sun's lower limb in the morning,
     // then its upper limb near noon, three hours at 10 knots on 200 degrees.

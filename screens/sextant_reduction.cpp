@@ -7,6 +7,8 @@
 
 #include "core/angles.h"
 #include "core/state.h"
+#include "screens/kept_sights.h"
+#include "ui/shell_state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -50,6 +52,9 @@ constexpr int kAzimuthLabelString = 112;
 constexpr int kAwayString = 200;
 constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
+constexpr int kKeepSightStatusString = 121;
+constexpr int kSunItemString = 12;
+constexpr int kMoonItemString = 13;
 
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
@@ -152,6 +157,25 @@ void printHeightAndDip(float heightOfEye) {
   printSubtractedMinutes(std::sqrt(heightOfEye) * kDipDisplayFactor);
 }
 
+// The body's name as the menus show it, without the hot-letter marker and
+// the blanks around it.
+std::string shownName(const std::string& label) {
+  std::string name;
+  for (char c : label)
+    if (c != '^') name += c;
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string sightBodyName(bool star, bool moon) {
+  if (star) return shownName(state.selectedStarName);
+  if (moon) return shownName(uiText(kMoonItemString));
+  if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount)
+    return shownName(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
+  return shownName(uiText(kSunItemString));
+}
+
 }  // namespace
 
 void printSubtractedMinutes(double minutes) {
@@ -230,6 +254,15 @@ void reduceSextantSight() {
   printText(uiText(state.altitude > observed ? kAwayString : kTowardString));
   endLine();
 
-  std::string status = uiText(kMenuBarStatusString);
+  // The line of position waits to be kept for a fix (the F key).
+  KeptSight kept;
+  kept.body = sightBodyName(star, moon);
+  kept.line.latitude = state.observerLatitude;
+  kept.line.longitude = -state.observerLongitude;
+  kept.line.azimuth = azimuthFromNorth;
+  kept.line.interceptNm = (observed - state.altitude) * kMinutesOfArcPerRadian;
+  kept.line.julianDayUT = state.julianDay;
+  setPendingSight(kept);
+  std::string status = uiText(kKeepSightStatusString);
   showStatus(status);
 }

@@ -33,6 +33,10 @@ constexpr int kFarewellFirstString = 241;
 constexpr int kFarewellSecondString = 182;
 constexpr int kFarewellThirdString = 261;
 constexpr int kEarthIndex = 2;
+constexpr int kKeepSightStatusString = 121;
+constexpr char kKeepSightKey = 'F';
+// Not an item of the pull-down: what the F key of the menu bar chooses.
+constexpr int kKeepSightItem = 8;
 
 void showHeader() {
   std::string title = shellState.titleLine;
@@ -116,6 +120,10 @@ const Command kCommands[] = {
     {2, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
     {2, 4, [] { browseStarCatalogueStep(2); }},
     {2, 5, [] { planetStep(); }},
+    {2, 6, [] { showSightPlanStep(); }},
+    {2, 7, [] { showFixScreenStep(false); }},
+    // The F key of the menu bar after a sight: the fix screen keeps it.
+    {2, kKeepSightItem, [] { showFixScreenStep(true); }},
     {3, 1, [] { compute(0, "Sun"); showSunScreenStep(); }},
     {3, 2, [] { compute(0, "Moon"); showMoonScreenStep(); }},
     {3, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
@@ -207,13 +215,17 @@ void runShell() {
 void mainLoop() {
   for (;;) {
     setNormalColours();
-    std::string status = state.uiStrings[kMenuBarStatusString];
+    // Just after a sight the status row offers to keep it (the F key).
+    const bool sightWaiting = freshPendingSightStep();
+    setMenuBarShortcut(sightWaiting ? kKeepSightKey : 0, 2, kKeepSightItem);
+    std::string status = state.uiStrings[sightWaiting ? kKeepSightStatusString : kMenuBarStatusString];
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
     shellState.statusNotice.clear();
     showStatus(status);
     if (state.activeMenu == 0) state.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
             kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
+    markPendingSightSeenStep();
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
     dispatch(state.activeMenu, shellState.chosenItem);
   }

@@ -159,7 +159,8 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.3'");
   EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv 171.5° vers l'astre");
-  EXPECT_EQ(rowFrom(s, 25, 10), "Flèches ou lettre : choisir   Entrée : ouvrir   Échap : fermer");
+  // The status row offers to keep the sight for the fix.
+  EXPECT_EQ(rowFrom(s, 25, 10), "F : garder pour le point   Flèches ou lettre : menus");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/sextant_reduction.h"
+#include "screens/kept_sights.h"
 
 namespace {
 
@@ -87,7 +88,14 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   expectAt(21, 5, intercept);
   const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
   EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
-  expectAt(25, 10, ui(257));
+  // The line waits to be kept for a fix: the status row says how, and the
+  // pending sight holds its intercept (toward positive) and azimuth.
+  expectAt(25, 10, ui(121));
+  ASSERT_TRUE(pendingSight().has_value());
+  EXPECT_TRUE(freshPendingSight());
+  EXPECT_NEAR(pendingSight()->line.interceptNm, 10.9, 0.05);
+  EXPECT_NEAR(pendingSight()->line.latitude, state.observerLatitude, 1e-12);
+  EXPECT_NEAR(pendingSight()->line.longitude, -state.observerLongitude, 1e-12);
 }
 
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {

@@ -557,8 +557,9 @@ TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker)
   for (int language : {kEnglish, kFrench}) {
     for (int n = 1; n <= kUiStringCount; ++n) {
       const std::string& t = text(language, n);
-      // The marker "^" belongs to the menus and pick lists only.
-      if (n > 40) {
+      // The marker "^" belongs to the menus and pick lists only (UI strings
+      // up to 40, and 94 and 95, the navigation menu's sight plan and fix).
+      if (n > 40 && n != 94 && n != 95) {
         EXPECT_EQ(t.find('^'), std::string::npos) << languageName(language) << " UI string " << n;
       }
       for (unsigned char c : t) EXPECT_GE(c, 32) << languageName(language) << " UI string " << n << " holds a control character";

@@ -137,6 +137,18 @@ std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
   return pages;
 }
 
+// A failure of the engine as one line: data files by name and fault.
+std::string failureText(const RuntimeFailure& f) {
+  const std::string file = f.file().empty() ? f.detail() : f.file();
+  switch (f.code()) {
+    case failure::kFileNotFound:
+      return "data file " + file + " not found (in the current directory or " + dataDirectory() + ")";
+    case failure::kBadRecordNumber: return "data file " + file + " is damaged";
+    case failure::kPathFileAccess: return "data file " + file + " cannot be read";
+    default: return f.what();
+  }
+}
+
 }  // namespace
 
 std::string almanacUsageText() {
@@ -326,6 +338,10 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   std::string out;
   try {
     out = produceAlmanac(options);
+    if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
+  } catch (const RuntimeFailure& f) {
+    complain(failureText(f));
+    return kStatusFailure;
   } catch (const std::exception& e) {
     complain(e.what());
     return kStatusFailure;

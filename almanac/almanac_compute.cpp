@@ -20,7 +20,9 @@
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
-#include "core/state.h"
+#include "engine/planet_files.h"
+#include "engine/star_files.h"
+#include "engine/state.h"
 
 namespace {
 
@@ -310,10 +312,12 @@ std::optional<double> passageHour(const std::vector<double>& gha, std::size_t fi
   return std::nullopt;
 }
 
-// Geocentric altitude (radians) at Greenwich, latitude phi, from a GHA and a
-// declination.
-double altitudeOf(double gha, double dec, double sinPhi, double cosPhi) {
-  return arcSine(sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(gha));
+// The sine of the geocentric altitude at Greenwich, latitude phi, from a GHA
+// and a declination. The searches cross sines of altitudes: the sine grows
+// with the altitude, so the crossings are the same, and the arcsine of every
+// sample is saved.
+double sineOfAltitude(double gha, double dec, double sinPhi, double cosPhi) {
+  return sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(gha);
 }
 
 // Standard altitudes: the Sun's centre at -50' (refraction 34', semidiameter
@@ -332,17 +336,20 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
     const double phi = latitude * kRadiansPerDegree;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const auto sunAltitude = [&](double jd) { return altitudeOf(sunGha(jd), sunDec(jd), sinPhi, cosPhi); };
+    const auto sunHeight = [&](double jd) { return sineOfAltitude(sunGha(jd), sunDec(jd), sinPhi, cosPhi); };
+    // The Moon's standard altitude changes with its parallax: the search
+    // crosses zero with the difference of the sines.
     const auto moonAboveStandard = [&](double jd) {
       const double x = hours.indexOf(jd);
       const double h0 = kMoonParallaxFactor * interpolate(hours.moonParallax, x) + kMoonRefraction;
-      return altitudeOf(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) - h0;
+      return sineOfAltitude(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) -
+             std::sin(h0);
     };
     LatitudeEvents row;
     row.latitude = latitude;
-    const DayCrossings sunrise = dayCrossings(sunAltitude, dayStart, kSunriseAltitude);
-    const DayCrossings civil = dayCrossings(sunAltitude, dayStart, kCivilAltitude);
-    const DayCrossings nautical = dayCrossings(sunAltitude, dayStart, kNauticalAltitude);
+    const DayCrossings sunrise = dayCrossings(sunHeight, dayStart, std::sin(kSunriseAltitude));
+    const DayCrossings civil = dayCrossings(sunHeight, dayStart, std::sin(kCivilAltitude));
+    const DayCrossings nautical = dayCrossings(sunHeight, dayStart, std::sin(kNauticalAltitude));
     const DayCrossings moon = dayCrossings(moonAboveStandard, dayStart, 0.0);
     row[AlmanacEvent::Sunrise] = risingEvent(sunrise);
     row[AlmanacEvent::Sunset] = settingEvent(sunrise);
@@ -538,12 +545,8 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
 std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
   const double midnight = julianDayOf(date);
   const Frame f = frameAt(midnight + 0.5);
-  // The star reduction reads the frame from the engine's record, and the
-  // precession its rates at the day's 0h.
-  engine.meanObliquity = f.meanObliquity;
-  engine.nutationInLongitude = f.nutationInLongitude;
-  engine.nutationInObliquity = f.nutationInObliquity;
-  state.julianCenturies0h = toJulianCenturies(midnight);
+  // The precession takes its rates at the day's 0h.
+  const StarFrame frame{f.meanObliquity, f.nutationInLongitude, f.nutationInObliquity, toJulianCenturies(midnight)};
 
   const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
   std::vector<AlmanacStar> stars;
@@ -553,7 +556,7 @@ std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
     if (!record) continue;
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);
-    const StarPlaces p = computeStarPlaces(*record, f.centuriesUT);
+    const StarPlaces p = computeStarPlaces(*record, f.centuriesUT, frame);
     AlmanacStar star{name, turnDegrees(-p.apparentRightAscension), degrees(p.apparentDeclination)};
     if (name == "Polaris") {
       polaris = star;

@@ -120,7 +120,7 @@ std::string formatEventsCsv(const std::vector<AlmanacDay>& days) {
       char latitude[16];
       std::snprintf(latitude, sizeof latitude, "%g", row.latitude);
       for (int e = 0; e < kAlmanacEventCount; ++e) {
-        const DayEvent& event = row.events[static_cast<std::size_t>(e)];
+        const EventTime& event = row.events[static_cast<std::size_t>(e)];
         const std::string head = date + "," + latitude + "," + almanacEventName(static_cast<AlmanacEvent>(e)) + ",";
         if (event.state == EventState::Times) {
           for (double hours : event.hours) out += head + isoInstant(day, hours) + ",\n";

@@ -59,16 +59,16 @@ enum class EventState {
 };
 const char* eventStateName(EventState state);  // "above", "below", "all_night", "none"
 
-struct DayEvent {
+struct EventTime {
   EventState state = EventState::None;
   std::vector<double> hours;  // UT hours of the day, [0, 24), in order (state Times)
 };
 
 struct LatitudeEvents {
   double latitude = 0.0;  // degrees, north positive
-  std::array<DayEvent, kAlmanacEventCount> events;
-  const DayEvent& operator[](AlmanacEvent e) const { return events[static_cast<int>(e)]; }
-  DayEvent& operator[](AlmanacEvent e) { return events[static_cast<int>(e)]; }
+  std::array<EventTime, kAlmanacEventCount> events;
+  const EventTime& operator[](AlmanacEvent e) const { return events[static_cast<int>(e)]; }
+  EventTime& operator[](AlmanacEvent e) { return events[static_cast<int>(e)]; }
 };
 
 // The standard latitudes of the events, north to south.

@@ -4,8 +4,8 @@
 
 namespace {
 
-DayEvent eventOf(const DayCrossings& c, CrossingDirection direction) {
-  DayEvent e;
+EventTime eventOf(const DayCrossings& c, CrossingDirection direction) {
+  EventTime e;
   switch (c.crossings.state) {
     case AltitudeWindowState::AboveAllWindow: e.state = EventState::Above; return e;
     case AltitudeWindowState::BelowAllWindow: e.state = EventState::Below; return e;
@@ -26,13 +26,13 @@ DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, doubl
   return DayCrossings{dayStart, findAltitudeCrossings(altitudeAt, dayStart, dayStart + 1.0, altitude)};
 }
 
-DayEvent risingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Rising); }
+EventTime risingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Rising); }
 
-DayEvent settingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Setting); }
+EventTime settingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Setting); }
 
-DayEvent twilightEvent(const DayEvent& event, const DayCrossings& sunrise) {
+EventTime twilightEvent(const EventTime& event, const DayCrossings& sunrise) {
   if (event.state != EventState::Above) return event;
-  DayEvent e = event;
+  EventTime e = event;
   e.state = sunrise.crossings.state == AltitudeWindowState::AboveAllWindow ? EventState::Above : EventState::AllNight;
   return e;
 }

@@ -9,7 +9,8 @@
 
 // Every crossing of the altitude (radians) by the body whose altitude
 // (radians) at a Julian day of UT altitudeAt gives, within the UT day that
-// begins at dayStart (Julian day of 0h).
+// begins at dayStart (Julian day of 0h). Any function that grows with the
+// altitude serves as well (its sine, say), with the altitude given in it.
 struct DayCrossings {
   double dayStart = 0.0;
   AltitudeCrossings crossings;
@@ -18,11 +19,11 @@ DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, doubl
 
 // The day's risings (settings) as an event: their UT hours; or Above, Below
 // when the body never crosses; or None when it crosses only the other way.
-DayEvent risingEvent(const DayCrossings& crossings);
-DayEvent settingEvent(const DayCrossings& crossings);
+EventTime risingEvent(const DayCrossings& crossings);
+EventTime settingEvent(const DayCrossings& crossings);
 
 // A twilight event from the crossings of its own altitude, given the Sun's
 // rising and setting of the same day: a Sun that stays above the twilight's
 // altitude all day makes twilight all night if it sets, and is Above if it
 // does not.
-DayEvent twilightEvent(const DayEvent& event, const DayCrossings& sunrise);
+EventTime twilightEvent(const EventTime& event, const DayCrossings& sunrise);

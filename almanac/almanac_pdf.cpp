@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <memory>
@@ -40,7 +41,7 @@ struct Setter {
   double line() const { return size * kLeading; }
 
   // Draws the block with its top left corner at (x, y); returns its height.
-  double draw(const TextBlock& b, double x, double y, bool boldFirstRows = true) const {
+  double draw(const TextBlock& b, double x, double y) const {
     double top = y;
     int row = 0;
     for (const std::string& text : b.lines) {
@@ -52,7 +53,7 @@ struct Setter {
         cairo_stroke(cr);
         y += line() * 0.5;
       } else {
-        const bool bold = boldFirstRows && row < 2;
+        const bool bold = row < b.headingRows;
         cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, size);
@@ -88,7 +89,19 @@ void drawPage(cairo_t* cr, const PageBlocks& b) {
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   const double x = kMargin;
   double y = kMargin;
-  y += s.draw(b.heading, x, y, false);
+  // The heading's title centred over the page, its legend below at the left.
+  TextBlock title;
+  title.headingRows = b.heading.headingRows;
+  std::string text = b.heading.lines.front();
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  title.lines.push_back(text);
+  title.width = displayWidth(text);
+  y += s.draw(title, x + (columns - title.width) * 0.5 * s.column(), y);
+  TextBlock legend = b.heading;
+  legend.lines.erase(legend.lines.begin());
+  legend.headingRows = 0;
+  y += s.draw(legend, x, y);
   s.rule(x, x + width, y + s.line() * 0.5, 0.8);
   y += s.line();
   const double planetsHeight = s.draw(b.planets, x, y);
@@ -130,4 +143,9 @@ std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLangu
     throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
   }
   return document;
+}
+
+void releaseAlmanacPdfCaches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }

@@ -13,3 +13,8 @@
 
 // The whole PDF document. Raises std::runtime_error when cairo fails.
 std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLanguage language);
+
+// Gives back what cairo and fontconfig keep for the whole run (font caches),
+// so that a leak check at the end of the run sees none of it. Only when no
+// PDF is being made; a later one starts them afresh.
+void releaseAlmanacPdfCaches();

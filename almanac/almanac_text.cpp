@@ -41,6 +41,7 @@ struct Words {
   const char* eventBottom[kAlmanacEventCount];
   const char* legend1;
   const char* legend2;
+  const char* legend3;
 };
 
 const Words kEnglish = {
@@ -77,6 +78,8 @@ const Words kEnglish = {
     "hhmm UT.  \u25a1\u25a1\u25a1\u25a1 above the horizon all day  \u25a0\u25a0\u25a0\u25a0 below all day  "
     "//// twilight all night",
     "---- no such event this day (it falls on the day before or after)",
+    "Eqn. of time: apparent minus mean time (negative: the Sun passes the meridian after 12h). Age and phase "
+    "at 12h.",
 };
 
 const Words kFrench = {
@@ -86,7 +89,7 @@ const Words kFrench = {
     "Heures en TU. Angles en degr\u00e9s et minutes ; v, d, PH et DM en minutes d'arc. Ph\u00e9nom\u00e8nes au "
     "m\u00e9ridien de Greenwich.",
     "TU",
-    "POINT VERNAL",
+    "B\u00c9LIER",
     {"V\u00c9NUS", "MARS", "JUPITER", "SATURNE"},
     "AHvo",
     "D\u00e9c",
@@ -113,6 +116,8 @@ const Words kFrench = {
     "hhmm TU.  \u25a1\u25a1\u25a1\u25a1 au-dessus de l'horizon tout le jour  \u25a0\u25a0\u25a0\u25a0 au-dessous "
     "tout le jour  //// cr\u00e9puscule toute la nuit",
     "---- pas de ph\u00e9nom\u00e8ne ce jour (il tombe la veille ou le lendemain)",
+    "\u00c9quation du temps : temps vrai moins temps moyen (n\u00e9gative : le Soleil passe au m\u00e9ridien "
+    "apr\u00e8s 12h). \u00c2ge et phase \u00e0 12h.",
 };
 
 const Words& wordsFor(AlmanacLanguage language) { return language == AlmanacLanguage::French ? kFrench : kEnglish; }
@@ -220,7 +225,7 @@ TextBlock starsBlock(const AlmanacPage& page, const Words& w) {
 TextBlock sunMoonBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
   b.width = 6 + 2 + 17 + 2 + 8 + 1 + 4 + 1 + 8 + 1 + 4 + 1 + 4;
-  b.lines.push_back(padRight(w.ut, 6) + "  " + centre(w.sun, 17) + "  " + centre(w.moon, 34));
+  b.lines.push_back(padRight(w.ut, 6) + "  " + centre(w.sun, 17) + "  " + centre(w.moon, 32));
   b.lines.push_back(std::string(6, ' ') + "  " + padLeft(w.gha, 6) + "    " + padLeft(w.dec, 5) + "  " + "  " +
                     padLeft(w.gha, 6) + "  " + padLeft(w.v, 3) + "    " + padLeft(w.dec, 5) + "  " +
                     padLeft(w.d, 3) + "  " + padLeft(w.hp, 3));
@@ -282,7 +287,7 @@ std::string latitudeLabel(double latitude) {
   return text;
 }
 
-std::string eventCell(const DayEvent& e) {
+std::string eventCell(const EventTime& e) {
   switch (e.state) {
     case EventState::Times: return formatClock(e.hours.front(), false);
     case EventState::Above: return "\u25a1\u25a1\u25a1\u25a1";
@@ -295,6 +300,7 @@ std::string eventCell(const DayEvent& e) {
 
 TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
+  b.headingRows = 3;
   constexpr int kDayWidth = kAlmanacEventCount * 5 - 1;
   b.width = 4 + 3 * (2 + kDayWidth);
   std::string top = std::string(4, ' ');
@@ -320,19 +326,21 @@ TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
     std::string line = latitudeLabel(kStandardLatitudes[row]);
     for (const AlmanacDay& day : page.days) {
       line += " ";
-      for (const DayEvent& e : day.events[row].events) line += " " + eventCell(e);
+      for (const EventTime& e : day.events[row].events) line += " " + eventCell(e);
     }
     b.lines.push_back(line);
   }
   b.lines.emplace_back();
   b.lines.push_back(w.legend1);
   b.lines.push_back(w.legend2);
+  b.lines.push_back(w.legend3);
   return b;
 }
 
 TextBlock headingBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
   b.width = kAlmanacPageWidth;
+  b.headingRows = 1;
   std::string dates;
   std::string weekdays;
   const AlmanacDay* previous = nullptr;
@@ -416,12 +424,13 @@ PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language) {
 std::string formatTextPage(const AlmanacPage& page, AlmanacLanguage language) {
   const PageBlocks b = formatPageBlocks(page, language);
   std::string out;
-  for (const std::string& line : b.heading.lines) out += line + "\n";
+  const TextBlock none;
+  appendSideBySide(out, b.heading, none);
   out += "\n";
   appendSideBySide(out, b.planets, b.stars);
   out += "\n";
   appendSideBySide(out, b.sunMoon, b.daily);
   out += "\n";
-  for (const std::string& line : b.events.lines) out += line + "\n";
+  appendSideBySide(out, b.events, none);
   return out;
 }

@@ -18,6 +18,7 @@ inline constexpr int kAlmanacPageWidth = 132;
 struct TextBlock {
   std::vector<std::string> lines;
   int width = 0;
+  int headingRows = 2;  // the first rows, the column titles
 };
 
 struct PageBlocks {

@@ -15,6 +15,7 @@
 #include "core/delta_t.h"
 #include "core/failure.h"
 #include "engine/fix_from_sights.h"
+#include "engine/star_files.h"
 #include "platform/datafiles.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "platform/datafiles.h"
 
 namespace {

@@ -77,15 +77,14 @@ PhysicalLibration computePhysicalLibration(double T, double node, double D, doub
   return result;
 }
 
-void computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalPosition& sun,
+MoonPhysicalEphemeris computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalPosition& sun,
                                   double& obliquity, double deltaPsi, double deltaEpsilon) {
   using std::cos;
   using std::sin;
   constexpr double I = kLunarEquatorInclination;
 
-  computeMoonArguments(T);
-  const MoonArguments& a = engine.moonArguments;
-  const double node = state.moonNodeLongitude;
+  const MoonArguments a = computeMoonArguments(T);
+  const double node = a.node;
   const double beta = moon.latitude;
 
   // Optical libration, from the geometric longitude.
@@ -142,7 +141,7 @@ void computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalP
   const double chi = reduceAngle(arcTangent2(cos(delta0) * sin(alpha0 - alpha),
                                              sin(delta0) * cos(delta) - cos(delta0) * sin(delta) * cos(alpha0 - alpha)));
 
-  MoonPhysicalEphemeris& e = state.moonPhysicalEphemeris;
+  MoonPhysicalEphemeris e;
   e.librationLongitude = static_cast<float>(lTotal);
   e.librationLatitude = static_cast<float>(bTotal);
   e.opticalLibrationLongitude = static_cast<float>(lOptical);
@@ -153,4 +152,5 @@ void computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalP
   e.phaseAngle = i;
   e.fractionIlluminated = static_cast<float>(k);
   e.brightLimbAngle = static_cast<float>(chi);
+  return e;
 }

@@ -3,7 +3,7 @@
 // illuminated fraction and the position angle of the bright limb.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Physical libration sums rho, sigma, tau, radians (single precision).
 struct PhysicalLibration {
@@ -12,14 +12,13 @@ struct PhysicalLibration {
   float tau = 0.0f;
 };
 
-// Fills state.moonPhysicalEphemeris for T Julian centuries from J2000.0 from
+// The physical ephemeris at T Julian centuries from J2000.0 (TT) from
 // the Moon's geometric place moon (radians, km), the Sun's geometric
 // geocentric place sun (radians, AU), the mean obliquity and the nutation
 // (radians). In place: moon.longitude becomes the apparent longitude
 // (+ deltaPsi) and obliquity becomes the true obliquity (+ deltaEpsilon), as
-// the Moon ephemeris and its rise-and-set preparation expect. Recomputes the
-// Moon's arguments for T.
-void computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalPosition& sun,
+// the Moon ephemeris and its rise-and-set preparation expect.
+MoonPhysicalEphemeris computeMoonPhysicalEphemeris(double T, MoonPosition& moon, const SphericalPosition& sun,
                                   double& obliquity, double deltaPsi, double deltaEpsilon);
 
 // rho, sigma, tau (radians) from T (Julian centuries) and the Moon's node,

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Phase numbers.
-enum MoonPhase : int16 {
+enum PhaseNumber : int16 {
   kNewMoon = 0,
   kFirstQuarter = 1,
   kFullMoon = 2,

@@ -213,8 +213,7 @@ double polynomialAngle(const double* row, double T) {
 }
 
 template <std::size_t N>
-double sumTerms(const MoonTerm (&terms)[N], bool cosine) {
-  const MoonArguments& a = engine.moonArguments;
+double sumTerms(const MoonTerm (&terms)[N], bool cosine, const MoonArguments& a) {
   double sum = 0.0;
   for (const MoonTerm& t : terms) {
     const double argument = t.d * a.elongation + t.m * a.sunAnomaly + t.mp * a.moonAnomaly +
@@ -229,26 +228,26 @@ double sumTerms(const MoonTerm (&terms)[N], bool cosine) {
 
 }  // namespace
 
-void computeMoonArguments(double T) {
-  MoonArguments& a = engine.moonArguments;
-  state.moonNodeLongitude = polynomialAngle(kNodeRow, T);
+MoonArguments computeMoonArguments(double T) {
+  MoonArguments a;
+  a.node = polynomialAngle(kNodeRow, T);
   a.perigeeLongitude = polynomialAngle(kPerigeeRow, T);
   a.elongation = polynomialAngle(kElongationRow, T);
   a.sunAnomaly = polynomialAngle(kSunAnomalyRow, T);
   a.moonAnomaly = polynomialAngle(kMoonAnomalyRow, T);
   a.argumentOfLatitude = polynomialAngle(kArgumentOfLatitudeRow, T);
   a.eccentricityFactor = 1.0 - T * (0.002516 + 0.0000074 * T);
+  return a;
 }
 
-double sumMoonLongitudeTerms() { return sumTerms(kLongitudeTerms, false); }
-double sumMoonLatitudeTerms() { return sumTerms(kLatitudeTerms, false); }
-double sumMoonDistanceTerms() { return sumTerms(kDistanceTerms, true); }
+double sumMoonLongitudeTerms(const MoonArguments& a) { return sumTerms(kLongitudeTerms, false, a); }
+double sumMoonLatitudeTerms(const MoonArguments& a) { return sumTerms(kLatitudeTerms, false, a); }
+double sumMoonDistanceTerms(const MoonArguments& a) { return sumTerms(kDistanceTerms, true, a); }
 
-MoonPosition computeMoonPosition(double T) {
-  MoonArguments& a = engine.moonArguments;
+MoonPosition computeMoonPosition(double T, MoonArguments* arguments) {
   const double meanLongitude = polynomialAngle(kMeanLongitudeRow, T);
+  MoonArguments a = computeMoonArguments(T);
   a.meanLongitude = meanLongitude;
-  computeMoonArguments(T);
   a.eccentricityFactorSquared = a.eccentricityFactor * a.eccentricityFactor;
 
   // Venus, Jupiter and flattening arguments, held in single precision and
@@ -257,9 +256,9 @@ MoonPosition computeMoonPosition(double T) {
   const double a2 = static_cast<float>(reduceAngle(kRadiansPerDegree * (53.09 + 479264.29 * T)));
   const double a3 = static_cast<float>(reduceAngle(kRadiansPerDegree * (313.45 + 481266.484 * T)));
 
-  double sumL = sumMoonLongitudeTerms();
-  double sumB = sumMoonLatitudeTerms();
-  const double sumR = sumMoonDistanceTerms();
+  double sumL = sumMoonLongitudeTerms(a);
+  double sumB = sumMoonLatitudeTerms(a);
+  const double sumR = sumMoonDistanceTerms(a);
 
   const double F = a.argumentOfLatitude;
   const double Mp = a.moonAnomaly;
@@ -273,5 +272,6 @@ MoonPosition computeMoonPosition(double T) {
   if (p.longitude < 0.0) p.longitude += kTwoPi;
   p.latitude = sumB * kRadiansPerDegree;
   p.distance = sumR + 385000.56;
+  if (arguments) *arguments = a;
   return p;
 }

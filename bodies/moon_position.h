@@ -4,21 +4,19 @@
 // 59, 60 and 46 terms, and eight additive terms.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Longitude (radians; a negative value raised by 2*pi, nothing else reduced),
 // latitude (radians) and distance between the centres (km) at T Julian
-// centuries from J2000.0. Leaves the arguments in engine.moonArguments and
-// the node in state.moonNodeLongitude.
-MoonPosition computeMoonPosition(double T);
+// centuries from J2000.0 (TT). With arguments, also the arguments used.
+MoonPosition computeMoonPosition(double T, MoonArguments* arguments = nullptr);
 
 // Node, perigee, D, M, M', F (radians, 0..2pi) and the eccentricity factor E
-// at T Julian centuries; writes engine.moonArguments (not L', not E*E) and
-// state.moonNodeLongitude.
-void computeMoonArguments(double T);
+// at T Julian centuries (not L', not E*E).
+MoonArguments computeMoonArguments(double T);
 
-// The three series over the arguments left in engine.moonArguments
-// (D, M, M', F, E, E*E): longitude and latitude in degrees, distance in km.
-double sumMoonLongitudeTerms();
-double sumMoonLatitudeTerms();
-double sumMoonDistanceTerms();
+// The three series over the arguments (D, M, M', F, E, E*E): longitude and
+// latitude in degrees, distance in km.
+double sumMoonLongitudeTerms(const MoonArguments& a);
+double sumMoonLatitudeTerms(const MoonArguments& a);
+double sumMoonDistanceTerms(const MoonArguments& a);

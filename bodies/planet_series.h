@@ -11,7 +11,7 @@
 // for R), phase B (rad), frequency C (rad per Julian millennium), each a
 // little-endian IEEE double. A body's 18 series lie one after the other.
 //
-// Failures raised by loadPlanetSeries (through raiseFailure, so the shell's
+// Failures raised by decodePlanetSeries (through raiseFailure, so the shell's
 // handler reports them):
 //   53 (failure::kFileNotFound)    SDATA6.DAT or SDATA5.DAT is missing;
 //   63 (failure::kBadRecordNumber) a file is not what its format says:
@@ -19,24 +19,25 @@
 //        count, a first term record below 1 or past the end of SDATA5.DAT (a
 //        short SDATA5.DAT), a series that does not start where the one
 //        before it ends, or a body of more than 1725 terms.
-// After a failure the body's series are empty (all counts 0) and seriesTerms
-// is all zero, so an evaluation gives L = B = R = 0; nothing reads outside
-// the files or the tables.
+// Nothing reads outside the files' bytes. The files are found and read by
+// the engine (engine/planet_files.h); this part only decodes and evaluates.
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Largest number of terms of one body held in memory.
 constexpr int kMaxSeriesTerms = 1725;
 
-// Coordinates of the series, as numbered in seriesIndex.
+// Coordinates of the series, as numbered in the index.
 enum SeriesCoordinate : int { kSeriesLongitude = 1, kSeriesLatitude = 2, kSeriesRadius = 3 };
 constexpr int kSeriesPowers = 6;  // tau^0 .. tau^5
 
-// One index record. In memory, after the body is loaded, firstTerm is the
-// position of the series in seriesTerms (from 1).
+// One index record. Once the body is decoded, firstTerm is the position of
+// the series in the body's terms (from 1).
 struct SeriesIndexRecord {
   int16 firstTerm = 0;
   int16 termCount = 0;
@@ -49,35 +50,30 @@ struct SeriesTerm {
   double frequency = 0.0;  // rad per Julian millennium
 };
 
-// seriesIndex[body][coordinate][power], body 0..8, coordinate 1..3 (entry 0
-// unused), power 0..5.
-using SeriesIndexTable = std::array<std::array<std::array<SeriesIndexRecord, kSeriesPowers>, 4>, 9>;
-extern SeriesIndexTable seriesIndex;
-// The terms of the body loaded last, positions 1..kMaxSeriesTerms (position 0
-// stays empty).
-extern std::array<SeriesTerm, kMaxSeriesTerms + 1> seriesTerms;
-// The last evaluated L, B, R.
-extern SphericalPosition heliocentricResult;
+// index[coordinate][power], coordinate 1..3 (entry 0 unused), power 0..5.
+using BodySeriesIndex = std::array<std::array<SeriesIndexRecord, kSeriesPowers>, 4>;
 
-// Brings the series of one body into memory, replacing the previous body's:
-// clears seriesTerms, then for a body 1..8 reads its 18 index records from
-// SDATA6.DAT and its terms from SDATA5.DAT. Other bodies load nothing and
-// read no file. Failures as listed above.
-void loadPlanetSeries(int16 body);
+// The decoded series of one body: its index and its terms at positions
+// 1..terms.size()-1 (position 0 stays empty).
+struct PlanetSeries {
+  int16 body = 0;
+  BodySeriesIndex index{};
+  std::vector<SeriesTerm> terms = std::vector<SeriesTerm>(1);
+};
 
-// The files are read through the data-file lookup (current directory, then
-// the data directory) and kept in memory: a load reads a file again only when
-// its path, size or modification time differs from the copy's.
-// rereadPlanetSeriesFiles drops the copies, so that the next load reads both
-// files whatever their times (for a file rewritten within one clock tick).
-void rereadPlanetSeriesFiles();
+// True for the bodies the files hold (1..8).
+bool hasPlanetSeries(int16 body);
+
+// Decodes the 18 index records of the body (1..8) from the contents of
+// SDATA6.DAT and its terms from those of SDATA5.DAT. Failures as listed
+// above; a body outside 1..8 gives empty series.
+PlanetSeries decodePlanetSeries(int16 body, std::string_view indexFile, std::string_view termFile);
 
 // Heliocentric ecliptic longitude (0..2pi rad), latitude (rad) and radius
 // vector (AU), mean ecliptic and equinox of date, at T Julian centuries from
-// J2000.0 (TD), from the series loaded last: each coordinate is
-// sum over powers j of tau^j * sum of A cos(B + C tau), tau = T / 10.
-// Bodies outside 0..8 give 0, 0, 0. Also left in heliocentricResult.
-SphericalPosition computeHeliocentricPosition(int16 body, double T);
+// J2000.0 (TT): each coordinate is sum over powers j of tau^j * sum of
+// A cos(B + C tau), tau = T / 10, the terms summed in file order.
+SphericalPosition evaluatePlanetSeries(const PlanetSeries& series, double T);
 
 // Illuminated fraction k of the disc from the body-Sun distance r, the
 // Earth-Sun distance R and the Earth-body distance delta (all AU):

@@ -5,7 +5,7 @@
 // 2099; outside them it is not evaluated.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // The years the series covers (whole years, both included).
 constexpr int kPlutoFirstYear = 1885;

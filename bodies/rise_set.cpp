@@ -6,7 +6,6 @@
 #include "bodies/altitude_crossings.h"
 #include "bodies/moon_ephemeris.h"
 #include "bodies/moon_position.h"
-#include "bodies/planet_series.h"
 #include "core/angles.h"
 #include "core/frames.h"
 #include "core/sidereal_time.h"
@@ -18,26 +17,6 @@ constexpr double kSiderealRotationPerDay = 6.300388092591991;
 constexpr double kConvergenceLimit = 0.0001;  // day
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDaysPerCentury = 36525.0;
-constexpr int16 kEarth = 2;
-constexpr int16 kSaturn = 5;
-constexpr int16 kMercury = 6;
-
-// Saturn and the bodies beyond it (and the catalogue stars, index 99) move
-// too little in a day to change their rising by much: their place at the
-// instant serves for the three days. Mercury, which moves up to two degrees
-// a day, is tabulated from its series as the inner planets are.
-bool heldFixedOverTheDays(int16 body) { return body >= kSaturn && body != kMercury; }
-
-// Dynamical time of the base instant, which the tabulation uses.
-double dynamicalBase(double baseInstant) {
-  return baseInstant + state.deltaT / (kSecondsPerDay * kDaysPerCentury);
-}
-
-void storeEquatorial(int entry, double lambda, double beta, double obliquity) {
-  const EquatorialPosition p = eclipticToEquatorial(lambda, beta, obliquity);
-  engine.rightAscensionWork[entry] = p.rightAscension;
-  engine.declinationWork[entry] = p.declination;
-}
 
 struct Tables {
   const std::array<double, 4>& alpha;
@@ -119,9 +98,15 @@ DayRisingsAndSettings risingsAndSettings(const std::function<double(double)>& al
   for (const AltitudeCrossing& c : found.crossings) {
     const auto time = static_cast<float>(kTwoPi * c.instant);
     if (c.direction == CrossingDirection::Rising) {
-      if (day.riseCount < 2) day.rise[static_cast<std::size_t>(day.riseCount++)] = time;
+      if (day.riseCount < 2) {
+        day.riseDays[static_cast<std::size_t>(day.riseCount)] = c.instant;
+        day.rise[static_cast<std::size_t>(day.riseCount++)] = time;
+      }
     } else {
-      if (day.setCount < 2) day.set[static_cast<std::size_t>(day.setCount++)] = time;
+      if (day.setCount < 2) {
+        day.setDays[static_cast<std::size_t>(day.setCount)] = c.instant;
+        day.set[static_cast<std::size_t>(day.setCount++)] = time;
+      }
     }
   }
   return day;
@@ -139,21 +124,15 @@ DayRisingsAndSettings findMoonRisingsAndSettings(double baseInstant, double delt
     return altitudeOfPlace(q.rightAscension, q.declination, m, longitude, latitude, theta0) -
            kMoonParallaxFactor * computeMoonParallax(p.distance);
   };
-  // The Moon's position leaves its arguments behind; the search leaves them
-  // as they were.
-  const MoonArguments arguments = engine.moonArguments;
-  const double node = state.moonNodeLongitude;
-  DayRisingsAndSettings day = risingsAndSettings(altitudeAt, heightOffset);
-  engine.moonArguments = arguments;
-  state.moonNodeLongitude = node;
-  return day;
+  return risingsAndSettings(altitudeAt, heightOffset);
 }
 
 DayRisingsAndSettings findRisingsAndSettingsFromTables(const std::array<double, 4>& alpha,
                                                        const std::array<double, 4>& delta, double h0,
-                                                       double longitude, double latitude) {
-  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
-  const double deltaTDays = state.deltaT / kSecondsPerDay;
+                                                       double longitude, double latitude, double baseInstant,
+                                                       double deltaT) {
+  const double theta0 = computeMeanSiderealTime(baseInstant);
+  const double deltaTDays = deltaT / kSecondsPerDay;
   std::array<double, 4> a = alpha;
   a[1] = a[2] + reduceAngleSigned(a[1] - a[2]);
   a[3] = a[2] + reduceAngleSigned(a[3] - a[2]);
@@ -165,32 +144,6 @@ DayRisingsAndSettings findRisingsAndSettingsFromTables(const std::array<double, 
   return risingsAndSettings(altitudeAt, h0);
 }
 
-void storeRisingsAndSettings(const DayRisingsAndSettings& day, bool moon) {
-  const bool crosses = day.status == kRisesAndSets;
-  const float noTime = 0.0f;
-  if (moon) {
-    state.moonRiseSetStatus = day.status;
-    state.moonNoRiseThisDay = crosses && day.riseCount == 0;
-    state.moonNoSetThisDay = crosses && day.setCount == 0;
-    state.moonTwoRisesThisDay = day.riseCount > 1;
-    state.moonTwoSetsThisDay = day.setCount > 1;
-    if (day.riseCount > 0) state.moonRiseTime = day.rise[0];
-    if (day.setCount > 0) state.moonSetTime = day.set[0];
-    state.moonSecondRiseTime = day.riseCount > 1 ? day.rise[1] : noTime;
-    state.moonSecondSetTime = day.setCount > 1 ? day.set[1] : noTime;
-  } else {
-    state.riseSetStatus = day.status;
-    state.noRiseThisDay = crosses && day.riseCount == 0;
-    state.noSetThisDay = crosses && day.setCount == 0;
-    state.twoRisesThisDay = day.riseCount > 1;
-    state.twoSetsThisDay = day.setCount > 1;
-    if (day.riseCount > 0) state.riseTime = day.rise[0];
-    if (day.setCount > 0) state.setTime = day.set[0];
-    state.secondRiseTime = day.riseCount > 1 ? day.rise[1] : noTime;
-    state.secondSetTime = day.setCount > 1 ? day.set[1] : noTime;
-  }
-}
-
 double computeRiseSetBaseInstant(double T0h, double timeZone) {
   const double zoneDays = timeZone / 24.0;
   // The local midnight that begins the entered date: 0 h UT of the date less
@@ -200,80 +153,16 @@ double computeRiseSetBaseInstant(double T0h, double timeZone) {
   return (std::floor(kDaysPerCentury * T0h + 0.5001) - zoneDays - 0.5) / kDaysPerCentury;
 }
 
-void prepareMoonRiseSet(double T0h, double obliquity, double h0) {
-  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
-  const double uT = dynamicalBase(state.julianCenturies);
-  for (int c = 1; c <= 3; ++c) {
-    const MoonPosition p = computeMoonPosition(uT + (c - 2) / kDaysPerCentury);
-    storeEquatorial(c, p.longitude, p.latitude, obliquity);
-  }
-  state.moonRiseSetStatus = kMoonMark;
-  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
-                                                 state.observerLongitude, state.observerLatitude,
-                                                 state.moonRiseSetStatus);
-  state.moonRiseTime = r.rise;
-  state.moonTransitTime = r.transit;
-  state.moonSetTime = r.set;
-  // The rising and setting from the Moon's own place at every step of the
-  // search: the three-point method is minutes to hours off where the Moon
-  // grazes the horizon (near circumpolar declinations, latitudes 60 to 72
-  // degrees), and misses the days with two.
-  storeRisingsAndSettings(findMoonRisingsAndSettings(state.julianCenturies, state.deltaT, obliquity,
-                                                     h0 - kMoonParallaxFactor * state.moonParallax,
-                                                     state.observerLongitude, state.observerLatitude),
-                          true);
-}
-
-void prepareBodyRiseSet(double T0h, double obliquity, double h0) {
-  state.julianCenturies = computeRiseSetBaseInstant(T0h, state.timeZone);
-  const double uT = dynamicalBase(state.julianCenturies);
-  const int16 body = state.bodyIndex;
-  if (heldFixedOverTheDays(body)) {
-    engine.rightAscensionWork[1] = engine.rightAscensionWork[3] = engine.rightAscensionWork[2];
-    engine.declinationWork[1] = engine.declinationWork[3] = engine.declinationWork[2];
-  } else {
-    for (int c = 1; c <= 3; ++c) {
-      const double Tc = uT + (c - 2) / kDaysPerCentury;
-      // For the Sun the body stays at the origin and the Earth's series are
-      // still those the driver loaded last.
-      if (body != 0) {
-        loadPlanetSeries(body);
-        engine.bodyHeliocentric = computeHeliocentricPosition(body, Tc);
-        loadPlanetSeries(kEarth);
-      } else {
-        engine.bodyHeliocentric = SphericalPosition{};
-      }
-      const SphericalPosition earth = computeHeliocentricPosition(kEarth, Tc);
-      const SphericalPosition g = heliocentricToGeocentric(engine.bodyHeliocentric, earth);
-      storeEquatorial(c, g.longitude, g.latitude, obliquity);
-    }
-  }
-  state.riseSetStatus = kRisesAndSets;
-  const RiseTransitSet r = computeRiseTransitSet(engine.rightAscensionWork, engine.declinationWork, h0,
-                                                 state.observerLongitude, state.observerLatitude,
-                                                 state.riseSetStatus);
-  state.riseTime = r.rise;
-  state.transitTime = r.transit;
-  state.setTime = r.set;
-  // The rising and setting by the crossing search over the same three-day
-  // places, which finds the days near the polar circles where the body only
-  // just rises or sets, and the days with two.
-  storeRisingsAndSettings(findRisingsAndSettingsFromTables(engine.rightAscensionWork, engine.declinationWork, h0,
-                                                           state.observerLongitude, state.observerLatitude),
-                          false);
-}
-
-RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
-                                     double longitude, double latitude, int16& status) {
+RiseSetTimes searchRiseTransitSet(std::array<double, 4>& alpha, std::array<double, 4>& delta, double h0,
+                                  double longitude, double latitude, double baseT, double deltaT) {
   alpha[1] = alpha[2] + reduceAngleSigned(alpha[1] - alpha[2]);
   alpha[3] = alpha[2] + reduceAngleSigned(alpha[3] - alpha[2]);
-  const bool moon = status == kMoonMark;
   int16 result = kRisesAndSets;
-  const double deltaTDays = state.deltaT / kSecondsPerDay;
+  const double deltaTDays = deltaT / kSecondsPerDay;
 
   const double cosH0 = (std::sin(h0) - std::sin(latitude) * std::sin(delta[2])) /
                        (std::cos(delta[2]) * std::cos(latitude));
-  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  const double theta0 = computeMeanSiderealTime(baseT);
   double m0 = (alpha[2] + longitude - theta0) / kTwoPi;
   // The sum of a right ascension, a longitude of either sign and a sidereal
   // time spans three turns, so one added day is not always enough: east of
@@ -299,7 +188,7 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
   if (m2 > 1.0) m2 -= 1.0;
 
   const Tables tables{alpha, delta};
-  RiseTransitSet r;
+  RiseSetTimes r;
   m0 = correctTime(m0, true, tables, h0, longitude, latitude, theta0, deltaTDays);
   // A transit corrected off the day is the neighbouring day's: the Moon
   // misses one a month.
@@ -313,22 +202,10 @@ RiseTransitSet computeRiseTransitSet(std::array<double, 4>& alpha, std::array<do
     m2 = wrapIntoDay(m2);
   }
 
-  status = result;
-  if (moon) {
-    state.moonRiseSetStatus = result;
-    state.moonNoRiseThisDay = r.noRise;
-    state.moonNoSetThisDay = r.noSet;
-    state.moonNoTransitThisDay = r.noTransit;
-    state.moonTwoRisesThisDay = false;
-    state.moonTwoSetsThisDay = false;
-  } else {
-    state.riseSetStatus = result;
-    state.noRiseThisDay = r.noRise;
-    state.noSetThisDay = r.noSet;
-    state.noTransitThisDay = r.noTransit;
-    state.twoRisesThisDay = false;
-    state.twoSetsThisDay = false;
-  }
+  r.status = result;
+  r.riseDays = m1;
+  r.transitDays = m0;
+  r.setDays = m2;
   r.rise = static_cast<float>(kTwoPi * m1);
   r.transit = static_cast<float>(kTwoPi * m0);
   r.set = static_cast<float>(kTwoPi * m2);

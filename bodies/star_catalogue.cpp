@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/angles.h"
-#include "platform/datafiles.h"
 
 namespace {
 
@@ -104,16 +103,6 @@ std::vector<ConstellationListEntry> decodeConstellationList(std::string_view con
                                                    kConstellationAbbreviationLength, kConstellationNameLength);
 }
 
-std::vector<StarRecord> readStarFile(const std::string& name) { return decodeStarRecords(readDataFile(name)); }
-
-std::vector<NavigationListEntry> readNavigationList() {
-  return decodeNavigationList(readDataFile(kNavigationListFile));
-}
-
-std::vector<ConstellationListEntry> readConstellationList() {
-  return decodeConstellationList(readDataFile(kConstellationListFile));
-}
-
 std::optional<StarRecord> findStarRecord(const std::vector<StarRecord>& records, std::string_view name) {
   for (const StarRecord& record : records) {
     if (record.name == name) return record;
@@ -131,27 +120,4 @@ void collectConstellationStarNames(const std::vector<StarRecord>& records, std::
       names.push_back(record.name);
     }
   }
-}
-
-NavigationStarLookup findNavigationStar(std::string_view name) {
-  NavigationStarLookup lookup;
-  lookup.record = findStarRecord(readStarFile(kNavigationStarFile), name);
-  lookup.inNavigationFile = lookup.record.has_value();
-  if (!lookup.record) lookup.record = findCatalogueStar(name);
-  return lookup;
-}
-
-std::optional<StarRecord> findCatalogueStar(std::string_view name) {
-  for (int part = 1; part <= kCatalogueParts; ++part) {
-    if (auto record = findStarRecord(readStarFile(catalogueFileName(part)), name)) return record;
-  }
-  return std::nullopt;
-}
-
-std::vector<std::string> listConstellationStars(std::string_view abbreviation) {
-  std::vector<std::string> names;
-  for (int part = 1; part <= kCatalogueParts; ++part) {
-    collectConstellationStarNames(readStarFile(catalogueFileName(part)), abbreviation, kMaxConstellationStars, names);
-  }
-  return names;
 }

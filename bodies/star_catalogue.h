@@ -65,12 +65,6 @@ std::vector<StarRecord> decodeStarRecords(std::string_view contents);
 std::vector<NavigationListEntry> decodeNavigationList(std::string_view contents);
 std::vector<ConstellationListEntry> decodeConstellationList(std::string_view contents);
 
-// The same, read from the data file of that name (failure 53 when it is
-// missing, 75 when it cannot be read).
-std::vector<StarRecord> readStarFile(const std::string& name);
-std::vector<NavigationListEntry> readNavigationList();
-std::vector<ConstellationListEntry> readConstellationList();
-
 // The first record whose 10-character name equals name exactly.
 std::optional<StarRecord> findStarRecord(const std::vector<StarRecord>& records,
                                          std::string_view name);
@@ -81,25 +75,3 @@ std::optional<StarRecord> findStarRecord(const std::vector<StarRecord>& records,
 void collectConstellationStarNames(const std::vector<StarRecord>& records,
                                    std::string_view abbreviation, std::size_t limit,
                                    std::vector<std::string>& names);
-
-// The browser's searches over the files themselves (each file read once per
-// search; failure 53 for a missing file).
-
-inline constexpr std::size_t kMaxConstellationStars = 126;  // the name grid's size
-
-// Where a star of the navigational list was found.
-struct NavigationStarLookup {
-  std::optional<StarRecord> record;  // empty: in no file
-  bool inNavigationFile = false;     // found in SDATA.DAT (the common name applies)
-};
-
-// The star of that exact name in SDATA.DAT, else in SDATA1.DAT, else in
-// SDATA2.DAT.
-NavigationStarLookup findNavigationStar(std::string_view name);
-
-// The star of that exact name in SDATA1.DAT, else in SDATA2.DAT.
-std::optional<StarRecord> findCatalogueStar(std::string_view name);
-
-// The names of the stars of a constellation from SDATA1.DAT, then SDATA2.DAT,
-// at most kMaxConstellationStars.
-std::vector<std::string> listConstellationStars(std::string_view abbreviation);

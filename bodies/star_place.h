@@ -1,8 +1,6 @@
 // Reduction of a catalogue star from its J2000.0 place to the apparent place
-// of the instant, with its altitude and azimuth and its rising and setting.
+// of the instant.
 #pragma once
-
-#include <functional>
 
 #include "bodies/star_catalogue.h"
 
@@ -16,30 +14,17 @@ struct StarPlaces {
   double apparentDeclination = 0.0;
 };
 
-// What the star screen shows: the star reduced last and its places.
-struct StarReduction {
-  StarRecord star;
-  StarPlaces places;
+// The frame the reduction uses: the mean obliquity and the nutation
+// (radians) of the instant, and the centuries the precession rates are taken
+// at (the design: the date's 0 h).
+struct StarFrame {
+  double meanObliquity = 0.0;
+  double nutationInLongitude = 0.0;
+  double nutationInObliquity = 0.0;
+  double precessionRateT = 0.0;
 };
 
 // Proper motion for T Julian centuries from J2000.0 (motions in arcseconds
 // per year of each angle, added as arcseconds over 100 T years), precession
-// over T, nutation and annual aberration with engine.meanObliquity,
-// nutationInLongitude and nutationInObliquity.
-StarPlaces computeStarPlaces(const StarRecord& star, double T);
-
-// The whole reduction for state.julianDay (Universal Time), using the time and
-// frame fields of the last driver run ("StarNew"): sets state.julianCenturies,
-// azimuth, altitude, apparentAltitude (refraction above -0.5667 degrees),
-// engine.standardAltitude, the working places (the apparent place on all
-// three days), state.bodyIndex = 99 and the rise, transit and set results;
-// then runs the star screen hook.
-void reduceStarPlace(const StarRecord& star);
-
-// The last reduction made by reduceStarPlace.
-const StarReduction& lastStarReduction();
-
-// Installs what reduceStarPlace runs to show the star screen (it reads
-// lastStarReduction()); the default does nothing. An empty function restores
-// the default.
-void setStarScreenHook(std::function<void()> hook);
+// over T, nutation and annual aberration in the frame.
+StarPlaces computeStarPlaces(const StarRecord& star, double T, const StarFrame& frame);

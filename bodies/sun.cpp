@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-#include "bodies/planet_series.h"
 #include "core/angles.h"
 
 namespace {
-
-constexpr int16 kEarth = 2;
 
 // The Sun's mean elements for the aberration, T in Julian centuries: offsets
 // in radians, rates in degrees.
@@ -31,8 +28,7 @@ constexpr double kNodeRateTimesEpoch = 58389.54730823637;               // rate 
 }  // namespace
 
 // The Earth's heliocentric place from its series, turned half a turn.
-SphericalPosition computeSunFromEarth(double T) {
-  const SphericalPosition earth = computeHeliocentricPosition(kEarth, T);
+SphericalPosition computeSunFromEarth(const SphericalPosition& earth) {
   SphericalPosition sun;
   sun.longitude = reduceAngle(earth.longitude + kPi);
   sun.latitude = -earth.latitude;
@@ -40,9 +36,13 @@ SphericalPosition computeSunFromEarth(double T) {
   return sun;
 }
 
+double computeSunMeanLongitude(double T) {
+  return reduceAngle((280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
+}
+
 // Annual aberration with the e-terms, from a low-precision Sun: mean
 // longitude (held in single precision) plus the equation of the centre.
-void applyAnnualAberration(double T, double epsilon, double& alpha, double& delta) {
+AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta) {
   const double meanLongitude = static_cast<float>(
       kMeanLongitudeOffset + (36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
   const double m = kMeanAnomalyOffset + (35999.05028 * T - 0.0001561 * T * T) * kRadiansPerDegree;
@@ -50,8 +50,6 @@ void applyAnnualAberration(double T, double epsilon, double& alpha, double& delt
   const double perihelion =
       kPerihelionOffset +
       (1.7195269 * T + 0.00045962 * T * T + 4.99e-07 * T * T * T) * kRadiansPerDegree;
-  engine.moonArguments.sunAnomaly = m;
-  state.perihelionLongitude = perihelion;
 
   const double e2 = static_cast<float>(e * e);
   const double centre = e * (2.0 - e2 / 4.0) * std::sin(m) + 1.25 * e2 * std::sin(2.0 * m) +
@@ -69,14 +67,15 @@ void applyAnnualAberration(double T, double epsilon, double& alpha, double& delt
   alpha = alpha - kAberrationConstant * (cosAlpha * cosEpsilon * x + sinAlpha * y) / cosDelta;
   delta = delta - kAberrationConstant * ((sinEpsilon * cosDelta - cosEpsilon * sinAlpha * sinDelta) * x +
                                          cosAlpha * sinDelta * y);
+  return AberrationElements{perihelion, m};
 }
 
 // Meeus's P, B0, L0: the rotation angle since the epoch, the node K of the
 // Sun's equator, and the position of the disc centre on the rotating Sun.
 // theta, K, the sine and cosine of lambda - K, x and y are held in single
 // precision.
-SolarDisc computeSolarDisc(double lambda, double epsilon0, double deltaPsi) {
-  const double jd = state.julianDay;
+SolarDisc computeSolarDisc(double julianDay, double lambda, double epsilon0, double deltaPsi) {
+  const double jd = julianDay;
   const double theta = static_cast<float>((jd * kTwoPi - kRotationEpochTimesTwoPi) / kRotationPeriodDays);
   const double k = static_cast<float>((jd * kNodeRatePerCentury - kNodeRateTimesEpoch) / 36525.0 + kNodeAtEpoch);
   const double sinLambdaK = static_cast<float>(std::sin(lambda - k));

@@ -2,7 +2,7 @@
 // aberration, and the Sun's physical ephemeris (P, B0, L0).
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Position angle of the Sun's axis P, heliographic latitude B0 and longitude
 // L0 of the disc centre, radians.
@@ -13,17 +13,27 @@ struct SolarDisc {
 };
 
 // The Sun's geometric geocentric ecliptic longitude ([0, 2 pi)), latitude
-// (radians) and distance (AU) at T Julian centuries from J2000.0, from the
-// Earth's series, which must be the series loaded last.
-SphericalPosition computeSunFromEarth(double T);
+// (radians) and distance (AU) from the Earth's heliocentric place.
+SphericalPosition computeSunFromEarth(const SphericalPosition& earth);
+
+// What the aberration's low-precision Sun leaves besides the place: the
+// longitude of the Earth's perihelion and the Sun's mean anomaly (radians).
+struct AberrationElements {
+  double perihelionLongitude = 0.0;
+  double sunMeanAnomaly = 0.0;
+};
+
+// The Sun's geometric mean longitude (radians, [0, 2 pi)), mean equinox of
+// date, at T Julian centuries of dynamical time from J2000.0: 280.46646 deg
+// + 36000.76983 deg T + 0.0003032 deg T^2 (Meeus, Astronomical Algorithms,
+// 25.2), the h of harmonic tide work beside the Moon's mean elements.
+double computeSunMeanLongitude(double T);
 
 // Corrects (alpha, delta) in place for the annual aberration at T Julian
-// centuries with the obliquity epsilon (radians). Leaves the longitude of the
-// Earth's perihelion in state.perihelionLongitude and the Sun's mean anomaly in
-// engine.moonArguments.sunAnomaly (radians).
-void applyAnnualAberration(double T, double epsilon, double& alpha, double& delta);
+// centuries with the obliquity epsilon (radians).
+AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta);
 
-// P, B0 and L0 from the Sun's geometric geocentric longitude lambda, the mean
-// obliquity epsilon0 and the nutation in longitude deltaPsi (radians), at
-// state.julianDay.
-SolarDisc computeSolarDisc(double lambda, double epsilon0, double deltaPsi);
+// P, B0 and L0 at the Julian day julianDay (UT) from the Sun's geometric
+// geocentric longitude lambda, the mean obliquity epsilon0 and the nutation
+// in longitude deltaPsi (radians).
+SolarDisc computeSolarDisc(double julianDay, double lambda, double epsilon0, double deltaPsi);

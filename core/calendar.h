@@ -3,7 +3,7 @@
 // steps.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // Julian day (days from -4712 January 1, 12 h) of a date; the day's fraction is
 // the time of day. Dates from 1582 October 5 on count as Gregorian. A year

@@ -2,7 +2,7 @@
 // quadratic curves before and after the table.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 // First year of the table; entry i is for the year kDeltaTFirstYear + 2 i.
 constexpr int kDeltaTFirstYear = 1620;

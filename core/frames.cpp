@@ -104,10 +104,8 @@ double computeRefraction(double h) {
 // Meeus's first-order nutation of a place; near the poles, where tan delta
 // grows without bound, the place goes to the ecliptic with the mean obliquity
 // and comes back with the true one after adding delta psi to its longitude.
-void applyNutationToEquatorial(double& alpha, double& delta) {
-  const double epsilon = engine.meanObliquity;
-  const double deltaPsi = engine.nutationInLongitude;
-  const double deltaEpsilon = engine.nutationInObliquity;
+void applyNutationToEquatorial(double& alpha, double& delta, double epsilon, double deltaPsi,
+                               double deltaEpsilon) {
   if (std::fabs(delta) < kNutationSwitchDeclination) {
     const double sinAlpha = std::sin(alpha);
     const double cosAlpha = std::cos(alpha);
@@ -125,9 +123,9 @@ void applyNutationToEquatorial(double& alpha, double& delta) {
 }
 
 // Rigorous precession with the angles zeta, z, theta (Lieske's rates in
-// arcseconds), the rates taken at the date's 0 h centuries.
-void precessEquatorial(double t, double& alpha, double& delta) {
-  const double T = state.julianCenturies0h;
+// arcseconds), the rates taken at rateT.
+void precessEquatorial(double t, double rateT, double& alpha, double& delta) {
+  const double T = rateT;
   const double rate = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
   const double zeta = (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) *
                       kRadiansPerArcsecond;

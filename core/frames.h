@@ -4,7 +4,7 @@
 // catalogue place. Angles in radians, distances in AU unless stated.
 #pragma once
 
-#include "core/state.h"
+#include "core/types.h"
 
 struct RectangularPosition {
   double x = 0.0;
@@ -64,11 +64,13 @@ void applyTopocentricCorrection(double sinParallax, double theta, double rhoCosP
 // Saemundsson's formula with the zero point moved to the zenith.
 double computeRefraction(double h);
 
-// Adds the nutation (engine.meanObliquity, nutationInLongitude,
-// nutationInObliquity) to a mean place (alpha, delta) in place: to first order
-// below 87 degrees of declination, through the ecliptic from 87 degrees on.
-void applyNutationToEquatorial(double& alpha, double& delta);
+// Adds the nutation (mean obliquity epsilon, deltaPsi, deltaEpsilon) to a
+// mean place (alpha, delta) in place: to first order below 87 degrees of
+// declination, through the ecliptic from 87 degrees on.
+void applyNutationToEquatorial(double& alpha, double& delta, double epsilon, double deltaPsi,
+                               double deltaEpsilon);
 
 // Precesses (alpha, delta) in place over t Julian centuries, the rates taken
-// at state.julianCenturies0h. Result alpha in [0, 2 pi).
-void precessEquatorial(double t, double& alpha, double& delta);
+// at rateT Julian centuries (the design: the date's 0 h). Result alpha in
+// [0, 2 pi).
+void precessEquatorial(double t, double rateT, double& alpha, double& delta);

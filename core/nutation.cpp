@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "core/state.h"
 
 namespace {
 
@@ -125,9 +124,6 @@ Nutation computeNutation(double T) {
   const double mp = argument[2];
   const double f = argument[3];
   const double d = argument[4];
-  state.moonNodeLongitude = omega;
-  engine.moonArguments.argumentOfLatitude = f;
-  engine.moonArguments.elongation = d;
 
   double sumPsi = 0.0;
   double sumEpsilon = 0.0;
@@ -139,5 +135,8 @@ Nutation computeNutation(double T) {
   Nutation n;
   n.inLongitude = sumPsi * kRadiansPerArcsecond;
   n.inObliquity = sumEpsilon * kRadiansPerArcsecond;
+  n.moonNode = omega;
+  n.argumentOfLatitude = f;
+  n.elongation = d;
   return n;
 }

@@ -6,12 +6,16 @@
 struct Nutation {
   double inLongitude = 0.0;   // delta psi
   double inObliquity = 0.0;   // delta epsilon
+  // Three of the fundamental arguments the series uses, radians, not
+  // reduced: the Moon's node Omega, its argument of latitude F and its mean
+  // elongation D.
+  double moonNode = 0.0;
+  double argumentOfLatitude = 0.0;
+  double elongation = 0.0;
 };
 
 // Mean obliquity epsilon0 in radians at T Julian centuries from J2000.0.
 double computeMeanObliquity(double T);
 
-// Nutation at T Julian centuries from J2000.0. Leaves the Moon's node Omega in
-// state.moonNodeLongitude and F and D in engine.moonArguments
-// (argumentOfLatitude, elongation), radians, not reduced.
+// Nutation at T Julian centuries from J2000.0 (TT).
 Nutation computeNutation(double T);

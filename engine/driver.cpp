@@ -3,42 +3,27 @@
 #include <cmath>
 #include <utility>
 
-#include "bodies/moon_ephemeris.h"
-#include "bodies/planet_series.h"
-#include "bodies/pluto.h"
-#include "bodies/rise_set.h"
+#include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
-#include "core/nutation.h"
-#include "core/sidereal_time.h"
-#include "core/state.h"
-#include "bodies/sun.h"
+#include "engine/place_chain.h"
+#include "engine/star_reduction.h"
+#include "engine/state.h"
 
 namespace {
 
 constexpr int16 kSun = 0;
-constexpr int16 kEarth = 2;
-constexpr int16 kPluto = 9;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
-// Light time for 1 AU (499.005 s) in Julian centuries.
-constexpr double kLightTimePerAu = 1.5812507323750856e-07;
-// Equatorial horizontal parallax at 1 AU (8.794"), radians.
-constexpr double kParallaxAtOneAu = 4.26345151167726e-05;
+constexpr int16 kStarBodyIndex = 99;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
 std::function<void()> planetScreenHook;
-
-// The body's heliocentric place at T (centuries, TD), mean ecliptic and
-// equinox of date: Pluto from its own series, the others from the data
-// files (loaded here, so that the Earth has to be loaded again after it).
-SphericalPosition bodyHeliocentricAt(int16 body, double T) {
-  if (body == kPluto) return computePlutoHeliocentric(T);
-  loadPlanetSeries(body);
-  return computeHeliocentricPosition(body, T);
-}
+std::function<void()> starScreenHook;
+StarReduction lastReduction;
 
 void copyTo(const SphericalPosition& p, double& longitude, double& latitude, double& distance) {
   longitude = p.longitude;
@@ -46,122 +31,242 @@ void copyTo(const SphericalPosition& p, double& longitude, double& latitude, dou
   distance = p.distance;
 }
 
+// The design's azimuth is counted from the south; the topocentric place
+// gives it again exactly.
+void fillHorizon(double alpha, double delta, double theta) {
+  const HorizontalPosition h = equatorialToHorizontal(alpha, delta, theta, state.observerLatitude);
+  state.azimuth = h.azimuth;
+  state.altitude = h.altitude;
+}
+
+void fillFrame(const Frame& frame) {
+  engine.meanObliquity = frame.meanObliquity;
+  engine.nutationInLongitude = frame.nutation.inLongitude;
+  engine.nutationInObliquity = frame.nutation.inObliquity;
+  state.greenwichSiderealTime = frame.greenwichSiderealTime;
+  engine.localSiderealTime = frame.localSiderealTime;
+  engine.observerRhoCosPhi = frame.rhoCosPhi;
+  engine.observerRhoSinPhi = frame.rhoSinPhi;
+  state.moonNodeLongitude = frame.nutation.moonNode;
+}
+
+// The Moon's fields from its place, its arguments, its physical ephemeris
+// and its events.
+void fillMoon(const Frame& frame, const Place& m, const MoonArguments& arguments,
+              const MoonPhysicalAndSun& physical, const RiseTransitSet& events) {
+  state.bodyDistance = physical.sun.distance;
+  state.moonPerigeeLongitude = arguments.perigeeLongitude;
+  state.moonMeanLongitude = arguments.meanLongitude;
+  state.moonNodeLongitude = arguments.node;
+  state.moonParallax = m.horizontalParallax;
+  state.moonDistance = m.distanceKm;
+  state.moonSemidiameter = m.semidiameter;
+  state.moonApparentLongitude = m.apparentLongitude;
+  state.moonLatitude = m.eclipticLatitude;
+  state.moonMeanRightAscension = m.meanRightAscension;
+  state.moonMeanDeclination = m.meanDeclination;
+  state.moonRightAscension = m.apparentRightAscension;
+  state.moonDeclination = m.apparentDeclination;
+  state.moonTopocentricRightAscension = m.topocentricRightAscension;
+  state.moonTopocentricDeclination = m.topocentricDeclination;
+  state.moonTopocentricSemidiameter = m.topocentricSemidiameter;
+  fillHorizon(m.topocentricRightAscension, m.topocentricDeclination, frame.localSiderealTime);
+  state.apparentAltitude = m.apparentAltitude;
+  state.altitudeParallax = m.altitudeParallax;
+  state.moonPhysicalEphemeris = physical.physical;
+  engine.moonArguments = arguments;
+  // The design's Moon ephemeris leaves the true obliquity in the frame.
+  engine.meanObliquity = physical.trueObliquity;
+  engine.moonPosition = MoonPosition{m.apparentLongitude, m.eclipticLatitude, m.distanceKm};
+  fillRiseSetFields(events, true);
+}
+
+void computeMoon(DirectPositions& source, const Frame& frame, const Observer& observer, const Instant& instant) {
+  const Place m = placeInFrame(source, Body::Moon, frame, observer);
+  const MoonArguments arguments = source.lastMoonArguments();
+  const MoonPhysicalAndSun physical = moonPhysicalInFrame(source, frame);
+  fillMoon(frame, m, arguments, physical, riseSetFrom(source, Body::Moon, stateLocalDay(), observer, instant));
+}
+
+// The Sun's or a planet's fields from its place and its events.
+void fillSunOrPlanet(Body body, const Frame& frame, const Place& p, const RiseTransitSet& events) {
+  copyTo(p.heliocentric, state.heliocentricLongitude, state.heliocentricLatitude, state.heliocentricDistance);
+  copyTo(p.geocentric, state.geocentricLongitude, state.geocentricLatitude, state.geocentricDistance);
+  if (body != Body::Sun) {
+    copyTo(p.lightTimeCorrected, state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance);
+  }
+  state.meanRightAscension = p.meanRightAscension;
+  state.meanDeclination = p.meanDeclination;
+  state.apparentRightAscension = p.apparentRightAscension;
+  state.apparentDeclination = p.apparentDeclination;
+  if (body == Body::Sun) state.equationOfTime = p.equationOfTime;
+  state.topocentricRightAscension = p.topocentricRightAscension;
+  state.topocentricDeclination = p.topocentricDeclination;
+  state.bodyDistance = p.distanceAu;
+  fillHorizon(p.topocentricRightAscension, p.topocentricDeclination, frame.localSiderealTime);
+  state.altitudeParallax = p.altitudeParallax;
+  state.apparentAltitude = p.apparentAltitude;
+  if (body != Body::Sun) {
+    state.illuminatedFraction = p.illuminatedFraction;
+    state.magnitude = static_cast<float>(p.magnitude);
+  }
+  state.semidiameter = static_cast<float>(p.semidiameter / kRadiansPerArcsecond);
+  // The aberration's low-precision Sun leaves the perihelion for the Sun's
+  // screen.
+  double alpha = p.meanRightAscension;
+  double delta = p.meanDeclination;
+  state.perihelionLongitude = applyAnnualAberration(frame.T, frame.meanObliquity, alpha, delta).perihelionLongitude;
+  engine.standardAltitude = body == Body::Sun ? kSunStandardAltitude : kOtherStandardAltitude;
+  fillRiseSetFields(events, false);
+}
+
+void fillSolarDisc() {
+  const SolarDisc disc =
+      computeSolarDisc(state.julianDay, state.geocentricLongitude, engine.meanObliquity, engine.nutationInLongitude);
+  state.solarAxisAngle = disc.axisAngle;
+  state.heliographicLatitude = disc.heliographicLatitude;
+  state.heliographicLongitude = disc.heliographicLongitude;
+}
+
+// The time fields of every request.
+void fillTime() {
+  state.julianCenturies = toJulianCenturies(state.julianDay);
+  state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
+  state.deltaT = computeDeltaT(state.julianCenturies);
+}
+
 }  // namespace
+
+Instant stateInstant() { return Instant::fromUT(state.julianDay, state.deltaT); }
+
+Observer stateObserver() {
+  return Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight};
+}
+
+LocalDay stateLocalDay() {
+  return LocalDay{state.instantDate0.year, state.instantDate0.month,
+                  static_cast<int>(std::floor(state.instantDate0.day)), state.timeZone};
+}
+
+void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
+  state.julianCenturies = events.dayStartCenturies;
+  const int16 status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
+                       : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
+                                                               : kRisesAndSets;
+  const RiseSetDayAngles& a = events.dayAngles;
+  if (moon) {
+    state.moonRiseTime = a.rise;
+    state.moonTransitTime = a.transit;
+    state.moonSetTime = a.set;
+    state.moonRiseSetStatus = status;
+    state.moonNoRiseThisDay = a.noRise;
+    state.moonNoSetThisDay = a.noSet;
+    state.moonNoTransitThisDay = a.noTransit;
+    state.moonTwoRisesThisDay = a.twoRises;
+    state.moonTwoSetsThisDay = a.twoSets;
+    state.moonSecondRiseTime = a.secondRise;
+    state.moonSecondSetTime = a.secondSet;
+  } else {
+    state.riseTime = a.rise;
+    state.transitTime = a.transit;
+    state.setTime = a.set;
+    state.riseSetStatus = status;
+    state.noRiseThisDay = a.noRise;
+    state.noSetThisDay = a.noSet;
+    state.noTransitThisDay = a.noTransit;
+    state.twoRisesThisDay = a.twoRises;
+    state.twoSetsThisDay = a.twoSets;
+    state.secondRiseTime = a.secondRise;
+    state.secondSetTime = a.secondSet;
+  }
+}
 
 void setPlanetScreenHook(std::function<void()> hook) { planetScreenHook = std::move(hook); }
 
 void computeEphemeris() {
   // Time and frame: every request.
-  state.julianCenturies = toJulianCenturies(state.julianDay);
-  state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
-  state.deltaT = computeDeltaT(state.julianCenturies);
-  // The instant entered is Universal Time; the bodies move in dynamical time.
-  const double T = state.julianCenturies + state.deltaT / kSecondsPerCentury;
-  const double timeOfDay = reduceAngle((state.julianDay - std::floor(state.julianDay)) * kTwoPi - kPi);
-  const int16 body = state.bodyIndex;
-  if (body != kSun && body != kPluto) loadPlanetSeries(body);
-  engine.meanObliquity = computeMeanObliquity(T);
-  loadPlanetSeries(kEarth);
-  const Nutation nutation = computeNutation(T);
-  engine.nutationInLongitude = nutation.inLongitude;
-  engine.nutationInObliquity = nutation.inObliquity;
-  state.greenwichSiderealTime =
-      computeMeanSiderealTime(state.julianCenturies) + std::cos(engine.meanObliquity) * engine.nutationInLongitude;
-  engine.localSiderealTime = state.greenwichSiderealTime - state.observerLongitude;
-  const ObserverGeocentric observer = computeObserverGeocentric(state.observerLatitude, state.observerHeight);
-  engine.observerRhoCosPhi = observer.rhoCosPhi;
-  engine.observerRhoSinPhi = observer.rhoSinPhi;
+  fillTime();
+  const Instant instant = stateInstant();
+  const Observer observer = stateObserver();
+  const int16 index = state.bodyIndex;
+  // One look at the planet files for the request; the selected body's series
+  // and the Earth's are decoded (and a damaged file reported) whatever the
+  // word, as the design loads them first.
+  DirectPositions source;
+  source.files().series(index);
+  source.files().series(2);
+  const Frame frame = computeFrame(source, instant, observer);
+  fillFrame(frame);
 
   // The word is tested before the index.
   if (state.modeWord == "Moon") {
-    computeMoonEphemeris(T, state.julianCenturies0h, engine.meanObliquity, engine.moonPosition,
-                         engine.localSiderealTime);
+    computeMoon(source, frame, observer, instant);
     return;
   }
   if (state.modeWord == "StarNew") return;
 
-  // The Sun and the planets.
-  if (body != kSun) {
-    engine.bodyHeliocentric = bodyHeliocentricAt(body, T);
-  } else {
-    engine.bodyHeliocentric = SphericalPosition{};
-  }
-  copyTo(engine.bodyHeliocentric, state.heliocentricLongitude, state.heliocentricLatitude,
-         state.heliocentricDistance);
+  const std::optional<Body> body = planetFromDesignIndex(index);
+  if (!body) return;  // the Earth, or no body
+  const Place place = placeInFrame(source, *body, frame, observer);
+  fillSunOrPlanet(*body, frame, place, riseSetFrom(source, *body, stateLocalDay(), observer, instant));
 
-  if (body != kEarth) {
-    loadPlanetSeries(kEarth);
-    engine.earthHeliocentric = computeHeliocentricPosition(kEarth, T);
-    engine.bodyGeocentric = heliocentricToGeocentric(engine.bodyHeliocentric, engine.earthHeliocentric);
-    copyTo(engine.bodyGeocentric, state.geocentricLongitude, state.geocentricLatitude, state.geocentricDistance);
-
-    if (body != kSun) {
-      // One pass of light time; the Earth stays at T.
-      const double lightTimeT = T - engine.bodyGeocentric.distance * kLightTimePerAu;
-      engine.bodyHeliocentric = bodyHeliocentricAt(body, lightTimeT);
-      engine.bodyGeocentric = heliocentricToGeocentric(engine.bodyHeliocentric, engine.earthHeliocentric);
-      copyTo(engine.bodyGeocentric, state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance);
-    }
-    const double lambda = engine.bodyGeocentric.longitude;
-    const double beta = engine.bodyGeocentric.latitude;
-    const double distance = engine.bodyGeocentric.distance;
-
-    engine.rightAscensionWork = {};
-    engine.declinationWork = {};
-    double& alpha = engine.rightAscensionWork[2];
-    double& delta = engine.declinationWork[2];
-    const EquatorialPosition mean = eclipticToEquatorial(lambda, beta, engine.meanObliquity);
-    state.meanRightAscension = mean.rightAscension;
-    state.meanDeclination = mean.declination;
-    const EquatorialPosition nutated = eclipticToEquatorial(lambda + engine.nutationInLongitude, beta,
-                                                            engine.meanObliquity + engine.nutationInObliquity);
-    alpha = nutated.rightAscension;
-    delta = nutated.declination;
-    applyAnnualAberration(T, engine.meanObliquity, alpha, delta);
-    state.apparentRightAscension = alpha;
-    state.apparentDeclination = delta;
-
-    if (body == kSun) {
-      state.equationOfTime = foldToHalfTurn(alpha - state.greenwichSiderealTime + timeOfDay);
-    }
-
-    applyTopocentricCorrection(kParallaxAtOneAu / distance, engine.localSiderealTime, engine.observerRhoCosPhi,
-                               engine.observerRhoSinPhi, alpha, delta);
-    state.topocentricRightAscension = alpha;
-    state.topocentricDeclination = delta;
-    state.bodyDistance = distance;
-    const HorizontalPosition topocentric =
-        equatorialToHorizontal(alpha, delta, engine.localSiderealTime, state.observerLatitude);
-    state.azimuth = topocentric.azimuth;
-    state.altitude = topocentric.altitude;
-    const HorizontalPosition geocentric = equatorialToHorizontal(
-        state.apparentRightAscension, state.apparentDeclination, engine.localSiderealTime, state.observerLatitude);
-    state.altitudeParallax = geocentric.altitude - state.altitude;
-  }
-
-  // Finishing (the Earth's own index joins here).
-  engine.standardAltitude = body == kSun ? kSunStandardAltitude : kOtherStandardAltitude;
-  const double refraction = state.altitude > engine.standardAltitude ? computeRefraction(state.altitude) : 0.0;
-  state.apparentAltitude = state.altitude + refraction;
-  if (body != kSun) {
-    const double k = computeIlluminatedFraction(engine.bodyHeliocentric.distance, engine.earthHeliocentric.distance,
-                                                engine.bodyGeocentric.distance);
-    state.illuminatedFraction = k;
-    const double phaseAngle = arcCosine(2.0 * k - 1.0);
-    state.magnitude = computePlanetMagnitude(body, engine.bodyHeliocentric.distance,
-                                             engine.bodyGeocentric.distance, phaseAngle);
-  }
-  state.semidiameter = computeSemidiameter(body, state.bodyDistance);
-  prepareBodyRiseSet(state.julianCenturies0h, engine.meanObliquity, engine.standardAltitude);
-
-  if (body != kSun) {
+  if (index != kSun) {
     if (state.modeWord != "Alm" && planetScreenHook) planetScreenHook();
     return;
   }
   if (state.modeWord == "Tides" || state.modeWord == "Aries") return;
-  const SolarDisc disc =
-      computeSolarDisc(state.geocentricLongitude, engine.meanObliquity, engine.nutationInLongitude);
-  state.solarAxisAngle = disc.axisAngle;
-  state.heliographicLatitude = disc.heliographicLatitude;
-  state.heliographicLongitude = disc.heliographicLongitude;
+  fillSolarDisc();
 }
+
+// The summary's calls in the design's order ("Sun", "Moon", then "Alm" for
+// each planet), each leaving the fields it always left, from one summary.
+DaySummary summarizeStateDay() {
+  fillTime();
+  const Instant instant = stateInstant();
+  const Observer observer = stateObserver();
+  DirectPositions source;
+  const Frame frame = computeFrame(source, instant, observer);
+  const DaySummary summary = daySummaryFrom(source, stateLocalDay(), observer, instant);
+
+  fillFrame(frame);
+  fillSunOrPlanet(Body::Sun, frame, summary.sun, summary.sunEvents);
+  fillSolarDisc();
+
+  fillFrame(frame);
+  source.moon(frame.T);
+  const MoonArguments arguments = source.lastMoonArguments();
+  fillMoon(frame, summary.moon, arguments, moonPhysicalInFrame(source, frame), summary.moonEvents);
+
+  for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    if (!summary.planetComputed[i]) continue;  // Pluto outside its years
+    fillFrame(frame);
+    fillSunOrPlanet(DaySummary::kPlanets[i], frame, summary.planets[i], summary.planetEvents[i]);
+  }
+  state.bodyIndex = static_cast<int16>(designBodyIndex(DaySummary::kPlanets.back()));
+  return summary;
+}
+
+void reduceStarPlace(const StarRecord& star) {
+  state.julianCenturies = toJulianCenturies(state.julianDay);
+  const Instant instant = stateInstant();
+  const Observer observer = stateObserver();
+  const StarReductionSteps s = reduceStar(star, instant, observer);
+  fillHorizon(s.apparentRightAscension, s.apparentDeclination, s.localApparentSiderealTime);
+  state.apparentAltitude = s.apparentAltitude;
+  engine.standardAltitude = kOtherStandardAltitude;
+  state.bodyIndex = kStarBodyIndex;
+  fillRiseSetFields(starRiseSetFrom(star, stateLocalDay(), observer, instant), false);
+  StarPlaces places;
+  places.meanRightAscension = s.meanRightAscension;
+  places.meanDeclination = s.meanDeclination;
+  places.nutatedRightAscension = s.nutatedRightAscension;
+  places.nutatedDeclination = s.nutatedDeclination;
+  places.apparentRightAscension = s.apparentRightAscension;
+  places.apparentDeclination = s.apparentDeclination;
+  lastReduction = StarReduction{star, places};
+  if (starScreenHook) starScreenHook();
+}
+
+const StarReduction& lastStarReduction() { return lastReduction; }
+
+void setStarScreenHook(std::function<void()> hook) { starScreenHook = std::move(hook); }

@@ -1,21 +1,66 @@
-// The computation driver: the one entry point through which the program asks
-// the engine for results. The caller sets state.bodyIndex and state.modeWord
-// (the observer and instant being filled already) and calls computeEphemeris;
-// on return the result fields of the state hold the answer.
+// The screens' adapter to the engine: the one entry point through which the
+// screens ask for results the way the design has them do it. The caller sets
+// state.bodyIndex and state.modeWord (the observer and instant being filled
+// already) and calls computeEphemeris; the adapter asks the engine's
+// functions (engine/place.h, rise_set.h, star_reduction.h) and, on return,
+// the result fields of the state hold the answer.
 #pragma once
 
 #include <functional>
 
+#include "bodies/star_catalogue.h"
+#include "bodies/star_place.h"
+#include "engine/day_summary.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
+#include "engine/rise_set.h"
+
 // Brings the time and frame fields up to date for state.julianDay (Universal
 // Time), then computes the Moon ("Moon"), nothing more ("StarNew"), or the
-// apparent place chain of the Sun (index 0) or a planet (1, 3 to 9: Venus,
-// Mars, Jupiter, Saturn, Mercury, Uranus and Neptune from the series files,
-// Pluto from its own series, which the caller asks for only within
-// plutoSeriesCovers), with rising and setting. The bodies are computed at the dynamical time of the
-// instant (UT + Delta T); sidereal time and the local day stay on UT. For a
-// planet, the planet screen hook runs at the end unless the word is "Alm".
+// apparent place of the Sun (index 0) or a planet (1, 3..9), with rising and
+// setting. The bodies are computed at the dynamical time of the instant
+// (UT + Delta T); sidereal time and the local day stay on UT. For a planet,
+// the planet screen hook runs at the end unless the word is "Alm".
 void computeEphemeris();
 
 // Installs what the driver runs to show a planet's screen; the default does
 // nothing. An empty function restores the default.
 void setPlanetScreenHook(std::function<void()> hook);
+
+// What the star screen shows: the star reduced last and its places.
+struct StarReduction {
+  StarRecord star;
+  StarPlaces places;
+};
+
+// The whole reduction of a star for state.julianDay (Universal Time), with
+// the Delta T of the last driver run ("StarNew"): sets state.julianCenturies,
+// azimuth, altitude, apparentAltitude (refraction above -0.5667 degrees),
+// state.bodyIndex = 99 and the rise, transit and set results; then runs the
+// star screen hook.
+void reduceStarPlace(const StarRecord& star);
+
+// The last reduction made by reduceStarPlace.
+const StarReduction& lastStarReduction();
+
+// Installs what reduceStarPlace runs to show the star screen (it reads
+// lastStarReduction()); the default does nothing. An empty function restores
+// the default.
+void setStarScreenHook(std::function<void()> hook);
+
+// The request the state describes: the instant (UT, with the state's Delta
+// T), the observer (longitude turned east positive) and the local day (the
+// entered date in the state's zone).
+Instant stateInstant();
+Observer stateObserver();
+LocalDay stateLocalDay();
+
+// The day's summary for the state's instant, observer and day, computed
+// once; the state is left as the summary's six driver calls of the design
+// left it (the Sun, the Moon, then Venus, Mars, Jupiter and Saturn with
+// "Alm": state.bodyIndex 5).
+DaySummary summarizeStateDay();
+
+// Fills the state's rise, transit and set fields (the Moon's with moon) and
+// the base instant in state.julianCenturies from a result.
+void fillRiseSetFields(const RiseTransitSet& events, bool moon);

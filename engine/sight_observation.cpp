@@ -3,11 +3,13 @@
 #include <cctype>
 #include <cmath>
 
-#include "bodies/star_place.h"
 #include "core/angles.h"
-#include "core/calendar.h"
-#include "core/frames.h"
-#include "engine/driver.h"
+#include "engine/body.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
+#include "engine/place.h"
+#include "engine/star_files.h"
+#include "engine/star_reduction.h"
 
 namespace {
 
@@ -16,34 +18,6 @@ constexpr double kDipMinutesPerRootMetre = 1.776;
 constexpr double kSunMagnitude = -26.7;
 constexpr double kFullMoonMagnitude = -12.7;
 
-// Runs the driver for the instant and position with the shared results put
-// back afterwards, so that a screen that asks keeps what it shows.
-class SavedResults {
- public:
-  SavedResults() : state_(state), engine_(engine) {}
-  ~SavedResults() {
-    state = state_;
-    engine = engine_;
-  }
-  SavedResults(const SavedResults&) = delete;
-  SavedResults& operator=(const SavedResults&) = delete;
-
- private:
-  ProgramState state_;
-  EngineState engine_;
-};
-
-void setInstantAndPlace(double julianDayUT, double latitude, double longitude, double heightMetres) {
-  state.julianDay = julianDayUT;
-  state.instantDate = julianDayToCalendar(julianDayUT);
-  state.instantDate0 = state.instantDate;
-  state.instantDate0.day = std::floor(state.instantDate.day);
-  state.observerLatitude = latitude;
-  state.observerLongitude = -longitude;  // the driver counts west positive
-  state.observerHeight = heightMetres;
-}
-
-double fromNorth(double azimuthFromSouth) { return reduceAngle(azimuthFromSouth + kPi); }
 
 // Letters and digits only, in lower case.
 std::string matchKey(std::string_view name) {
@@ -126,46 +100,27 @@ std::vector<SightBody> navigationalStars() {
 
 BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double latitude, double longitude,
                           double heightMetres) {
-  SavedResults saved;
-  setInstantAndPlace(julianDayUT, latitude, longitude, heightMetres);
+  const Instant instant = Instant::fromUT(julianDayUT);
+  const Observer observer{latitude, longitude, heightMetres};
   BodyAtPosition at;
-  switch (body.kind) {
-    case SightBody::Kind::Star: {
-      state.bodyIndex = 0;
-      state.modeWord = "StarNew";
-      computeEphemeris();
-      const StarPlaces places = computeStarPlaces(body.star, toJulianCenturies(julianDayUT));
-      const HorizontalPosition h = equatorialToHorizontal(places.apparentRightAscension, places.apparentDeclination,
-                                                          engine.localSiderealTime, latitude);
-      at.altitude = h.altitude;
-      at.azimuth = fromNorth(h.azimuth);
-      at.magnitude = body.star.magnitude;
-      return at;
-    }
-    case SightBody::Kind::Moon:
-      state.bodyIndex = 0;
-      state.modeWord = "Moon";
-      computeEphemeris();
-      at.semidiameter = state.moonTopocentricSemidiameter;
-      at.magnitude = kFullMoonMagnitude;
-      break;
-    case SightBody::Kind::Sun:
-      state.bodyIndex = 0;
-      state.modeWord = "Alm";
-      computeEphemeris();
-      at.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
-      at.magnitude = kSunMagnitude;
-      break;
-    case SightBody::Kind::Planet:
-      state.bodyIndex = body.planetIndex;
-      state.modeWord = "Alm";
-      computeEphemeris();
-      at.magnitude = state.magnitude;
-      break;
+  if (body.kind == SightBody::Kind::Star) {
+    const StarReductionSteps star = reduceStar(body.star, instant, observer);
+    at.altitude = star.altitude;
+    at.azimuth = star.azimuth;
+    at.magnitude = body.star.magnitude;
+    return at;
   }
-  at.altitude = state.altitude;
-  at.azimuth = fromNorth(state.azimuth);
-  at.parallaxInAltitude = state.altitudeParallax;
+  Body which = Body::Sun;
+  if (body.kind == SightBody::Kind::Moon) which = Body::Moon;
+  if (body.kind == SightBody::Kind::Planet) which = planetFromDesignIndex(body.planetIndex).value_or(Body::Sun);
+  const Place place = computePlace(which, instant, observer);
+  at.altitude = place.altitude;
+  at.azimuth = place.azimuth;
+  at.parallaxInAltitude = place.altitudeParallax;
+  at.semidiameter = place.topocentricSemidiameter;
+  at.magnitude = body.kind == SightBody::Kind::Sun    ? kSunMagnitude
+                 : body.kind == SightBody::Kind::Moon ? kFullMoonMagnitude
+                                                      : place.magnitude;
   return at;
 }
 

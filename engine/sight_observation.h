@@ -1,6 +1,5 @@
 // A sextant sight of a body reduced at a position: the body's place there
-// (through the computation driver, whose shared results are left as they
-// were), the corrections of the sextant altitude (index, dip, refraction for
+// (computePlace, reduceStar), the corrections of the sextant altitude (index, dip, refraction for
 // the air's temperature and pressure, semidiameter, parallax) and the
 // intercept with the body's azimuth.
 #pragma once
@@ -11,7 +10,7 @@
 #include <vector>
 
 #include "bodies/star_catalogue.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 // What a sight is of: the Sun, the Moon, a planet (its index 1, 3 to 9) or a
 // navigational star (its catalogue record).

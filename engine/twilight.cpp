@@ -3,41 +3,32 @@
 #include <cmath>
 
 #include "bodies/altitude_crossings.h"
-#include "bodies/planet_series.h"
-#include "core/angles.h"
-#include "core/calendar.h"
-#include "core/delta_t.h"
-#include "core/frames.h"
-#include "core/nutation.h"
-#include "core/sidereal_time.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
+#include "engine/place_chain.h"
+#include "engine/positions.h"
 
 namespace {
 
-constexpr int16 kEarth = 2;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
-// The constant of aberration over the Sun's distance: -20.4898" / R.
-constexpr double kSunAberrationAtOneAu = -20.4898 * kRadiansPerArcsecond;
+// The Sun's altitude through one position source for the whole search (the
+// planet files checked once).
+double sunAltitude(DirectPositions& source, double julianDayUT, double latitude, double longitudeWest) {
+  const Observer observer{latitude, -longitudeWest, 0.0};
+  const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), observer);
+  return placeInFrame(source, Body::Sun, frame, observer).altitude;
+}
 
 }  // namespace
 
 double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest) {
-  const double tUT = toJulianCenturies(julianDayUT);
-  const double T = tUT + computeDeltaT(tUT) / kSecondsPerCentury;
-  const SphericalPosition earth = computeHeliocentricPosition(kEarth, T);
-  const Nutation nutation = computeNutation(T);
-  const double meanObliquity = computeMeanObliquity(T);
-  const double lambda = earth.longitude + kPi + nutation.inLongitude + kSunAberrationAtOneAu / earth.distance;
-  const EquatorialPosition place =
-      eclipticToEquatorial(lambda, -earth.latitude, meanObliquity + nutation.inObliquity);
-  const double siderealTime = computeMeanSiderealTime(tUT) + std::cos(meanObliquity) * nutation.inLongitude;
-  return equatorialToHorizontal(place.rightAscension, place.declination, siderealTime - longitudeWest, latitude)
-      .altitude;
+  DirectPositions source;
+  return sunAltitude(source, julianDayUT, latitude, longitudeWest);
 }
 
 Twilight computeTwilight(double midnightJulianDayUT, double latitude, double longitudeWest, double altitude) {
-  loadPlanetSeries(kEarth);
+  DirectPositions source;
   const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double jd) { return sunAltitudeAt(jd, latitude, longitudeWest); }, midnightJulianDayUT,
+      [&](double jd) { return sunAltitude(source, jd, latitude, longitudeWest); }, midnightJulianDayUT,
       midnightJulianDayUT + 1.0, altitude);
   Twilight twilight;
   switch (found.state) {

@@ -2,8 +2,7 @@
 // Sun's centre crosses 6 and 12 degrees below the horizon, upward in the
 // morning (the twilight begins) and downward in the evening (it ends), from
 // the crossing search of bodies/altitude_crossings.h over the Sun's
-// apparent geocentric place (no refraction, as the almanacs give these
-// times).
+// apparent place (no refraction, as the almanacs give these times).
 #pragma once
 
 #include <optional>
@@ -30,10 +29,10 @@ struct DayTwilight {
   Twilight nautical;
 };
 
-// The Sun's apparent altitude (radians, geocentric, no refraction) at a
-// Julian day of Universal Time for an observer at latitude (radians, north
-// positive) and longitude (radians, WEST positive): the Earth's series,
-// nutation, aberration and the apparent sidereal time. Delta T from the
+// The Sun's apparent altitude (radians, topocentric at sea level, no
+// refraction) at a Julian day of Universal Time for an observer at latitude
+// (radians, north positive) and longitude (radians, WEST positive, as the
+// screens' state keeps it): the engine's place of the Sun. Delta T from the
 // engine's table.
 double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest);
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/configuration.h"
 #include "ui/shell_state.h"

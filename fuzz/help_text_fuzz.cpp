@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "fuzz/fuzz_support.h"
 #include "core/failure.h"
 #include "platform/screen.h"

@@ -2,9 +2,9 @@
 // over arbitrary keys. The first byte picks the limits; the rest is the
 // text, parsed as it stands, and then typed key by key (a 0 byte and the
 // next one give an extended key) into readNumber, which ends when it takes
-// a number or when the keys run out. A number taken must be the one the C
-// library reads from the same text (a value below the smallest normal
-// double may read as zero).
+// a number, on Esc or when the keys run out, and never writes outside its
+// field. A number taken must be the one the C library reads from the same
+// text (a value below the smallest normal double may read as zero).
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -32,6 +32,9 @@ const Limits kLimits[] = {
     {0.0, kLargestHeight},
     {0.0, 0.0},
 };
+
+// The field of the prompt ends inside a box at this column.
+constexpr int kFieldEnd = 40;
 
 }  // namespace
 
@@ -71,11 +74,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   screen::locate(12, 10);
   installFuzzKeys(keysFromBytes(text));
   try {
+    const EntryFieldEnd fieldEnd(kFieldEnd);
     const double value = readNumber("?", limits.minimum, limits.maximum);
     FUZZ_CHECK(std::isfinite(value));
     FUZZ_CHECK(std::fabs(value) <= std::fmax(std::fabs(limits.minimum), std::fabs(limits.maximum)) + 1e-13);
   } catch (const ProgramEnd&) {
   } catch (const RuntimeFailure&) {
+  } catch (const EntryCancelled&) {
+  }
+  // Nothing was written outside the field (the status rows are given back).
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = row == 12 ? kFieldEnd + 1 : 1; column <= kScreenColumns; ++column) {
+      FUZZ_CHECK(screen::cellAt(row, column) == Cell{});
+    }
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "fuzz/fuzz_support.h"
 #include "core/failure.h"
 

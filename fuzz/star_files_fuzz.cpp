@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bodies/star_catalogue.h"
+#include "engine/star_files.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "core/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
-#include "screens/summary_screen.h"
+#include "ui/summary_lines.h"
 #include "ui/text_output.h"
 #include "ui/twilight_line.h"
 #include "ui/shell_state.h"
@@ -48,16 +48,13 @@ class ReportPage {
   TextOutput output_;
 };
 
-void compute(int16 body, const char* word) {
-  state.bodyIndex = body;
-  state.modeWord = word;
-  computeEphemeris();
-}
 
 }  // namespace
 
 std::string composeSunMoonReport() {
-  compute(0, "Sun");
+  state.bodyIndex = 0;
+  state.modeWord = "Sun";
+  const DaySummary summary = summarizeStateDay();
   state.modeWord.clear();
 
   ReportPage page;
@@ -71,7 +68,7 @@ std::string composeSunMoonReport() {
   // and no second sign.
   const bool plus = state.timeZone > -0.0001;
   if (plus) writeOutput("+");
-  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
   writeOutput(kLineFeed);
   page.endLine();
 
@@ -81,35 +78,32 @@ std::string composeSunMoonReport() {
   writeOutput(kLineFeed);
   page.endLine();
 
-  printRiseLine(RiseLineBody::Sun);
+  printRiseLine(RiseLineBody::Sun, summary.sunEvents);
   page.endLine();
-  printTwilightLine(twilightOfTheDay());
+  printTwilightLine(summary.twilight);
   writeOutput(kLineFeed);
   page.endLine();
 
-  compute(0, "Moon");
-  printRiseLine(RiseLineBody::Moon);
+  printRiseLine(RiseLineBody::Moon, summary.moonEvents);
   page.endLine();
-  const PhaseList phases = listPhases(state.instantDate, state.julianDay);
-  printMoonAgeLine(moonAgeDays(phases, state.julianDay, state.deltaT), state.moonPhysicalEphemeris.fractionIlluminated);
+  printMoonAgeLine(summary.moonAgeDays, summary.moonIlluminatedFraction);
   writeOutput(kLineFeed);
   page.endLine();
 
-  for (const PhaseInstant& phase : phases) {
-    printPhaseLine(phase);
+  for (const PhaseEvent& phase : summary.phases) {
+    printPhaseLine(phaseInstant(phase));
     page.endLine();
   }
   writeOutput(kLineFeed);
   page.endLine();
 
-  for (int16 body : kSummaryPlanets) {
-    std::string name = planetLabel(body);
+  for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    std::string name = planetLabel(designBodyIndex(DaySummary::kPlanets[i]));
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
-    printPlanetLine(body);
+    printPlanetLine(summary, i);
     page.endLine();
   }
-  state.modeWord.clear();
 
   writeOutput(std::string(kClosingBlanks, ' '));
   page.endLine();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "engine/sight_fix.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/screen.h"
@@ -25,8 +25,13 @@ constexpr std::size_t kTopicPosition = 5;
 
 bool isTopicLetter(char c) { return c >= 'A' && c <= 'Z'; }
 
-// The first line of page k (16 k + 1) that holds the page cursor.
-int pageStart(int pageCursor) { return kHelpPageStep * ((pageCursor - 1) / kHelpPageStep) + 1; }
+// The first line of the page that holds the page cursor: pages of 16 lines
+// counted from the anchor (16 k + 1 from line 1), none before line 1.
+int pageStart(int pageCursor, int anchor) {
+  const int offset = pageCursor - anchor;
+  const int page = offset >= 0 ? offset / kHelpPageStep : -((-offset + kHelpPageStep - 1) / kHelpPageStep);
+  return std::max(anchor + kHelpPageStep * page, 1);
+}
 
 // Line number (from 1) of the first line of the topic, or 0 when the text has
 // none.
@@ -86,11 +91,13 @@ bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpVie
         break;
       case keys::kPageUp:
         view.pageCursor = std::max(view.pageCursor - kHelpPageStep, 1);
-        view.topLine = pageStart(view.pageCursor);
+        // Back at the top, pages count from the top again.
+        if (view.pageCursor == 1) view.pageAnchor = 1;
+        view.topLine = pageStart(view.pageCursor, view.pageAnchor);
         break;
       case keys::kPageDown:
         view.pageCursor = std::min(view.pageCursor + kHelpPageStep, n);
-        view.topLine = pageStart(view.pageCursor);
+        view.topLine = pageStart(view.pageCursor, view.pageAnchor);
         break;
       default:
         break;
@@ -99,10 +106,10 @@ bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpVie
     const Key folded = foldKey(key);
     if (folded.size() == 1 && isTopicLetter(folded[0])) {
       const int line = topicLine(lines, folded[0]);
-      if (line > 0) view.topLine = line;
+      if (line > 0) view.topLine = view.pageCursor = view.pageAnchor = line;
     }
     if (folded == Key(1, keys::kEscape)) return false;
-    if (folded == "H") view.topLine = 1;
+    if (folded == "H") view.topLine = view.pageCursor = view.pageAnchor = 1;
   }
   // A full window from topLine, pulled back to end on the last line.
   view.lastLine = view.topLine + kHelpPageStep;

@@ -23,12 +23,14 @@ std::string helpFileName(int language);
 // the one empty line. Pure: any bytes are accepted.
 std::vector<std::string> readHelpLines(std::string_view contents);
 
-// What is shown: lines topLine to lastLine (1 to the number of lines), and
-// the line that page movements start from.
+// What is shown: lines topLine to lastLine (1 to the number of lines), the
+// line that page movements start from, and the line that pages are counted
+// from (1, or the first line of the topic jumped to last).
 struct HelpView {
   int topLine = 1;
   int lastLine = kHelpPageStep;
   int pageCursor = 1;
+  int pageAnchor = 1;
 };
 
 // The first display: lines 1 to 16, or all of them when there are fewer.
@@ -37,7 +39,9 @@ HelpView initialHelpView(int lineCount);
 // Applies one key (as read, before folding) to the view over lineCount
 // lines: the arrows move one line, Page Up and Page Down move the page
 // cursor by a page and show the page it falls in, a topic letter shows its
-// topic, H (either case) shows the beginning, any other key changes nothing.
+// topic and pages on from there (Page Down then shows the page after the
+// topic's), H (either case) shows the beginning and pages from line 1, any
+// other key changes nothing.
 // Then the window is filled: 17 lines from topLine, pulled back so that it
 // ends on the last line. Returns false for Esc (the viewer is left, the view
 // is not changed). Pure.

@@ -1,7 +1,7 @@
 #include "screens/moon_screen.h"
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -63,8 +63,10 @@ void drawMoonNavigationBlock() {
     printAt(15, 45, uiText(kBelowHorizonString));
     endLine();
   } else {
+    // What a sextant reads of the centre: the topocentric altitude with
+    // refraction (the geocentric one beside it is some 55' higher at most).
     printAt(15, 45, uiText(kApparentAltitudeString));
-    printDegreesMinutes(state.apparentAltitude + state.altitudeParallax, kMinutes);
+    printDegreesMinutes(state.apparentAltitude, kMinutes);
   }
 }
 
@@ -100,7 +102,7 @@ void drawMoonAstronomyBlock() {
   endLine();
   if (state.altitude > 0.0) {
     printText(uiText(kRefractedAltitudeString));
-    printAngleDms(state.apparentAltitude + state.altitudeParallax, 4);
+    printAngleDms(state.apparentAltitude, 4);
     endLine();
   }
   printMoonPlace(kMeanPlaceString, state.moonMeanRightAscension, state.moonMeanDeclination);

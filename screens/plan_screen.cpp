@@ -7,7 +7,7 @@
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "engine/driver.h"
 #include "bodies/rise_set.h"
 #include "engine/sight_plan.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "screens/kept_sights.h"
 #include "ui/shell_state.h"
 #include "platform/keyboard.h"
@@ -23,6 +23,8 @@ constexpr float kDipFactor = -0.0296f;               // degrees per square root 
 constexpr float kDipDisplayFactor = 1.776f;          // minutes of arc per square root of a metre
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
+// Below this an intercept rounds to at most 999.9 NM, the width of its field.
+constexpr double kLargestShortIntercept = 999.95;
 
 // What a sextant sight can be: an altitude above the sea horizon up to the
 // zenith, an index error that a sextant still in use has, and a height of
@@ -60,6 +62,8 @@ constexpr int kMoonItemString = 13;
 // show them: upper limb before lower, on the arc before off.
 constexpr int kUpperLimbLetter = 0;
 constexpr int kOnTheArcLetter = 0;
+// Column of the on/off question, on the row of the index error.
+constexpr int kOnOffColumn = 50;
 
 bool isFrench() { return state.language == 1; }
 
@@ -119,9 +123,9 @@ double askIndexErrorSize() {
 // The on/off question at row 18, column 50, the rest of the row cleared.
 // True for on the arc.
 bool askOnTheArc() {
-  screen::locate(18, 50);
-  printText(std::string(static_cast<std::size_t>(kScreenColumns - 50 + 1), ' '));
-  screen::locate(18, 50);
+  screen::locate(18, kOnOffColumn);
+  printText(std::string(static_cast<std::size_t>(kScreenColumns - kOnOffColumn + 1), ' '));
+  screen::locate(18, kOnOffColumn);
   return readLetter(uiText(kOnOffArcString)) == kOnTheArcLetter;
 }
 
@@ -187,7 +191,21 @@ void printSubtractedMinutes(double minutes) {
   printText(formatPicture(rest < 10.0 ? "-#\xF8" "0#.#'" : "-#\xF8##.#'", std::vector<PictureValue>{degrees, rest}));
 }
 
-void reduceSextantSight() {
+namespace {
+
+constexpr int kFirstSightRow = 17;
+constexpr int kLastSightRow = 21;
+
+// Shown in place of the questions after Esc (1 French, else English).
+const char* const kNoSightEnglish = "Esc: no sight reduced";
+const char* const kNoSightFrench = "\x90" "chap : pas de droite de hauteur";
+
+// False while a SightQuestionsHeld lives.
+bool questionsAsked = true;
+
+// The questions, the reduction and its display; Esc in a question throws
+// EntryCancelled.
+void askAndReduceSight() {
   std::string context = "Sext";
   showStatus(context);
 
@@ -248,7 +266,10 @@ void reduceSextantSight() {
   printComputedAltitude(observed, "##.#");
 
   printAt(21, 5, uiText(kInterceptString));
-  printPicture("###.#", std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian);
+  // An intercept of a thousand miles or more (an Hs far from Hc) takes one
+  // column more rather than the overflow mark.
+  const double intercept = std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian;
+  printPicture(intercept < kLargestShortIntercept ? "###.#" : "####.#", intercept);
   printText(uiText(kAzimuthLabelString));
   printPicture("###.#\xF8 ", azimuthFromNorth * kDegreesPerRadian);
   printText(uiText(state.altitude > observed ? kAwayString : kTowardString));
@@ -265,4 +286,24 @@ void reduceSextantSight() {
   setPendingSight(kept);
   std::string status = uiText(kKeepSightStatusString);
   showStatus(status);
+}
+
+}  // namespace
+
+SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
+SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
+
+void reduceSextantSight() {
+  if (!questionsAsked) return;
+  try {
+    askAndReduceSight();
+  } catch (const EntryCancelled&) {
+    // The questions go; the row of the first says why nothing follows.
+    setNormalColours();
+    clearRows(kFirstSightRow, kLastSightRow);
+    printAt(kFirstSightRow, 5, state.language == 1 ? kNoSightFrench : kNoSightEnglish);
+    screen::showCursor(false);
+    std::string status = uiText(kMenuBarStatusString);
+    showStatus(status);
+  }
 }

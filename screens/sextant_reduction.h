@@ -23,8 +23,23 @@
 // index error, 0 to 10 minutes of arc (Enter alone: none), whose sign the
 // on/off question gives; the height of eye, 0 to 1000 m (3280 ft), Enter
 // alone keeping the height the prompt shows; the limb and the arc by the
-// letters their prompts show.
+// letters their prompts show. Esc in any question ends the reduction: the
+// question rows 17 to 21 are cleared and row 17 says that no sight was
+// reduced.
 void reduceSextantSight();
+
+// While one lives, reduceSextantSight asks nothing and shows nothing: a
+// screen drawn again after a restart shows its values without the questions.
+class SightQuestionsHeld {
+ public:
+  SightQuestionsHeld();
+  ~SightQuestionsHeld();
+  SightQuestionsHeld(const SightQuestionsHeld&) = delete;
+  SightQuestionsHeld& operator=(const SightQuestionsHeld&) = delete;
+
+ private:
+  bool previous_;
+};
 
 // A correction to subtract, in minutes of arc, as "-0°05.3'": minus, the
 // degrees, and the minutes to a tenth with two digits, 60 carried.

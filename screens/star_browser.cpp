@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
-#include "core/state.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
@@ -18,12 +18,19 @@ constexpr int kNavigationTitleString = 220;
 constexpr int kConstellationTitleString = 179;
 constexpr int kReadingNoticeString = 234;
 
+// Esc in a grid: the work area is cleared for the menu bar.
+void leaveWithoutChoice() {
+  setNormalColours();
+  clearRows(3, 23);
+}
+
 void browseNavigationStars() {
   const std::vector<NavigationListEntry> list = readNavigationList();
   if (list.empty()) return;
   std::vector<std::string> names;
   for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
   const int chosen = selectFromGrid(names, kListGrid, state.uiStrings[kNavigationTitleString]);
+  if (chosen == 0) return leaveWithoutChoice();
   const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   state.selectedStarName = entry.catalogueName;
   const NavigationStarLookup lookup = findNavigationStar(entry.catalogueName);
@@ -39,6 +46,7 @@ void browseConstellations() {
   for (const ConstellationListEntry& entry : list) names.push_back(entry.name);
   const std::string& title = state.uiStrings[kConstellationTitleString];
   const int chosen = selectFromGrid(names, kListGrid, title);
+  if (chosen == 0) return leaveWithoutChoice();
   state.selectedStarName = list[static_cast<std::size_t>(chosen - 1)].abbreviation;
 
   setNormalColours();
@@ -53,6 +61,7 @@ void browseConstellations() {
     return;
   }
   const int star = selectFromGrid(stars, kNameGrid, title);
+  if (star == 0) return leaveWithoutChoice();
   state.selectedStarName = stars[static_cast<std::size_t>(star - 1)];
   if (const auto record = findCatalogueStar(state.selectedStarName)) reduceStarPlace(*record);
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "ui/status_rows.h"
 #include "ui/windows.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr char kTopRight = '\xBB';
 constexpr char kVertical = '\xBA';
 constexpr char kSeparator = '\xB3';
 
+// The status row of the grid: the keys it takes.
+constexpr int kGridStatusString = 256;
 constexpr int kTitleRow = 4;
 constexpr int kFrameRow = 5;
 constexpr int kFirstEntryRow = 6;
@@ -78,7 +81,20 @@ void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout,
   }
 }
 
+int findGridEntryByLetter(const std::vector<std::string>& entries, int count, int selection, char letter) {
+  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (int step = 1; step <= count; ++step) {
+    const int i = moveGridSelection(selection, step, count);
+    const std::string& name = entries[static_cast<std::size_t>(i - 1)];
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first != std::string::npos && upper(name[first]) == upper(letter)) return i;
+  }
+  return selection;
+}
+
 int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title) {
+  std::string status = state.uiStrings[kGridStatusString];
+  showStatus(status);
   showHeading(title, kTitleRow);
   setNormalColours();
   clearRows(kFrameRow, kLastGridRow);
@@ -88,6 +104,19 @@ int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& la
     drawGrid(entries, layout, selection);
     const Key key = waitKey();
     if (key.size() == 1 && key[0] == keys::kEnter) return selection;
+    if (key.size() == 1 && key[0] == keys::kEscape) return 0;
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) > ' ' && key[0] != '\x7F') {
+      selection = findGridEntryByLetter(entries, count, selection, key[0]);
+      continue;
+    }
+    if (isExtendedKey(key, keys::kHome) || isExtendedKey(key, keys::kPageUp)) {
+      selection = 1;
+      continue;
+    }
+    if (isExtendedKey(key, keys::kEnd) || isExtendedKey(key, keys::kPageDown)) {
+      selection = count;
+      continue;
+    }
     int step = 0;
     if (isExtendedKey(key, keys::kLeft)) step = -1;
     if (isExtendedKey(key, keys::kRight)) step = 1;

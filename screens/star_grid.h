@@ -27,9 +27,16 @@ int moveGridSelection(int selection, int step, int count);
 // in the field colours.
 void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout, int selection);
 
-// Shows the title on row 4, clears rows 5 to 23 and lets the user choose:
-// left and right arrows move by one entry, up and down by a row, Enter
-// chooses; other keys are ignored. Returns the chosen entry, 1..n, where n is
-// the number of entries that fit the grid (kGridRows rows). entries must not
-// be empty.
+// The next entry after selection (1..count, in turn, coming round) whose
+// name begins with the letter, upper and lower case alike; selection itself
+// when none does.
+int findGridEntryByLetter(const std::vector<std::string>& entries, int count, int selection, char letter);
+
+// Shows the grid's keys on the status rows, the title on row 4, clears rows
+// 5 to 23 and lets the user choose: left and right arrows move by one entry,
+// up and down by a row, Home and PgUp to the first entry, End and PgDn to
+// the last, a letter to the next entry that begins with it; Enter chooses
+// and Esc leaves without a choice. Returns the chosen entry, 1..n, where n is
+// the number of entries that fit the grid (kGridRows rows), or 0 for Esc.
+// entries must not be empty.
 int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title);

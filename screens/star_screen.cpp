@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -31,9 +31,11 @@ const std::string kAlpha = "\xE0";
 const std::string kDelta = "\xEB";
 const std::string kDeclinationPicture = "      D" + kDelta + " = +##.###";
 
-std::string withoutTrailingSpaces(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
+// Without the blanks at both ends (the records pad their names).
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // One place: label, " α = ", hours at level 7, ": δ = ", degrees at level 6.
@@ -61,8 +63,10 @@ void printCorrectionLine(int picture, double rightAscensionChange, double declin
 void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
                     double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
                     double apparentDeclination) {
-  std::string title = uiText(kTitleString) + star.name;
-  if (star.name != state.selectedStarName) title += " - " + withoutTrailingSpaces(state.selectedStarName);
+  const std::string name = trimmed(star.name);
+  const std::string chosen = trimmed(state.selectedStarName);
+  std::string title = uiText(kTitleString) + name;
+  if (name != chosen) title += " - " + chosen;
   startDetailScreen(title);
 
   printAt(9, 1, "");

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"

@@ -1,7 +1,7 @@
 #include "screens/sun_screen.h"
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"

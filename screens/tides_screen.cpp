@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "bodies/sun.h"
 #include "core/angles.h"
-#include "core/state.h"
+#include "core/calendar.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"
@@ -19,6 +21,7 @@ constexpr int kInstantRow = 7;
 constexpr int kInstantColumn = 14;
 constexpr int kArgumentsRow = 12;
 constexpr int kSecondsLevel = 4;
+constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 const std::string kAnglePicture = "###.#####" + kDegreeSign;
 
@@ -46,7 +49,11 @@ void showTidesScreen() {
 
   const Argument arguments[] = {
       {45, state.moonMeanLongitude},
-      {43, state.geocentricLongitude},
+      // The Sun's mean longitude, a mean element like those beside it (its
+      // true longitude differs by the equation of the centre, up to 1.9 deg),
+      // at the instant in dynamical time (julianCenturies holds the start of
+      // the rise-and-set day after the driver).
+      {43, computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
       {76, reduceAngle(kTwoPi - state.moonNodeLongitude)},
       {41, state.moonPerigeeLongitude},
       {42, reduceAngle(state.perihelionLongitude + kPi)},

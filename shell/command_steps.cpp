@@ -1,8 +1,7 @@
 #include "shell/command_steps.h"
 
-#include "bodies/star_place.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/fix_screen.h"
 #include "screens/kept_sights.h"
@@ -12,6 +11,7 @@
 #include "screens/help_viewer.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
+#include "screens/sextant_reduction.h"
 #include "screens/star_browser.h"
 #include "screens/star_screen.h"
 #include "screens/summary_screen.h"
@@ -32,12 +32,20 @@ void showTitleScreenStep() { showTitleScreen(); }
 
 void runEntryFormStep(const std::string& word) { runEntryForm(word); }
 
+void refreshInstantStep() { recomputeInstant(); }
+
 void computeEphemerisStep() { computeEphemeris(); }
+
+namespace {
+int starScreenCount = 0;
+}  // namespace
 
 void installScreenHooksStep() {
   setSettingsWriter(writeConfiguration);
   setPlanetScreenHook(showPlanetScreen);
+  starScreenCount = 0;
   setStarScreenHook([] {
+    ++starScreenCount;
     const StarReduction& r = lastStarReduction();
     showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
                    r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
@@ -48,6 +56,21 @@ void showSunScreenStep() { showSunScreen(); }
 void showMoonScreenStep() { showMoonScreen(); }
 void showAriesScreenStep() { showAriesScreen(); }
 void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
+
+void showLastStarAgainStep() {
+  // The star reduction takes the time and frame fields of a "StarNew" run.
+  const StarRecord star = lastStarReduction().star;
+  state.modeWord = "StarNew";
+  computeEphemeris();
+  reduceStarPlace(star);
+}
+
+int starScreensShown() { return starScreenCount; }
+
+void withoutSightQuestionsStep(void (*draw)()) {
+  const SightQuestionsHeld held;
+  draw();
+}
 
 void pickPlanetStep() { pickPlanet(); }
 void showSightPlanStep() { showSightPlanScreen(); }
@@ -65,6 +88,7 @@ void showSunMoonSummaryStep() {
   }
 }
 
+void showSunMoonSummaryOnlyStep() { showSunMoonSummary(); }
 void showTidesScreenStep() { showTidesScreen(); }
 void showNoticeStep() { showNotice(); }
 void showHelpStep() { showHelp(); }

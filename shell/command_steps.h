@@ -11,6 +11,9 @@ void readConfigurationStep();
 void showTitleScreenStep();
 // The entry form with one of "Start", "Time", "Date", "Julian", "Pos", "Zone".
 void runEntryFormStep(const std::string& word);
+// recomputeInstant: the derived time fields and the weekday name (in the
+// language) of the instant that the shared state holds.
+void refreshInstantStep();
 // The computation driver on state.modeWord and state.bodyIndex.
 void computeEphemerisStep();
 // The screens that the engine opens itself: the planet screen at the end of
@@ -21,6 +24,12 @@ void showSunScreenStep();
 void showMoonScreenStep();
 void showAriesScreenStep();
 void browseStarCatalogueStep(int variant);
+// The star screen of the star reduced last, reduced again for the instant.
+void showLastStarAgainStep();
+// Star screens shown so far in the run.
+int starScreensShown();
+// Runs a drawing step with the sight questions held (see SightQuestionsHeld).
+void withoutSightQuestionsStep(void (*draw)());
 // The planet pick list: the chosen entry (1..9, 0 for Esc) goes to bodyIndex.
 void pickPlanetStep();
 // The sight plan screen; the fix screen (keepPending: keep the sight just
@@ -35,6 +44,8 @@ void optionsScreenStep();
 // The summary screen, and the printed report after it when autoPrintReport
 // is -1.
 void showSunMoonSummaryStep();
+// The summary alone, without the printed report.
+void showSunMoonSummaryOnlyStep();
 void showTidesScreenStep();
 // The notice box with shellState.noticeText.
 void showNoticeStep();

@@ -17,7 +17,7 @@
 #include <optional>
 #include <random>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"

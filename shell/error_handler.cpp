@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/failure_texts.h"

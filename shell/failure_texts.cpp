@@ -4,7 +4,8 @@
 
 #include "bodies/planet_series.h"
 #include "bodies/star_catalogue.h"
-#include "core/state.h"
+#include "engine/planet_files.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"

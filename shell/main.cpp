@@ -11,7 +11,7 @@
 #include "almanac/fix_command.h"
 #include "almanac/plan_command.h"
 #include "core/failure.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/program_run.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"

@@ -1,6 +1,6 @@
 #include "shell/menu_tables.h"
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 

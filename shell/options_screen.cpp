@@ -89,10 +89,17 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
   drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, kShadowColour, title);
   state.uiStrings[kTitleString] = title;
 
+  const int16 entryAutoPrint = state.autoPrintReport;
+  const int16 entryStartup = shellState.startupSummary;
+  bool undone = false;
   for (;;) {
     drawOptions(language, heightUnitFactor, colourScheme);
     const Key key = foldKey(waitKey());
     if (key == Key(1, keys::kEnter)) break;
+    if (key == Key(1, keys::kEscape)) {
+      undone = true;
+      break;
+    }
     if (key.size() != 1) continue;
     switch (key[0]) {
       case 'A':
@@ -135,6 +142,23 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
     }
   }
 
+  if (undone) {
+    // Esc: every option back as it was on entry, nothing written.
+    if (language != entryLanguage) loadUiStrings(entryLanguage);
+    language = entryLanguage;
+    heightUnitFactor = entryUnit;
+    if (colourScheme != entryScheme) {
+      colourScheme = entryScheme;
+      applyColourScheme(colourScheme);
+    }
+    state.autoPrintReport = entryAutoPrint;
+    shellState.startupSummary = entryStartup;
+    setNormalColours();
+    restoreRegion(16, 64, 10, 21, saved, displaySegment());
+    std::string menuStatus = state.uiStrings[kMenuBarStatusString];
+    showStatus(menuStatus);
+    return;
+  }
   setNormalColours();
   restoreRegion(16, 64, 10, 21, saved, displaySegment());
   writeConfiguration();

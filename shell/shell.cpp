@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "core/failure.h"
 #include "platform/screen.h"
@@ -57,6 +57,8 @@ void enterField(const std::string& word) {
   compute(0, "Aries");
 }
 
+bool isPlanetShown(int body);
+
 // The planet step: the driver shows every planet; Pluto only within the
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice.
@@ -66,7 +68,7 @@ void planetStep() {
   if (body == kPlutoIndex && !plutoCoversInstant()) {
     shellState.noticeText = plutoRangeNotice();
     showNoticeStep();
-  } else if (body >= 1 && body <= kPlutoIndex && body != kEarthIndex) {
+  } else if (isPlanetShown(body)) {
     computeEphemerisStep();
   } else {
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
@@ -103,10 +105,39 @@ void introductionPages() {
   clearRows(3, 23);
 }
 
+// The screen that the work area shows, to be drawn again in the new
+// language and colours after a restart: how to draw it, and the menu it was
+// opened from (the navigation and astronomy variants differ). No drawing:
+// the work area is empty, or shows what no redraw can bring back.
+struct ShownScreen {
+  void (*draw)() = nullptr;
+  int16 menu = 0;
+  int16 body = 0;  // the planet of a planet screen
+};
+
+ShownScreen shownScreen;
+
+// The body screens: the driver, then the screen (also how they are drawn
+// again).
+void sunScreen() { compute(0, "Sun"); showSunScreenStep(); }
+void moonScreen() { compute(0, "Moon"); showMoonScreenStep(); }
+void ariesScreen() { compute(0, "Aries"); showAriesScreenStep(); }
+void drawPlanetAgain() { compute(shownScreen.body, ""); }
+void drawSummaryAgain() { showSunMoonSummaryOnlyStep(); }
+
+// What a command leaves in the work area.
+enum class Leaves {
+  Same,     // the screen beneath (dialogs, pop-ups, the help viewer) or nothing new
+  Screen,   // its own screen, drawn again by redraw
+  Cleared,  // an empty work area, or one that cannot be drawn again
+};
+
 struct Command {
   int menu;
   int item;
   void (*run)();
+  Leaves leaves = Leaves::Same;
+  void (*redraw)() = nullptr;
 };
 
 const Command kCommands[] = {
@@ -115,46 +146,82 @@ const Command kCommands[] = {
     {1, 3, [] { enterField("Julian"); }},
     {1, 4, [] { enterField("Pos"); }},
     {1, 5, [] { enterField("Zone"); }},
-    {2, 1, [] { compute(0, "Sun"); showSunScreenStep(); }},
-    {2, 2, [] { compute(0, "Moon"); showMoonScreenStep(); }},
-    {2, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
-    {2, 4, [] { browseStarCatalogueStep(2); }},
-    {2, 5, [] { planetStep(); }},
-    {2, 6, [] { showSightPlanStep(); }},
-    {2, 7, [] { showFixScreenStep(false); }},
+    {2, 1, sunScreen, Leaves::Screen, sunScreen},
+    {2, 2, moonScreen, Leaves::Screen, moonScreen},
+    {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
+    {2, 4, [] { browseStarCatalogueStep(2); }, Leaves::Screen, showLastStarAgainStep},
+    {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
+    {2, 6, [] { showSightPlanStep(); }, Leaves::Cleared},
+    {2, 7, [] { showFixScreenStep(false); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { showFixScreenStep(true); }},
-    {3, 1, [] { compute(0, "Sun"); showSunScreenStep(); }},
-    {3, 2, [] { compute(0, "Moon"); showMoonScreenStep(); }},
-    {3, 3, [] { compute(0, "Aries"); showAriesScreenStep(); }},
-    {3, 4, [] { browseStarCatalogueStep(3); }},
-    {3, 5, [] { readPlanetNames(state.language); planetStep(); }},
+    {2, kKeepSightItem, [] { showFixScreenStep(true); }, Leaves::Cleared},
+    {3, 1, sunScreen, Leaves::Screen, sunScreen},
+    {3, 2, moonScreen, Leaves::Screen, moonScreen},
+    {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
+    {3, 4, [] { browseStarCatalogueStep(3); }, Leaves::Screen, showLastStarAgainStep},
+    {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {4, 1, [] { optionsScreenStep(); }},
-    {4, 2, [] { showSunMoonSummaryStep(); }},
-    {4, 3, [] { tides(); }},
+    {4, 2, [] { showSunMoonSummaryStep(); }, Leaves::Screen, drawSummaryAgain},
+    {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
     {4, 5, [] { notInThisVersion(); }},
     {5, 1, [] { helpTopic("H"); }},
     {5, 2, [] { helpTopic("S"); }},
-    {5, 3, [] { introductionPages(); }},
+    {5, 3, [] { introductionPages(); }, Leaves::Cleared},
     {6, 1, [] { exitProgram(); }},
     {6, 2, [] {}},
 };
 
+// Every planet but the Earth; Pluto within the years of its series.
+bool isPlanetShown(int body) {
+  if (body == kPlutoIndex) return plutoCoversInstant();
+  return body >= 1 && body <= kPlutoIndex && body != kEarthIndex;
+}
+
+// Keeps what the work area shows after a command. The star browser shows a
+// star screen only when a star was found; the planet step only for the
+// planets it computes (else the notice leaves the screen beneath).
+void noteShownScreen(const Command& command, int starScreensBefore) {
+  if (command.leaves == Leaves::Same) return;
+  if (command.leaves == Leaves::Cleared) {
+    shownScreen = ShownScreen{};
+    return;
+  }
+  if (command.redraw == showLastStarAgainStep && starScreensShown() == starScreensBefore) {
+    shownScreen = ShownScreen{};
+    return;
+  }
+  if (command.redraw == drawPlanetAgain && !isPlanetShown(state.bodyIndex)) return;
+  shownScreen = ShownScreen{command.redraw, state.activeMenu, state.bodyIndex};
+}
+
 void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
-      guardedStep(command.run);
+      const int starScreensBefore = starScreensShown();
+      const bool ran = guardedStep(command.run);
+      if (ran) noteShownScreen(command, starScreensBefore);
       return;
     }
   }
+}
+
+// After a restart: the screen the user had, in the new language and
+// colours, without its sight questions, drawn for the menu it came from;
+// the menu bar then opens where it was left.
+void drawShownScreenAgain() {
+  const int16 menu = state.activeMenu;
+  state.activeMenu = shownScreen.menu;
+  guardedStep([] { withoutSightQuestionsStep(shownScreen.draw); });
+  state.activeMenu = menu;
 }
 
 // Start-up from the building of the tables on (step 5), also the restart
 // point after an option change; ends in the main loop.
 [[noreturn]] void startFromTables() {
   buildMenuTables();
-  if (state.modeWord != "Change") {
+  const bool restart = state.modeWord == "Change";
+  if (!restart) {
     guardedStep([] { applyColourScheme(shellState.colourScheme); });
     guardedStep(showTitleScreenStep);
     screen::setColumns(kScreenColumns);
@@ -163,7 +230,7 @@ void dispatch(int menu, int item) {
     screen::clear();
   }
   showHeader();
-  if (state.modeWord != "Change") {
+  if (!restart) {
     // Each missing or damaged planet or star file is told once; the menus
     // that need one say so again when chosen.
     for (const std::string& problem : startupDataFileProblems(state.language)) {
@@ -171,13 +238,22 @@ void dispatch(int menu, int item) {
     }
     clearRows(23, 25);
   }
-  guardedStep([] { runEntryFormStep("Start"); });
+  if (restart) {
+    // The instant the user had stays (position and zone are kept with it);
+    // only its weekday name follows the language.
+    guardedStep(refreshInstantStep);
+  } else {
+    guardedStep([] { runEntryFormStep("Start"); });
+  }
   state.modeWord.clear();
   clearRows(3, 25);
   if (!planetFilesUsable()) {
     // Nothing to compute at start-up: the message above has said why.
-  } else if (shellState.startupSummary == -1) {
+  } else if (restart && shownScreen.draw) {
+    drawShownScreenAgain();
+  } else if (!restart && shellState.startupSummary == -1) {
     guardedStep(showSunMoonSummaryStep);
+    shownScreen = ShownScreen{drawSummaryAgain, state.activeMenu, 0};
   } else {
     guardedStep([] { compute(0, "Sun"); });
   }
@@ -193,6 +269,7 @@ std::string shellStartupProblem() {
 }
 
 void runShell() {
+  shownScreen = ShownScreen{};
   installRuntimeErrorHandler();
   installScreenHooksStep();
   shellState.titleLine = kTitleLine;

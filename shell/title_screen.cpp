@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 

@@ -92,7 +92,7 @@ void drawDetailHeader() {
   // A zone a hair below 0 h gets the "+" and no second sign.
   const bool plus = state.timeZone > -0.0001;
   if (plus) printText("+");
-  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
   setNormalColours();
 
   drawInstantRow();
@@ -158,9 +158,16 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
   const int column = screen::cursorColumn();
   printDegreesMinutes(altitude, minutesPicture);
   if (altitude < 0.0) {
-    Cell sign = screen::cellAt(row, column);
+    // The sign stands with the number: in the last blank before the
+    // degrees, the sign letter's cell when they fill their three places.
+    int signColumn = column;
+    while (signColumn + 1 < screen::cursorColumn() && signColumn + 1 <= kScreenColumns &&
+           screen::cellAt(row, signColumn + 1).character == ' ') {
+      ++signColumn;
+    }
+    Cell sign = screen::cellAt(row, signColumn);
     sign.character = '-';
-    screen::setCell(row, column, sign);
+    screen::setCell(row, signColumn, sign);
   }
 }
 

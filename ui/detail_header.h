@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/formatting.h"
 
 // The body's azimuth counted from the north through the east (radians, 0 to
@@ -35,9 +35,10 @@ void startDetailScreen(const std::string& title);
 double greenwichHourAngle(double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
-// prints it with modeWord empty, but with "-" in the sign position when the
-// body is below the horizon: shown without a sign, a body 20 degrees below
-// the horizon read as 20 degrees above it.
+// prints it with modeWord empty, but with "-" just before the degrees when
+// the body is below the horizon ("Hc (computed)  -16°27.2'", the label's
+// blank kept): shown without a sign, a body 20 degrees below the horizon
+// read as 20 degrees above it.
 void printComputedAltitude(double altitude, const std::string& minutesPicture);
 
 // Which labels the rise line uses: those of the Sun, a planet or a star, or

@@ -324,6 +324,11 @@ void printRiseSetTime(float time, bool noEvent) {
   }
 }
 
+int zoneLevel(double zoneHours) {
+  const double seconds = std::nearbyint(std::fabs(zoneHours) * 3600.0);
+  return std::fmod(seconds, 60.0) != 0.0 ? 4 : 2;
+}
+
 DayEvents dayEventsOf(bool moon) {
   DayEvents e;
   if (moon) {

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Characters of the pictures in code page 437.
 inline const std::string kDegreeSign = "\xF8";
@@ -111,3 +111,8 @@ int riseSetTimesWidth(bool two);
 // Time in radians of time as hours, minutes and seconds at precision level 2,
 // 4 or 5 to 7: "14h 30m 45s", "- 1h 15m ".
 void printTimeHms(double time, int level);
+
+// The level at which printTimeHms shows a time zone given in hours: 4 (to
+// the second) when the zone, rounded to the second, is not a whole number
+// of minutes (5.3045 typed is 5h 30m 45s), else 2 (hours and minutes).
+int zoneLevel(double zoneHours);

@@ -1,6 +1,6 @@
 #include "ui/marked_text.h"
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 

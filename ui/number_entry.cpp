@@ -1,5 +1,6 @@
 #include "ui/number_entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "ui/line_editor.h"
 
 namespace {
 
@@ -69,31 +71,88 @@ void putText(int row, int column, const std::string& text) {
   }
 }
 
-// The line editor: the text typed at (row, column) up to Enter. A refusal
-// given stands in the field until the first key.
+// The last column a typed text may use (see EntryFieldEnd).
+int fieldLastColumn = kScreenColumns;
+
+// Cells of the field from column to the field's end, at least one.
+std::size_t fieldWidth(int column) {
+  return static_cast<std::size_t>(std::max(std::min(fieldLastColumn, kScreenColumns) - column + 1, 1));
+}
+
+struct Texts {
+  const char* english;
+  const char* french;
+  const char* in(int language) const { return language == 1 ? french : english; }
+};
+
+// The keys of an open prompt, on the upper status row while it is open.
+constexpr int kHintRow = kScreenRows - 1;
+constexpr int kHintColumn = 10;
+constexpr int kBrightWhite = 15;
+const Texts kEditingHint = {
+    "Enter: accept   Esc: cancel   \x1B \x1A Home End Del Backspace: edit",
+    "Entr\x82" "e : valider   \x90" "chap : annuler   \x1B \x1A D\x82" "but Fin Suppr : corriger",
+};
+const Texts kKeptValue = {"Esc: nothing typed, the value stays as it was",
+                          "\x90" "chap : rien de tap\x82, la valeur reste inchang\x82" "e"};
+
+// The status rows of the caller, put back when the prompt closes.
+class StatusRowsKept {
+ public:
+  StatusRowsKept() {
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < kScreenColumns; ++c) cells_[r][c] = screen::cellAt(kScreenRows - 1 + r, c + 1);
+    }
+  }
+  ~StatusRowsKept() {
+    for (int r = 0; r < 2; ++r) {
+      for (int c = 0; c < kScreenColumns; ++c) screen::setCell(kScreenRows - 1 + r, c + 1, cells_[r][c]);
+    }
+  }
+  StatusRowsKept(const StatusRowsKept&) = delete;
+  StatusRowsKept& operator=(const StatusRowsKept&) = delete;
+
+ private:
+  Cell cells_[2][kScreenColumns];
+};
+
+// The editing keys on the upper status row, in the colours of the status
+// line, below the caller's own status text (which stays on the lower row);
+// the caller's colours and cursor come back afterwards.
+void showEditingHint() {
+  const int foreground = screen::foreground();
+  const int background = screen::background();
+  const int row = screen::cursorRow();
+  const int column = screen::cursorColumn();
+  screen::setColours(kBrightWhite, state.statusBackground);
+  putText(kHintRow, 1, std::string(kScreenColumns, ' '));
+  putText(kHintRow, kHintColumn, kEditingHint.in(state.language));
+  screen::setColours(foreground, background);
+  screen::locate(row, column);
+}
+
+// The line editor: the text typed at (row, column) up to Enter, inside the
+// field that ends at the field's last column. A refusal given stands in the
+// field until the first key. Esc throws EntryCancelled.
 std::string editLine(int row, int column, const std::string& refusal) {
-  std::string text;
-  std::size_t shown = refusal.size();  // cells of the field now written
-  putText(row, column, refusal);
+  const std::size_t width = fieldWidth(column);
+  LineEdit line;
+  putText(row, column, refusal.substr(0, width));
   screen::locate(row, column);
   for (;;) {
-    const Key key = waitKey();
-    if (key == Key(1, keys::kEnter)) return text;
-    if (key == Key(1, keys::kBackspace)) {
-      if (!text.empty()) text.pop_back();
-    } else if (key.size() == 1) {
-      const auto c = static_cast<unsigned char>(key[0]);
-      if (c >= 0x20 && c != 0x7F && text.size() < kNumberEntryLength) text += key;
-    }
-    // Each key redraws the field: the text, then blanks over what stood after it.
-    const std::size_t clear = shown > text.size() ? shown - text.size() : 0;
-    putText(row, column, text + std::string(clear, ' '));
-    shown = text.size();
-    screen::locate(row, std::min(column + static_cast<int>(text.size()), kScreenColumns));
+    const LineKeyResult result = applyLineKey(line, waitKey(), kNumberEntryLength, width);
+    if (result == LineKeyResult::Accepted) return line.text;
+    if (result == LineKeyResult::Cancelled) throw EntryCancelled{};
+    drawLineEdit(line, row, column, width);
   }
 }
 
 }  // namespace
+
+EntryFieldEnd::EntryFieldEnd(int lastColumn) : previous_(fieldLastColumn) { fieldLastColumn = lastColumn; }
+EntryFieldEnd::~EntryFieldEnd() { fieldLastColumn = previous_; }
+
+const char* keptValueText(int language) { return kKeptValue.in(language); }
 
 ParsedNumber parseNumber(std::string_view text, double minimum, double maximum) {
   ParsedNumber result;
@@ -297,17 +356,25 @@ double readField(const std::string& prompt, const FieldCheck& check) {
   const int row = screen::cursorRow();
   const int column = screen::cursorColumn();
   const bool cursorWasVisible = screen::cursorVisible();
+  const StatusRowsKept status;
+  showEditingHint();
   screen::showCursor(true);
   std::string refusal;
   for (;;) {
-    const std::string text = editLine(row, column, refusal);
+    std::string text;
+    try {
+      text = editLine(row, column, refusal);
+    } catch (const EntryCancelled&) {
+      screen::showCursor(cursorWasVisible);
+      throw;
+    }
     const FieldAnswer answer = check(text);
     if (answer.taken) {
       screen::showCursor(cursorWasVisible);
       return answer.value;
     }
     // The typed text gives way to the refusal; the field is asked again.
-    putText(row, column, std::string(text.size(), ' '));
+    putText(row, column, std::string(std::min(text.size(), fieldWidth(column)), ' '));
     refusal = answer.refusal;
   }
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Longest text the line editor takes.
 constexpr std::size_t kNumberEntryLength = 24;
@@ -81,6 +81,32 @@ ParsedNumber parseJulianDay(std::string_view text);
 // The short refusal of a verdict, in the language (1 French, else English).
 const char* refusalText(NumberVerdict verdict, int language);
 
+// Esc in an open prompt: the prompt is left without a value. readField
+// throws it, so no reader built on it (readNumber, readDate, readTime,
+// readDegreesMinutes, readLetter ...) writes anything; the dialog or
+// question that opened the prompt catches it, keeps the value its field had
+// and says so.
+struct EntryCancelled {};
+
+// The last column that the typed text of the prompts opened while it lives
+// may use (the column inside a dialog's frame); the text scrolls inside the
+// cells from the prompt's end to it. Without one it is the screen's last
+// column. The previous end comes back when it goes.
+class EntryFieldEnd {
+ public:
+  explicit EntryFieldEnd(int lastColumn);
+  ~EntryFieldEnd();
+  EntryFieldEnd(const EntryFieldEnd&) = delete;
+  EntryFieldEnd& operator=(const EntryFieldEnd&) = delete;
+
+ private:
+  int previous_;
+};
+
+// The status text after Esc in a dialog's prompt, in the language (1 French,
+// else English).
+const char* keptValueText(int language);
+
 // What a check makes of a typed text: the value taken, or the refusal shown.
 struct FieldAnswer {
   bool taken = false;
@@ -90,10 +116,15 @@ struct FieldAnswer {
 using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
 
 // Prints the prompt at the cursor (nothing when empty) and edits one line
-// after it until Enter (the line editor: typed characters echo, Backspace
-// deletes, at most kNumberEntryLength characters). The check decides what
-// the text means; a refusal stands where the text was typed, on the same
-// row, until the next key, and the field is asked for again.
+// after it until Enter, at most kNumberEntryLength characters, with the
+// keys of ui/line_editor.h: typing inserts at the cursor, Left, Right, Home
+// and End move, Backspace and Del delete; the text scrolls inside the field
+// (see EntryFieldEnd). The keys stand on the upper status row (24) while
+// the prompt is open, under the caller's status on row 25; the row comes
+// back as it was. The check decides what the text
+// means; a refusal stands where the text was typed, on the same row, until
+// the next key, and the field is asked for again. Esc throws
+// EntryCancelled.
 double readField(const std::string& prompt, const FieldCheck& check);
 
 // readField with parseNumber: the number typed, exactly as typed.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/marked_text.h"

@@ -3,7 +3,7 @@
 #include "bodies/pluto.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 constexpr int kMenuCount = 6;
 constexpr int kMaxMenuItems = 7;

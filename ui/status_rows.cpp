@@ -1,6 +1,6 @@
 #include "ui/status_rows.h"
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
 

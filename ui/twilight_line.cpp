@@ -4,7 +4,7 @@
 
 #include "bodies/rise_set.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"
 

@@ -28,12 +28,14 @@ const std::array<const char*, 13> kFrenchMonths = {
     "NIL", "jan", "f\x82v", "mar", "avr", "mai", "jun", "jul", "aou", "sep", "oct", "nov", "d\x82" "c"};
 
 // Planet pick list labels in the order of the list, element 0 unused.
+// With the hot-letter markers of the pick list, as the UI strings 32 to 40
+// have them: the list filled from this table keeps its hot letters.
 const std::array<const char*, kPlanetChoiceCount + 1> kEnglishPlanets = {
-    "",          "  Venus",   "  Earth",  "  Mars",    "  Jupiter",
-    "  Saturn",  "  Mercury", "  Uranus", "  Neptune", "  Pluto"};
+    "",           "  ^Venus",   "  ^Earth",  "  ^Mars",    "  ^Jupiter",
+    "  ^Saturn",  "  Me^rcury", "  ^Uranus", "  ^Neptune", "  ^Pluto"};
 const std::array<const char*, kPlanetChoiceCount + 1> kFrenchPlanets = {
-    "",           "  V\x82nus",  "  Terre",  "  Mars",    "  Jupiter",
-    "  Saturne",  "  Mercure",   "  Uranus", "  Neptune", "  Pluton"};
+    "",            "  ^V\x82nus",  "  ^Terre",  "  M^ars",    "  ^Jupiter",
+    "  ^Saturne",  "  Mer^cure",   "  ^Uranus", "  ^Neptune", "  ^Pluton"};
 
 bool isFrench(int language) { return language == 1; }
 

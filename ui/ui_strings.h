@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..264
 
@@ -67,5 +67,6 @@ void loadUiStrings(int language);
 // Fills state.monthNames (0 "NIL", 1..12) from the month table.
 void readMonthNames(int language);
 
-// Fills shellState.planetChoices (1..9) from the planet-name table.
+// Fills shellState.planetChoices (1..9) from the planet-name table, with the
+// pick list's hot-letter markers.
 void readPlanetNames(int language);

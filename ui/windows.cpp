@@ -165,8 +165,10 @@ void drawBox(float topArg, float leftArg, float bottomArg, float rightArg, int f
   if (!title.empty()) {
     if (title.front() != kTitleOpen) title.insert(title.begin(), kTitleOpen);
     if (title.back() != kTitleClose) title.push_back(kTitleClose);
-    double column = (right - left - static_cast<double>(title.size())) / 2.0 + left;
-    putText(top, roundHalfEven(column), title);
+    // Centred between the corners: the blank columns on the left are half
+    // of those beside the title, the odd one going to the right.
+    const int spare = std::max(0, inner - static_cast<int>(title.size()));
+    putText(top, left + 1 + spare / 2, title);
   }
   screen::locate(std::clamp(top, 1, kScreenRows), std::clamp(left, 1, kScreenColumns));
 }
@@ -191,7 +193,7 @@ void showHeading(std::string& text, int row) {
     // A zone a hair below 0 h gets the "+" and is shown without a second sign.
     const bool plus = state.timeZone > -0.0001;
     if (plus) screen::print("+");
-    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, 2);
+    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
     setNormalColours();
     return;
   }

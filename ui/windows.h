@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 
 // Current colours = normalForeground on normalBackground.
 void setNormalColours();

@@ -31,11 +31,12 @@
 
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
+#include "engine/star_files.h"
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "screens/summary_screen.h"
 
 namespace {

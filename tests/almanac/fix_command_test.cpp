@@ -13,7 +13,7 @@
 #include "../platform/temp_directory.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "engine/fix_from_sights.h"
 
 namespace {

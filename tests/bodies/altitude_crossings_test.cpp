@@ -9,7 +9,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 namespace {
 

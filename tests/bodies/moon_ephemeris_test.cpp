@@ -11,10 +11,7 @@ namespace {
 constexpr double kDegree = kRadiansPerDegree;
 constexpr double kArcsecond = kRadiansPerArcsecond;
 
-class MoonEphemerisTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetState(); }
-};
+class MoonEphemerisTest : public ::testing::Test {};
 
 // At the mean distance 384400 km: parallax 0.9507 deg and semidiameter 932.5"
 // (about 15.5').
@@ -47,20 +44,20 @@ TEST_F(MoonEphemerisTest, topocentric_correction_zenith_and_horizon) {
        std::atan(sinParallax), 0.0},
   };
   const double theta = 2.0;
+  const double semidiameter = 932.5 * kArcsecond;
   for (const auto& c : cases) {
-    state.moonSemidiameter = 932.5 * kArcsecond;
     double alpha = theta - c.hourAngle;
     double delta = c.declination;
     const double q = applyMoonTopocentricCorrection(sinParallax, theta, c.rhoCosPhi, c.rhoSinPhi, alpha, delta);
     EXPECT_NEAR(q, c.expectedQ, 1e-12) << c.name;
     EXPECT_NEAR(reduceAngleSigned((theta - alpha) - c.hourAngle), c.expectedHourAngleShift, 1e-9) << c.name;
     EXPECT_NEAR(delta, c.expectedDeclination, 1e-9) << c.name;
-    EXPECT_NEAR(state.moonTopocentricSemidiameter, state.moonSemidiameter / c.expectedQ, 1e-12) << c.name;
+    EXPECT_NEAR(semidiameter / q, semidiameter / c.expectedQ, 1e-12) << c.name;
   }
   // Nearer in the zenith: the topocentric semidiameter is the larger one.
   double alpha = theta, delta = phi;
-  applyMoonTopocentricCorrection(sinParallax, theta, std::cos(phi), std::sin(phi), alpha, delta);
-  EXPECT_GT(state.moonTopocentricSemidiameter, state.moonSemidiameter);
+  const double q = applyMoonTopocentricCorrection(sinParallax, theta, std::cos(phi), std::sin(phi), alpha, delta);
+  EXPECT_GT(semidiameter / q, semidiameter);
 }
 
 }  // namespace

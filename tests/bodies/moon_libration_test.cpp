@@ -33,10 +33,7 @@ struct Example1992 {
   }
 };
 
-class MoonLibrationTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetState(); }
-};
+class MoonLibrationTest : public ::testing::Test {};
 
 struct FieldCase {
   const char* name;
@@ -48,8 +45,7 @@ struct FieldCase {
 TEST_F(MoonLibrationTest, published_example_1992_april_12) {
   Example1992 x;
   double obliquity = x.epsilon;
-  computeMoonPhysicalEphemeris(x.T, x.moon, x.sun, obliquity, x.deltaPsi, 0.0);
-  const MoonPhysicalEphemeris& e = state.moonPhysicalEphemeris;
+  const MoonPhysicalEphemeris e = computeMoonPhysicalEphemeris(x.T, x.moon, x.sun, obliquity, x.deltaPsi, 0.0);
   const FieldCase cases[] = {
       {"optical l'", e.opticalLibrationLongitude, -1.206 * kDegree, 0.0006 * kDegree},
       {"optical b'", e.opticalLibrationLatitude, 4.194 * kDegree, 0.0006 * kDegree},
@@ -71,9 +67,9 @@ TEST_F(MoonLibrationTest, published_example_1992_april_12) {
 // sigma = -0.01574 degrees (tau shows through l'' above).
 TEST_F(MoonLibrationTest, published_physical_sums) {
   const double T = (2448724.5 - 2451545.0) / 36525.0;
-  computeMoonPosition(T);
-  const MoonArguments& a = engine.moonArguments;
-  const PhysicalLibration p = computePhysicalLibration(T, state.moonNodeLongitude, a.elongation, a.moonAnomaly,
+  MoonArguments a;
+  computeMoonPosition(T, &a);
+  const PhysicalLibration p = computePhysicalLibration(T, a.node, a.elongation, a.moonAnomaly,
                                                        a.sunAnomaly, a.argumentOfLatitude, a.eccentricityFactor);
   EXPECT_NEAR(p.rho, -0.01042 * kDegree, 0.000006 * kDegree);
   EXPECT_NEAR(p.sigma, -0.01574 * kDegree, 0.000006 * kDegree);
@@ -103,8 +99,7 @@ TEST_F(MoonLibrationTest, phase_angle_over_a_month) {
     const double elongation = step * 5.0 * kDegree;
     MoonPosition moon{x.sun.longitude + elongation, 0.0, 384400.0};
     double obliquity = x.epsilon;
-    computeMoonPhysicalEphemeris(x.T, moon, x.sun, obliquity, 0.0, 0.0);
-    const MoonPhysicalEphemeris& e = state.moonPhysicalEphemeris;
+    const MoonPhysicalEphemeris e = computeMoonPhysicalEphemeris(x.T, moon, x.sun, obliquity, 0.0, 0.0);
     ASSERT_GE(e.phaseAngle, 0.0);
     ASSERT_LE(e.phaseAngle, kPi);
     ASSERT_GE(e.fractionIlluminated, 0.0f);

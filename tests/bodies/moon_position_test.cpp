@@ -12,10 +12,7 @@ constexpr double kDegree = kRadiansPerDegree;
 constexpr double kArcsecond = kRadiansPerArcsecond;
 constexpr double kKilometre = 1.0;
 
-class MoonPositionTest : public ::testing::Test {
- protected:
-  void SetUp() override { resetState(); }
-};
+class MoonPositionTest : public ::testing::Test {};
 
 struct ArgumentCase {
   const char* name;
@@ -26,12 +23,12 @@ struct ArgumentCase {
 // At J2000.0 every argument is the constant of its polynomial: a swapped row
 // or a wrong constant shows here.
 TEST_F(MoonPositionTest, arguments_at_the_epoch) {
-  computeMoonPosition(0.0);
-  const MoonArguments& a = engine.moonArguments;
+  MoonArguments a;
+  computeMoonPosition(0.0, &a);
   const ArgumentCase cases[] = {
       {"L'", &a.meanLongitude, 218.3164591},   {"D", &a.elongation, 297.8502042},
       {"M", &a.sunAnomaly, 357.5291092},        {"M'", &a.moonAnomaly, 134.9634114},
-      {"F", &a.argumentOfLatitude, 93.2720993}, {"node", &state.moonNodeLongitude, 125.044555},
+      {"F", &a.argumentOfLatitude, 93.2720993}, {"node", &a.node, 125.044555},
       {"perigee", &a.perigeeLongitude, 83.353243},
   };
   for (const auto& c : cases) {
@@ -42,18 +39,17 @@ TEST_F(MoonPositionTest, arguments_at_the_epoch) {
 }
 
 // The eccentricity factor falls after J2000 and rises before it; the
-// arguments alone leave E*E as it was.
+// arguments alone leave E*E unset.
 TEST_F(MoonPositionTest, eccentricity_factor) {
   const double cases[] = {-2.0, -0.5, 0.5, 2.0};
   for (double T : cases) {
-    engine.moonArguments.eccentricityFactorSquared = -7.0;
-    computeMoonArguments(T);
-    EXPECT_NEAR(engine.moonArguments.eccentricityFactor, 1 - 0.002516 * T - 0.0000074 * T * T, 1e-15);
-    EXPECT_EQ(engine.moonArguments.eccentricityFactorSquared, -7.0);
+    const MoonArguments a = computeMoonArguments(T);
+    EXPECT_NEAR(a.eccentricityFactor, 1 - 0.002516 * T - 0.0000074 * T * T, 1e-15);
+    EXPECT_EQ(a.eccentricityFactorSquared, 0.0);
     if (T > 0) {
-      EXPECT_LT(engine.moonArguments.eccentricityFactor, 1.0);
+      EXPECT_LT(a.eccentricityFactor, 1.0);
     } else {
-      EXPECT_GT(engine.moonArguments.eccentricityFactor, 1.0);
+      EXPECT_GT(a.eccentricityFactor, 1.0);
     }
   }
 }
@@ -63,8 +59,8 @@ TEST_F(MoonPositionTest, eccentricity_factor) {
 // polynomial differs slightly from the book's, by well under 0.1".
 TEST_F(MoonPositionTest, published_position_1992_april_12) {
   const double T = (2448724.5 - 2451545.0) / 36525.0;
-  const MoonPosition p = computeMoonPosition(T);
-  const MoonArguments& a = engine.moonArguments;
+  MoonArguments a;
+  const MoonPosition p = computeMoonPosition(T, &a);
   EXPECT_NEAR(a.elongation, 113.842304 * kDegree, 0.5 * kArcsecond);
   EXPECT_NEAR(a.sunAnomaly, 97.643514 * kDegree, 0.5 * kArcsecond);
   EXPECT_NEAR(a.moonAnomaly, 5.150833 * kDegree, 0.5 * kArcsecond);
@@ -79,10 +75,10 @@ TEST_F(MoonPositionTest, published_position_1992_april_12) {
 // a wrong sign, multiplier or missing row in one series shows in its own sum.
 TEST_F(MoonPositionTest, published_series_sums) {
   const double T = (2448724.5 - 2451545.0) / 36525.0;
-  computeMoonPosition(T);
+  MoonArguments a;
+  computeMoonPosition(T, &a);
   // The sums without the additive terms, from the book's totals minus its
   // additive terms: Σl = -1127527, Σb = -3229126, Σr = -16590875.
-  const MoonArguments& a = engine.moonArguments;
   const double Lp = a.meanLongitude;
   const double A1 = (119.75 + 131.849 * T) * kDegree;
   const double A2 = (53.09 + 479264.29 * T) * kDegree;
@@ -92,9 +88,9 @@ TEST_F(MoonPositionTest, published_series_sums) {
   const double additiveB = -0.002235 * std::sin(Lp) + 0.000382 * std::sin(A3) + 0.000175 * std::sin(A1 - F) +
                            0.000175 * std::sin(A1 + F) + 0.000127 * std::sin(Lp - Mp) -
                            0.000115 * std::sin(Lp + Mp);
-  EXPECT_NEAR(sumMoonLongitudeTerms() + additiveL, -1.127527, 2e-6);
-  EXPECT_NEAR(sumMoonLatitudeTerms() + additiveB, -3.229126, 2e-6);
-  EXPECT_NEAR(sumMoonDistanceTerms(), -16590.875, 0.002 * kKilometre);
+  EXPECT_NEAR(sumMoonLongitudeTerms(a) + additiveL, -1.127527, 2e-6);
+  EXPECT_NEAR(sumMoonLatitudeTerms(a) + additiveB, -3.229126, 2e-6);
+  EXPECT_NEAR(sumMoonDistanceTerms(a), -16590.875, 0.002 * kKilometre);
 }
 
 // The longitude is raised by 2pi only when negative, and never reduced from

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 
 namespace {

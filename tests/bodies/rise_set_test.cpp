@@ -18,11 +18,8 @@ constexpr double kOtherStandardAltitude = -0.009890780871051864;
 
 class RiseSetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetState();
-    state.julianCenturies = 0.05;  // base instant, 2005
-    state.deltaT = 64.0;
-  }
+  double base_ = 0.05;   // base instant, 2005
+  double deltaT_ = 64.0;  // seconds
   // A fixed place for the three days.
   static void fixedPlace(std::array<double, 4>& alpha, std::array<double, 4>& delta, double a, double d) {
     alpha = {0.0, a, a, a};
@@ -60,14 +57,13 @@ TEST_F(RiseSetTest, base_instant_of_the_local_day) {
 TEST_F(RiseSetTest, equator_rise_and_set_at_zero_declination) {
   // Placed to transit near midday of the base day, so that rise and set
   // fall on the same day.
-  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  const double theta0 = computeMeanSiderealTime(base_);
   const double rightAscension = reduceAngle(theta0 + kPi);
   std::array<double, 4> alpha, delta;
   fixedPlace(alpha, delta, rightAscension, 0.0);
-  int16 status = kRisesAndSets;
-  const RiseTransitSet r = computeRiseTransitSet(alpha, delta, 0.0, 0.0, 0.0, status);
+  const RiseSetTimes r = searchRiseTransitSet(alpha, delta, 0.0, 0.0, 0.0, base_, deltaT_);
+  const int16 status = r.status;
   EXPECT_EQ(status, kRisesAndSets);
-  EXPECT_EQ(state.riseSetStatus, kRisesAndSets);
   const double quarterTurn = kHalfPi / kSiderealRotationPerDay;  // days
   const double transit = r.transit / kTwoPi;
   EXPECT_NEAR(transit - r.rise / kTwoPi, quarterTurn, 0.0002 * kDay);
@@ -82,13 +78,13 @@ TEST_F(RiseSetTest, equator_rise_and_set_at_zero_declination) {
 // places at 0 h TD on March 19, 20 and 21: rises 12h25m, transits 19h41m,
 // sets 2h55m UT (m1 = 0.51766, m0 = 0.81980, m2 = 0.12130).
 TEST_F(RiseSetTest, published_example_venus_at_boston) {
-  state.julianCenturies = (2447240.5 - 2451545.0) / 36525.0;
-  state.deltaT = 56.0;
+  base_ = (2447240.5 - 2451545.0) / 36525.0;
+  deltaT_ = 56.0;
   std::array<double, 4> alpha = {0.0, 40.68021 * kDegree, 41.73129 * kDegree, 42.78204 * kDegree};
   std::array<double, 4> delta = {0.0, 18.04761 * kDegree, 18.44092 * kDegree, 18.82742 * kDegree};
-  int16 status = kRisesAndSets;
-  const RiseTransitSet r = computeRiseTransitSet(alpha, delta, kOtherStandardAltitude, 71.0833 * kDegree,
-                                                 42.3333 * kDegree, status);
+  const RiseSetTimes r = searchRiseTransitSet(alpha, delta, kOtherStandardAltitude, 71.0833 * kDegree,
+                                                 42.3333 * kDegree, base_, deltaT_);
+  const int16 status = r.status;
   EXPECT_EQ(status, kRisesAndSets);
   EXPECT_NEAR(r.rise / kTwoPi, 0.51766, 0.0002 * kDay);
   EXPECT_NEAR(r.transit / kTwoPi, 0.81980, 0.0002 * kDay);
@@ -109,15 +105,13 @@ TEST_F(RiseSetTest, circumpolar_and_never_rising) {
       {"south circumpolar", -70.0, -40.0, kAboveHorizonAllDay},
       {"south never rises", -70.0, 40.0, kBelowHorizonAllDay},
   };
-  const double theta0 = computeMeanSiderealTime(state.julianCenturies);
+  const double theta0 = computeMeanSiderealTime(base_);
   for (const auto& c : cases) {
     std::array<double, 4> alpha, delta;
     fixedPlace(alpha, delta, 2.5, c.declination * kDegree);
-    int16 status = kRisesAndSets;
-    const RiseTransitSet r =
-        computeRiseTransitSet(alpha, delta, kOtherStandardAltitude, 0.3, c.latitude * kDegree, status);
+    const RiseSetTimes r = searchRiseTransitSet(alpha, delta, kOtherStandardAltitude, 0.3, c.latitude * kDegree, base_, deltaT_);
+    const int16 status = r.status;
     EXPECT_EQ(status, c.expected) << c.name;
-    EXPECT_EQ(state.riseSetStatus, c.expected) << c.name;
     double m0 = (2.5 + 0.3 - theta0) / kTwoPi;
     if (m0 < 0) m0 += 1;
     const double guess = c.expected == kAboveHorizonAllDay ? (m0 < 0.5 ? m0 + 0.5 : m0 - 0.5) : m0;
@@ -135,8 +129,8 @@ TEST_F(RiseSetTest, cos_h0_exactly_one_counts_as_rising) {
   for (double h0 : h0s) {
     std::array<double, 4> alpha, delta;
     fixedPlace(alpha, delta, 0.7, 0.0);
-    int16 status = kAboveHorizonAllDay;
-    const RiseTransitSet r = computeRiseTransitSet(alpha, delta, h0, 0.0, 0.0, status);
+    const RiseSetTimes r = searchRiseTransitSet(alpha, delta, h0, 0.0, 0.0, base_, deltaT_);
+    const int16 status = r.status;
     EXPECT_EQ(status, kRisesAndSets) << h0;
     EXPECT_TRUE(std::isfinite(r.rise) && std::isfinite(r.set) && std::isfinite(r.transit));
     EXPECT_GE(r.rise, 0.0f);
@@ -146,23 +140,11 @@ TEST_F(RiseSetTest, cos_h0_exactly_one_counts_as_rising) {
   }
 }
 
-// The Moon's mark selects the Moon's status field and leaves the other alone.
-TEST_F(RiseSetTest, moon_mark_selects_the_moon_fields) {
-  std::array<double, 4> alpha, delta;
-  fixedPlace(alpha, delta, 1.0, 70.0 * kDegree);
-  state.riseSetStatus = 7;
-  state.moonRiseSetStatus = kMoonMark;
-  computeRiseTransitSet(alpha, delta, 0.002, 0.0, 60.0 * kDegree, state.moonRiseSetStatus);
-  EXPECT_EQ(state.moonRiseSetStatus, kAboveHorizonAllDay);
-  EXPECT_EQ(state.riseSetStatus, 7);
-}
-
 // Right ascensions that cross 0 h are unwrapped about the middle one.
 TEST_F(RiseSetTest, right_ascension_unwrapped_across_zero) {
   std::array<double, 4> alpha = {0.0, kTwoPi - 0.2, 0.02, 0.24};
   std::array<double, 4> delta = {0.0, 0.1, 0.15, 0.2};
-  int16 status = kRisesAndSets;
-  computeRiseTransitSet(alpha, delta, kOtherStandardAltitude, 0.0, 0.5, status);
+  searchRiseTransitSet(alpha, delta, kOtherStandardAltitude, 0.0, 0.5, base_, deltaT_);
   EXPECT_NEAR(alpha[1], -0.2, 1e-12);
   EXPECT_NEAR(alpha[3], 0.24, 1e-12);
 }
@@ -181,8 +163,8 @@ TEST_F(RiseSetTest, no_hang_and_times_in_range_pole_to_pole) {
         std::array<double, 4> alpha = {0.0, 3.0 - rate, 3.0, 3.0 + rate};
         std::array<double, 4> delta = {0.0, d - drift, d, d + drift};
         const double h0 = moving ? 0.7275 * 0.0166 + kOtherStandardAltitude : kSunStandardAltitude;
-        int16 status = moving ? kMoonMark : kRisesAndSets;
-        const RiseTransitSet r = computeRiseTransitSet(alpha, delta, h0, 1.1, latitude * kDegree, status);
+        const RiseSetTimes r = searchRiseTransitSet(alpha, delta, h0, 1.1, latitude * kDegree, base_, deltaT_);
+        const int16 status = r.status;
         ASSERT_GE(status, 0);
         ASSERT_LE(status, 2);
         ++counts[status];

@@ -1,4 +1,5 @@
 #include "bodies/star_catalogue.h"
+#include "engine/star_files.h"
 
 #include <cmath>
 #include <set>

@@ -9,7 +9,9 @@
 #include "core/calendar.h"
 #include "core/frames.h"
 #include "core/nutation.h"
-#include "core/state.h"
+#include "core/sidereal_time.h"
+#include "engine/driver.h"
+#include "engine/state.h"
 
 namespace {
 
@@ -22,15 +24,36 @@ constexpr double kStandardAltitude = -0.5667 * kDegree;
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0 + s / 3600.0) * kDegree; }
 
-// The frame fields that the driver's "StarNew" run leaves, for julianDay.
+// The frame of julianDay (Delta T left at 0, so that TT = UT), as the
+// reduction takes it.
+StarFrame frameAt(double julianDay, double julianDay0h) {
+  const double T = toJulianCenturies(julianDay);
+  const Nutation nutation = computeNutation(T);
+  return StarFrame{computeMeanObliquity(T), nutation.inLongitude, nutation.inObliquity,
+                   toJulianCenturies(julianDay0h)};
+}
+
+// The instant of the state for the adapter's reduction (Delta T 0).
 void setInstant(double julianDay, double julianDay0h) {
   state.julianDay = julianDay;
+  state.instantDate = julianDayToCalendar(julianDay);
+  state.instantDate0 = julianDayToCalendar(julianDay0h);
   state.julianCenturies0h = toJulianCenturies(julianDay0h);
+  state.deltaT = 0.0;
+}
+
+// The west longitude whose local apparent sidereal time at julianDay is
+// theta.
+double longitudeForSiderealTime(double julianDay, double theta) {
   const double T = toJulianCenturies(julianDay);
-  engine.meanObliquity = computeMeanObliquity(T);
-  const Nutation nutation = computeNutation(T);
-  engine.nutationInLongitude = nutation.inLongitude;
-  engine.nutationInObliquity = nutation.inObliquity;
+  const double gast = computeMeanSiderealTime(T) + std::cos(computeMeanObliquity(T)) * computeNutation(T).inLongitude;
+  return gast - theta;
+}
+
+// The star's apparent right ascension at the state's instant.
+double lastApparentRightAscension(const StarRecord& star) {
+  reduceStarPlace(star);
+  return lastStarReduction().places.apparentRightAscension;
 }
 
 class star_place_test : public testing::Test {
@@ -60,8 +83,8 @@ StarRecord thetaPersei() {
 }
 
 TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
-  setInstant(2462088.69, 2462088.5);
-  const StarPlaces p = computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69));
+  const StarPlaces p =
+      computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69), frameAt(2462088.69, 2462088.5));
   EXPECT_NEAR(p.meanRightAscension, hms(2, 46, 11.331), 1.0 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, dms(+1, 49, 20, 54.54), 1.0 * kArcsecond);
   EXPECT_NEAR(p.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
@@ -74,10 +97,9 @@ TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
 }
 
 TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
-  setInstant(2451545.0, 2451545.0);
   StarRecord star = thetaPersei();
   star.properMotionRightAscension = 3.4415f;  // fast, as Polaris's
-  const StarPlaces p = computeStarPlaces(star, 0.0);
+  const StarPlaces p = computeStarPlaces(star, 0.0, frameAt(2451545.0, 2451545.0));
   EXPECT_NEAR(p.meanRightAscension, star.rightAscension, 1e-6 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, star.declination, 1e-6 * kArcsecond);
   // Nutation is at most about 20" and aberration about 20.5" / cos(delta).
@@ -89,21 +111,17 @@ TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
 TEST_F(star_place_test, reduction_fills_the_shared_fields_and_shows_the_screen) {
   setInstant(2462088.69, 2462088.5);
   state.observerLatitude = 40.0 * kDegree;
-  int shown = 0;
-  setStarScreenHook([&shown] { ++shown; });
   const StarRecord star = thetaPersei();
   // The star on the meridian, north of the zenith by 9.35 degrees.
-  engine.localSiderealTime = hms(2, 46, 14.390);
+  state.observerLongitude = longitudeForSiderealTime(2462088.69, lastApparentRightAscension(star));
+  int shown = 0;
+  setStarScreenHook([&shown] { ++shown; });
   reduceStarPlace(star);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(state.bodyIndex, 99);
   const StarReduction& last = lastStarReduction();
   EXPECT_EQ(last.star.name, star.name);
   EXPECT_NEAR(last.places.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
-  for (int day = 1; day <= 3; ++day) {
-    EXPECT_EQ(engine.rightAscensionWork[day], engine.rightAscensionWork[2]);
-    EXPECT_EQ(engine.declinationWork[day], last.places.apparentDeclination);
-  }
   // Upper culmination north of the zenith: azimuth 180 degrees from the
   // south, altitude 90 - (delta - phi).
   EXPECT_NEAR(state.azimuth, kPi, 1.0 * kArcsecond);
@@ -118,7 +136,7 @@ TEST_F(star_place_test, no_refraction_at_or_below_the_standard_altitude) {
   // At lower culmination (below the pole) the altitude is phi - (90 - delta):
   // the observer's latitude sets the altitude.
   const double delta = dms(+1, 49, 21, 7.45);
-  engine.localSiderealTime = hms(2, 46, 14.390) + kPi;
+  state.observerLongitude = longitudeForSiderealTime(2462088.69, lastApparentRightAscension(star) + kPi);
   const struct {
     const char* label;
     double altitude;

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/state.h"
 #include "platform/datafiles.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr double kArcsecond = kRadiansPerArcsecond;
 
 class sun_test : public testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override {}
 };
 
 // The Sun from the shipped Earth series, 1992 October 13, 0 h TD (Meeus,
@@ -30,9 +30,10 @@ class sun_test : public testing::Test {
 TEST_F(sun_test, sun_from_the_earth_series) {
   const std::string savedDirectory = dataDirectory();
   setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
-  loadPlanetSeries(2);
-  const SphericalPosition sun = computeSunFromEarth(toJulianCenturies(2448908.5));
+  const PlanetSeries earth = PlanetFileCheck().series(2);
   setDataDirectory(savedDirectory);
+  const auto sunAt = [&earth](double T) { return computeSunFromEarth(evaluatePlanetSeries(earth, T)); };
+  const SphericalPosition sun = sunAt(toJulianCenturies(2448908.5));
   EXPECT_NEAR(sun.longitude, 199.907297 * kDegree, 0.004 * kArcsecond);
   EXPECT_NEAR(sun.latitude, 0.744 * kArcsecond, 0.002 * kArcsecond);
   EXPECT_NEAR(sun.distance, 0.99760852, 1.3e-8);
@@ -40,26 +41,25 @@ TEST_F(sun_test, sun_from_the_earth_series) {
   // Near the equinox the Earth stands near 180 deg: the Sun's longitude comes
   // back inside [0, 2 pi) on both sides of 0.
   for (double jd : {2460754.5, 2460755.0, 2460755.5, 2460756.0}) {  // 2025 March 20
-    const SphericalPosition s = computeSunFromEarth(toJulianCenturies(jd));
+    const SphericalPosition s = sunAt(toJulianCenturies(jd));
     EXPECT_GE(s.longitude, 0.0) << jd;
     EXPECT_LT(s.longitude, kTwoPi) << jd;
   }
-  EXPECT_GT(computeSunFromEarth(toJulianCenturies(2460754.5)).longitude, 1.5 * kPi);
-  EXPECT_LT(computeSunFromEarth(toJulianCenturies(2460755.5)).longitude, 0.5 * kPi);
+  EXPECT_GT(sunAt(toJulianCenturies(2460754.5)).longitude, 1.5 * kPi);
+  EXPECT_LT(sunAt(toJulianCenturies(2460755.5)).longitude, 0.5 * kPi);
 }
 
-// The aberration's own Sun leaves the perihelion and the mean anomaly for
-// the tides screen and the Moon: at J2000.0 their constant terms. Guards the
+// The aberration's own Sun gives the perihelion and the mean anomaly too: at J2000.0 their constant terms. Guards the
 // offsets and which value goes to which field.
 TEST_F(sun_test, aberration_leaves_perihelion_and_anomaly) {
   double alpha = 1.0;
   double delta = 0.2;
-  applyAnnualAberration(0.0, 23.44 * kDegree, alpha, delta);
-  EXPECT_NEAR(state.perihelionLongitude, 102.937348 * kDegree, 1e-12);
-  EXPECT_NEAR(engine.moonArguments.sunAnomaly, 357.5291 * kDegree, 1e-12);
+  const AberrationElements atEpoch = applyAnnualAberration(0.0, 23.44 * kDegree, alpha, delta);
+  EXPECT_NEAR(atEpoch.perihelionLongitude, 102.937348 * kDegree, 1e-12);
+  EXPECT_NEAR(atEpoch.sunMeanAnomaly, 357.5291 * kDegree, 1e-12);
   // Not reduced: ten centuries on, the perihelion has moved 17 degrees on.
-  applyAnnualAberration(10.0, 23.44 * kDegree, alpha, delta);
-  EXPECT_NEAR(state.perihelionLongitude,
+  const AberrationElements later = applyAnnualAberration(10.0, 23.44 * kDegree, alpha, delta);
+  EXPECT_NEAR(later.perihelionLongitude,
               (102.937348 + 17.195269 + 0.045962 + 0.000499) * kDegree, 1e-12);
 }
 
@@ -101,8 +101,7 @@ struct DiscCase {
 TEST_F(sun_test, solar_disc) {
   const DiscCase c{"Meeus 29.a", 2448908.5, 199.901641 * kDegree,
                    23.440231 * kDegree, 15.908 * kArcsecond, 26.27, 5.99, 238.63};
-  state.julianDay = c.julianDay;
-  const SolarDisc disc = computeSolarDisc(c.lambda, c.epsilon, c.deltaPsi);
+  const SolarDisc disc = computeSolarDisc(c.julianDay, c.lambda, c.epsilon, c.deltaPsi);
   EXPECT_NEAR(disc.axisAngle / kDegree, c.axisAngle, 0.006);
   EXPECT_NEAR(disc.heliographicLatitude / kDegree, c.latitude, 0.006);
   EXPECT_NEAR(disc.heliographicLongitude / kDegree, c.longitude, 0.035);
@@ -112,13 +111,29 @@ TEST_F(sun_test, solar_disc) {
 // Sun's equator, 7.25 degrees.
 TEST_F(sun_test, solar_disc_ranges) {
   for (int day = 0; day < 366; day += 5) {
-    state.julianDay = 2460676.5 + day;  // from 2025 January 1
+    const double julianDay = 2460676.5 + day;  // from 2025 January 1
     const double lambda = reduceAngle((280.46 + 0.9856 * day) * kDegree);
-    const SolarDisc disc = computeSolarDisc(lambda, 23.44 * kDegree, 0.0);
+    const SolarDisc disc = computeSolarDisc(julianDay, lambda, 23.44 * kDegree, 0.0);
     EXPECT_GE(disc.heliographicLongitude, 0.0) << day;
     EXPECT_LT(disc.heliographicLongitude, kTwoPi) << day;
     EXPECT_LE(std::fabs(disc.heliographicLatitude), 7.25 * kDegree + 1e-7) << day;
     EXPECT_LE(std::fabs(disc.axisAngle), 26.4 * kDegree) << day;
+  }
+}
+
+// The Sun's geometric mean longitude, Meeus, Astronomical Algorithms,
+// example 25.a: 1992 October 13.0 TD, T = -0.072183436, L0 = 201.80720 deg;
+// and at J2000.0 the constant term, 280.46646 deg. Reduced into [0, 2 pi).
+TEST_F(sun_test, mean_longitude_published_values) {
+  struct Case {
+    double T;
+    double degrees;
+  } cases[] = {{-0.072183436, 201.80720}, {0.0, 280.46646}, {1.0, 280.46646 + 36000.76983 + 0.0003032 - 100 * 360.0}};
+  for (const Case& c : cases) {
+    const double l = computeSunMeanLongitude(c.T);
+    EXPECT_NEAR(l, c.degrees * kDegree, 0.00001 * kDegree) << c.T;
+    EXPECT_GE(l, 0.0);
+    EXPECT_LT(l, kTwoPi);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
-#include "core/state.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ double dms(double d, double m, double s) {
 
 class frames_test : public testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override {}
 };
 
 struct EclipticCase {
@@ -194,14 +193,14 @@ void rigorousNutation(double epsilon, double deltaPsi, double deltaEpsilon, doub
 // moves it by +15.843" in right ascension and +6.218" in declination.
 // Guards each term's sign and factor of the first-order formulas.
 TEST_F(frames_test, nutation_of_a_star_place) {
-  engine.meanObliquity = 23.436 * kDegree;
-  engine.nutationInLongitude = 14.861 * kArcsecond;
-  engine.nutationInObliquity = 2.705 * kArcsecond;
+  const double epsilon = 23.436 * kDegree;
+  const double deltaPsi = 14.861 * kArcsecond;
+  const double deltaEpsilon = 2.705 * kArcsecond;
   const double alpha0 = 41.5472 * kDegree;
   const double delta0 = 49.3485 * kDegree;
   double alpha = alpha0;
   double delta = delta0;
-  applyNutationToEquatorial(alpha, delta);
+  applyNutationToEquatorial(alpha, delta, epsilon, deltaPsi, deltaEpsilon);
   EXPECT_NEAR((alpha - alpha0) / kArcsecond, 15.843, 0.003);
   EXPECT_NEAR((delta - delta0) / kArcsecond, 6.218, 0.003);
 }
@@ -211,31 +210,29 @@ TEST_F(frames_test, nutation_of_a_star_place) {
 // the rotation there by far more than a rounding step. Guards the sense and
 // the value of the switch.
 TEST_F(frames_test, nutation_switch_at_87_degrees) {
-  engine.meanObliquity = 23.44 * kDegree;
-  engine.nutationInLongitude = -17.0 * kArcsecond;
-  engine.nutationInObliquity = 9.0 * kArcsecond;
+  const double epsilon = 23.44 * kDegree;
+  const double deltaPsi = -17.0 * kArcsecond;
+  const double deltaEpsilon = 9.0 * kArcsecond;
   const double switchDeclination = 1.5184364492350666;
   const double alpha0 = 2.0;
   for (double sign : {1.0, -1.0}) {
     SCOPED_TRACE(sign);
     double alpha = alpha0;
     double delta = sign * switchDeclination;
-    applyNutationToEquatorial(alpha, delta);
+    applyNutationToEquatorial(alpha, delta, epsilon, deltaPsi, deltaEpsilon);
     double alphaExact = alpha0;
     double deltaExact = sign * switchDeclination;
-    rigorousNutation(engine.meanObliquity, engine.nutationInLongitude,
-                     engine.nutationInObliquity, alphaExact, deltaExact);
+    rigorousNutation(epsilon, deltaPsi, deltaEpsilon, alphaExact, deltaExact);
     EXPECT_NEAR(alpha, alphaExact, 1e-12);
     EXPECT_NEAR(delta, deltaExact, 1e-12);
 
     const double below = sign * std::nextafter(switchDeclination, 0.0);
     alpha = alpha0;
     delta = below;
-    applyNutationToEquatorial(alpha, delta);
+    applyNutationToEquatorial(alpha, delta, epsilon, deltaPsi, deltaEpsilon);
     alphaExact = alpha0;
     deltaExact = below;
-    rigorousNutation(engine.meanObliquity, engine.nutationInLongitude,
-                     engine.nutationInObliquity, alphaExact, deltaExact);
+    rigorousNutation(epsilon, deltaPsi, deltaEpsilon, alphaExact, deltaExact);
     EXPECT_GT(std::fabs(alpha - alphaExact), 1e-8);
     EXPECT_NEAR(alpha, alphaExact, 0.5 * kArcsecond);
   }
@@ -249,8 +246,7 @@ TEST_F(frames_test, precession_of_a_star_place) {
   const double years = (2462088.69 - 2451545.0) / 365.25;
   double alpha = hms(2, 44, 11.986) + 0.03425 * years * kSecondOfTime;
   double delta = dms(49, 13, 42.48) - 0.0895 * years * kArcsecond;
-  state.julianCenturies0h = 0.0;
-  precessEquatorial(years / 100.0, alpha, delta);
+  precessEquatorial(years / 100.0, 0.0, alpha, delta);
   EXPECT_NEAR(alpha, hms(2, 46, 11.331), 0.002 * kSecondOfTime);
   EXPECT_NEAR(delta, dms(49, 20, 54.54), 0.01 * kArcsecond);
 
@@ -258,13 +254,13 @@ TEST_F(frames_test, precession_of_a_star_place) {
   // defined and within [0, 2 pi).
   double polarAlpha = 0.0;
   double polarDelta = kHalfPi;
-  precessEquatorial(0.25, polarAlpha, polarDelta);
+  precessEquatorial(0.25, 0.0, polarAlpha, polarDelta);
   EXPECT_GE(polarAlpha, 0.0);
   EXPECT_LT(polarAlpha, kTwoPi);
   EXPECT_LT(polarDelta, kHalfPi);
   double smallAlpha = 1e-6;
   double smallDelta = 0.0;
-  precessEquatorial(-0.01, smallAlpha, smallDelta);
+  precessEquatorial(-0.01, 0.0, smallAlpha, smallDelta);
   EXPECT_GT(smallAlpha, 6.28);
   EXPECT_LT(smallAlpha, kTwoPi);
 }

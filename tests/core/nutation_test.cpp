@@ -6,7 +6,6 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/state.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ double dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * 
 
 class nutation_test : public testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override {}
 };
 
 // Laskar's polynomial at J2000.0 is its constant term; 1987 April 10, 0 h TD
@@ -56,28 +55,25 @@ TEST_F(nutation_test, published_nutations) {
   }
 }
 
-// The fundamental arguments are left for the Moon: Omega in the shared state,
-// F and D in the Moon's arguments. At T = 0 they are the constant terms; in
+// The fundamental arguments the Moon uses come back with the nutation:
+// Omega, F and D. At T = 0 they are the constant terms; in
 // 1987 (Meeus 22.a) D = 136.9623, F = 143.4079, Omega = 11.2531 degrees
 // modulo 360. Guards the order in which the five polynomials are read and
 // their rates.
 TEST_F(nutation_test, arguments_left_for_the_moon) {
   const Nutation atEpoch = computeNutation(0.0);
-  EXPECT_NEAR(state.moonNodeLongitude, 125.0445222 * kDegree, 1e-15);
-  EXPECT_NEAR(engine.moonArguments.argumentOfLatitude, 93.2719103 * kDegree, 1e-15);
-  EXPECT_NEAR(engine.moonArguments.elongation, 297.8503631 * kDegree, 1e-15);
+  EXPECT_NEAR(atEpoch.moonNode, 125.0445222 * kDegree, 1e-15);
+  EXPECT_NEAR(atEpoch.argumentOfLatitude, 93.2719103 * kDegree, 1e-15);
+  EXPECT_NEAR(atEpoch.elongation, 297.8503631 * kDegree, 1e-15);
   // At J2000.0 the node's term dominates: -17.1996" sin Omega within 1.5".
   EXPECT_NEAR(atEpoch.inLongitude / kArcsecond, -17.1996 * std::sin(125.0445222 * kDegree), 1.5);
 
-  computeNutation(toJulianCenturies(2446895.5));
-  EXPECT_NEAR(reduceAngle(state.moonNodeLongitude) / kDegree, 11.2531, 0.00005);
-  EXPECT_NEAR(reduceAngle(engine.moonArguments.argumentOfLatitude) / kDegree, 143.4079, 0.00005);
-  EXPECT_NEAR(reduceAngle(engine.moonArguments.elongation) / kDegree, 136.9623, 0.00005);
+  const Nutation in1987 = computeNutation(toJulianCenturies(2446895.5));
+  EXPECT_NEAR(reduceAngle(in1987.moonNode) / kDegree, 11.2531, 0.00005);
+  EXPECT_NEAR(reduceAngle(in1987.argumentOfLatitude) / kDegree, 143.4079, 0.00005);
+  EXPECT_NEAR(reduceAngle(in1987.elongation) / kDegree, 136.9623, 0.00005);
   // Not reduced: in 1987 Omega's polynomial stands above a full turn.
-  EXPECT_GT(state.moonNodeLongitude, kTwoPi);
-  // Fields the nutation does not own stay as they were.
-  EXPECT_EQ(engine.moonArguments.moonAnomaly, 0.0);
-  EXPECT_EQ(engine.moonArguments.sunAnomaly, 0.0);
+  EXPECT_GT(in1987.moonNode, kTwoPi);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
+#include "engine/state.h"
 
 namespace {
 

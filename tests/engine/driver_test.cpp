@@ -1,4 +1,5 @@
 #include "engine/driver.h"
+#include "engine/state.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "bodies/moon_position.h"
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
@@ -184,8 +186,8 @@ TEST_F(DriverTest, bodies_on_dynamical_time_sidereal_time_on_ut) {
 
   // The Sun: geometric place from the Earth at TD.
   request(0, "Sun");
-  loadPlanetSeries(2);
-  const SphericalPosition sun = computeSunFromEarth(dynamicalCenturies());
+  const SphericalPosition sun =
+      computeSunFromEarth(evaluatePlanetSeries(PlanetFileCheck().series(2), dynamicalCenturies()));
   EXPECT_NEAR(state.geocentricLongitude, sun.longitude, 1e-12);
   EXPECT_NEAR(state.geocentricDistance, sun.distance, 1e-12);
   EXPECT_EQ(engine.meanObliquity, computeMeanObliquity(dynamicalCenturies()));

@@ -1,5 +1,5 @@
 // Mercury, Uranus and Neptune from the shipped series and Pluto from its
-// periodic terms, through the driver, against peers: the topocentric
+// periodic terms, through computePlace, against peers: the topocentric
 // apparent right ascension and declination of the true equator and equinox
 // of date, for an observer at latitude 0, longitude 0, height 0, at
 // instants from 1900 to 2099. Mercury, Uranus and Neptune against PyEphem
@@ -9,8 +9,6 @@
 // numerically, and agrees within 0.17' over 1900 to 2090, where PyEphem's
 // truncated Pluto drifts to 0.3' from both). astronomy-engine's truncated
 // series for Uranus and Neptune lie up to 0.3' from PyEphem and from ours.
-#include "engine/driver.h"
-
 #include <cmath>
 #include <string>
 
@@ -18,7 +16,8 @@
 
 #include "bodies/pluto.h"
 #include "core/angles.h"
-#include "core/calendar.h"
+#include "engine/body.h"
+#include "engine/place.h"
 
 namespace {
 
@@ -66,31 +65,23 @@ const PeerPlace kPeerPlaces[] = {
     {"Pluto", 2487000.75, 2.2209758, -4.552457, 48.887104},
 };
 
-int16 indexOf(const std::string& body) {
-  if (body == "Mercury") return 6;
-  if (body == "Uranus") return 7;
-  if (body == "Neptune") return 8;
-  return 9;
+Body bodyNamed(const std::string& body) {
+  if (body == "Mercury") return Body::Mercury;
+  if (body == "Uranus") return Body::Uranus;
+  if (body == "Neptune") return Body::Neptune;
+  return Body::Pluto;
 }
 
 TEST(every_planet_peer_test, places_within_a_fifth_of_a_minute_of_astronomy_engine) {
   for (const PeerPlace& peer : kPeerPlaces) {
     SCOPED_TRACE(std::string(peer.body) + " at JD " + std::to_string(peer.julianDayUT));
-    resetState();
-    setPlanetScreenHook(nullptr);
-    state.julianDay = peer.julianDayUT;
-    state.instantDate = julianDayToCalendar(peer.julianDayUT);
-    state.instantDate0 = state.instantDate;
-    state.instantDate0.day = std::floor(state.instantDate.day);
-    state.bodyIndex = indexOf(peer.body);
-    state.modeWord = "Alm";
-    computeEphemeris();
+    const Place place = computePlace(bodyNamed(peer.body), Instant::fromUT(peer.julianDayUT), Observer{0.0, 0.0, 0.0});
     const double peerAlpha = peer.rightAscensionHours * 15.0 * kRadiansPerDegree;
     const double peerDelta = peer.declinationDegrees * kRadiansPerDegree;
     // Right ascension compared as an arc on the sky.
-    EXPECT_NEAR(reduceAngleSigned(state.topocentricRightAscension - peerAlpha) * std::cos(peerDelta), 0.0, kTolerance);
-    EXPECT_NEAR(state.topocentricDeclination, peerDelta, kTolerance);
-    EXPECT_NEAR(state.bodyDistance, peer.distanceAu, 2e-4 * peer.distanceAu);
+    EXPECT_NEAR(reduceAngleSigned(place.topocentricRightAscension - peerAlpha) * std::cos(peerDelta), 0.0, kTolerance);
+    EXPECT_NEAR(place.topocentricDeclination, peerDelta, kTolerance);
+    EXPECT_NEAR(place.distanceAu, peer.distanceAu, 2e-4 * peer.distanceAu);
   }
 }
 

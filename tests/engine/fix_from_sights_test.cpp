@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 namespace {
 

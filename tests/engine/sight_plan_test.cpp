@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 
 namespace {
 

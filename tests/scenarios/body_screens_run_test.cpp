@@ -5,6 +5,8 @@
 // observer stands at 0° N, 0° W, height 0, zone 0.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "run_script.h"
@@ -75,7 +77,17 @@ TEST(body_screens_run_test, planet_step_shows_the_computed_planets_and_a_notice_
   const DumpedScreen& mars = run.screens[3];
   EXPECT_TRUE(rowHas(mars, 3, "Ephemeris: Mars")) << mars.text();
   EXPECT_TRUE(rowHas(mars, 4, "Display: Astronomy"));
-  EXPECT_EQ(mars.row(10).substr(0, 28), "Heliocentric ecliptic   l = ");
+  // Each line names its frame: the ecliptic places are geometric, of the
+  // mean ecliptic and equinox of date (VSOP87D, no nutation); the apparent
+  // place is of the true equator; the mean place of the mean equator.
+  EXPECT_TRUE(rowHas(mars, 9, "Astronomy: places of date, mean or true as each line says")) << mars.row(9);
+  const char* const labels[] = {"Heliocentric mean ecl.  l = ", "Geocentric mean ecl.    l = ",
+                                "Light-time, mean ecl.   l = ", "Apparent, true equator  \xCE\xB1 = ",
+                                "Mean equator of date    \xCE\xB1 = ", "Topocentric apparent    \xCE\xB1 = "};
+  for (int i = 0; i < 6; ++i) {
+    const std::string label = labels[i];
+    EXPECT_EQ(mars.row(10 + i).substr(0, label.size()), label) << i;
+  }
 }
 
 TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
@@ -94,6 +106,117 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
   EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+}
+
+TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
+  // The sight above, each answer first typed wrong: Hs 95 (beyond the
+  // zenith) and 88.75 (75 minutes), an index error typed with its sign, a
+  // letter to the arc question, a height with its unit, a limb letter not
+  // offered. Each is refused on its row, and the sight comes out the same.
+  const std::string keys = kStart + choose(1, 2, 1) + "95<Enter><Dump>88.75<Enter><Dump>88.05<Enter>" +
+                           "-2<Enter><Dump>2<Enter>X<Enter><Dump>F<Enter>9m<Enter><Dump>9<Enter>" +
+                           "S<Enter><Dump>L<Enter><Dump>";
+  ScriptRun run = runScript(keys);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 7u);
+  const auto& s = run.screens;
+  EXPECT_EQ(s[0].row(17), "    Sextant altitude Hs (DD.MM, Enter = no sight): ? out of range 0..90°");
+  EXPECT_EQ(s[1].row(17), "    Sextant altitude Hs (DD.MM, Enter = no sight): ? out of range");
+  EXPECT_EQ(s[2].row(18), "    Index error, min. (Enter 0): ? size only, no sign");
+  EXPECT_EQ(s[3].row(18), "    Index error, min. (Enter 0): 2               On the arc N, off F? ? N or F");
+  EXPECT_EQ(s[4].row(19), "    Height of eye (Enter keeps     0): ? not a number");
+  EXPECT_EQ(s[5].row(20), "    Limb: U upper, L lower: ? U or L");
+  EXPECT_EQ(s[6].row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'");
+  EXPECT_EQ(s[6].row(19), "    Observed altitude Ho   88°17.7'");
+  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+}
+
+}  // namespace
+
+namespace {
+
+// Degrees and minutes of an angle printed as "D°MM.M'" (UTF-8) after a label
+// in a row; NaN when the row does not hold it.
+double minutesAfter(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  if (at == std::string::npos) return std::nan("");
+  int degrees = 0;
+  double minutes = 0.0;
+  const std::string rest = row.substr(at + label.size());
+  if (std::sscanf(rest.c_str(), " %d\xC2\xB0%lf'", &degrees, &minutes) != 2) return std::nan("");
+  return degrees * 60.0 + (degrees < 0 ? -minutes : minutes);
+}
+
+// "D°MM'SS"" of the astronomy screen's refracted altitude, in minutes.
+double minutesOfDms(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  if (at == std::string::npos) return std::nan("");
+  int degrees = 0, minutes = 0, seconds = 0;
+  if (std::sscanf(row.substr(at + label.size()).c_str(), " %d\xC2\xB0%d'%d\"", &degrees, &minutes, &seconds) != 3) {
+    return std::nan("");
+  }
+  return degrees * 60.0 + minutes + seconds / 60.0;
+}
+
+// The Moon's refracted altitude on the navigation and astronomy screens is
+// what a sextant reads of the centre: the topocentric altitude with
+// refraction, against PyEphem 4.1.4 (Moon.alt for an observer at 48°23'N,
+// 4°29'W, 10 m, pressure 1010 mbar, 10 °C, the conditions of the program's
+// refraction formula), within 0.5' (the Moon's place and the two refraction
+// formulae). It was the geocentric altitude with refraction, 40' to 55' high.
+TEST(body_screens_run_test, moon_refracted_altitude_is_topocentric) {
+  struct Case {
+    const char* clock;
+    double peerMinutes;  // PyEphem apparent altitude, minutes of arc
+  };
+  const Case cases[] = {
+      {"2026-03-20 12:00:00", 47.0204 * 60.0},
+      {"2026-03-20 09:00:00", 22.1853 * 60.0},
+      {"2026-03-20 08:15:00", 14.8606 * 60.0},
+      {"2026-03-20 19:30:00", 10.9458 * 60.0},
+  };
+  for (const Case& c : cases) {
+    ScriptOptions options;
+    options.clock = c.clock;
+    ScriptRun run =
+        runScript("xIPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NM<Dump><Enter>AM<Dump>", options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const double navigation = minutesAfter(run.screens[0].row(15), "Ha (refracted)");
+    EXPECT_NEAR(navigation, c.peerMinutes, 0.5) << c.clock << ": " << run.screens[0].row(15);
+    double astronomy = std::nan("");
+    for (int r = 9; r <= 12; ++r) {
+      if (std::isnan(astronomy)) astronomy = minutesOfDms(run.screens[1].row(r), "Refracted altitude      h =");
+    }
+    EXPECT_NEAR(astronomy, c.peerMinutes, 0.5) << c.clock << ": " << run.screens[1].text();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The planet list of menu 3 item 5 (Astronomy, Planets) refills the names
+// before it opens; its hot letters and those of the menus go on working,
+// the first time and after (they were lost until a restart).
+TEST(body_screens_run_test, hot_letters_keep_working_after_astronomy_planets) {
+  struct Case {
+    const char* keys;
+    const char* first;
+    const char* second;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {"xAPM<Dump>APJ<Dump>IT<Dump>", "Ephemeris: Mars", "Ephemeris: Jupiter", "Time (UT)"},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(c.keys);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 3u) << c.keys;
+    EXPECT_TRUE(rowHas(run.screens[0], 3, c.first)) << run.screens[0].text();
+    EXPECT_TRUE(rowHas(run.screens[1], 3, c.second)) << run.screens[1].text();
+    EXPECT_NE(run.screens[2].text().find(c.dialog), std::string::npos) << run.screens[2].text();
+  }
 }
 
 }  // namespace

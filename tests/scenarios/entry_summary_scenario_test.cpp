@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"
@@ -77,7 +77,7 @@ TEST(entry_scenario_test, time_dialog_clock_key_edit_key_and_negative_time) {
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 7u);
-  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(run.screens[0], 10, 20, 41), "╔══════════════╣Time (UT)╠══════════════╗");
   EXPECT_EQ(textAt(run.screens[0], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(run.screens[0], 13, 25, 23), "PC clock (UT): 10:20:30");
   EXPECT_EQ(textAt(run.screens[1], 12, 25, 26), "Current value:  5h  0m  0s");
@@ -269,6 +269,38 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
     ASSERT_GE(run.screens.size(), 2u);
     EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 13, 25), std::string(c.calendarDate) + " ")) << c.typed;
     EXPECT_EQ(rowFrom(run.screens[1], 6, 5), c.instantLine) << c.typed;
+  }
+}
+
+// A result screen behind a dialog that changes the instant, the place or the
+// zone is cleared (its values were of the old instant under the old
+// heading); a dialog left unchanged leaves it as it was.
+TEST(entry_scenario_test, results_behind_a_changed_dialog_are_cleared) {
+  struct Case {
+    const char* dialog;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"IT<Del>15<Enter><Enter>", true},     {"ID<Del>2026.0321<Enter><Enter>", true},
+      {"IJ<Del>2461121<Enter><Enter>", true}, {"IPL10<Enter><Enter>", true},
+      {"IZ<Del>2<Enter><Enter>", true},       {"IT<Enter>", false},
+      {"IPL0<Enter><Enter>", false},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + "TD<Dump>" + c.dialog + "<Dump>", clockAt("2026-03-20 12:00:00"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const DumpedScreen& before = run.screens[0];
+    const DumpedScreen& after = run.screens[1];
+    ASSERT_TRUE(startsWith(rowFrom(before, 8, 5), "Sun    rise")) << before.text();
+    for (int r = 3; r <= 23; ++r) {
+      if (c.clears) {
+        EXPECT_EQ(rowFrom(after, r, 1), "") << c.dialog << " row " << r;
+      } else {
+        EXPECT_EQ(after.row(r), before.row(r)) << c.dialog << " row " << r;
+      }
+    }
+    EXPECT_TRUE(menuBarShown(after)) << c.dialog;
   }
 }
 

@@ -121,10 +121,10 @@ TEST(help_viewer_scenario, sight_reduction_item_starts_at_topic_s) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
   expectWindow(run.screens[0], 20, 17);
-  // Page Down from there starts from the page cursor, still at line 1.
+  // Page Down from there shows the page after the topic's.
   run = runScript(kOpenSightHelp + "<PgDn><Dump>", withHelpFile());
   ASSERT_GE(run.screens.size(), 1u);
-  expectWindow(run.screens[0], 17, 17);
+  expectWindow(run.screens[0], 36, 17);
 }
 
 TEST(help_viewer_scenario, esc_gives_back_the_screen_beneath) {

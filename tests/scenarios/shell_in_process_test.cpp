@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
@@ -150,7 +150,7 @@ TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
   EXPECT_EQ(run("<Right><Enter>p"), 0);  // menu 2: the list of UI strings 32 to 40
   EXPECT_EQ(shellState.planetChoices[1], "");
   EXPECT_EQ(run("<Home><Right><Right><Enter>p"), 0);  // menu 3: the planet-name table
-  EXPECT_EQ(shellState.planetChoices[1], "  Venus");
+  EXPECT_EQ(shellState.planetChoices[1], "  ^Venus");  // with its hot-letter marker
   EXPECT_EQ(state.bodyIndex, 0);  // the script runs out while the list waits: nothing picked
 }
 

@@ -90,8 +90,8 @@ TEST(star_browser_scenario, arrows_wrap_and_the_chosen_star_titles_its_screen) {
                                   "<Left><Right><Enter><Enter><Dump>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_TRUE(rowHas(run.screens[0], 3, "Ephemeris:   1Alp UMi - Polaris")) << run.screens[0].row(3);
-  EXPECT_TRUE(rowHas(run.screens[1], 3, "Ephemeris:  21Alp And - Alpheratz")) << run.screens[1].row(3);
+  EXPECT_TRUE(rowHas(run.screens[0], 3, "Ephemeris: 1Alp UMi - Polaris")) << run.screens[0].row(3);
+  EXPECT_TRUE(rowHas(run.screens[1], 3, "Ephemeris: 21Alp And - Alpheratz")) << run.screens[1].row(3);
 }
 
 TEST(star_browser_scenario, twenty_entry_list_up_from_entry_2_gives_17) {
@@ -104,7 +104,7 @@ TEST(star_browser_scenario, twenty_entry_list_up_from_entry_2_gives_17) {
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_EQ(run.screens[0].row(9), "  ║Betelgeuse    │Canopus       │Sirius        │Adhara        │Procyon       ║");
   EXPECT_EQ(run.screens[0].row(10), "");
-  EXPECT_TRUE(rowHas(run.screens[1], 3, "Ephemeris:    Alp Car - Canopus")) << run.screens[1].row(3);
+  EXPECT_TRUE(rowHas(run.screens[1], 3, "Ephemeris: Alp Car - Canopus")) << run.screens[1].row(3);
 }
 
 TEST(star_browser_scenario, star_screen_in_both_variants) {
@@ -117,7 +117,7 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   const DumpedScreen& navigation = run.screens[0];
-  EXPECT_TRUE(rowHas(navigation, 3, "Ephemeris:   9Alp CMa - Sirius")) << navigation.row(3);
+  EXPECT_TRUE(rowHas(navigation, 3, "Ephemeris: 9Alp CMa - Sirius")) << navigation.row(3);
   EXPECT_TRUE(rowHas(navigation, 4, "Display: Navigation")) << navigation.row(4);
   EXPECT_TRUE(startsWith(navigation.row(9), "Catalogue place J2000.0 α =  6h 45m  8.920s: δ = ")) << navigation.row(9);
   EXPECT_TRUE(rowHas(navigation, 9, "-16°42'58.00\"")) << navigation.row(9);
@@ -134,7 +134,7 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   // Sirius is entry 9 (1 + 7 + 1).
   const DumpedScreen& astronomy = run.screens[1];
   EXPECT_EQ(astronomy.row(3).find(" - "), std::string::npos) << astronomy.row(3);
-  EXPECT_TRUE(rowHas(astronomy, 3, "Ephemeris:   9Alp CMa")) << astronomy.row(3);
+  EXPECT_TRUE(rowHas(astronomy, 3, "Ephemeris: 9Alp CMa")) << astronomy.row(3);
   EXPECT_TRUE(rowHas(astronomy, 4, "Display: Astronomy")) << astronomy.row(4);
   EXPECT_EQ(astronomy.row(17), "");
 }

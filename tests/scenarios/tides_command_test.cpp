@@ -15,7 +15,7 @@
 #include <numbers>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
@@ -32,8 +32,6 @@ constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 // The program's series and the published polynomials below agree to a few
 // hundredths of an arcsecond over these dates; the screen rounds to 0.036".
 constexpr double kArgumentTolerance = 0.5 * kArcsecond;
-// The Sun's low-precision longitude is good to 0.01 degree.
-constexpr double kSunTolerance = 36.0 * kArcsecond;
 
 const char kPastTitle[] = "<Enter>";
 // Menu 4 (three steps right of menu 1), its third item.
@@ -51,6 +49,9 @@ double moonMeanLongitude(double T) {
   return reduceDegrees(218.3164477 + 481267.88123421 * T - 0.0015786 * T * T + T * T * T / 538841.0 -
                        T * T * T * T / 65194000.0);
 }
+// Meeus 25.2: the Sun's geometric mean longitude, mean equinox of date: the
+// h of harmonic tide work.
+double sunMeanLongitude(double T) { return reduceDegrees(280.46646 + 36000.76983 * T + 0.0003032 * T * T); }
 // Meeus 25.2 to 25.4: the Sun's geometric longitude, mean equinox of date.
 double sunLongitude(double T) {
   const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
@@ -80,6 +81,7 @@ TEST(tides_command, the_reference_polynomials_give_the_published_worked_values) 
   EXPECT_NEAR(moonMeanLongitude(-0.077221081451), 134.290182, 0.000001);  // example 47.a
   EXPECT_NEAR(moonNode(-0.127296372348), 11.2531, 0.0001);                // example 22.a
   EXPECT_NEAR(sunLongitude(-0.072183436), 199.90988, 0.00001);            // example 25.a
+  EXPECT_NEAR(sunMeanLongitude(-0.072183436), 201.80720, 0.00001);        // example 25.a
 }
 
 class TidesCommand : public ::testing::Test {
@@ -152,22 +154,24 @@ TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
     EXPECT_LT(state.deltaT, 75.0);
 
     EXPECT_LE(separation(valueOnRow(12), moonMeanLongitude(T)), kArgumentTolerance);
-    EXPECT_LE(separation(valueOnRow(13), sunLongitude(T)), kSunTolerance);
+    // The Sun's mean longitude, a mean element like the others: its true
+    // longitude lies up to 1.9 degrees away (the equation of the centre).
+    EXPECT_LE(separation(valueOnRow(13), sunMeanLongitude(T)), kArgumentTolerance);
     EXPECT_LE(separation(valueOnRow(14), reduceDegrees(360.0 - moonNode(T))), kArgumentTolerance);
     EXPECT_LE(separation(valueOnRow(15), lunarPerigee(T)), kArgumentTolerance);
     EXPECT_LE(separation(valueOnRow(16), solarPerigee(T)), kArgumentTolerance);
   }
 }
 
-// Meeus's example 25.b: on 1992 Oct 13.0 TD the Sun's geometric longitude
-// from the full VSOP87 is 199.907372 degrees, 199.907347 in the FK5 frame.
-// The clock stands at 0 h UT, so the instant computed is Delta T later; the
-// Sun moves 0.9856 degrees a day.
-TEST_F(TidesCommand, the_suns_longitude_is_the_published_one) {
+// Meeus's example 25.a: on 1992 Oct 13.0 TD the Sun's mean longitude is
+// 201.80720 degrees (its true longitude 199.90988). The clock stands at 0 h
+// UT, so the instant computed is Delta T later; the mean Sun moves
+// 0.98564736 degrees a day.
+TEST_F(TidesCommand, the_suns_mean_longitude_is_the_published_one) {
   run("1992-10-13 00:00:00", kTidesCommand);
   constexpr double kExampleJulianEphemerisDay = 2448908.5;
   const double days = (state.julianDay - kExampleJulianEphemerisDay) + state.deltaT / 86400.0;
-  const double expected = 199.907347 + 0.9856 * days;
+  const double expected = 201.80720 + 0.98564736 * days;
   EXPECT_LE(separation(valueOnRow(13), expected), 1.0 * kArcsecond);
 }
 

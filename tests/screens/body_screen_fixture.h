@@ -14,7 +14,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/driver.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
@@ -112,6 +112,15 @@ class BodyScreenTest : public ::testing::Test {
     state.modeWord = word;
     std::string text = printed([&] { printDegreesMinutes(angle, "##.#"); });
     state.modeWord = saved;
+    return text;
+  }
+
+  // The minutes text of an angle's magnitude with "-" in the blank just
+  // before its degrees: a computed altitude below the horizon.
+  static std::string belowHorizon(double magnitude) {
+    std::string text = minutes(magnitude, "");
+    const std::size_t digits = text.find_first_not_of(' ');
+    if (digits != std::string::npos && digits > 0) text[digits - 1] = '-';
     return text;
   }
 

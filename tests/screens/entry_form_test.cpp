@@ -14,7 +14,7 @@
 
 #include "../platform/temp_directory.h"
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -127,7 +127,7 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   ASSERT_EQ(dumps.size(), 6u);
   const std::string& first = dumps[0];
   // Box from row 10, column 20 to row 17, column 60, title centred on row 10.
-  EXPECT_EQ(textAt(first, 10, 20, 41), "╔═════════════╣Time (UT)╠═══════════════╗");
+  EXPECT_EQ(textAt(first, 10, 20, 41), "╔══════════════╣Time (UT)╠══════════════╗");
   EXPECT_EQ(textAt(first, 11, 20, 1), "║");
   EXPECT_EQ(textAt(first, 11, 60, 3), "║██");
   EXPECT_EQ(textAt(first, 17, 20, 41), "╚═══════════════════════════════════════╝");
@@ -150,9 +150,27 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   EXPECT_EQ(state.instantDate0.day, 21.0);
   EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
   EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
-  // Enter restored the rectangle under the box.
+  // The time changed: the results beneath were of the old instant, and the
+  // whole work area is cleared.
   const std::string after = screen::dumpText();
-  for (int row = 3; row <= 23; ++row) EXPECT_EQ(dumpRow(after, row), dumpRow(before, row)) << row;
+  for (int row = 3; row <= 23; ++row) EXPECT_EQ(dumpRow(after, row), std::string(80, ' ')) << row;
+  EXPECT_NE(before, after);
+}
+
+// A dialog left without a change restores the rectangle under the box and
+// leaves the rest of the work area.
+TEST_F(entry_form_test, an_unchanged_dialog_restores_the_screen_beneath) {
+  for (const char* keys : {"<Enter>", "<Dump><Enter>"}) {
+    screen::setColours(7, 1);
+    for (int row = 3; row <= 23; ++row) {
+      screen::locate(row, 1);
+      screen::print(std::string(80, static_cast<char>('a' + row % 26)));
+    }
+    const std::string before = screen::dumpText();
+    run("Time", keys);
+    const std::string after = screen::dumpText();
+    for (int row = 3; row <= 23; ++row) EXPECT_EQ(dumpRow(after, row), dumpRow(before, row)) << keys << " " << row;
+  }
 }
 
 TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
@@ -284,7 +302,7 @@ TEST_F(entry_form_test, height_in_feet) {
 TEST_F(entry_form_test, zone_dialog_rows_typed_zone_and_configuration) {
   const auto& dumps = run("Zone", "<Dump><Del>5.30<Enter><Dump><Del>-3<Enter><Dump><Enter>");
   ASSERT_EQ(dumps.size(), 3u);
-  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔═════════════╣Time zone╠═══════════════╗");
+  EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔══════════════╣Time zone╠══════════════╗");
   EXPECT_EQ(textAt(dumps[0], 12, 25, 23), "Current value:  0h  0m ");
   EXPECT_EQ(textAt(dumps[0], 13, 25, 26), "Local = UT + zone (east +)");
   EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");

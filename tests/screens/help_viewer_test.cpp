@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
@@ -63,7 +63,8 @@ Lines linesWithTopics(int count, std::mt19937& random) {
 }
 
 // After every key the window holds 17 lines (all of them when there are
-// fewer), inside the text, and only the page keys move the page cursor.
+// fewer), inside the text, and only the page keys and the jumps (a topic, H)
+// move the page cursor; a jump puts it where the pages are counted from.
 TEST(help_viewer, any_key_sequence_keeps_a_full_window_inside_the_text) {
   const Key keysToTry[] = {extendedKey(keys::kUp),     extendedKey(keys::kDown), extendedKey(keys::kPageUp),
                            extendedKey(keys::kPageDown), extendedKey(keys::kHome), "H", "h", "K", "S", "Q",
@@ -85,12 +86,54 @@ TEST(help_viewer, any_key_sequence_keeps_a_full_window_inside_the_text) {
       ASSERT_GE(view.pageCursor, 1);
       ASSERT_LE(view.pageCursor, n);
       if (!isExtendedKey(key, keys::kPageUp) && !isExtendedKey(key, keys::kPageDown)) {
-        ASSERT_EQ(view.pageCursor, pageCursor);
+        if (view.pageCursor != pageCursor) {
+          ASSERT_EQ(view.pageCursor, view.pageAnchor);
+        }
+      }
+      if (foldKey(key) == "H") {
+        ASSERT_EQ(view.pageCursor, 1);
       }
     }
     HelpView before = view;
     EXPECT_FALSE(applyHelpKey(lines, Key(1, keys::kEscape), view));
     EXPECT_EQ(view.topLine, before.topLine);
+  }
+}
+
+// Pages go on from where a topic jump left the window: a topic at line 40
+// of 100, then Page Down and Page Up.
+TEST(help_viewer, pages_go_on_from_a_topic) {
+  Lines lines;
+  for (int k = 1; k <= 99; ++k) lines.push_back(k == 40 ? "---- K topic" : "text " + std::to_string(k));
+  lines.emplace_back();
+  HelpView view = initialHelpView(static_cast<int>(lines.size()));
+  struct Step {
+    Key key;
+    int topLine;
+  };
+  const Step steps[] = {
+      {"k", 40},
+      {extendedKey(keys::kPageDown), 56},
+      {extendedKey(keys::kPageDown), 72},
+      {extendedKey(keys::kPageUp), 56},
+      {extendedKey(keys::kPageUp), 40},
+      {extendedKey(keys::kPageUp), 24},
+      {extendedKey(keys::kPageUp), 8},
+      // At the top the pages count from line 1 again.
+      {extendedKey(keys::kPageUp), 1},
+      {extendedKey(keys::kPageDown), 17},
+      // The arrows move the text, not the page cursor.
+      {"K", 40},
+      {extendedKey(keys::kDown), 41},
+      {extendedKey(keys::kPageDown), 56},
+      // H: the beginning, and pages from there.
+      {"H", 1},
+      {extendedKey(keys::kPageDown), 17},
+  };
+  for (const Step& step : steps) {
+    ASSERT_TRUE(applyHelpKey(lines, step.key, view));
+    EXPECT_EQ(view.topLine, step.topLine) << step.topLine;
+    EXPECT_EQ(view.lastLine, view.topLine + 16);
   }
 }
 

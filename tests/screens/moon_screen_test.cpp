@@ -28,7 +28,8 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     expectLabelAndValue(13, 5, 236, minutes(results.moonTopocentricSemidiameter, "YES"));
     expectLabelAndValue(14, 5, 248, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
     expectLabelAndValue(15, 5, 247, minutes(results.altitude + results.altitudeParallax, ""));
-    expectLabelAndValue(15, 45, 157, minutes(results.apparentAltitude + results.altitudeParallax, ""));
+    // Topocentric with refraction: what a sextant reads.
+    expectLabelAndValue(15, 45, 157, minutes(results.apparentAltitude, ""));
     expectAt(17, 5, ui(239));
     expectAt(23, 10, ui(222));
     EXPECT_EQ(state.modeWord, "");
@@ -67,7 +68,7 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     expectAt(9, 5, ui(250) + dms(s.moonApparentLongitude, 6) + ui(147) + dms(s.moonLatitude, 6));
     const std::string lines[] = {
         ui(71) + dms(s.azimuth, 6) + ui(146) + dms(geocentricAltitude, 6),
-        ui(55) + dms(s.apparentAltitude + s.altitudeParallax, 4),  // the Moon is up
+        ui(55) + dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
         ui(78) + hms(s.moonMeanRightAscension, 5) + ui(148) + dms(s.moonMeanDeclination, 6),
         ui(91) + hms(s.moonRightAscension, 5) + ui(148) + dms(s.moonDeclination, 6),
         ui(88) + hms(s.moonTopocentricRightAscension, 5) + ui(148) + dms(s.moonTopocentricDeclination, 6),
@@ -99,7 +100,9 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   compute(2, "Moon", 0);
   showMoonScreen();  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
-  expectLabelAndValue(15, 5, 247, "-" + minutes(-(results.altitude + results.altitudeParallax), "").substr(1));
+  expectLabelAndValue(15, 5, 247, belowHorizon(-(results.altitude + results.altitudeParallax)));
+  // The label, its blank, then the signed number.
+  EXPECT_EQ(at(15, 5 + ui(247).size(), 2), " -");
   expectAt(15, 45, ui(260) + "   ");
   for (int r = 16; r <= 22; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
 

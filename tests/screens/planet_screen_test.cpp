@@ -107,10 +107,10 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   // Jupiter at opposition (2026 Jan 10) is below the horizon at noon.
   compute(2, "", kJupiter);  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
-  // The altitude with "-" in its sign position (a navigator must not read
-  // it as above the horizon), then the below-horizon text at column 32.
-  expectLabelAndValue(13, 5, 249, "-" + minutes(-results.altitude, "").substr(1));
-  EXPECT_EQ(at(13, 5 + ui(249).size(), 1), "-");
+  // The altitude with "-" just before its degrees (a navigator must not
+  // read it as above the horizon), then the below-horizon text at column 32.
+  expectLabelAndValue(13, 5, 249, belowHorizon(-results.altitude));
+  EXPECT_EQ(at(13, 5 + ui(249).size(), 2), " -");
   expectAt(13, 32, ui(260) + "   ");
   for (int r = 15; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
   // Declination north: no sign letter.

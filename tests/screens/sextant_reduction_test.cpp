@@ -5,6 +5,7 @@
 // shows, the letters of the limb and arc questions in both languages, a
 // negative Ho with its sign, and the height pictures.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "body_screen_fixture.h"
@@ -197,9 +198,15 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
     expectAt(19, 5, ui(185) + "  23°38.6'");
   }
   // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
+  // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 2.3' + 16.3' =
+  // 89°27.8', an intercept of 3962.1 NM, shown whole in a wider field.
   sight("Sun", 0, "90<Enter>10<Enter>F<Enter>1000<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =   90°00.0'" + ui(150) + "+10.0'");
   expectAt(18, 1, "    Height of eye   1000 m ");
+  const double dip = std::sqrt(1000.0f) * 1.776f;
+  const double observed = 90 * 60 + 10.0 - dip - kSunRefraction + kSunSemidiameter;
+  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) + ui(112) + zn() + ui(246));
+  EXPECT_EQ(row(21).find('%'), std::string::npos) << row(21);
   sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =    0°00.0'" + ui(150) + " +0.0'");
 }
@@ -244,7 +251,7 @@ TEST_F(SextantTest, index_error_size_then_its_sign) {
 TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   // Hs 0°00.0', no index error, 9 m, upper limb: Ho = 0 - 5.328' -
   // refraction - 16.259', below the horizon, shown with its minus like Hc;
-  // the intercept Hc - Ho is away from the body.
+  // the intercept Hc - Ho, over a thousand miles, is away from the body.
   sight("Sun", 0, "0<Enter>0<Enter>9<Enter>U<Enter>");
   const double refraction = (results.apparentAltitude - results.altitude) / kMinuteOfArc;
   const double observed = -5.328 - 16.259 - refraction;  // minutes of arc
@@ -253,7 +260,7 @@ TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
   const double intercept = results.altitude / kMinuteOfArc - observed;
-  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("###.#", intercept)) + ui(112) + zn() + ui(200));
+  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("####.#", intercept)) + ui(112) + zn() + ui(200));
 }
 
 

@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
-#include "core/state.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
@@ -143,6 +144,43 @@ TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {
     EXPECT_EQ(shown_, 1);
     EXPECT_EQ(shownStar_, m.star);
     EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(m.entry - 1)].commonName);
+  }
+}
+
+// Home and PgUp go to the first entry, End and PgDn to the last, a letter to
+// the next entry that begins with it (coming round; a letter no name begins
+// with leaves the selection); Esc leaves without a star and clears the work
+// area; the status rows name these keys.
+TEST_F(star_browser_test, grid_keys_home_end_letters_and_esc) {
+  setDataDirectory(kShippedData);
+  state.uiStrings[256] = "Arrows, Home, End or letter: move   Enter: choose   Esc: close";
+  const struct {
+    const char* keys;
+    int entry;  // 0: none chosen
+  } cases[] = {
+      {"<End><Enter>", 58},  {"<PgDn><Enter>", 58},       {"<Right><Right><Home><Enter>", 1},
+      {"<Down><PgUp><Enter>", 1}, {"V<Enter>", 49},       {"a<Enter>", 2},
+      {"AA<Enter>", 5},      {"<End>A<Enter>", 1},        {"Z<Enter>", 39},
+      {"X<Enter>", 1},       {"<Esc>", 0},                {"<Right><Esc>", 0},
+  };
+  const std::vector<NavigationListEntry> list = readNavigationList();
+  ASSERT_EQ(list.size(), 58u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    installScriptedKeys(std::string("<Dump>") + c.keys);
+    shown_ = 0;
+    state.selectedStarName = "none";
+    browseStarCatalogue(2);
+    const std::string whileShown = scriptedDumps().empty() ? "" : scriptedDumps().back();
+    if (c.entry == 0) {
+      EXPECT_EQ(shown_, 0);
+      EXPECT_EQ(state.selectedStarName, "none");
+      for (int r = 3; r <= 23; ++r) EXPECT_EQ(screen::rowText(r), std::string(80, ' ')) << r;
+    } else {
+      EXPECT_EQ(shown_, 1);
+      EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(c.entry - 1)].commonName);
+    }
+    EXPECT_NE(dumpRow(whileShown, 25).find("Esc: close"), std::string::npos) << whileShown;
   }
 }
 

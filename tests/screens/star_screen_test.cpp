@@ -7,7 +7,8 @@
 
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
+#include "engine/star_files.h"
+#include "engine/driver.h"
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/star_screen.h"
@@ -52,7 +53,8 @@ class StarScreenTest : public BodyScreenTest {
 TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   typeKeys("<Enter>");  // no sight
   showStar(2, "  9Alp CMa", "Sirius        ");
-  expectCentredTitle(3, ui(173) + "  9Alp CMa - Sirius");
+  // The names without the blanks that pad them in the records.
+  expectCentredTitle(3, ui(173) + "9Alp CMa - Sirius");
   EXPECT_NE(row(4).find(ui(204)), std::string::npos);
 
   const StarReduction& r = lastStarReduction();
@@ -99,7 +101,7 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
 
 TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {
   showStar(3, "  9Alp CMa", "  9Alp CMa");
-  expectCentredTitle(3, ui(173) + "  9Alp CMa");
+  expectCentredTitle(3, ui(173) + "9Alp CMa");
   EXPECT_EQ(row(3).find(" - "), std::string::npos);
   EXPECT_NE(row(4).find(ui(190)), std::string::npos);
   EXPECT_EQ(row(9).substr(0, ui(77).size()), ui(77));

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"

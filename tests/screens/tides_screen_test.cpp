@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "tests/ui/format_test_support.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
@@ -33,7 +33,12 @@ class TidesScreen : public ::testing::Test {
     state.monthNames[3] = "Mar";
     state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
     state.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
-    state.geocentricLongitude = 5.5 * kRadiansPerDegree;
+    // h is the Sun's mean longitude at the instant in dynamical time: Meeus,
+    // Astronomical Algorithms, example 25.a, 1992 October 13.0 TD,
+    // L0 = 201.80720 deg (the true longitude, 199.9 deg, is not shown).
+    state.julianDay = 2451545.0 + 36525.0 * -0.072183436 - 60.0 / 86400.0;
+    state.deltaT = 60.0;
+    state.geocentricLongitude = 199.90988 * kRadiansPerDegree;
     state.moonNodeLongitude = 0.0;
     state.moonPerigeeLongitude = 359.999994 * kRadiansPerDegree;
     state.perihelionLongitude = 102.93735 * kRadiansPerDegree;
@@ -59,7 +64,7 @@ TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
   // The node 0 gives 2 pi - 0, reduced to 0; 359.999994 rounds up in the
   // last place; the solar perigee is the perihelion plus 180 degrees.
   const std::string arguments = expected(
-      "s=123.45679°h=␣␣5.50000°N'=␣␣0.00000°p=359.99999°p1=282.93735°");
+      "s=123.45679°h=201.80720°N'=␣␣0.00000°p=359.99999°p1=282.93735°");
   EXPECT_EQ(row(12), arguments + std::string(80 - 62, ' '));
   for (int r : {3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}) {
     EXPECT_EQ(row(r), std::string(80, ' ')) << r;

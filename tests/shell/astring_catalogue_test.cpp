@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "ui/formatting.h"

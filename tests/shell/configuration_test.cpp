@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -98,6 +98,24 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
   }
 }
 
+// Esc leaves the box with every option as it was on entry: no restart, the
+// file as it was (here none), the strings of the entry language.
+TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
+  const char* const scripts[] = {"<Esc>", "F<Esc>", "PCOY<Esc>", "FPCOY<Esc>", "O<Esc>"};
+  for (const char* keys : scripts) {
+    SCOPED_TRACE(keys);
+    SetUp();
+    EXPECT_FALSE(runOptions(keys));
+    EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
+    EXPECT_EQ(state.language, 0);
+    EXPECT_EQ(state.heightUnitFactor, 1.0f);
+    EXPECT_EQ(shellState.colourScheme, "B");
+    EXPECT_EQ(state.autoPrintReport, 0);
+    EXPECT_EQ(shellState.startupSummary, 0);
+    EXPECT_EQ(state.uiStrings[1], "^Input");
+  }
+}
+
 TEST_F(options_screen_test, restart_goes_through_the_shell_handler_with_a_beep) {
   installRuntimeErrorHandler();
   state.modeWord = "Sun";
@@ -148,7 +166,7 @@ TEST_F(options_screen_test, box_lines_and_values) {
   EXPECT_NE(snapshotText(seen[1], 12, 20, 50).find("<Fr>"), std::string::npos);
   EXPECT_NE(snapshotText(seen[2], 14, 20, 50).find("<C>"), std::string::npos);
   // The status row while the box is open; the screen beneath restored after.
-  EXPECT_EQ(snapshotText(first, 25, 10, 15), "Enter to finish");
+  EXPECT_EQ(snapshotText(first, 25, 10, 28), "Enter keeps them. Esc: undo.");
   for (int row = 10; row <= 21; ++row) {
     for (int col = 16; col <= 64; ++col) EXPECT_EQ(screen::cellAt(row, col), before[row - 1][col - 1]) << row << "," << col;
   }

@@ -1,6 +1,7 @@
 // The restart after an option change, end to end through runShell: a beep,
-// the menus rebuilt in the new language, the instant taken afresh from the
-// clock; and no restart when the settings come back to their entry values.
+// the menus rebuilt in the new language, the instant the user had kept
+// although the clock has moved on; and no restart when the settings come
+// back to their entry values.
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "core/failure.h"
@@ -82,21 +83,30 @@ class restart_test : public ::testing::Test {
   TempDirectory dir{true};
 };
 
-TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_takes_the_instant_afresh) {
+TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant) {
   run("F");
   EXPECT_EQ(beepCount(), 1);
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
   EXPECT_EQ(state.monthNames[2], "f\x82v");
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-21 06:30:00"), kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+  // The weekday follows the language.
+  EXPECT_EQ(state.weekdayName, "Vendredi");
   EXPECT_EQ(screen::rowText(2).substr(0, 10), "  Saisie  ");
 }
 
-TEST_F(restart_test, a_unit_change_restarts_too) {
-  run("P");
-  EXPECT_EQ(beepCount(), 1);
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-21 06:30:00"), kSecondOfDay);
-  EXPECT_EQ(shellState.menuTitles[1], "^Input");
+TEST_F(restart_test, unit_and_colour_changes_restart_too) {
+  for (const char* keys : {"P", "C"}) {
+    SCOPED_TRACE(keys);
+    resetState();
+    resetShellState();
+    resetBeepCount();
+    pinClock(clockAt("2026-03-20 12:00:00"));
+    run(keys);
+    EXPECT_EQ(beepCount(), 1);
+    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
+    EXPECT_EQ(shellState.menuTitles[1], "^Input");
+  }
 }
 
 TEST_F(restart_test, settings_back_at_their_entry_values_do_not_restart) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "core/failure.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/screen.h"

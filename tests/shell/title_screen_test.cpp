@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/cp437.h"
 #include "core/failure.h"
 #include "platform/scripted_backend.h"

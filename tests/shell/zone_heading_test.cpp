@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
 

@@ -1,6 +1,7 @@
 // The line editor and the typed readers: the parser over good and bad texts,
-// the editor's echo, Backspace and length limit, the refusal on the same row,
-// and the date, time and angle forms with their limits.
+// the editor at the cursor, Esc, the field that stays inside its frame, the
+// refusal on the same row, and the date, time and angle forms with their
+// limits.
 #include "ui/number_entry.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/scripted_backend.h"
@@ -168,9 +169,60 @@ TEST_F(number_entry_test, refusal_in_french) {
   EXPECT_EQ(rowOf(scriptedDumps()[0], 15), "N : ? pas un nombre");
 }
 
-TEST_F(number_entry_test, extended_keys_and_control_characters_are_not_typed) {
-  installScriptedKeys("4<Left><Del><Esc><Tab>2<Enter>");
+TEST_F(number_entry_test, typing_and_deleting_go_where_the_cursor_is) {
+  installScriptedKeys("4<Left>1<End>2<Home><Del><Tab><Up>x<Bksp><Enter>");
+  // 4, 14, 142, 42, x42, 42.
   EXPECT_EQ(readNumber(""), 42.0);
+}
+
+TEST_F(number_entry_test, esc_leaves_the_prompt_without_a_value_and_gives_the_status_rows_back) {
+  screen::locate(25, 10);
+  screen::print("the caller's status");
+  installScriptedKeys("12<Dump><Esc>");
+  screen::locate(15, 25);
+  EXPECT_THROW(readNumber("Value: "), EntryCancelled);
+  // While the prompt was open its keys stood on the upper status row, the
+  // caller's status below them.
+  EXPECT_EQ(rowOf(scriptedDumps()[0], 24),
+            std::string(9, ' ') + "Enter: accept   Esc: cancel   \u2190 \u2192 Home End Del Backspace: edit");
+  EXPECT_EQ(rowOf(scriptedDumps()[0], 25), std::string(9, ' ') + "the caller's status");
+  EXPECT_EQ(screen::rowText(24), std::string(80, ' '));
+  EXPECT_EQ(screen::rowText(25).substr(9, 19), "the caller's status");
+  EXPECT_FALSE(screen::cursorVisible());
+}
+
+TEST_F(number_entry_test, esc_also_leaves_the_readers_built_on_it) {
+  CalendarDate date{2001, 3, 15.5};
+  CalendarDate date0{2001, 3, 15.0};
+  installScriptedKeys("2024.0101<Esc>");
+  EXPECT_THROW(readDate("Date: ", date, date0), EntryCancelled);
+  EXPECT_EQ(date.year, 2001);
+  EXPECT_EQ(date0.day, 15.0);
+  installScriptedKeys("<Esc>");
+  EXPECT_THROW(readTime("Time: "), EntryCancelled);
+  installScriptedKeys("12<Esc>");
+  EXPECT_THROW(readDegreesMinutes("Lat: ", 90.0), EntryCancelled);
+  installScriptedKeys("abc<Enter><Esc>");
+  EXPECT_THROW(readNumber("N: "), EntryCancelled);
+}
+
+TEST_F(number_entry_test, a_long_text_scrolls_inside_the_field_and_leaves_the_frame_alone) {
+  // A frame at column 60; the field ends at 59.
+  screen::setCell(15, 60, Cell{0xBA, 0x3E});
+  screen::setCell(15, 61, Cell{0xDB, 0x00});
+  const EntryFieldEnd fieldEnd(59);
+  installScriptedKeys("2451545.123456789012345678<Dump><Home><Dump><Enter>");
+  screen::locate(15, 25);
+  const double x = readNumber("Julian day: ", 0.0, 1e8);
+  EXPECT_DOUBLE_EQ(x, 2451545.1234567890123456);
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  // 24 characters taken (the rest refused) in 23 cells (37 to 59): the end
+  // shows, with the cursor after it on the last cell.
+  EXPECT_EQ(rowOf(dumps[0], 15), std::string(24, ' ') + "Julian day: " + "51545.1234567890123456 \u2551\u2588");
+  EXPECT_EQ(rowOf(dumps[1], 15), std::string(24, ' ') + "Julian day: " + "2451545.123456789012345\u2551\u2588");
+  EXPECT_EQ(screen::cellAt(15, 60), (Cell{0xBA, 0x3E}));
+  EXPECT_EQ(screen::cellAt(15, 61), (Cell{0xDB, 0x00}));
 }
 
 // Days in a month by the calendar the program counts in: Julian before

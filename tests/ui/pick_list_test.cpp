@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_backend.h"
@@ -97,7 +97,7 @@ TEST_F(pick_list_test, planet_box_geometry_and_highlight) {
   const ScreenCells& first = seen[0];
   // The box from row 8, column 30 to row 20, column 48, its title centred in
   // the top row; the shadow one row below and two columns right.
-  EXPECT_EQ(snapshotText(first, 8, 30, 19), "╔" + repeated("═", 3) + "╣Planets╠" + repeated("═", 5) + "╗");
+  EXPECT_EQ(snapshotText(first, 8, 30, 19), "╔" + repeated("═", 4) + "╣Planets╠" + repeated("═", 4) + "╗");
   EXPECT_EQ(snapshotText(first, 20, 30, 19), "╚═════════════════╝");
   EXPECT_EQ(snapshotText(first, 9, 30, 1), "║");
   EXPECT_EQ(snapshotText(first, 9, 48, 3), "║██");

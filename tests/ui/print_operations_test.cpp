@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "format_test_support.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
@@ -166,6 +166,30 @@ TEST_F(print_operations_test, print_time_hms) {
   }
   // Values between -1e-18 and 0 count as positive.
   EXPECT_EQ(captured([] { printTimeHms(-1e-19, 2); }), expected("␣0h␣␣0m␣"));
+}
+
+// A zone is shown to the second when it has seconds, else to the minute
+// (5.3045 typed: 5 h 30 min 45 s; it would round to "5h 31m").
+TEST_F(print_operations_test, zone_shown_to_the_second_when_it_has_seconds) {
+  struct Case {
+    double hours;
+    const char* result;
+  };
+  const Case cases[] = {
+      {5.0 + 30.0 / 60 + 45.0 / 3600, "\u2423" "5h\u242330m\u242345s"},
+      {-(5.0 + 30.0 / 60 + 45.0 / 3600), "-\u2423" "5h\u242330m\u242345s"},
+      {5.5, "\u2423" "5h\u242330m\u2423"},
+      {-3.5, "-\u2423" "3h\u242330m\u2423"},
+      {0.0, "\u2423" "0h\u2423\u2423" "0m\u2423"},
+      {12.75, "12h\u242345m\u2423"},
+      // Less than half a second off a whole minute: to the minute.
+      {5.5 + 0.4 / 3600, "\u2423" "5h\u242330m\u2423"},
+      {5.5 + 0.6 / 3600, "\u2423" "5h\u242330m\u2423\u2423" "1s"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(captured([&] { printTimeHms(c.hours * kRadiansPerHour, zoneLevel(c.hours)); }), expected(c.result))
+        << c.hours;
+  }
 }
 
 TEST_F(print_operations_test, half_unit_table) {

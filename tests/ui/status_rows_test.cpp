@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "ui/status_rows.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "ui/shell_state.h"
@@ -173,17 +173,31 @@ TEST(ui_strings, month_names_in_both_languages) {
   resetState();
 }
 
+// The planet names keep the pick list's hot-letter markers, the same as the
+// UI strings 32 to 40 of the language, so that the list refilled from them
+// (menu 3, item 5) still takes its hot letters.
 TEST(ui_strings, planet_names_in_both_languages) {
   resetShellState();
   readPlanetNames(0);
-  EXPECT_EQ(shellState.planetChoices[1], "  Venus");
-  EXPECT_EQ(shellState.planetChoices[6], "  Mercury");
-  EXPECT_EQ(shellState.planetChoices[9], "  Pluto");
+  EXPECT_EQ(shellState.planetChoices[1], "  ^Venus");
+  EXPECT_EQ(shellState.planetChoices[6], "  Me^rcury");
+  EXPECT_EQ(shellState.planetChoices[9], "  ^Pluto");
   readPlanetNames(1);
-  EXPECT_EQ(shellState.planetChoices[1], "  V\x82nus");
-  EXPECT_EQ(shellState.planetChoices[2], "  Terre");
-  EXPECT_EQ(shellState.planetChoices[5], "  Saturne");
-  EXPECT_EQ(shellState.planetChoices[9], "  Pluton");
+  EXPECT_EQ(shellState.planetChoices[1], "  ^V\x82nus");
+  EXPECT_EQ(shellState.planetChoices[2], "  ^Terre");
+  EXPECT_EQ(shellState.planetChoices[3], "  M^ars");
+  EXPECT_EQ(shellState.planetChoices[5], "  ^Saturne");
+  EXPECT_EQ(shellState.planetChoices[9], "  ^Pluton");
+  for (int language : {0, 1}) {
+    loadUiStrings(language);
+    readPlanetNames(language);
+    for (int i = 1; i <= kPlanetChoiceCount; ++i) {
+      EXPECT_EQ(shellState.planetChoices[static_cast<std::size_t>(i)],
+                state.uiStrings[static_cast<std::size_t>(31 + i)])
+          << language << " " << i;
+    }
+  }
+  resetState();
   resetShellState();
 }
 

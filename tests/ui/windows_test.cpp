@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/state.h"
+#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
@@ -142,16 +142,18 @@ struct TitleCase {
   int column;  // where the bracketed title starts, worked by hand
 };
 
+// The title is centred between the corners: as many blank frame columns on
+// its left as on its right, the odd one (when there is one) on the right.
 const TitleCase kTitles[] = {
-    {3, 10, 6, 30, "AB", 18},     // (20 - 4) / 2 + 10 = 18
-    {3, 10, 6, 31, "AB", 18},     // 18.5: halves to the even column
-    {3, 11, 6, 32, "AB", 20},     // 19.5: halves to the even column
-    {10, 17, 19, 62, "XYZ", 37},  // (45 - 5) / 2 + 17 = 37
+    {3, 10, 6, 30, "AB", 18},     // 19 inside, 15 spare: 7 on the left (11..17), 8 on the right
+    {3, 10, 6, 31, "AB", 19},     // 20 inside, 16 spare: 8 and 8
+    {3, 11, 6, 32, "AB", 20},     // 20 inside, 16 spare: 8 and 8
+    {10, 17, 19, 62, "XYZ", 37},  // 44 inside, 39 spare: 19 and 20
     {3, 9.5f, 6, 30.5f, "AB", 18},  // corners 9.5 and 30.5 round to 10 and 30
     {3, 10.5f, 6, 30, "AB", 18},  // 10.5 rounds to 10
 };
 
-TEST_F(Windows, box_title_placement_rounds_halves_to_even) {
+TEST_F(Windows, box_title_is_centred_between_the_corners) {
   for (const TitleCase& c : kTitles) {
     screen::reset();
     std::string title = c.title;

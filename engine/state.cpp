@@ -1,4 +1,4 @@
-#include "core/state.h"
+#include "engine/state.h"
 
 ProgramState state;
 EngineState engine;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bodies/planet_series.h"
+#include "engine/planet_files.h"
 #include "core/angles.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"

@@ -1,0 +1,144 @@
+#include "ui/summary_lines.h"
+
+#include <cmath>
+
+#include "bodies/rise_set.h"
+#include "core/calendar.h"
+#include "core/delta_t.h"
+#include "ui/formatting.h"
+#include "ui/planet_range.h"
+#include "ui/shell_state.h"
+#include "ui/text_output.h"
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kMinutesPerDay = 1440.0;
+
+// UI strings.
+constexpr int kAtString = 132;
+constexpr int kTransitString = 48;
+constexpr int kSetString = 49;
+constexpr int kMoonAgeString = 44;
+
+const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
+const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
+
+// Labels of the rise line by status 0, 1, 2 (UI strings).
+struct SummaryRiseLabels {
+  RiseLineBody body;
+  int risesAndSets;
+  int aboveAllDay;
+  int belowAllDay;
+};
+
+const SummaryRiseLabels kRiseLabels[] = {
+    {RiseLineBody::Sun, 231, 232, 233},
+    {RiseLineBody::Moon, 217, 218, 219},
+    {RiseLineBody::Planet, 99, 136, 137},
+};
+
+const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
+
+void printLine(RiseLineBody body, const DayEvents& e) {
+  const SummaryRiseLabels* labels = &kRiseLabels[0];
+  for (const SummaryRiseLabels& l : kRiseLabels) {
+    if (l.body == body) labels = &l;
+  }
+  switch (e.status) {
+    case kRisesAndSets:
+      writeOutput(ui(labels->risesAndSets));
+      printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
+      writeOutput(ui(kTransitString));
+      printRiseSetTime(e.transit, e.noTransit);
+      writeOutput(ui(kSetString));
+      printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
+      break;
+    case kAboveHorizonAllDay:
+      writeOutput(ui(labels->aboveAllDay));
+      printRiseSetTime(e.transit, e.noTransit);
+      break;
+    case kBelowHorizonAllDay:
+      writeOutput(ui(labels->belowAllDay));
+      printRiseSetTime(e.transit, e.noTransit);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void printRiseLine(RiseLineBody body, const RiseTransitSet& events) {
+  const RiseSetDayAngles& a = events.dayAngles;
+  DayEvents e;
+  e.status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
+             : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
+                                                     : kRisesAndSets;
+  e.rise = a.rise;
+  e.secondRise = a.secondRise;
+  e.transit = a.transit;
+  e.set = a.set;
+  e.secondSet = a.secondSet;
+  e.noRise = a.noRise;
+  e.twoRises = a.twoRises;
+  e.noTransit = a.noTransit;
+  e.noSet = a.noSet;
+  e.twoSets = a.twoSets;
+  printLine(body, e);
+}
+
+void printRiseLine(RiseLineBody body) { printLine(body, dayEventsOf(body == RiseLineBody::Moon)); }
+
+PhaseInstant phaseInstant(const PhaseEvent& phase) {
+  return PhaseInstant{phase.lunation, static_cast<int16>(phase.phase), phase.instant.julianDayTT()};
+}
+
+const char* phaseName(int phase, int language) {
+  if (phase < 0 || phase > 3) return "";
+  return language == 1 ? kFrenchPhases[phase] : kEnglishPhases[phase];
+}
+
+void printPhaseLine(const PhaseInstant& phase) {
+  writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
+  // The instant is in dynamical time: to Universal Time with Delta T at the
+  // phase, then to the zone, rounded to the minute shown, and only then split
+  // into a date and a time (taking Delta T off the time alone gave negative
+  // times on the day before where Delta T is large).
+  const double deltaT = computeDeltaT(toJulianCenturies(phase.instant));
+  const double local = phase.instant - deltaT / kSecondsPerDay + state.timeZone / 24.0;
+  const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
+  const CalendarDate date = julianDayToCalendar(minute);
+  printDate(date);
+  writeOutput(ui(kAtString));
+  printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
+}
+
+std::string planetLabel(int body) {
+  std::string name;
+  if (body >= 1 && body <= kPlanetChoiceCount) name = shellState.planetChoices[static_cast<std::size_t>(body)];
+  std::size_t first = name.find_first_not_of(' ');
+  name = first == std::string::npos ? std::string() : name.substr(first);
+  std::string label;
+  for (char c : name) {
+    if (c == '^') continue;  // the hot-letter marker of the pick list
+    if (state.language != 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    label += c;
+  }
+  return label;
+}
+
+void printMoonAgeLine(double ageDays, double fractionIlluminated) {
+  writeOutput(formatPicture(state.uiStrings[kMoonAgeString],
+                            {PictureValue(ageDays), PictureValue(100.0 * fractionIlluminated)}));
+}
+
+void printPlanetLine(const DaySummary& summary, std::size_t i) {
+  if (!summary.planetComputed[i]) {
+    // From the rise line's column with a blank, as the rise lines start.
+    writeOutput(" " + plutoRangeNotice());
+    return;
+  }
+  printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
+}

@@ -1,0 +1,48 @@
+// The lines of the day's summary that the summary screen and the printed
+// report share: the rise line of a body, the phase line, a planet's label.
+// The line contents are written at the current output target
+// (ui/text_output.h).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/day_summary.h"
+#include "engine/moon_phases.h"
+#include "engine/rise_set.h"
+#include "engine/state.h"
+
+// Whose rise line: the labels differ.
+enum class RiseLineBody { Sun, Moon, Planet };
+
+// Rise line: label, rise, transit and set (rises and sets), or the label and
+// the transit (above or below the horizon all day). Times in the zone, as
+// hours and minutes.
+void printRiseLine(RiseLineBody body, const RiseTransitSet& events);
+
+// The same from the results of the last driver run (the state's fields);
+// nothing for a status other than 0, 1, 2.
+void printRiseLine(RiseLineBody body);
+
+// The 13-character name of a phase in the language (1 French, else English).
+const char* phaseName(int phase, int language);
+
+// The design's form of a phase of the engine's list.
+PhaseInstant phaseInstant(const PhaseEvent& phase);
+
+// Phase name, ": ", the date and the time in the zone: the instant taken to
+// Universal Time with Delta T at the phase, to the zone, and rounded to the
+// minute before it is split into the date and the time.
+void printPhaseLine(const PhaseInstant& phase);
+
+// A planet's name of the pick list without its leading spaces and hot-letter
+// markers, in capitals when the language is English.
+std::string planetLabel(int body);
+
+// "Moon   age 1.4 days, illuminated 3 per cent" through UI string 44.
+void printMoonAgeLine(double ageDays, double fractionIlluminated);
+
+// Planet i of the summary (DaySummary::kPlanets): its rise line, or for
+// Pluto outside the years of its series " " and the notice with the years.
+void printPlanetLine(const DaySummary& summary, std::size_t i);

@@ -31,6 +31,8 @@ struct FixOptions {
   std::string file;
   std::optional<double> drLatitude, drLongitude;  // degrees
   std::optional<double> course, speed;
+  double temperature = kStandardTemperatureC;
+  double pressure = kStandardPressureHpa;
   bool csv = false;
   std::optional<std::string> dataDirectory;
 };
@@ -61,7 +63,8 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
       o.help = true;
       continue;
     }
-    if (name != "--dr" && name != "--course" && name != "--speed" && name != "--format" && name != "--data")
+    if (name != "--dr" && name != "--course" && name != "--speed" && name != "--format" && name != "--data" &&
+        name != "--temperature" && name != "--pressure")
       return "unknown option " + name;
     if (!value) {
       if (i + 1 >= arguments.size()) return name + " needs a value";
@@ -85,6 +88,14 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
     } else if (name == "--speed") {
       o.speed = number(*value);
       if (!o.speed || *o.speed < 0.0 || *o.speed > kLargestSpeedKnots) return "--speed takes knots from 0 to 100";
+    } else if (name == "--temperature") {
+      const std::optional<double> t = number(*value);
+      if (!t || *t < -50.0 || *t > 60.0) return "--temperature takes degrees C from -50 to 60";
+      o.temperature = *t;
+    } else if (name == "--pressure") {
+      const std::optional<double> p = number(*value);
+      if (!p || *p < 850.0 || *p > 1100.0) return "--pressure takes hPa from 850 to 1100";
+      o.pressure = *p;
     } else if (name == "--format") {
       if (*value != "text" && *value != "csv") return "--format takes text or csv";
       o.csv = *value == "csv";
@@ -177,7 +188,8 @@ void printCsv(std::ostream& out, const SightLog& log, const FixFromSights& resul
 }  // namespace
 
 std::string fixUsageText() {
-  return "usage: tolmera fix FILE [--dr LAT,LON] [--course DEG --speed KN] [--format text|csv] [--data DIR]\n"
+  return "usage: tolmera fix FILE [--dr LAT,LON] [--course DEG --speed KN] [--temperature C] [--pressure HPA]\n"
+         "                   [--format text|csv] [--data DIR]\n"
          "  FILE      sight log, CSV with the header " +
          std::string(kSightLogHeader) +
          "\n"
@@ -187,6 +199,8 @@ std::string fixUsageText() {
          "            and east positive (default: the position the program keeps)\n"
          "  --course  course over the ground between the sights, degrees true\n"
          "  --speed   speed over the ground, knots (default 0 and 0: at anchor)\n"
+         "  --temperature, --pressure  the air for the refraction, degrees C and hPa\n"
+         "            (default 10 and 1010)\n"
          "  --format  text (default) or csv\n";
 }
 
@@ -241,7 +255,12 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
       drLongitude = stored.longitude;
     }
     const RunBetweenSights run{o.course.value_or(0.0) * kRadiansPerDegree, o.speed.value_or(0.0)};
-    const FixFromSights result = computeFixFromSights(log.sights, drLatitude, drLongitude, run);
+    std::vector<Sight> sights = log.sights;
+    for (Sight& sight : sights) {
+      sight.temperatureC = o.temperature;
+      sight.pressureHpa = o.pressure;
+    }
+    const FixFromSights result = computeFixFromSights(sights, drLatitude, drLongitude, run);
     if (!result.fix.found) {
       err << "tolmera fix: no fix: " << result.fix.problem << "\n";
       return kStatusFailed;

@@ -132,8 +132,11 @@ double refractionForAir(double apparentAltitude, double temperatureC, double pre
   const double h = apparentAltitude * kDegreesPerRadian;
   if (h < -1.0) return 0.0;
   const double minutes = 1.0 / std::tan((h + 7.31 / (h + 4.4)) * kRadiansPerDegree);
-  const double air = (pressureHpa / kStandardPressureHpa) * (283.0 / (273.0 + temperatureC));
-  return minutes * air * kRadiansPerMinute;
+  return minutes * airRefractionFactor(temperatureC, pressureHpa) * kRadiansPerMinute;
+}
+
+double airRefractionFactor(double temperatureC, double pressureHpa) {
+  return (pressureHpa / kStandardPressureHpa) * (283.0 / (273.0 + temperatureC));
 }
 
 ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude) {

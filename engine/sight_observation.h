@@ -77,6 +77,10 @@ double dipOfHorizon(double heightOfEyeMetres);
 // (P / 1010 hPa) x (283 / (273 + T deg C)). Below -1 degree none (no sight).
 double refractionForAir(double apparentAltitude, double temperatureC, double pressureHpa);
 
+// The factor alone: (P / 1010 hPa) x (283 / (273 + T deg C)); 1 for the
+// standard air.
+double airRefractionFactor(double temperatureC, double pressureHpa);
+
 struct ReducedSight {
   double apparentAltitude = 0.0;   // Ha = Hs + index correction - dip
   double dip = 0.0;

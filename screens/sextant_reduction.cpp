@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "engine/sight_observation.h"
 #include "engine/state.h"
 #include "screens/kept_sights.h"
 #include "ui/shell_state.h"
@@ -54,6 +55,14 @@ constexpr int kAzimuthLabelString = 112;
 constexpr int kAwayString = 200;
 constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
+constexpr int kTemperatureString = 140;
+constexpr int kPressureString = 141;
+constexpr int kAirRow = 21;
+constexpr int kPressureColumn = 38;
+constexpr double kLowestTemperature = -50.0;  // degrees C
+constexpr double kHighestTemperature = 60.0;
+constexpr double kLowestPressure = 850.0;  // hPa
+constexpr double kHighestPressure = 1100.0;
 constexpr int kKeepSightStatusString = 121;
 constexpr int kSunItemString = 12;
 constexpr int kMoonItemString = 13;
@@ -161,6 +170,22 @@ void printHeightAndDip(float heightOfEye) {
   printSubtractedMinutes(std::sqrt(heightOfEye) * kDipDisplayFactor);
 }
 
+// A value of the air, within its range; Enter alone takes the standard.
+double askAir(const std::string& prompt, double lowest, double highest, double standard, const char* unit) {
+  return readField(prompt, [=](const std::string& text) {
+    if (isBlankText(text)) return taken(standard);
+    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    if (typed.value < lowest || typed.value > highest) {
+      const std::string low = formatPicture("#####", lowest);
+      const std::string high = formatPicture("#####", highest);
+      return refused("? " + low.substr(low.find_first_not_of(' ')) + ".." +
+                     high.substr(high.find_first_not_of(' ')) + unit);
+    }
+    return taken(typed.value);
+  });
+}
+
 // The body's name as the menus show it, without the hot-letter marker and
 // the blanks around it.
 std::string shownName(const std::string& label) {
@@ -235,18 +260,27 @@ void askAndReduceSight() {
     screen::locate(20, 5);
     limbSign = readLetter(uiText(kLimbString)) == kUpperLimbLetter ? -1 : 1;
   }
+  // The air: the refraction of the standard air (10 degrees C, 1010 hPa)
+  // times the factor of the nautical almanac's additional refraction table.
+  screen::locate(kAirRow, 5);
+  const double temperature =
+      askAir(uiText(kTemperatureString), kLowestTemperature, kHighestTemperature, kStandardTemperatureC, "ø" "C");
+  screen::locate(kAirRow, kPressureColumn);
+  const double pressure =
+      askAir(uiText(kPressureString), kLowestPressure, kHighestPressure, kStandardPressureHpa, " hPa");
   screen::showCursor(false);
   if (star) state.semidiameter = 0.0f;
   if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
   // The reduction.
-  const double refraction = state.apparentAltitude - state.altitude;
+  const double refraction =
+      (state.apparentAltitude - state.altitude) * airRefractionFactor(temperature, pressure);
   double observed = static_cast<double>(sextantAltitude + indexError + dip) * kRadiansPerDegree - refraction +
                     limbSign * state.semidiameter * kRadiansPerArcsecond;
   if (moon) observed += state.altitudeParallax;
 
   // The display.
-  clearRows(17, 20);
+  clearRows(17, kAirRow);
   screen::locate(17, 5);
   printText("Hs = ");
   printDegreesMinutes(sextantAltitude * kRadiansPerDegree, "##.#");

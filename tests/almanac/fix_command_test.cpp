@@ -171,6 +171,22 @@ TEST_F(fix_command_test, csv_fix_within_a_tenth_of_a_mile) {
   EXPECT_LT(error, 0.1);
 }
 
+// The air of the sights: the log was made for 10 degrees C and 1010 hPa, so
+// the same log read as taken in a cold, heavy air lowers every Ho by the
+// added refraction (about 0.1' to 0.3' at 15 to 45 degrees) and the fix moves.
+TEST_F(fix_command_test, the_air_enters_the_refraction) {
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--dr=45,-30", "--course", "45", "--speed", "15", "--temperature", "10",
+                 "--pressure", "1010", "--format", "csv"}),
+            0);
+  const std::string standard = out_.str();
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--dr=45,-30", "--course", "45", "--speed", "15", "--temperature=-20",
+                 "--pressure=1040", "--format", "csv"}),
+            0);
+  const std::string cold = out_.str();
+  EXPECT_NE(standard, cold);
+  EXPECT_NE(standard.find("fix,,"), std::string::npos);
+}
+
 TEST_F(fix_command_test, text_from_the_stored_position) {
   ASSERT_EQ(run({dir_.file("sights.csv"), "--course=45", "--speed", "15"}), 0) << err_.str();
   const std::string text = out_.str();
@@ -195,6 +211,8 @@ TEST_F(fix_command_test, faults_of_the_command_line_and_of_the_log) {
       {{dir_.file("sights.csv"), "--course", "45"}, 2, "go together"},
       {{dir_.file("sights.csv"), "--speed", "-3", "--course", "10"}, 2, "--speed"},
       {{dir_.file("sights.csv"), "--format", "pdf"}, 2, "--format"},
+      {{dir_.file("sights.csv"), "--temperature", "80"}, 2, "--temperature"},
+      {{dir_.file("sights.csv"), "--pressure=500"}, 2, "--pressure"},
       {{dir_.file("sights.csv"), "--colour"}, 2, "unknown option"},
       {{dir_.file("sights.csv"), "other.csv"}, 2, "one sight log only"},
       {{dir_.file("missing.csv")}, 1, "cannot read"},

@@ -147,7 +147,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   // lower limb +16.1' (I, inférieur, the letter the French question shows):
   // Ho 41°40.3', intercept 24.8' towards, Zn 171.5°.
   const std::string keys = kTitleKey + kToFrench + "SPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>" +
-                           "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Dump>";
+                           "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);

@@ -104,6 +104,8 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
     const bool above = top > 0;
     const bool below = top + kListRows < plan.usable.size();
     printText(std::string(above ? "\x18 " : "  ") + (below ? "\x19" : " "));
+    // Which line of how many.
+    printText("  " + std::to_string(current + 1) + "/" + std::to_string(plan.usable.size()));
   }
   std::string keysText = uiText(kKeysString);
   showStatus(keysText);

@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
+#include "engine/day_summary.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int16 kSun = 0;
 constexpr int16 kStarBodyIndex = 99;
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 

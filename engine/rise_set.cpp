@@ -150,8 +150,9 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
   // degrees), and misses the days with two.
   const DayRisingsAndSettings crossings =
       body == Body::Moon
-          ? findMoonRisingsAndSettings(base, frame.deltaT, frame.meanObliquity + frame.nutation.inObliquity,
-                                       kOtherStandardAltitude, -observer.longitude, observer.latitude)
+          ? findMoonRisingsAndSettings([&source](double T) { return source.moon(T); }, base, frame.deltaT,
+                                       frame.meanObliquity + frame.nutation.inObliquity, kOtherStandardAltitude,
+                                       -observer.longitude, observer.latitude)
           : crossingsFromTables(t, observer, base, frame.deltaT);
   return search(t, crossings, observer, base, frame.deltaT);
 }

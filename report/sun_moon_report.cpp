@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/day_summary.h"
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "core/failure.h"

@@ -282,7 +282,9 @@ void askAndReduceSight() {
   // The display.
   clearRows(17, kAirRow);
   screen::locate(17, 5);
-  printText("Hs = ");
+  // The French navigator's name of the sextant altitude is Hi (hauteur
+  // instrumentale), as the French prompt asks for it.
+  printText(state.language == 1 ? "Hi = " : "Hs = ");
   printDegreesMinutes(sextantAltitude * kRadiansPerDegree, "##.#");
   printText(uiText(kIndexErrorLabelString));
   printPicture("+##.#'", indexError * 60.0f);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/day_summary.h"
 #include "engine/driver.h"
 #include "platform/backend.h"
 #include "platform/screen.h"

@@ -22,13 +22,10 @@ namespace {
 
 const char kTitleLine[] = "TOLMERA 1.0 - Almanac and sight reduction";
 const char kHotLetterMarker[] = "^";
-// The word quoted in the notice of the two items that are not in this
-// version.
-const char kNoticeWord[] = "EXTRA";
 
 constexpr int kMenuBarStatusString = 257;
 constexpr int kDefaultNoticeString = 244;
-constexpr int kNoticeQuestionString = 223;
+constexpr int kNotInThisVersionString = 223;
 constexpr int kFarewellFirstString = 241;
 constexpr int kFarewellSecondString = 182;
 constexpr int kFarewellThirdString = 261;
@@ -86,9 +83,9 @@ void tides() {
   showTidesScreenStep();
 }
 
+// The two Tools items whose modules this version does not have say so.
 void notInThisVersion() {
-  shellState.noticeText =
-      state.uiStrings[kNoticeQuestionString] + "\"" + kNoticeWord + "\"" + "?";
+  shellState.noticeText = state.uiStrings[kNotInThisVersionString];
   showNoticeStep();
 }
 

@@ -23,7 +23,7 @@ constexpr int kSetString = 49;
 constexpr int kMoonAgeString = 44;
 
 const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
-const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
+const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pleine lune     ", "Dernier quartier"};
 
 // Labels of the rise line by status 0, 1, 2 (UI strings).
 struct SummaryRiseLabels {
@@ -101,7 +101,8 @@ const char* phaseName(int phase, int language) {
 }
 
 void printPhaseLine(const PhaseInstant& phase) {
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
+  // French puts a blank before the colon.
+  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == 1 ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kBrightWhite = 15;
 constexpr int kBlack = 0;
+constexpr int kPlainForeground = 7;
 constexpr int kHeaderTextString = 144;
 constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
@@ -35,13 +36,20 @@ struct SchemeEntry {
   int16 monochrome;
 };
 
+// Every text colour on its background has a contrast of at least 4.5:1 in
+// the xterm and in the VGA palette (the scheme test measures it). The
+// colour scheme: light grey on blue, the header and status rows white on
+// black, the menus black on light grey with their hot letters in blue and
+// the chosen item yellow on black. The monochrome one: light grey on black,
+// the menus black on light grey with their hot letters (and the chosen
+// item) white on black.
 const SchemeEntry kColourSchemes[] = {
     {&ProgramState::normalForeground, 7, 7},     {&ProgramState::normalBackground, 1, 0},
-    {&ProgramState::fieldBackground, 0, 15},     {&ProgramState::bannerBackground, 4, 15},
-    {&ProgramState::statusBackground, 3, 7},     {&ProgramState::fieldForeground, 15, 0},
-    {&ProgramState::menuForeground, 15, 0},      {&ProgramState::menuBackground, 3, 7},
-    {&ProgramState::alertForeground, 14, 15},    {&ProgramState::selectionBackground, 9, 0},
-    {&ProgramState::boxForeground, 14, 15},      {&ProgramState::boxBackground, 3, 7},
+    {&ProgramState::fieldBackground, 0, 7},      {&ProgramState::bannerBackground, 4, 7},
+    {&ProgramState::statusBackground, 0, 0},     {&ProgramState::fieldForeground, 15, 0},
+    {&ProgramState::menuForeground, 0, 0},       {&ProgramState::menuBackground, 7, 7},
+    {&ProgramState::alertForeground, 14, 15},    {&ProgramState::selectionBackground, 0, 0},
+    {&ProgramState::boxForeground, 1, 15},       {&ProgramState::boxBackground, 7, 0},
 };
 
 // Nearest integer, halves to even (the default rounding mode).
@@ -81,6 +89,20 @@ void applyColourScheme(std::string& scheme) {
     }
   }
   setNormalColours();
+}
+
+std::vector<std::pair<int, int>> schemeTextColours() {
+  return {
+      {state.normalForeground, state.normalBackground},   // the screens' text
+      {kBrightWhite, state.normalBackground},             // headings, detail headers
+      {kPlainForeground, state.normalBackground},         // the entry form's plain text
+      {kBrightWhite, state.statusBackground},             // header and status rows, messages
+      {state.menuForeground, state.menuBackground},       // menu items, the title banner
+      {state.boxForeground, state.boxBackground},         // hot letters, boxes, pick lists
+      {state.alertForeground, state.selectionBackground}, // the chosen item
+      {state.alertForeground, state.normalBackground},    // the summary's warning
+      {state.fieldForeground, state.fieldBackground},     // the star grid's fields
+  };
 }
 
 bool isColourDisplay() { return true; }

@@ -97,12 +97,13 @@ TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0].substr(0, 18), "         Almanach,");
-  EXPECT_EQ(lines[4].substr(0, 19), "Vendredi, jun 21, 2");
-  EXPECT_EQ(lines[10].substr(0, 15), "Pleine Lune  : ");
-  EXPECT_EQ(lines[11].substr(0, 15), "Dernier quart: ");
-  EXPECT_EQ(lines[12].substr(0, 15), "Nouvelle Lune: ");
-  EXPECT_EQ(lines[13].substr(0, 15), "Premier quart: ");
-  EXPECT_EQ(lines[11].substr(15, 7), "jun 28,");
+  // As a French navigator writes them: the day first, "premier quartier".
+  EXPECT_EQ(lines[4].substr(0, 21), "Vendredi 21 juin 2024");
+  EXPECT_EQ(lines[10].substr(0, 19), "Pleine lune      : ");
+  EXPECT_EQ(lines[11].substr(0, 19), "Dernier quartier : ");
+  EXPECT_EQ(lines[12].substr(0, 19), "Nouvelle lune    : ");
+  EXPECT_EQ(lines[13].substr(0, 19), "Premier quartier : ");
+  EXPECT_EQ(lines[11].substr(19, 12), "28 juin 2024");
   EXPECT_EQ(lines[15].substr(0, 7), "Mercure");
   EXPECT_EQ(lines[16].substr(0, 7), "V\x82nus  ");  // code page 437 e acute, padded to 7
   EXPECT_EQ(lines[17].substr(0, 7), "Mars   ");

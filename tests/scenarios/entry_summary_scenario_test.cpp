@@ -259,8 +259,9 @@ TEST(entry_scenario_test, julian_days_near_zero_show_real_dates) {
     const char* instantLine;
   };
   const Case cases[] = {
-      {"-0.5", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at  0h  0m  0s UT    JD      -0.50000"},
-      {"0", "Calendar date: Jan 01, -4712BC", "Monday, Jan 01, -4712BC at 12h  0m  0s UT    JD       0.00000"},
+      // The year -4712 of the astronomers is 4713 BC.
+      {"-0.5", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at  0h  0m  0s UT    JD      -0.50000"},
+      {"0", "Calendar date: Jan 01,  4713BC", "Monday, Jan 01,  4713BC at 12h  0m  0s UT    JD       0.00000"},
   };
   for (const Case& c : cases) {
     ScriptRun run = runScript(kTitleKey + "IJ<Del>" + c.typed + "<Enter><Dump><Enter>TD<Dump>",
@@ -323,9 +324,9 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_EQ(rowFrom(run.screens[0], 8, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  EXPECT_TRUE(hasLineStarting(lines, "Dernier quart: déc 23, 2024  à 08h"));
+  EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à 08h"));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.

@@ -67,8 +67,8 @@ TEST(screen_tour_scenario, the_option_values_line_up_in_both_languages) {
     const char* values[5];
   };
   const Case cases[] = {
-      {"English", kTitleKey + "TO<Dump>", {"<En>", "<M>", "<B>", "<N>", "<S>"}},
-      {"French", kTitleKey + kToFrench + "OO<Dump>", {"<Fr>", "<M>", "<B>", "<N>", "<S>"}},
+      {"English", kTitleKey + "TO<Dump>", {"<En>", "<M>", "<C>", "<N>", "<S>"}},
+      {"French", kTitleKey + kToFrench + "OO<Dump>", {"<Fr>", "<M>", "<C>", "<N>", "<S>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -132,7 +132,7 @@ TEST(screen_tour_scenario, pop_ups_over_the_tides_screen_leave_it_as_it_was) {
   // The 50-character title at column (80 - 50) / 2 - 1 = 14.
   EXPECT_EQ(rowFrom(tides, 5, 1), std::string(13, ' ') + "Astronomical arguments of the tides, instant in UT");
   EXPECT_EQ(rowFrom(run.screens[1], 10, 20).substr(0, 3), "╔");
-  EXPECT_EQ(rowFrom(run.screens[1], 12, 25), "Have you installed \"EXTRA\"?        ║██" + rowFrom(tides, 12, 63));
+  EXPECT_EQ(rowFrom(run.screens[1], 12, 25), "Not part of this version           ║██" + rowFrom(tides, 12, 63));
   EXPECT_EQ(run.screens[2].rows, tides.rows);
   EXPECT_EQ(rowFrom(run.screens[3], 10, 33), "  Venus        ║██" + rowFrom(tides, 10, 51));
   EXPECT_EQ(rowFrom(run.screens[4], 12, 25), "Not available in this version      ║██" + rowFrom(tides, 12, 63));
@@ -155,7 +155,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 3, 1), std::string(28, ' ') + "Éphémérides : Soleil");
   EXPECT_EQ(rowFrom(s, 4, 1), std::string(10, ' ') + "Affichage : Navigation     lever et coucher au fuseau TU+ 1h  0m");
   EXPECT_EQ(rowFrom(s, 13, 5), "He (estimée)     41°15.5' Ha (avec réfraction)      41°16.7'");
-  EXPECT_EQ(rowFrom(s, 17, 5), "Hs =   41°30.0'   collimation  -1.5'   réfraction -0°01.2'");
+  EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.2'");
   EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.3'");
   EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv 171.5° vers l'astre");

@@ -354,7 +354,8 @@ struct ShownPhase {
 };
 
 std::optional<ShownPhase> parsePhaseLine(const std::string& text) {
-  // "New Moon     : Mar 01,  -500BC at 23h19m"
+  // "New Moon     : Mar 01,   501BC at 23h19m": 501 BC is the astronomers'
+  // year -500.
   const std::size_t colon = text.find(": ");
   if (colon == std::string::npos || text.size() < colon + 8) return std::nullopt;
   const std::string monthName = text.substr(colon + 2, 3);
@@ -370,6 +371,7 @@ std::optional<ShownPhase> parsePhaseLine(const std::string& text) {
     return std::nullopt;
   }
   if (month == 0) return std::nullopt;
+  if (bc[0] == 'B') year = 1 - year;
   const CalendarDate date{static_cast<int16>(year), static_cast<int16>(month), day + (hours * 60 + minutes) / 1440.0};
   return ShownPhase{calendarToJulianDay(date), hours, minutes};
 }

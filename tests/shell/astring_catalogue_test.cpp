@@ -479,7 +479,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       // shell
       {"unlisted error", 10, 79, {std::string(" Error 999"), 98}},
       {"illegal function call", 10, 80, {108, 255}},
-      {"notice of menu 4", 25, 59, {223, std::string("\"EXTRA\"?")}},
+      {"notice of menu 4", 25, 59, {223}},
       {"options row 12", 20, 61, {213, std::string(8, ' '), std::string("<Fr>")}},
       {"options row 13", 20, 61, {216, std::string(3, ' '), std::string("<M>")}},
       {"options row 14", 20, 61, {230, std::string(5, ' '), std::string("<C>")}},

@@ -88,7 +88,7 @@ TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant)
   EXPECT_EQ(beepCount(), 1);
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-  EXPECT_EQ(state.monthNames[2], "f\x82v");
+  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
   EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
   // The weekday follows the language.
   EXPECT_EQ(state.weekdayName, "Vendredi");
@@ -96,7 +96,8 @@ TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant)
 }
 
 TEST_F(restart_test, unit_and_colour_changes_restart_too) {
-  for (const char* keys : {"P", "C"}) {
+  // A first run is in colour: B (black and white) is the change.
+  for (const char* keys : {"P", "B"}) {
     SCOPED_TRACE(keys);
     resetState();
     resetShellState();

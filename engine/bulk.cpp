@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "bodies/moon_position.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 // Light time for 1 AU (499.005 s) in Julian centuries.
 constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 
@@ -89,8 +91,14 @@ class ChebyshevFit {
     const std::array<std::array<double, N>, N>& cosines = nodeCosines();
     std::array<Values, N> samples{};
     const double middle = (static_cast<double>(index) + 0.5) * blockDays_;
-    for (std::size_t k = 0; k < N; ++k) {
-      samples[k] = f((middle + 0.5 * blockDays_ * cosines[1][k]) / kDaysPerCentury);
+    if constexpr (std::is_invocable_v<F&, double, double, const std::array<double, N>&>) {
+      // A sampler of the whole block at once: the middle, the half length
+      // (centuries) and the nodes in [-1, 1].
+      samples = f(middle / kDaysPerCentury, 0.5 * blockDays_ / kDaysPerCentury, cosines[1]);
+    } else {
+      for (std::size_t k = 0; k < N; ++k) {
+        samples[k] = f((middle + 0.5 * blockDays_ * cosines[1][k]) / kDaysPerCentury);
+      }
     }
     Block b;
     for (std::size_t c = 0; c < Components; ++c) {
@@ -128,6 +136,56 @@ constexpr std::array<double, 9> kPlanetBlockDays = {0.0, 64.0, 32.0, 128.0, 256.
 constexpr double kMoonBlockDays = 28.0;
 constexpr double kNutationBlockDays = 28.0;
 
+std::array<double, 3> rectangular(const SphericalPosition& p);
+
+// The series of a body at the nodes middle + half x_k (Julian centuries of
+// TT) of a block, as rectangular coordinates: the sums of evaluatePlanetSeries
+// (each term A cos(B + C tau)) with the nodes taken in pairs, x_k and
+// x_(N-1-k) = -x_k, about the middle: cos(phi +- psi) from one sine and
+// cosine of phi = B + C tau_middle a term and one of psi_k = C h x_k a pair,
+// half the work of the cosines at each node.
+std::array<std::array<double, 3>, kNodes> sampleSeries(const PlanetSeries& series, double middle, double half,
+                                                       const std::array<double, kNodes>& nodes) {
+  constexpr std::size_t kPairs = kNodes / 2;
+  const double tauMiddle = middle / 10.0;
+  const double tauHalf = half / 10.0;
+  std::array<std::array<double, kNodes>, 4> coordinate{};
+  const auto termCount = static_cast<int>(series.terms.size());
+  for (int c = kSeriesLongitude; c <= kSeriesRadius; ++c) {
+    std::array<double, kNodes>& total = coordinate[static_cast<std::size_t>(c)];
+    std::array<double, kNodes> tauPower;
+    tauPower.fill(1.0);
+    for (int j = 0; j < kSeriesPowers; ++j) {
+      const SeriesIndexRecord& record = series.index[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
+      std::array<double, kNodes> sum{};
+      if (record.firstTerm >= 1 && record.firstTerm + record.termCount - 1 < termCount) {
+        const SeriesTerm* t = series.terms.data() + record.firstTerm;
+        for (int k = 0; k < record.termCount; ++k) {
+          const double phi = t[k].termPhase + t[k].frequency * tauMiddle;
+          const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+          const double a = t[k].amplitude;
+          for (std::size_t n = 0; n < kPairs; ++n) {
+            const double psi = t[k].frequency * tauHalf * nodes[n];
+            const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
+            sum[n] += a * (cosPhi * cosPsi - sinPhi * sinPsi);
+            sum[kNodes - 1 - n] += a * (cosPhi * cosPsi + sinPhi * sinPsi);
+          }
+        }
+      }
+      for (std::size_t n = 0; n < kNodes; ++n) {
+        total[n] += sum[n] * tauPower[n];
+        tauPower[n] *= tauMiddle + tauHalf * (n < kPairs ? nodes[n] : -nodes[kNodes - 1 - n]);
+      }
+    }
+  }
+  std::array<std::array<double, 3>, kNodes> out{};
+  for (std::size_t n = 0; n < kNodes; ++n) {
+    out[n] = rectangular(SphericalPosition{coordinate[kSeriesLongitude][n], coordinate[kSeriesLatitude][n],
+                                           coordinate[kSeriesRadius][n]});
+  }
+  return out;
+}
+
 std::array<double, 3> rectangular(const SphericalPosition& p) {
   const RectangularPosition r = sphericalToRectangular(p);
   return {r.x, r.y, r.z};
@@ -164,7 +222,9 @@ class ChebyshevPositions : public PositionSource {
     if (!hasPlanetSeries(designBody)) return {0.0, 0.0, 0.0};
     const PlanetSeries& terms = series(designBody);
     return planets_[static_cast<std::size_t>(designBody)].at(
-        T, [&terms](double t) { return rectangular(evaluatePlanetSeries(terms, t)); });
+        T, [&terms](double middle, double half, const std::array<double, kNodes>& nodes) {
+          return sampleSeries(terms, middle, half, nodes);
+        });
   }
 
   // The Moon's rectangular geocentric ecliptic coordinates of date (km).
@@ -271,7 +331,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
     c.cosDeltaPsi = std::cos(nutation.inLongitude);
     c.siderealTime = computeMeanSiderealTime(TU) + c.cosMeanObliquity * nutation.inLongitude;
     c.aberration = computeAberrationTerms(T);
-    c.earth = c.positions.heliocentricRectangular(2, T);
+    c.earth = c.positions.heliocentricRectangular(kEarthIndex, T);
   }
   std::array<double, 3> g{};
   if (body == Body::Moon) {

@@ -1,7 +1,11 @@
 #include "shell/shell.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
+#include "engine/body.h"
+#include "engine/day_summary.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "core/failure.h"
@@ -169,10 +173,13 @@ const Command kCommands[] = {
     {6, 2, [] {}},
 };
 
-// Every planet but the Earth; Pluto within the years of its series.
+// The planets the summary computes (every one but the Earth); Pluto within
+// the years of its series.
 bool isPlanetShown(int body) {
-  if (body == kPlutoIndex) return plutoCoversInstant();
-  return body >= 1 && body <= kPlutoIndex && body != kEarthIndex;
+  if (body == kPlutoIndex && !plutoCoversInstant()) return false;
+  const std::optional<Body> planet = planetFromDesignIndex(body);
+  const auto& computed = DaySummary::kPlanets;
+  return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
 }
 
 // Keeps what the work area shows after a command. The star browser shows a

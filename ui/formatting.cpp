@@ -327,9 +327,12 @@ void printHourMinute(float time) {
 void printRiseSetTime(float time, bool noEvent) {
   if (noEvent) {
     writeOutput(kNoEventTime);
-  } else {
-    printHourMinute(time);
+    return;
   }
+  // An event in the last half minute of the day would round up to 24h00m,
+  // a time the day does not have: it shows as the day's last minute.
+  const auto lastMinute = static_cast<float>((24.0 - 1.0 / 60.0) / kHoursPerRadian);
+  printHourMinute(std::min(time, lastMinute));
 }
 
 int zoneLevel(double zoneHours) {
@@ -355,7 +358,7 @@ void printRiseSetTimes(float time, bool noEvent, bool two, float second) {
   printRiseSetTime(time, noEvent);
   if (two && !noEvent) {
     writeOutput(" ");
-    printHourMinute(second);
+    printRiseSetTime(second, false);
   }
 }
 

@@ -8,6 +8,10 @@
 //     Moon's rising, transit and setting for each local day at latitude LAT,
 //     longitude LON (degrees, east positive) in the zone ZONE (hours); and
 //     the principal phases of the Moon of those days.
+//   tolmera_year hourly-direct LAT LON ZONE YEAR DAYS [PLACES EVENTS]
+//     the same through the direct functions (computePlace, whole places with
+//     the observer's horizon, and computeRiseTransitSet: the series
+//     evaluated for every request), for comparison with the bulk path.
 //   tolmera_year summary LAT LON ZONE YEAR DAYS [EVENTS]
 //     (b) the summary's year: for each day (the instant at 12 h UT) the
 //     rising, transit and setting of the six bodies and the summary's four
@@ -26,6 +30,8 @@
 #include "core/calendar.h"
 #include "engine/bulk.h"
 #include "engine/moon_phases.h"
+#include "engine/place.h"
+#include "engine/rise_set.h"
 
 namespace {
 
@@ -79,7 +85,7 @@ Arguments parse(char** argv) {
   return a;
 }
 
-int runHourly(int argc, char** argv) {
+int runHourly(int argc, char** argv, bool direct) {
   if (argc < 7) return 2;
   const Arguments a = parse(argv);
   const double first = Instant::fromCalendarUT(a.year, 1, 1, 0, 0, 0.0).julianDayUT();
@@ -91,7 +97,15 @@ int runHourly(int argc, char** argv) {
   Ephemeris ephemeris;
   for (std::size_t h = 0; h < hours; ++h) {
     const Instant instant = Instant::fromUT(first + static_cast<double>(h) / 24.0);
-    for (std::size_t b = 0; b < 6; ++b) places[h * 6 + b] = ephemeris.almanacPlace(kBodies[b].body, instant);
+    for (std::size_t b = 0; b < 6; ++b) {
+      if (direct) {
+        const Place p = computePlace(kBodies[b].body, instant, a.observer);
+        places[h * 6 + b] = AlmanacPlace{p.greenwichHourAngle, p.apparentRightAscension, p.apparentDeclination,
+                                         p.distanceAu, p.greenwichApparentSiderealTime};
+      } else {
+        places[h * 6 + b] = ephemeris.almanacPlace(kBodies[b].body, instant);
+      }
+    }
   }
   for (int d = 0; d < a.days; ++d) {
     const Instant noon = Instant::fromUT(first + d + 0.5);
@@ -99,7 +113,9 @@ int runHourly(int argc, char** argv) {
     const LocalDay day{date.year, date.month, static_cast<int>(date.day), a.zone};
     DayEvents& e = days[static_cast<std::size_t>(d)];
     for (std::size_t b = 0; b < 2; ++b) {
-      e.bodies.emplace_back(kBodies[b].name, ephemeris.riseTransitSet(kBodies[b].body, day, a.observer, noon));
+      e.bodies.emplace_back(kBodies[b].name,
+                            direct ? computeRiseTransitSet(kBodies[b].body, day, a.observer, noon)
+                                   : ephemeris.riseTransitSet(kBodies[b].body, day, a.observer, noon));
     }
     e.base = e.bodies[0].second.dayStartUT;
   }
@@ -152,11 +168,12 @@ int runSummary(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   int status = 2;
-  if (mode == "hourly") status = runHourly(argc, argv);
+  if (mode == "hourly") status = runHourly(argc, argv, false);
+  if (mode == "hourly-direct") status = runHourly(argc, argv, true);
   if (mode == "summary") status = runSummary(argc, argv);
   if (status == 2) {
     std::fprintf(stderr,
-                 "usage: tolmera_year hourly LAT LON ZONE YEAR DAYS [PLACES EVENTS] | "
+                 "usage: tolmera_year hourly|hourly-direct LAT LON ZONE YEAR DAYS [PLACES EVENTS] | "
                  "summary LAT LON ZONE YEAR DAYS [EVENTS]\n");
   }
   return status;

@@ -224,7 +224,9 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
 // at 72 N 0 E on 2026 June 9 the Moon rises at 00:32:19 and 23:58:03 UT and
 // sets at 13:35:22; at 35 S 150 E, zone +10, on 2006 June 18 it does not
 // rise (the risings fall at 22:52 the day before and 00:00:02 the day after)
-// and sets at 11:52:37.
+// and sets at 11:52:37; at 60 N 0 E on 2026 January 3 it sets at 10:12:17
+// and rises at 14:18:53 UT and does not cross the meridian (its transits
+// fall at 23:39 on January 2 and 00:44 on January 4).
 TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
   struct Case {
     const char* keys;
@@ -237,6 +239,8 @@ TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
       {"IPL-35<Enter>N-150<Enter><Enter>IZ<Del>10<Enter><Enter>ID<Del>2006.0618<Enter><Enter>TOO<Enter>TD<Dump>AM"
        "<Dump>",
        "2026-03-20 02:00:00", "Moon   rise  --h--m   transit  05h28m   set  11h53m"},
+      {"IPL60<Enter>N0<Enter><Enter>ID<Del>2026.0103<Enter><Enter>TOO<Enter>TD<Dump>AM<Dump>", "2026-03-20 12:00:00",
+       "Moon   rise  14h19m   transit  --h--m   set  10h12m"},
   };
   for (const Case& c : cases) {
     ScriptRun run = runScript(kTitleKey + c.keys, clockAt(c.clock));

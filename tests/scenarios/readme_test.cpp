@@ -86,6 +86,7 @@ struct NotRun {
 const NotRun kNotRun[] = {
     {"bash scripts/run.sh", "starts the program in the terminal, and builds build/, which the running tests use"},
     {"bash scripts/test.sh", "is the command that runs this test"},
+    {"bash scripts/bench_year.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/bench_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/accuracy_peers.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/bench_almanac.sh", "installs and runs the peer programs; a measurement, minutes long"},

@@ -160,6 +160,32 @@ TEST_F(print_operations_test, print_hour_minute) {
   }
 }
 
+// Rise, transit and set times of the day: never 24h00m (an event in the
+// day's last half minute shows as 23h59m), the dashes for a day without
+// the event, and a second time after a space.
+TEST_F(print_operations_test, print_rise_set_times) {
+  struct Case {
+    double hours;
+    bool none;
+    bool two;
+    double second;
+    const char* result;
+  };
+  const Case cases[] = {
+      {23.0 + 59.75 / 60, false, false, 0.0, "23h59m"},
+      {23.0 + 59.4 / 60, false, false, 0.0, "23h59m"},
+      {23.999, false, true, 23.9999, "23h59m 23h59m"},
+      {0.2 / 60, false, true, 23.5, "00h00m 23h30m"},
+      {6.5, true, true, 23.5, "--h--m"},
+      {12.25, false, false, 0.0, "12h15m"},
+  };
+  for (const auto& c : cases) {
+    const auto time = static_cast<float>(c.hours * kRadiansPerHour);
+    const auto second = static_cast<float>(c.second * kRadiansPerHour);
+    EXPECT_EQ(captured([&] { printRiseSetTimes(time, c.none, c.two, second); }), expected(c.result)) << c.hours;
+  }
+}
+
 TEST_F(print_operations_test, print_time_hms) {
   struct Case {
     double hours;

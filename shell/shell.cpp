@@ -33,7 +33,6 @@ constexpr int kNotInThisVersionString = 223;
 constexpr int kFarewellFirstString = 241;
 constexpr int kFarewellSecondString = 182;
 constexpr int kFarewellThirdString = 261;
-constexpr int kEarthIndex = 2;
 constexpr int kKeepSightStatusString = 121;
 constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.

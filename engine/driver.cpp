@@ -238,6 +238,7 @@ DaySummary summarizeStateDay() {
   fillMoon(frame, summary.moon, arguments, moonPhysicalInFrame(source, frame), summary.moonEvents);
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    if (!summary.planetComputed[i]) continue;  // Pluto outside its years
     fillFrame(frame);
     fillSunOrPlanet(DaySummary::kPlanets[i], frame, summary.planets[i], summary.planetEvents[i]);
   }

@@ -92,7 +92,12 @@ DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& o
 
 }  // namespace
 
-bool heldFixedOverTheDay(Body body) { return body != Body::Moon && designBodyIndex(body) > 4; }
+// Saturn and the bodies beyond it move too little in a day to change their
+// rising by much: their place at the instant serves for the day. Mercury,
+// which moves up to two degrees a day, is tabulated as the inner planets are.
+bool heldFixedOverTheDay(Body body) {
+  return body != Body::Moon && body != Body::Mercury && designBodyIndex(body) > 4;
+}
 
 double localDayCenturies0h(const LocalDay& day) {
   CalendarDate date;

@@ -69,10 +69,11 @@ struct RiseTransitSet {
 
 // The day's events of the body for the observer. frameAt: the instant whose
 // obliquity, nutation and Delta T the search uses (the screens pass the
-// instant entered); by default the local noon of the day. Saturn and the bodies beyond it
-// (Mercury, Uranus, Neptune, Pluto by the design's numbering) are held at
-// their topocentric apparent place at frameAt over the day, as the design
-// does; the Sun, Venus, Mars, Jupiter and the Moon are tabulated.
+// instant entered); by
+// default the local noon of the day. Saturn and the bodies beyond it
+// (Uranus, Neptune, Pluto) are held at their topocentric apparent place at
+// frameAt over the day, as the design does for Saturn; the Sun, Mercury,
+// Venus, Mars, Jupiter and the Moon are tabulated.
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
                                      std::optional<Instant> frameAt = std::nullopt);
 

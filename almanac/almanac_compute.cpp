@@ -8,58 +8,43 @@
 
 #include "almanac/almanac_events.h"
 #include "bodies/moon_ephemeris.h"
-#include "bodies/moon_phases.h"
-#include "bodies/moon_position.h"
-#include "bodies/planet_series.h"
-#include "bodies/star_catalogue.h"
-#include "bodies/star_place.h"
-#include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/delta_t.h"
-#include "core/frames.h"
-#include "core/nutation.h"
 #include "core/sidereal_time.h"
-#include "engine/planet_files.h"
+#include "engine/body.h"
+#include "engine/bulk.h"
+#include "engine/instant.h"
+#include "engine/moon_physical.h"
+#include "engine/observer.h"
+#include "engine/place.h"
 #include "engine/star_files.h"
-#include "engine/state.h"
+#include "engine/star_reduction.h"
 
 namespace {
 
-constexpr int16 kEarth = 2;
-// The series' body numbers of the columns Venus, Mars, Jupiter, Saturn.
-constexpr std::array<int16, kAlmanacPlanetCount> kPlanetBodies = {1, 3, 4, 5};
+constexpr std::array<Body, kAlmanacPlanetCount> kPlanets = {Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn};
 
-constexpr double kSecondsPerDay = 86400.0;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
-// Light time for 1 AU (499.005 s) in Julian centuries.
-constexpr double kLightTimePerAu = 1.5812507323750856e-07;
-constexpr double kKilometresPerAu = 149597870.7;
 constexpr double kMinutesPerDegree = 60.0;
 constexpr double kMinutesOfTimePerDegree = 4.0;
 // The Moon's standard hourly change of GHA, against which its v is counted.
 constexpr double kMoonStandardHourlyGha = 14.0 + 19.0 / 60.0;  // degrees
-// Mean length of the synodic month and a new moon near J2000.0 (JD, TT):
-// only to pick the lunation; the phase itself comes from the phase series.
-constexpr double kSynodicMonth = 29.530588861;
-constexpr double kNewMoonNearJ2000 = 2451550.09766;
 
-// The bulk path. A year of hourly places needs the planetary series (1725
-// terms a body) far less often than every hour: the heliocentric places of
-// the Earth and the planets are evaluated every four days and interpolated;
-// from them the apparent places of the Sun and the planets, and the Moon from
-// its own series, are computed as the driver does every six hours and
-// interpolated to the hour. Each interpolation is an eight-point Lagrange
-// polynomial centred on its interval. The shortest period the series' grid
-// must follow is the Earth's monthly wobble about the Earth-Moon barycentre
-// (29.5 days, 6.5" wide), which it keeps to a few ten-thousandths of an
-// arcsecond; the tests hold the places to the direct computation's.
-constexpr double kSeriesStep = 4.0;    // days, heliocentric places
-constexpr double kPlaceStep = 0.25;    // days, apparent places and the Moon
-constexpr int kPlaceMarginDays = 2;    // place nodes before the first day and after the last
-constexpr int kHourMargin = 3;         // hourly samples before and after the run
+// The places come from the engine's bulk path at nodes and are
+// interpolated to the hour and to the instants the event searches ask for:
+// the Sun and the planets every three days, the Moon (and with it the
+// frame's nutation for the sidereal time) every twelve hours, each by an
+// eight-point Lagrange polynomial centred on its interval. The fastest
+// apparent motion the solar nodes must follow is Venus's loop about inferior
+// conjunction, the lunar nodes the Moon's terms of nine to fourteen days:
+// from 2026 October 1 over 457 days (Venus at inferior conjunction on
+// October 24) the interpolated places differ from those of nodes every six
+// hours by no more than the last digit of the CSV table (0.036"); with the
+// Moon's nodes a day apart they would differ by 1.4". The tests hold the
+// hourly places to the driver's direct ones.
+constexpr double kSolarStep = 3.0;   // days
+constexpr double kLunarStep = 0.5;   // days
+constexpr int kHourMargin = 3;       // hourly samples before and after the run
 constexpr int kInterpolationPoints = 8;
-
 
 double degrees(double radians) { return radians * kDegreesPerRadian; }
 double turnDegrees(double radians) { return degrees(reduceAngle(radians)); }
@@ -70,39 +55,6 @@ double foldDegrees(double a) {
   if (a > 180.0) a -= 360.0;
   if (a <= -180.0) a += 360.0;
   return a;
-}
-
-// Time and frame of one instant (Julian day of UT): the bodies move in
-// dynamical time, sidereal time runs on UT.
-struct Frame {
-  double centuriesUT = 0.0;
-  double centuriesTT = 0.0;
-  double meanObliquity = 0.0;
-  double nutationInLongitude = 0.0;
-  double nutationInObliquity = 0.0;
-  double apparentSiderealTime = 0.0;  // Greenwich, radians
-};
-
-Frame frameAt(double julianDayUT) {
-  Frame f;
-  f.centuriesUT = toJulianCenturies(julianDayUT);
-  f.centuriesTT = f.centuriesUT + computeDeltaT(f.centuriesUT) / kSecondsPerCentury;
-  f.meanObliquity = computeMeanObliquity(f.centuriesTT);
-  const Nutation n = computeNutation(f.centuriesTT);
-  f.nutationInLongitude = n.inLongitude;
-  f.nutationInObliquity = n.inObliquity;
-  f.apparentSiderealTime =
-      computeMeanSiderealTime(f.centuriesUT) + std::cos(f.meanObliquity) * f.nutationInLongitude;
-  return f;
-}
-
-// The apparent place of a body from its geometric geocentric ecliptic place:
-// nutation, then the annual aberration, as the program's driver does.
-EquatorialPosition apparentPlace(const SphericalPosition& geocentric, const Frame& f) {
-  EquatorialPosition p = eclipticToEquatorial(geocentric.longitude + f.nutationInLongitude, geocentric.latitude,
-                                              f.meanObliquity + f.nutationInObliquity);
-  applyAnnualAberration(f.centuriesTT, f.meanObliquity, p.rightAscension, p.declination);
-  return p;
 }
 
 // Cubic (four-point Lagrange) interpolation in a table of equally spaced
@@ -126,7 +78,7 @@ void unwrap(std::vector<double>& v) {
   for (std::size_t i = 1; i < v.size(); ++i) v[i] = v[i - 1] + reduceAngleSigned(v[i] - v[i - 1]);
 }
 
-// Equally spaced nodes: the argument of node k is first + k step.
+// Equally spaced nodes (Julian days of UT): node k at first + k step.
 struct Grid {
   double first = 0.0;
   double step = 0.0;
@@ -134,7 +86,19 @@ struct Grid {
   double argument(std::size_t k) const { return first + static_cast<double>(k) * step; }
 };
 
-// The weights of the eight nodes around an argument, from node base on:
+// A grid over the days from firstDay, count of them, with room for the
+// interpolation's nodes and the hourly margin on both sides; its nodes fall
+// on 0h of the days.
+Grid gridOver(double firstDay, int count, double step) {
+  const double margin = std::ceil((kInterpolationPoints / 2 + 1) * step + 1.0);
+  Grid g;
+  g.first = firstDay - margin;
+  g.step = step;
+  g.count = static_cast<std::size_t>(std::ceil((count + 2.0 * margin) / step)) + 1;
+  return g;
+}
+
+// The weights of the eight nodes around an instant, from node base on:
 // three before its interval, its two ends, three after.
 struct Weights {
   std::size_t base = 0;
@@ -166,98 +130,58 @@ Weights weightsAt(const Grid& grid, double argument) {
   return r;
 }
 
-// Heliocentric longitude (continuous), latitude and radius vector of one
-// body from its series, over a grid in Julian centuries of TT.
-struct HeliocentricTable {
-  std::vector<double> longitude, latitude, radius;
-
-  SphericalPosition at(const Weights& w) const { return {w.of(longitude), w.of(latitude), w.of(radius)}; }
+// The apparent places of the Sun and the planets at the solar nodes, right
+// ascensions and the Sun's longitude continuous; radians, AU.
+struct SolarTable {
+  Grid grid;
+  std::vector<double> sunRa, sunDec, sunSemidiameter;
+  std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
 };
 
-HeliocentricTable tabulateSeries(int16 body, const Grid& grid) {
-  HeliocentricTable t;
-  loadPlanetSeries(body);
+// The Moon's apparent place and distance at the lunar nodes, with the
+// frame's nutation and obliquity; radians, km.
+struct LunarTable {
+  Grid grid;
+  std::vector<double> nutationInLongitude, meanObliquity;
+  std::vector<double> ra, dec, distance;
+};
+
+// Places seen from the Earth's centre (the almanac's geocentric places).
+const Observer kGeocentre{};
+
+SolarTable tabulateSolar(Ephemeris& ephemeris, const Grid& grid) {
+  SolarTable t;
+  t.grid = grid;
   for (std::size_t k = 0; k < grid.count; ++k) {
-    const SphericalPosition p = computeHeliocentricPosition(body, grid.argument(k));
-    t.longitude.push_back(p.longitude);
-    t.latitude.push_back(p.latitude);
-    t.radius.push_back(p.distance);
+    const Instant instant = Instant::fromUT(grid.argument(k));
+    const Place sun = ephemeris.place(Body::Sun, instant, kGeocentre);
+    t.sunRa.push_back(sun.apparentRightAscension);
+    t.sunDec.push_back(sun.apparentDeclination);
+    t.sunSemidiameter.push_back(sun.semidiameter);
+    for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
+      const Place planet = ephemeris.place(kPlanets[p], instant, kGeocentre);
+      t.ra[p].push_back(planet.apparentRightAscension);
+      t.dec[p].push_back(planet.apparentDeclination);
+      t.magnitude[p].push_back(planet.magnitude);
+    }
   }
-  unwrap(t.longitude);
+  unwrap(t.sunRa);
+  for (auto& ra : t.ra) unwrap(ra);
   return t;
 }
 
-// Apparent places, every six hours (Julian days of UT); right ascensions
-// continuous.
-struct PlaceTable {
-  Grid grid;
-  std::vector<double> nutationInLongitude, meanObliquity;
-  std::vector<double> sunRa, sunDec, sunDistance, sunLongitude;
-  std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
-  std::vector<double> moonRa, moonDec, moonLongitude, moonLatitude, moonDistance;
-
-  // The node at a Julian day that falls on one.
-  std::size_t nodeAt(double julianDay) const {
-    return static_cast<std::size_t>(std::lround((julianDay - grid.first) / grid.step));
-  }
-};
-
-PlaceTable computePlaces(const Grid& grid) {
-  PlaceTable t;
+LunarTable tabulateLunar(Ephemeris& ephemeris, const Grid& grid) {
+  LunarTable t;
   t.grid = grid;
-  std::vector<Frame> frames(grid.count);
-  for (std::size_t k = 0; k < grid.count; ++k) frames[k] = frameAt(grid.argument(k));
-
-  // The series' grid covers the places' instants in TT and their light time
-  // (Saturn's is under two hours) with room for the interpolation's nodes.
-  constexpr double kDaysPerCentury = 36525.0;
-  Grid series;
-  series.step = kSeriesStep / kDaysPerCentury;
-  series.first = frames.front().centuriesTT - (kInterpolationPoints + 1) * series.step;
-  series.count = static_cast<std::size_t>(
-      std::ceil((frames.back().centuriesTT - series.first) / series.step) + kInterpolationPoints + 2);
-  const HeliocentricTable earth = tabulateSeries(kEarth, series);
-  std::array<HeliocentricTable, kAlmanacPlanetCount> planets;
-  for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) planets[p] = tabulateSeries(kPlanetBodies[p], series);
-
   for (std::size_t k = 0; k < grid.count; ++k) {
-    const Frame& f = frames[k];
-    t.nutationInLongitude.push_back(f.nutationInLongitude);
-    t.meanObliquity.push_back(f.meanObliquity);
-    const Weights now = weightsAt(series, f.centuriesTT);
-    const SphericalPosition earthNow = earth.at(now);
-    const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, earthNow);
-    const EquatorialPosition s = apparentPlace(sun, f);
-    t.sunRa.push_back(s.rightAscension);
-    t.sunDec.push_back(s.declination);
-    t.sunDistance.push_back(sun.distance);
-    t.sunLongitude.push_back(reduceAngle(sun.longitude));
-    for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
-      const SphericalPosition first = heliocentricToGeocentric(planets[p].at(now), earthNow);
-      // One pass of light time; the Earth stays at T.
-      const SphericalPosition heliocentric =
-          planets[p].at(weightsAt(series, f.centuriesTT - first.distance * kLightTimePerAu));
-      const SphericalPosition geocentric = heliocentricToGeocentric(heliocentric, earthNow);
-      const EquatorialPosition e = apparentPlace(geocentric, f);
-      t.ra[p].push_back(e.rightAscension);
-      t.dec[p].push_back(e.declination);
-      const double illuminated =
-          computeIlluminatedFraction(heliocentric.distance, earthNow.distance, geocentric.distance);
-      t.magnitude[p].push_back(computePlanetMagnitude(kPlanetBodies[p], heliocentric.distance, geocentric.distance,
-                                                      arcCosine(2.0 * illuminated - 1.0)));
-    }
-    const MoonPosition moon = computeMoonPosition(f.centuriesTT);
-    const EquatorialPosition m = eclipticToEquatorial(moon.longitude + f.nutationInLongitude, moon.latitude,
-                                                      f.meanObliquity + f.nutationInObliquity);
-    t.moonRa.push_back(m.rightAscension);
-    t.moonDec.push_back(m.declination);
-    t.moonLongitude.push_back(moon.longitude);
-    t.moonLatitude.push_back(moon.latitude);
-    t.moonDistance.push_back(moon.distance);
+    const Place moon = ephemeris.place(Body::Moon, Instant::fromUT(grid.argument(k)), kGeocentre);
+    t.nutationInLongitude.push_back(moon.nutationInLongitude);
+    t.meanObliquity.push_back(moon.meanObliquity);
+    t.ra.push_back(moon.apparentRightAscension);
+    t.dec.push_back(moon.apparentDeclination);
+    t.distance.push_back(moon.geocentric.distance);
   }
-  unwrap(t.sunRa);
-  unwrap(t.moonRa);
-  for (auto& ra : t.ra) unwrap(ra);
+  unwrap(t.ra);
   return t;
 }
 
@@ -270,26 +194,28 @@ struct HourTable {
   double indexOf(double julianDay) const { return (julianDay - firstJulianDay) * 24.0; }
 };
 
-HourTable computeHours(double firstJulianDay, int count, const PlaceTable& places) {
+HourTable computeHours(double firstJulianDay, int count, const SolarTable& solar, const LunarTable& lunar) {
   HourTable t;
   t.firstJulianDay = firstJulianDay;
   for (int k = 0; k < count; ++k) {
     const double jd = firstJulianDay + k / 24.0;
-    const Weights w = weightsAt(places.grid, jd);
-    // Sidereal time on UT, the equation of the equinoxes from the nutation.
+    const Weights s = weightsAt(solar.grid, jd);
+    const Weights m = weightsAt(lunar.grid, jd);
+    // Apparent sidereal time on UT: the mean one and the equation of the
+    // equinoxes from the nutation, as the engine's frame has it.
     const double siderealTime = computeMeanSiderealTime(toJulianCenturies(jd)) +
-                                std::cos(w.of(places.meanObliquity)) * w.of(places.nutationInLongitude);
+                                std::cos(m.of(lunar.meanObliquity)) * m.of(lunar.nutationInLongitude);
     t.aries.push_back(siderealTime);
-    t.sunGha.push_back(siderealTime - w.of(places.sunRa));
-    t.sunDec.push_back(w.of(places.sunDec));
-    t.moonGha.push_back(siderealTime - w.of(places.moonRa));
-    t.moonDec.push_back(w.of(places.moonDec));
-    const double distance = w.of(places.moonDistance);
+    t.sunGha.push_back(siderealTime - s.of(solar.sunRa));
+    t.sunDec.push_back(s.of(solar.sunDec));
+    t.moonGha.push_back(siderealTime - m.of(lunar.ra));
+    t.moonDec.push_back(m.of(lunar.dec));
+    const double distance = m.of(lunar.distance);
     t.moonParallax.push_back(computeMoonParallax(distance));
     t.moonSemidiameter.push_back(computeMoonSemidiameter(distance));
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
-      t.planetGha[p].push_back(siderealTime - w.of(places.ra[p]));
-      t.planetDec[p].push_back(w.of(places.dec[p]));
+      t.planetGha[p].push_back(siderealTime - s.of(solar.ra[p]));
+      t.planetDec[p].push_back(s.of(solar.dec[p]));
     }
   }
   unwrap(t.aries);
@@ -298,6 +224,7 @@ HourTable computeHours(double firstJulianDay, int count, const PlaceTable& place
   for (auto& g : t.planetGha) unwrap(g);
   return t;
 }
+
 
 // The first instant (hours from the day's 0h, [0, 24)) at which a GHA,
 // continuous and growing over the day's 25 hourly values from index first,
@@ -363,26 +290,6 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
   }
 }
 
-// Days (UT) from the last new moon before the instant (Julian day, UT).
-double moonAge(double julianDayUT, double deltaTSeconds) {
-  auto newMoonUT = [&](std::int32_t lunation) {
-    return computePhaseInstant(lunation, kNewMoon) - deltaTSeconds / kSecondsPerDay;
-  };
-  auto lunation = static_cast<std::int32_t>(std::floor((julianDayUT - kNewMoonNearJ2000) / kSynodicMonth));
-  while (newMoonUT(lunation) > julianDayUT) --lunation;
-  while (newMoonUT(lunation + 1) <= julianDayUT) ++lunation;
-  return julianDayUT - newMoonUT(lunation);
-}
-
-// Percentage of the Moon's disc lit: the phase angle from the geocentric
-// elongation and the distances.
-double illuminatedPercent(double moonLongitude, double moonLatitude, double moonDistanceKm, double sunLongitude,
-                          double sunDistanceKm) {
-  const double elongation = arcCosine(std::cos(moonLatitude) * std::cos(moonLongitude - sunLongitude));
-  const double phaseAngle = arcTangent2(sunDistanceKm * std::sin(elongation),
-                                        moonDistanceKm - sunDistanceKm * std::cos(elongation));
-  return 50.0 * (1.0 + std::cos(phaseAngle));
-}
 
 double julianDayOf(const AlmanacDate& date) {
   CalendarDate c;
@@ -477,12 +384,11 @@ AlmanacDate addDays(const AlmanacDate& date, int count) { return dateOf(julianDa
 
 std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, const AlmanacContents& contents) {
   const double firstDay = julianDayOf(first);
-  Grid grid;
-  grid.first = firstDay - kPlaceMarginDays;
-  grid.step = kPlaceStep;
-  grid.count = static_cast<std::size_t>((count + 2 * kPlaceMarginDays) / kPlaceStep) + 1;
-  const PlaceTable places = computePlaces(grid);
-  const HourTable hours = computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, places);
+  Ephemeris ephemeris;
+  const SolarTable solar = tabulateSolar(ephemeris, gridOver(firstDay, count, kSolarStep));
+  const LunarTable lunar = tabulateLunar(ephemeris, gridOver(firstDay, count, kLunarStep));
+  const HourTable hours =
+      computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, solar, lunar);
 
   std::vector<AlmanacDay> days;
   days.reserve(static_cast<std::size_t>(count));
@@ -513,8 +419,8 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
 
     const std::size_t h12 = h0 + 12;
     const std::size_t h24 = h0 + 24;
-    const std::size_t noon = places.nodeAt(dayStart + 0.5);
-    day.sunSd = computeSemidiameter(0, places.sunDistance[noon]) / kMinutesPerDegree;
+    const Weights noonSolar = weightsAt(solar.grid, dayStart + 0.5);
+    day.sunSd = degrees(noonSolar.of(solar.sunSemidiameter)) * kMinutesPerDegree;
     day.sunD = degrees(hours.sunDec[h24] - hours.sunDec[h0]) * kMinutesPerDegree / 24.0;
     day.equationOfTime0h = foldDegrees(degrees(hours.sunGha[h0]) + 180.0) * kMinutesOfTimePerDegree;
     day.equationOfTime12h = foldDegrees(degrees(hours.sunGha[h12])) * kMinutesOfTimePerDegree;
@@ -522,18 +428,16 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
     day.moonUpperPassage = passageHour(hours.moonGha, h0, 0.0);
     day.moonLowerPassage = passageHour(hours.moonGha, h0, kPi);
 
-    const double noonDeltaT = computeDeltaT(toJulianCenturies(dayStart + 0.5));
-    day.moonAgeDays = moonAge(dayStart + 0.5, noonDeltaT);
-    day.moonIlluminatedPercent =
-        illuminatedPercent(places.moonLongitude[noon], places.moonLatitude[noon], places.moonDistance[noon],
-                           places.sunLongitude[noon], places.sunDistance[noon] * kKilometresPerAu);
+    const MoonPhysical moon = computeMoonPhysical(Instant::fromUT(dayStart + 0.5));
+    day.moonAgeDays = moon.ageDays;
+    day.moonIlluminatedPercent = 100.0 * moon.fractionIlluminated;
 
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
       PlanetDay& planet = day.planets[p];
       const double change = degrees(hours.planetGha[p][h24] - hours.planetGha[p][h0]);
       planet.v = foldDegrees(change) / 24.0 * kMinutesPerDegree;
       planet.d = degrees(hours.planetDec[p][h24] - hours.planetDec[p][h0]) * kMinutesPerDegree / 24.0;
-      planet.magnitude = places.magnitude[p][noon];
+      planet.magnitude = noonSolar.of(solar.magnitude[p]);
       planet.meridianPassage = passageHour(hours.planetGha[p], h0, 0.0);
     }
     if (contents.events) fillEvents(day, dayStart, hours);
@@ -543,11 +447,7 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
 }
 
 std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
-  const double midnight = julianDayOf(date);
-  const Frame f = frameAt(midnight + 0.5);
-  // The precession takes its rates at the day's 0h.
-  const StarFrame frame{f.meanObliquity, f.nutationInLongitude, f.nutationInObliquity, toJulianCenturies(midnight)};
-
+  const Instant noon = Instant::fromUT(julianDayOf(date) + 0.5);
   const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
   std::vector<AlmanacStar> stars;
   std::optional<AlmanacStar> polaris;
@@ -556,8 +456,8 @@ std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
     if (!record) continue;
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);
-    const StarPlaces p = computeStarPlaces(*record, f.centuriesUT, frame);
-    AlmanacStar star{name, turnDegrees(-p.apparentRightAscension), degrees(p.apparentDeclination)};
+    const StarReductionSteps p = reduceStar(*record, noon, kGeocentre);
+    AlmanacStar star{name, turnDegrees(p.siderealHourAngle), degrees(p.apparentDeclination)};
     if (name == "Polaris") {
       polaris = star;
     } else {

@@ -17,8 +17,9 @@ struct AlmanacDate {
 // the planetary and lunar series keep their stated accuracy.
 inline constexpr AlmanacDate kAlmanacFirstDate{1600, 1, 1};
 inline constexpr AlmanacDate kAlmanacLastDate{2499, 12, 31};
-// The most days one run computes.
-inline constexpr int kAlmanacMostDays = 36600;
+// The most days one run computes: ten years (a run holds them all in memory
+// before it writes: 145 MB for ten years of text pages).
+inline constexpr int kAlmanacMostDays = 3660;
 
 // "1600-01-01 to 2499-12-31".
 std::string almanacRangeText();

@@ -66,46 +66,53 @@ constexpr int kMagnitude = 2;
 }  // namespace
 
 std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
+  constexpr std::size_t kRowLength = 72;  // a little over the longest row
   std::string out = std::string(kHourlyHeader) + "\n";
+  out.reserve(out.size() + days.size() * 24 * 7 * kRowLength);
   for (const AlmanacDay& day : days) {
     for (int h = 0; h < 24; ++h) {
       const AlmanacHour& hour = day.hours[static_cast<std::size_t>(h)];
       const std::string utc = isoInstant(day, h);
-      std::string row = utc + ",Aries";
-      field(row, hour.ariesGha, kDegrees);
-      empty(row, 6);
-      out += row + "\n";
+      out += utc;
+      out += ",Aries";
+      field(out, hour.ariesGha, kDegrees);
+      empty(out, 6);
+      out += '\n';
 
-      row = utc + ",Sun";
-      field(row, hour.sun.gha, kDegrees);
-      field(row, hour.sun.dec, kDegrees);
-      empty(row, 1);
-      field(row, day.sunD, kMinutes);
-      empty(row, 1);
-      field(row, day.sunSd, kMinutes);
-      empty(row, 1);
-      out += row + "\n";
+      out += utc;
+      out += ",Sun";
+      field(out, hour.sun.gha, kDegrees);
+      field(out, hour.sun.dec, kDegrees);
+      empty(out, 1);
+      field(out, day.sunD, kMinutes);
+      empty(out, 1);
+      field(out, day.sunSd, kMinutes);
+      empty(out, 1);
+      out += '\n';
 
-      row = utc + ",Moon";
-      field(row, hour.moon.gha, kDegrees);
-      field(row, hour.moon.dec, kDegrees);
-      field(row, hour.moonV, kMinutes);
-      field(row, hour.moonD, kMinutes);
-      field(row, hour.moonHp, kMinutes);
-      field(row, hour.moonSd, kMinutes);
-      empty(row, 1);
-      out += row + "\n";
+      out += utc;
+      out += ",Moon";
+      field(out, hour.moon.gha, kDegrees);
+      field(out, hour.moon.dec, kDegrees);
+      field(out, hour.moonV, kMinutes);
+      field(out, hour.moonD, kMinutes);
+      field(out, hour.moonHp, kMinutes);
+      field(out, hour.moonSd, kMinutes);
+      empty(out, 1);
+      out += '\n';
 
       for (int p = 0; p < kAlmanacPlanetCount; ++p) {
         const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
-        row = utc + "," + almanacPlanetName(static_cast<AlmanacPlanet>(p));
-        field(row, hour.planets[static_cast<std::size_t>(p)].gha, kDegrees);
-        field(row, hour.planets[static_cast<std::size_t>(p)].dec, kDegrees);
-        field(row, planet.v, kMinutes);
-        field(row, planet.d, kMinutes);
-        empty(row, 2);
-        field(row, planet.magnitude, kMagnitude);
-        out += row + "\n";
+        out += utc;
+        out += ',';
+        out += almanacPlanetName(static_cast<AlmanacPlanet>(p));
+        field(out, hour.planets[static_cast<std::size_t>(p)].gha, kDegrees);
+        field(out, hour.planets[static_cast<std::size_t>(p)].dec, kDegrees);
+        field(out, planet.v, kMinutes);
+        field(out, planet.d, kMinutes);
+        empty(out, 2);
+        field(out, planet.magnitude, kMagnitude);
+        out += '\n';
       }
     }
   }

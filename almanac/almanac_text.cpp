@@ -77,7 +77,8 @@ const Words kEnglish = {
     {"beg.", "beg.", "rise", "set", "end", "end", "rise", "set"},
     "hhmm UT.  \u25a1\u25a1\u25a1\u25a1 above the horizon all day  \u25a0\u25a0\u25a0\u25a0 below all day  "
     "//// twilight all night",
-    "---- no such event this day (it falls on the day before or after)",
+    "---- no such event this day (it falls on the day before or after); of two in one day the first "
+    "(--table events lists both)",
     "Eqn. of time: apparent minus mean time (negative: the Sun passes the meridian after 12h). Age and phase "
     "at 12h.",
 };
@@ -115,7 +116,8 @@ const Words kFrench = {
     {"d\u00e9b.", "d\u00e9b.", "Sol.", "Sol.", "fin", "fin", "Lune", "Lune"},
     "hhmm TU.  \u25a1\u25a1\u25a1\u25a1 au-dessus de l'horizon tout le jour  \u25a0\u25a0\u25a0\u25a0 au-dessous "
     "tout le jour  //// cr\u00e9puscule toute la nuit",
-    "---- pas de ph\u00e9nom\u00e8ne ce jour (il tombe la veille ou le lendemain)",
+    "---- pas de ph\u00e9nom\u00e8ne ce jour (il tombe la veille ou le lendemain) ; de deux le m\u00eame "
+    "jour, le premier",
     "\u00c9quation du temps : temps vrai moins temps moyen (n\u00e9gative : le Soleil passe au m\u00e9ridien "
     "apr\u00e8s 12h). \u00c2ge et phase \u00e0 12h.",
 };

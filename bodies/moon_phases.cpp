@@ -74,23 +74,6 @@ constexpr std::size_t kPeriodicCount = sizeof kPeriodicData / sizeof kPeriodicDa
 constexpr std::size_t kPlanetaryCount = sizeof kPlanetaryData / sizeof kPlanetaryData[0];
 static_assert(kPeriodicCount == 25 && kPlanetaryCount == 14);
 
-// The working tables, filled from the constants on first use and kept for the
-// rest of the run.
-double polynomialTable[5][5];
-PhaseTerm periodicTable[kPeriodicCount];
-PlanetaryTerm planetaryTable[kPlanetaryCount];
-
-void fillTablesOnFirstUse() {
-  if (polynomialTable[0][0] == 0.0) {
-    for (int r = 0; r < 5; ++r)
-      for (int c = 0; c < 5; ++c) polynomialTable[r][c] = kPolynomialData[r][c];
-    for (std::size_t i = 0; i < kPlanetaryCount; ++i) planetaryTable[i] = kPlanetaryData[i];
-  }
-  if (periodicTable[0].newMoon == 0.0) {
-    for (std::size_t i = 0; i < kPeriodicCount; ++i) periodicTable[i] = kPeriodicData[i];
-  }
-}
-
 double phaseAngle(int row, double k, double T) {
   return reduceAngle(evaluatePhasePolynomial(row, k, T) * kRadiansPerDegree);
 }
@@ -98,14 +81,12 @@ double phaseAngle(int row, double k, double T) {
 }  // namespace
 
 double evaluatePhasePolynomial(int row, double k, double T) {
-  fillTablesOnFirstUse();
-  const double* c = polynomialTable[row];
+  const double* c = kPolynomialData[row];
   const double T2 = T * T;
   return c[0] + c[1] * k + c[2] * T2 + c[3] * T2 * T + c[4] * T2 * T2;
 }
 
 double computePhaseInstant(std::int32_t lunation, int16 phase) {
-  fillTablesOnFirstUse();
   const double k = lunation + phase / 4.0;
   // Centuries from the lunation count, held in single precision.
   const double T = static_cast<float>(k / 1236.85);
@@ -121,7 +102,7 @@ double computePhaseInstant(std::int32_t lunation, int16 phase) {
   const double E2 = E * E;
 
   double periodic = 0.0;
-  for (const PhaseTerm& t : periodicTable) {
+  for (const PhaseTerm& t : kPeriodicData) {
     double coefficient = t.quarters;
     if (phase == kNewMoon) coefficient = t.newMoon;
     if (phase == kFullMoon) coefficient = t.fullMoon;
@@ -139,7 +120,7 @@ double computePhaseInstant(std::int32_t lunation, int16 phase) {
   }
 
   for (std::size_t i = 0; i < kPlanetaryCount; ++i) {
-    const PlanetaryTerm& t = planetaryTable[i];
+    const PlanetaryTerm& t = kPlanetaryData[i];
     double A = t.a + t.b * k;
     if (i == 0) A -= 0.009173 * T * T;
     jde += t.coefficient * std::sin(A * kRadiansPerDegree);

@@ -116,10 +116,17 @@ DayRisingsAndSettings risingsAndSettings(const std::function<double(double)>& al
 
 DayRisingsAndSettings findMoonRisingsAndSettings(double baseInstant, double deltaT, double obliquity,
                                                  double heightOffset, double longitude, double latitude) {
+  return findMoonRisingsAndSettings([](double T) { return computeMoonPosition(T); }, baseInstant, deltaT, obliquity,
+                                    heightOffset, longitude, latitude);
+}
+
+DayRisingsAndSettings findMoonRisingsAndSettings(const std::function<MoonPosition(double)>& moonAt,
+                                                 double baseInstant, double deltaT, double obliquity,
+                                                 double heightOffset, double longitude, double latitude) {
   const double uT = baseInstant + deltaT / (kSecondsPerDay * kDaysPerCentury);
   const double theta0 = computeMeanSiderealTime(baseInstant);
   const auto altitudeAt = [&](double m) {
-    const MoonPosition p = computeMoonPosition(uT + m / kDaysPerCentury);
+    const MoonPosition p = moonAt(uT + m / kDaysPerCentury);
     const EquatorialPosition q = eclipticToEquatorial(p.longitude, p.latitude, obliquity);
     return altitudeOfPlace(q.rightAscension, q.declination, m, longitude, latitude, theta0) -
            kMoonParallaxFactor * computeMoonParallax(p.distance);

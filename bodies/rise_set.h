@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/types.h"
 
@@ -65,6 +66,13 @@ struct DayRisingsAndSettings {
 // Julian centuries UT of the local midnight; deltaT in seconds; longitude
 // west positive and latitude in radians.
 DayRisingsAndSettings findMoonRisingsAndSettings(double baseInstant, double deltaT, double obliquity,
+                                                 double heightOffset, double longitude, double latitude);
+
+// The same with the Moon's geometric place (mean ecliptic and equinox of
+// date) at T Julian centuries of TT from moonAt, for a caller that holds the
+// places otherwise (a cached representation of the series).
+DayRisingsAndSettings findMoonRisingsAndSettings(const std::function<MoonPosition(double)>& moonAt,
+                                                 double baseInstant, double deltaT, double obliquity,
                                                  double heightOffset, double longitude, double latitude);
 
 // The same for a body whose places of the day before, of and after the base

@@ -40,9 +40,9 @@ double computeSunMeanLongitude(double T) {
   return reduceAngle((280.46646 + 36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
 }
 
-// Annual aberration with the e-terms, from a low-precision Sun: mean
-// longitude (held in single precision) plus the equation of the centre.
-AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta) {
+// The low-precision Sun of the aberration: mean longitude (held in single
+// precision) plus the equation of the centre.
+AberrationTerms computeAberrationTerms(double T) {
   const double meanLongitude = static_cast<float>(
       kMeanLongitudeOffset + (36000.76983 * T + 0.0003032 * T * T) * kRadiansPerDegree);
   const double m = kMeanAnomalyOffset + (35999.05028 * T - 0.0001561 * T * T) * kRadiansPerDegree;
@@ -55,19 +55,28 @@ AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha
   const double centre = e * (2.0 - e2 / 4.0) * std::sin(m) + 1.25 * e2 * std::sin(2.0 * m) +
                         kThirteenTwelfths * e2 * e * std::sin(3.0 * m);
   const double trueLongitude = meanLongitude + centre;
+  AberrationTerms terms;
+  terms.x = std::cos(trueLongitude) - e * std::cos(perihelion);
+  terms.y = std::sin(trueLongitude) - e * std::sin(perihelion);
+  terms.elements = AberrationElements{perihelion, m};
+  return terms;
+}
 
-  const double sinAlpha = std::sin(alpha);
-  const double cosAlpha = std::cos(alpha);
-  const double sinDelta = std::sin(delta);
-  const double cosDelta = std::cos(delta);
-  const double sinEpsilon = std::sin(epsilon);
-  const double cosEpsilon = std::cos(epsilon);
-  const double x = std::cos(trueLongitude) - e * std::cos(perihelion);
-  const double y = std::sin(trueLongitude) - e * std::sin(perihelion);
+void applyAnnualAberration(const AberrationTerms& terms, double sinEpsilon, double cosEpsilon, double sinAlpha,
+                           double cosAlpha, double sinDelta, double cosDelta, double& alpha, double& delta) {
+  const double x = terms.x;
+  const double y = terms.y;
   alpha = alpha - kAberrationConstant * (cosAlpha * cosEpsilon * x + sinAlpha * y) / cosDelta;
   delta = delta - kAberrationConstant * ((sinEpsilon * cosDelta - cosEpsilon * sinAlpha * sinDelta) * x +
                                          cosAlpha * sinDelta * y);
-  return AberrationElements{perihelion, m};
+}
+
+// Annual aberration with the e-terms.
+AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta) {
+  const AberrationTerms terms = computeAberrationTerms(T);
+  applyAnnualAberration(terms, std::sin(epsilon), std::cos(epsilon), std::sin(alpha), std::cos(alpha),
+                        std::sin(delta), std::cos(delta), alpha, delta);
+  return terms.elements;
 }
 
 // Meeus's P, B0, L0: the rotation angle since the epoch, the node K of the

@@ -33,6 +33,19 @@ double computeSunMeanLongitude(double T);
 // centuries with the obliquity epsilon (radians).
 AberrationElements applyAnnualAberration(double T, double epsilon, double& alpha, double& delta);
 
+// The same in two steps, for many places of one instant: the Sun's terms of
+// the instant (x, y: the Sun's direction less the e-terms), then the
+// correction of a place from the sines and cosines of the obliquity, alpha
+// and delta.
+struct AberrationTerms {
+  double x = 0.0;
+  double y = 0.0;
+  AberrationElements elements;
+};
+AberrationTerms computeAberrationTerms(double T);
+void applyAnnualAberration(const AberrationTerms& terms, double sinEpsilon, double cosEpsilon, double sinAlpha,
+                           double cosAlpha, double sinDelta, double cosDelta, double& alpha, double& delta);
+
 // P, B0 and L0 at the Julian day julianDay (UT) from the Sun's geometric
 // geocentric longitude lambda, the mean obliquity epsilon0 and the nutation
 // in longitude deltaPsi (radians).

@@ -1,11 +1,18 @@
 // Bulk work: places of many instants from a cached representation.
 //
-// For each body the geometric geocentric ecliptic place (and for the frame
-// the nutation) is fitted, over blocks of days, by Chebyshev polynomials to
-// the direct series, the way the large numerical ephemerides are built; a
-// block is fitted the first time an instant in it is asked for and kept.
-// The fits hold the direct series to well under 0.001" (a test checks it);
-// the rest of the chain is computed as by computePlace.
+// For each body its geometric place (the planets' and the Earth's
+// heliocentric, the Moon's geocentric, as rectangular ecliptic coordinates of
+// date) and the nutation are fitted by Chebyshev polynomials to the direct
+// series over blocks of days, the way the large numerical ephemerides are
+// built: the series are evaluated at the Chebyshev nodes of a block the
+// first time an instant in the block is asked for, and the coefficients
+// kept. The fits hold the direct series to well under 0.001" (a test checks
+// it over a year); the rest of the chain is the direct one, so a place
+// differs from computePlace by no more than that.
+//
+// The planet files are checked once, when the Ephemeris is made (it is one
+// request); each body's series is decoded once. One Ephemeris is meant for
+// one thread.
 #pragma once
 
 #include <memory>
@@ -16,6 +23,17 @@
 #include "engine/place.h"
 #include "engine/rise_set.h"
 
+// What the almanac pages tabulate: the geocentric apparent place (true
+// equator and equinox of date) and its Greenwich hour angle. Radians, AU
+// (the Moon: also km).
+struct AlmanacPlace {
+  double greenwichHourAngle = 0.0;  // [0, 2 pi)
+  double rightAscension = 0.0;      // [0, 2 pi)
+  double declination = 0.0;
+  double distanceAu = 0.0;
+  double greenwichApparentSiderealTime = 0.0;  // not reduced
+};
+
 class Ephemeris {
  public:
   Ephemeris();
@@ -25,9 +43,13 @@ class Ephemeris {
 
   // The same numbers as computePlace to 0.001".
   Place place(Body body, const Instant& instant, const Observer& observer);
+  // The geocentric apparent place and GHA alone (no observer: no parallax,
+  // no horizon), the same as computePlace's to 0.001".
+  AlmanacPlace almanacPlace(Body body, const Instant& instant);
   // Rising, transit and setting from the cached places (the same search as
-  // computeRiseTransitSet).
-  RiseTransitSet riseTransitSet(Body body, const LocalDay& day, const Observer& observer);
+  // computeRiseTransitSet; the times agree with it to well under a second).
+  RiseTransitSet riseTransitSet(Body body, const LocalDay& day, const Observer& observer,
+                                std::optional<Instant> frameAt = std::nullopt);
 
  private:
   struct Cache;

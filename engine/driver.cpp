@@ -8,6 +8,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
+#include "engine/day_summary.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr int16 kSun = 0;
 constexpr int16 kStarBodyIndex = 99;
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kJ2000 = 2451545.0;
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
@@ -194,7 +194,7 @@ void computeEphemeris() {
   // word, as the design loads them first.
   DirectPositions source;
   source.files().series(index);
-  source.files().series(2);
+  source.files().series(kEarthIndex);
   const Frame frame = computeFrame(source, instant, observer);
   fillFrame(frame);
 
@@ -238,6 +238,7 @@ DaySummary summarizeStateDay() {
   fillMoon(frame, summary.moon, arguments, moonPhysicalInFrame(source, frame), summary.moonEvents);
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    if (!summary.planetComputed[i]) continue;  // Pluto outside its years
     fillFrame(frame);
     fillSunOrPlanet(DaySummary::kPlanets[i], frame, summary.planets[i], summary.planetEvents[i]);
   }

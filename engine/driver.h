@@ -10,10 +10,8 @@
 
 #include "bodies/star_catalogue.h"
 #include "bodies/star_place.h"
-#include "engine/day_summary.h"
 #include "engine/instant.h"
 #include "engine/observer.h"
-#include "engine/rise_set.h"
 
 // Brings the time and frame fields up to date for state.julianDay (Universal
 // Time), then computes the Moon ("Moon"), nothing more ("StarNew"), or the
@@ -51,6 +49,8 @@ void setStarScreenHook(std::function<void()> hook);
 // The request the state describes: the instant (UT, with the state's Delta
 // T), the observer (longitude turned east positive) and the local day (the
 // entered date in the state's zone).
+struct LocalDay;        // engine/rise_set.h
+struct RiseTransitSet;  // engine/rise_set.h
 Instant stateInstant();
 Observer stateObserver();
 LocalDay stateLocalDay();
@@ -59,6 +59,7 @@ LocalDay stateLocalDay();
 // once; the state is left as the summary's six driver calls of the design
 // left it (the Sun, the Moon, then Venus, Mars, Jupiter and Saturn with
 // "Alm": state.bodyIndex 5).
+struct DaySummary;  // engine/day_summary.h
 DaySummary summarizeStateDay();
 
 // Fills the state's rise, transit and set fields (the Moon's with moon) and

@@ -231,6 +231,12 @@ bool isLightBackground(int background) {
   return bg == 2 || bg == 3 || bg == 7;
 }
 
+// Foregrounds other than black, greys and white.
+bool isMarkingForeground(int foreground) {
+  const int base = foreground & 7;
+  return base != 0 && base != 7;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
@@ -329,6 +335,10 @@ int TerminalBackend::attributeFor(std::uint8_t attribute, short& pair) {
   if (!colour_) {
     if (isLightBackground(bg)) a |= A_REVERSE;
     if (fg & 8) a |= A_BOLD;
+    // A coloured letter among grey and white ones (a menu's hot letter,
+    // the chosen item, a warning) is underlined and bold, so it still
+    // stands out (in bold alone where the terminal cannot underline).
+    if (isMarkingForeground(fg)) a |= A_UNDERLINE | A_BOLD;
     return a;
   }
   if ((fg & 8) && !sixteenColours_) a |= A_BOLD;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/day_summary.h"
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "core/failure.h"
@@ -11,6 +12,7 @@
 #include "ui/formatting.h"
 #include "ui/summary_lines.h"
 #include "ui/text_output.h"
+#include "ui/twilight_line.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
@@ -79,10 +81,14 @@ std::string composeSunMoonReport() {
   page.endLine();
 
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
+  page.endLine();
+  printTwilightLine(summary.twilight);
   writeOutput(kLineFeed);
   page.endLine();
 
   printRiseLine(RiseLineBody::Moon, summary.moonEvents);
+  page.endLine();
+  printMoonAgeLine(summary.moonAgeDays, summary.moonIlluminatedFraction);
   writeOutput(kLineFeed);
   page.endLine();
 
@@ -97,7 +103,7 @@ std::string composeSunMoonReport() {
     std::string name = planetLabel(designBodyIndex(DaySummary::kPlanets[i]));
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
-    printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
+    printPlanetLine(summary, i);
     page.endLine();
   }
 

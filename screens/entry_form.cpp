@@ -39,7 +39,6 @@ constexpr int kSavedBottom = 18;
 // rows.
 constexpr int kFirstResultRow = 3;
 constexpr int kLastResultRow = 23;
-constexpr int kPlainForeground = 7;
 
 // Text rows and columns of the dialogs.
 constexpr int kValueColumn = 25;
@@ -282,7 +281,7 @@ void runDialog(const Dialog& dialog) {
   bool cancelled = false;
   for (;;) {
     normaliseInstant();
-    screen::setColours(kPlainForeground, state.normalBackground);
+    screen::setColours(colour::kLightGrey, state.normalBackground);
     std::string context = cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
     showStatus(context);
     cancelled = false;
@@ -344,7 +343,7 @@ void runEntryForm(const std::string& word) {
     const InstantAndPlace before = currentInstantAndPlace();
     runDialog(dialog);
     if (dialog.savesConfiguration && settingsWriter) settingsWriter();
-    screen::setColours(kPlainForeground, state.normalBackground);
+    screen::setColours(colour::kLightGrey, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     if (!(currentInstantAndPlace() == before)) {
       // The results behind the dialog belong to the old instant or place:

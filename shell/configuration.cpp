@@ -366,7 +366,8 @@ void applyConfigurationRecords(const std::string& bytes) {
   shellState.startupSummary = flags[4] == 'Y' ? -1 : 0;
   state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
   state.language = flags[6] == 'F' ? 1 : 0;
-  shellState.colourScheme = flags[7] == 'C' ? "COL" : "B";
+  // The monochrome scheme only when it was chosen: a first run is in colour.
+  shellState.colourScheme = flags[7] == 'B' ? "B" : "COL";
 }
 
 void readConfiguration() {

@@ -11,7 +11,7 @@
 //
 // A missing, short, empty or garbled file reads as the values of an empty
 // file: zone 0 h, height 0 m, position 0/0, the Sun only at start-up, metres,
-// English, the monochrome scheme "B".
+// English, the colour scheme "COL" (the monochrome "B" only from a 'B').
 #pragma once
 
 #include <string>

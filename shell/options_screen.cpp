@@ -46,7 +46,7 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::locate(line.row, kLineColumn);
   screen::print(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
   screen::print(std::string(static_cast<std::size_t>(line.blanks), ' '));
-  screen::setColours(state.boxForeground, state.selectionBackground);
+  screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print(value);
 }
 
@@ -93,6 +93,9 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
   bool undone = false;
   for (;;) {
     drawOptions(language, heightUnitFactor, colourScheme);
+    // The status row in the language (and colours) chosen so far.
+    status = state.uiStrings[kStatusString];
+    showStatus(status);
     const Key key = foldKey(waitKey());
     if (key == Key(1, keys::kEnter)) break;
     if (key == Key(1, keys::kEscape)) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kPagesStatusString = 165;
+
 constexpr int kTextColumn = 5;
 // Room from the text column to the right edge; longer lines are cut rather
 // than run on into the next row.
@@ -29,7 +31,8 @@ void drawPage(const std::vector<std::string>& lines, int& top, int perPage, int 
   top = std::max(top, 1);
   setNormalColours();
   clearRows(3, 23);
-  std::string status = "Hlp";
+  // The keys of the pages (not those of the help viewer).
+  std::string status = state.uiStrings[kPagesStatusString];
   showStatus(status);
   setNormalColours();
   const int count = static_cast<int>(lines.size());

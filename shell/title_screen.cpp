@@ -63,7 +63,7 @@ std::string centredInBanner(const std::string& text) {
 void drawBanner() {
   const std::string vertical = "\xBA";
   const std::string horizontal(static_cast<std::size_t>(kBannerInner), '\xCD');
-  screen::setColours(colour::kBlack, state.statusBackground);
+  screen::setColours(state.menuForeground, state.menuBackground);
   screen::locate(13, kBannerLeft);
   screen::print("\xC9" + horizontal + "\xBB");
   screen::locate(14, kBannerLeft);

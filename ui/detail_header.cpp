@@ -158,7 +158,8 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
 }
 
 void printInstantLine(int julianDayLabel) {
-  writeOutput(state.weekdayName + ", ");
+  // "Friday, Jun 21, 2024" but "Vendredi 21 juin 2024".
+  writeOutput(state.weekdayName + (state.language == 1 ? " " : ", "));
   printDate(state.instantDate);
   writeOutput(uiText(kAtString));
   const double day = state.instantDate.day;

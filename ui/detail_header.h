@@ -8,6 +8,7 @@
 
 #include "engine/state.h"
 #include "ui/formatting.h"
+#include "ui/screen_text.h"  // the text steps the header rows are made of
 
 // The body's azimuth counted from the north through the east (radians, 0 to
 // 2 pi), set by each body screen before its sight reduction reads it.

@@ -243,17 +243,25 @@ void printDate(const CalendarDate& date) {
   const int month = date.month;
   const std::string name = (month >= 0 && month <= 12) ? state.monthNames[static_cast<std::size_t>(month)] : "";
   const double day = std::floor(date.day);
+  if (state.language == 1) {
+    // As the French write it: 20 mars 2026. A year before year 1 keeps the
+    // astronomers' number that is typed (-584 for 585 av. J.-C., as the
+    // help says): "av. J.-C." would not fit the dialogs' rows.
+    writeOutput(formatPicture(day > 9 ? "## " : "0# ", day) + name + " " +
+                std::to_string(static_cast<long long>(date.year)));
+    return;
+  }
+  // Years are numbered as astronomers do: year 0 is 1 BC, year -500 is
+  // 501 BC.
+  const bool beforeChrist = date.year <= 0;
+  const double year = beforeChrist ? 1.0 - date.year : static_cast<double>(date.year);
   if (day > 9) {
     writeOutput(formatPicture("\\ \\ ##", {PictureValue{name}, PictureValue{day}}));
   } else {
     writeOutput(formatPicture("\\ \\ 0#", {PictureValue{name}, PictureValue{day}}));
   }
   writeOutput(", ");
-  if (date.year >= 0) {
-    printPicture("####-", static_cast<double>(date.year));
-  } else {
-    printPicture("+####BC", static_cast<double>(date.year));
-  }
+  printPicture(beforeChrist ? "#####BC" : "####-", year);
 }
 
 void printDegreesMinutes(double angle, const std::string& minutesPicture) {
@@ -319,9 +327,12 @@ void printHourMinute(float time) {
 void printRiseSetTime(float time, bool noEvent) {
   if (noEvent) {
     writeOutput(kNoEventTime);
-  } else {
-    printHourMinute(time);
+    return;
   }
+  // An event in the last half minute of the day would round up to 24h00m,
+  // a time the day does not have: it shows as the day's last minute.
+  const auto lastMinute = static_cast<float>((24.0 - 1.0 / 60.0) / kHoursPerRadian);
+  printHourMinute(std::min(time, lastMinute));
 }
 
 int zoneLevel(double zoneHours) {
@@ -347,7 +358,7 @@ void printRiseSetTimes(float time, bool noEvent, bool two, float second) {
   printRiseSetTime(time, noEvent);
   if (two && !noEvent) {
     writeOutput(" ");
-    printHourMinute(second);
+    printRiseSetTime(second, false);
   }
 }
 

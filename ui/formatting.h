@@ -77,7 +77,8 @@ void printHourMinute(float time);
 inline constexpr char kNoEventTime[] = "--h--m";
 
 // A rise or set time through printHourMinute, or kNoEventTime when the event
-// does not happen that day (noEvent).
+// does not happen that day (noEvent). A time within half a minute of the
+// day's end shows as 23h59m, not 24h00m.
 void printRiseSetTime(float time, bool noEvent);
 
 // The events of the local day as the screens show them: the status, the

@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "ui/formatting.h"
+#include "ui/planet_range.h"
 #include "ui/shell_state.h"
 #include "ui/text_output.h"
 
@@ -19,9 +20,10 @@ constexpr double kMinutesPerDay = 1440.0;
 constexpr int kAtString = 132;
 constexpr int kTransitString = 48;
 constexpr int kSetString = 49;
+constexpr int kMoonAgeString = 44;
 
 const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
-const char* const kFrenchPhases[] = {"Nouvelle Lune", "Premier quart", "Pleine Lune  ", "Dernier quart"};
+const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pleine lune     ", "Dernier quartier"};
 
 // Labels of the rise line by status 0, 1, 2 (UI strings).
 struct SummaryRiseLabels {
@@ -99,7 +101,8 @@ const char* phaseName(int phase, int language) {
 }
 
 void printPhaseLine(const PhaseInstant& phase) {
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + ": ");
+  // French puts a blank before the colon.
+  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == 1 ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative
@@ -125,4 +128,18 @@ std::string planetLabel(int body) {
     label += c;
   }
   return label;
+}
+
+void printMoonAgeLine(double ageDays, double fractionIlluminated) {
+  writeOutput(formatPicture(state.uiStrings[kMoonAgeString],
+                            {PictureValue(ageDays), PictureValue(100.0 * fractionIlluminated)}));
+}
+
+void printPlanetLine(const DaySummary& summary, std::size_t i) {
+  if (!summary.planetComputed[i]) {
+    // From the rise line's column with a blank, as the rise lines start.
+    writeOutput(" " + plutoRangeNotice());
+    return;
+  }
+  printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
 }

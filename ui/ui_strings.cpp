@@ -21,11 +21,12 @@ constexpr char kLineFeed = '\n';
 
 constexpr int kFileLines = 2 * kUiStringCount;
 
-// Month abbreviations, element 0 "NIL"; code page 437 (0x82 is "é").
+// Month abbreviations, element 0 "NIL"; code page 437 (0x82 is "é", 0x83
+// "â"... 0x96 "û"): the French ones as the French abbreviate them.
 const std::array<const char*, 13> kEnglishMonths = {
     "NIL", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<const char*, 13> kFrenchMonths = {
-    "NIL", "jan", "f\x82v", "mar", "avr", "mai", "jun", "jul", "aou", "sep", "oct", "nov", "d\x82" "c"};
+    "NIL", "janv.", "f\x82vr.", "mars", "avr.", "mai", "juin", "juil.", "ao\x96t", "sept.", "oct.", "nov.", "d\x82" "c."};
 
 // Planet pick list labels in the order of the list, element 0 unused.
 // With the hot-letter markers of the pick list, as the UI strings 32 to 40

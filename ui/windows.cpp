@@ -34,20 +34,26 @@ struct SchemeEntry {
   int16 monochrome;
 };
 
+// Every text colour on its background has a contrast of at least 4.5:1 in
+// the xterm and in the VGA palette (the scheme test measures it). The
+// colour scheme: light grey on blue, the header and status rows white on
+// black, the menus black on light grey with their hot letters in blue and
+// the chosen item yellow on black. The monochrome one: light grey on black,
+// the menus black on light grey with their hot letters (and the chosen
+// item) white on black.
 const SchemeEntry kColourSchemes[] = {
     {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey},
     {&ProgramState::normalBackground, colour::kBlue, colour::kBlack},
-    {&ProgramState::fieldBackground, colour::kBlack, colour::kBrightWhite},
-    {&ProgramState::bannerBackground, colour::kRed, colour::kBrightWhite},
-    {&ProgramState::statusBackground, colour::kCyan, colour::kLightGrey},
+    {&ProgramState::fieldBackground, colour::kBlack, colour::kLightGrey},
+    {&ProgramState::bannerBackground, colour::kRed, colour::kLightGrey},
+    {&ProgramState::statusBackground, colour::kBlack, colour::kBlack},
     {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack},
-    {&ProgramState::menuForeground, colour::kBrightWhite, colour::kBlack},
-    {&ProgramState::menuBackground, colour::kCyan, colour::kLightGrey},
+    {&ProgramState::menuForeground, colour::kBlack, colour::kBlack},
+    {&ProgramState::menuBackground, colour::kLightGrey, colour::kLightGrey},
     {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite},
-    // 9 as a background is 1 (blue) in its three bits.
-    {&ProgramState::selectionBackground, colour::kLightBlue, colour::kBlack},
-    {&ProgramState::boxForeground, colour::kYellow, colour::kBrightWhite},
-    {&ProgramState::boxBackground, colour::kCyan, colour::kLightGrey},
+    {&ProgramState::selectionBackground, colour::kBlack, colour::kBlack},
+    {&ProgramState::boxForeground, colour::kBlue, colour::kBrightWhite},
+    {&ProgramState::boxBackground, colour::kLightGrey, colour::kBlack},
 };
 
 // Nearest integer, halves to even (the default rounding mode).
@@ -76,6 +82,20 @@ void applyColourScheme(std::string& scheme) {
     }
   }
   setNormalColours();
+}
+
+std::vector<std::pair<int, int>> schemeTextColours() {
+  return {
+      {state.normalForeground, state.normalBackground},   // the screens' text
+      {colour::kBrightWhite, state.normalBackground},             // headings, detail headers
+      {colour::kLightGrey, state.normalBackground},         // the entry form's plain text
+      {colour::kBrightWhite, state.statusBackground},             // header and status rows, messages
+      {state.menuForeground, state.menuBackground},       // menu items, the title banner
+      {state.boxForeground, state.boxBackground},         // hot letters, boxes, pick lists
+      {state.alertForeground, state.selectionBackground}, // the chosen item
+      {state.alertForeground, state.normalBackground},    // the summary's warning
+      {state.fieldForeground, state.fieldBackground},     // the star grid's fields
+  };
 }
 
 bool isColourDisplay() { return true; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/state.h"
@@ -17,6 +18,11 @@ void setNormalColours();
 // column; "COL" on a monochrome adapter changes nothing. Then the normal
 // colours become current.
 void applyColourScheme(std::string& scheme);
+
+// The text colours on their backgrounds (foreground 0-15, background 0-7)
+// that the screens draw with in the scheme applied now, for the contrast
+// check of the schemes.
+std::vector<std::pair<int, int>> schemeTextColours();
 
 // The display is always a colour adapter to the program; a terminal without
 // colours is the backend's concern.

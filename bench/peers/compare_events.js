@@ -1,8 +1,11 @@
 // Checks that a peer did the same work as tolmera: compares two events files
 // of the almanac run (peers_tolmera's format) and prints, for the rise,
 // transit and set times and the phases, how many agree within an hour, and
-// the largest and the RMS difference of those (seconds).
-// Usage: node compare_events.js TOLMERA_EVENTS PEER_EVENTS
+// the largest and the RMS difference of those (seconds). Events the first
+// file lacks (written as 0: no rising or setting that day) are left out.
+// With LIMIT (seconds), also how many of the paired events lie within it,
+// the verdict, and exit status 1 when one does not.
+// Usage: node compare_events.js TOLMERA_EVENTS PEER_EVENTS [LIMIT]
 'use strict';
 
 const fs = require('fs');
@@ -28,12 +31,15 @@ function parse(file) {
 
 const mine = parse(process.argv[2]);
 const theirs = parse(process.argv[3]);
-const s = { events: 0, agreed: 0, sum2: 0, max: 0, phases: 0, phasesAgreed: 0, phaseSum2: 0, phaseMax: 0 };
+const limit = process.argv[4] ? Number(process.argv[4]) : null;
+const s = { events: 0, agreed: 0, sum2: 0, max: 0, phases: 0, phasesAgreed: 0, phaseSum2: 0, phaseMax: 0,
+  within: 0, phasesWithin: 0 };
 mine.forEach((day, d) => {
   const other = theirs[d];
   for (const [name, body] of Object.entries(day.bodies)) {
     const kinds = body.status === 0 ? [0, 1, 2] : [1];
     for (const k of kinds) {
+      if (!(body.times[k] > 0)) continue;
       s.events++;
       const t = other.bodies[name].times[k];
       const diff = (t - body.times[k]) * 86400;
@@ -41,6 +47,7 @@ mine.forEach((day, d) => {
         s.agreed++;
         s.sum2 += diff * diff;
         s.max = Math.max(s.max, Math.abs(diff));
+        if (limit !== null && Math.abs(diff) <= limit) s.within++;
       }
     }
   }
@@ -52,10 +59,19 @@ mine.forEach((day, d) => {
       s.phasesAgreed++;
       s.phaseSum2 += diff * diff;
       s.phaseMax = Math.max(s.phaseMax, Math.abs(diff));
+      if (limit !== null && Math.abs(diff) <= limit) s.phasesWithin++;
     }
   }
 });
 const rms = (sum2, n) => (n ? Math.sqrt(sum2 / n) : 0).toFixed(1);
-console.log(`rise/transit/set: ${s.agreed} of ${s.events} within 1 h, largest ${s.max.toFixed(1)} s, ` +
-            `RMS ${rms(s.sum2, s.agreed)} s; phases: ${s.phasesAgreed} of ${s.phases}, ` +
-            `largest ${s.phaseMax.toFixed(1)} s, RMS ${rms(s.phaseSum2, s.phasesAgreed)} s`);
+let line = `rise/transit/set: ${s.agreed} of ${s.events} within 1 h, largest ${s.max.toFixed(1)} s, ` +
+           `RMS ${rms(s.sum2, s.agreed)} s; phases: ${s.phasesAgreed} of ${s.phases}, ` +
+           `largest ${s.phaseMax.toFixed(1)} s, RMS ${rms(s.phaseSum2, s.phasesAgreed)} s`;
+let same = true;
+if (limit !== null) {
+  same = s.within === s.agreed && s.phasesWithin === s.phasesAgreed && s.phasesAgreed === s.phases;
+  line += `; within ${limit} s: ${s.within} of ${s.agreed} events, ${s.phasesWithin} of ${s.phases} phases: ` +
+          (same ? 'the same work' : 'NOT the same');
+}
+console.log(line);
+process.exit(same ? 0 : 1);

@@ -37,7 +37,7 @@
 #include "core/calendar.h"
 #include "engine/driver.h"
 #include "engine/state.h"
-#include "screens/summary_screen.h"
+#include "engine/moon_phases.h"
 
 namespace {
 

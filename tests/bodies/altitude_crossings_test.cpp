@@ -1,6 +1,7 @@
 #include "bodies/altitude_crossings.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -226,6 +227,45 @@ TEST(AltitudeCrossingsTest, sun_all_day_states_at_and_near_the_poles) {
     state.modeWord = "Sun";
     computeEphemeris();
     EXPECT_EQ(state.riseSetStatus, c.status) << c.latitude << " " << c.julianDay;
+  }
+}
+
+// The Moon and a planet at the poles: their altitude there is their
+// declination (less the Moon's parallax share), which stays on one side of
+// the horizon all day when it is more than a few degrees from 0: above all
+// day at the pole of its sign, below at the other (PyEphem 4.1.4,
+// bench/peers/pyephem_rise_set.py at 89.9 N and S, gives the same states:
+// on December 21 the Moon above at 89.9 N and below at 89.9 S, Venus below
+// at 89.9 N and above at 89.9 S; on June 21 Venus above at 89.9 N).
+TEST(AltitudeCrossingsTest, moon_and_planet_all_day_states_at_the_poles) {
+  struct Case {
+    const char* word;
+    int16 body;
+    double julianDay;  // 12 h UT; the declination then, degrees, in the name
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Moon", 0, 2461396.0, "Moon 2026 December 21, declination about +26"},
+      {"Alm", 1, 2461213.0, "Venus 2026 June 21, declination about +19"},
+      {"Alm", 1, 2461396.0, "Venus 2026 December 21, declination about -22"},
+  };
+  for (const Case& c : cases) {
+    for (double latitude : {90.0, -90.0, 90.000000000001}) {
+      resetState();
+      state.observerLatitude = latitude * kDegree;
+      state.julianDay = c.julianDay;
+      state.instantDate = julianDayToCalendar(c.julianDay);
+      state.instantDate0 = state.instantDate;
+      state.instantDate0.day = std::floor(state.instantDate.day);
+      state.bodyIndex = c.body;
+      state.modeWord = c.word;
+      computeEphemeris();
+      const bool moon = std::string(c.word) == "Moon";
+      const double declination = moon ? state.moonDeclination : state.apparentDeclination;
+      ASSERT_GT(std::fabs(declination), 5.0 * kDegree) << c.name;
+      const int16 expected = (declination > 0.0) == (latitude > 0.0) ? kAboveHorizonAllDay : kBelowHorizonAllDay;
+      EXPECT_EQ(moon ? state.moonRiseSetStatus : state.riseSetStatus, expected) << c.name << " at " << latitude;
+    }
   }
 }
 

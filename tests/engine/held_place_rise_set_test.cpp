@@ -1,6 +1,6 @@
-// Saturn and the bodies beyond it are held at their topocentric apparent
-// place of the frame instant over the whole day, where the Sun, the Moon and
-// the nearer planets are tabulated over three days: their rising, transit and
+// Saturn and the planets beyond it are held at their topocentric apparent
+// place of the frame instant over the whole day, where the Sun, the Moon,
+// Mercury and the nearer planets are tabulated over three days: their rising, transit and
 // setting are those of a fixed point of the sky at that place. The times here
 // are worked from the place alone, with the mean sidereal time of Meeus,
 // Astronomical Algorithms, (12.4).
@@ -56,7 +56,7 @@ TEST(held_place_rise_set_test, saturn_and_beyond_rise_and_set_at_the_frame_insta
       {Body::Saturn, 2026, 3, 5, 51.48, 0.0, 0.0, 23.0},
       {Body::Saturn, 2026, 3, 5, -33.87, 151.21, 10.0, 0.5},
       {Body::Saturn, 2026, 9, 1, 60.0, -20.0, -1.0, 2.0},
-      {Body::Mercury, 2026, 3, 5, 40.0, -74.0, -5.0, 12.0},
+      {Body::Uranus, 2026, 3, 5, 40.0, -74.0, -5.0, 12.0},
   };
   for (const HeldCase& c : cases) {
     const std::string where = std::string(bodyName(c.body)) + " " + std::to_string(c.year) + "-" +
@@ -86,6 +86,21 @@ TEST(held_place_rise_set_test, saturn_and_beyond_rise_and_set_at_the_frame_insta
     EXPECT_NEAR(*r.transitUT, transit, 0.2 * kSecond)
         << where << " off by " << (*r.transitUT - transit) / kSecond << " s";
   }
+}
+
+// Mercury, which moves up to two degrees a day, is tabulated, not held: at
+// 40 N 74 W on 2026 March 5 (zone -5 h) its rising and setting agree with
+// astronomy-engine 2.1.19 (SearchAltitude at -0.5667 degrees, no refraction:
+// JD 2461104.969972 and 2461105.466261 UT) within 2 s, where the place of
+// noon held over the day sets 132 s early.
+TEST(held_place_rise_set_test, mercury_is_tabulated_over_the_day) {
+  const Observer observer{40.0 * kDegree, -74.0 * kDegree, 0.0};
+  const Instant frame = Instant::fromCalendarUT(2026, 3, 5, 12, 0, 0.0);
+  const RiseTransitSet r = computeRiseTransitSet(Body::Mercury, LocalDay{2026, 3, 5, -5.0}, observer, frame);
+  ASSERT_EQ(r.risings.size(), 1u);
+  ASSERT_EQ(r.settings.size(), 1u);
+  EXPECT_NEAR(r.risings[0], 2461104.969972, 3.0 * kSecond);
+  EXPECT_NEAR(r.settings[0], 2461105.466261, 3.0 * kSecond);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(shell_dialogs_scenario_test, bad_configuration_files_start_with_the_default
     ASSERT_FALSE(run.screens.empty());
     const DumpedScreen& box = run.screens[0];
     EXPECT_EQ(box.row(2).substr(0, 9), "  Input  ");
-    for (const char* value : {"<En>", "<M>", "<B>", "<N>", "<S>"}) EXPECT_TRUE(box.contains(value)) << value;
+    for (const char* value : {"<En>", "<M>", "<C>", "<N>", "<S>"}) EXPECT_TRUE(box.contains(value)) << value;
   }
 }
 

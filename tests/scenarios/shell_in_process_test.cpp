@@ -23,10 +23,11 @@
 
 namespace {
 
-// Monochrome scheme "B" of an empty configuration: the highlighted title is
-// 15 on 0, the others 0 on 7 with their hot letter 15 on 7.
-constexpr int kHighlightAttribute = 15;
+// Colour scheme "COL" of an empty configuration: the highlighted title is
+// 14 on 0, the others 0 on 7 with their hot letter 1 on 7.
+constexpr int kHighlightAttribute = 14;
 constexpr int kMenuAttribute = 7 << 4;
+constexpr int kHotAttribute = 1 | kMenuAttribute;
 
 class ShellInProcess : public ::testing::Test {
  protected:
@@ -85,7 +86,7 @@ TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
     EXPECT_EQ(run(script), 0);
     EXPECT_EQ(state.activeMenu, 1) << script;
     EXPECT_EQ(screen::cellAt(2, 3).attribute, kHighlightAttribute) << script;
-    EXPECT_EQ(screen::cellAt(2, 18).attribute, 15 | kMenuAttribute) << script;  // hot letter
+    EXPECT_EQ(screen::cellAt(2, 18).attribute, kHotAttribute) << script;  // hot letter
     EXPECT_EQ(screen::cellAt(2, 19).attribute, kMenuAttribute) << script;
   }
 }
@@ -118,7 +119,7 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_DOUBLE_EQ(state.instantDate.day, 20.5);
   EXPECT_DOUBLE_EQ(state.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
   EXPECT_EQ(state.modeWord, "Sun");  // start-up step 10: the Sun computed
-  EXPECT_EQ(shellState.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "COL");
 }
 
 TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
@@ -150,9 +151,9 @@ const DispatchCase kDispatch[] = {
     {"<End><Left><Enter><Enter><Esc>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
     {"<End><Left><Enter><Down><Enter><Esc>", "", 0, "menu 5 item 2: help topic S, then the word is cleared"},
     {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
-    {"<Right><Enter><End><Enter><Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
-    {"<Right><Enter><End><Enter><Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
-    {"<Right><Enter><End><Enter><Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
+    {"<Right><Enter>p<Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter>p<Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter>p<Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
 };
 
 TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
@@ -166,11 +167,13 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
   }
 }
 
-TEST_F(ShellInProcess, items_4_and_5_of_menu_4_ask_about_the_extra) {
+// The two Tools items of modules this version lacks say so plainly.
+TEST_F(ShellInProcess, items_4_and_5_of_menu_4_say_they_are_not_part_of_this_version) {
   // The notice box waits for its key when the script ends.
   EXPECT_EQ(run("<End><Left><Left><Enter><End>"), 0);
   EXPECT_EQ(run("<End><Left><Left><Enter><End><Enter>"), 0);
-  const std::string notice = state.uiStrings[223] + "\"EXTRA\"?";
+  const std::string notice = state.uiStrings[223];
+  EXPECT_EQ(notice, "Not part of this version");
   EXPECT_EQ(shellState.noticeText, notice);
   // The box (column 20) is closed again by the end of the run; its last dump
   // shows the notice at row 12, column 25.

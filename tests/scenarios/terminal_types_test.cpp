@@ -565,9 +565,10 @@ TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
       if (isColourParameter(p)) ++colours;
       if (p == 7) reverse = true;
     }
-    bool bold = false, brightColour = false;
+    bool bold = false, brightColour = false, underline = false;
     for (int p : parameters) {
       if (p == 1) bold = true;
+      if (p == 4) underline = true;
       if (p >= 90) brightColour = true;
     }
     if (noColour || GetParam().colours == 0) {
@@ -576,6 +577,10 @@ TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
       // letters in bold.
       EXPECT_TRUE(reverse) << pane;
       EXPECT_TRUE(bold) << pane;
+      // The menus' hot letters underlined, where the terminal underlines.
+      if (!terminfoString(type(), "smul").empty()) {
+        EXPECT_TRUE(underline) << pane;
+      }
     } else if (GetParam().colours < 16) {
       // Eight colours: the bright foregrounds in bold.
       EXPECT_GT(colours, 0) << pane;

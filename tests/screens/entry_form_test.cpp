@@ -373,7 +373,7 @@ TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refus
   // 9998 December 31 at 18 h, and -4712 January 1 at 0 h.
   EXPECT_EQ(textAt(dumps[3], 13, 25, 27), "Calendar date: Dec 31, 9998");
   EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value:      -0.500");
-  EXPECT_EQ(textAt(dumps[4], 13, 25, 30), "Calendar date: Jan 01, -4712BC");
+  EXPECT_EQ(textAt(dumps[4], 13, 25, 30), "Calendar date: Jan 01,  4713BC");
   EXPECT_EQ(state.instantDate0.year, -4712);
   EXPECT_EQ(state.instantDate0.day, 1.0);
   EXPECT_EQ(state.weekdayName, "Monday");

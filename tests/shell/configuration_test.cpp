@@ -50,7 +50,7 @@ void expectEmptyFileValues() {
   EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
   EXPECT_EQ(state.language, 0);
-  EXPECT_EQ(shellState.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "COL");
 }
 
 class configuration_test : public ::testing::Test {
@@ -170,7 +170,7 @@ TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
   EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
   EXPECT_EQ(state.language, 0);
-  EXPECT_EQ(shellState.colourScheme, "B");
+  EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.timeZone, 2.0);
   EXPECT_EQ(state.observerLatitude, 0.5);
 }

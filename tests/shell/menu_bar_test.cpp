@@ -20,9 +20,9 @@ namespace {
 
 // Colour scheme "COL": menu 15 on 3, highlight 14 on 9 (background 9 is 1 in
 // the three background bits), hot letters 14 on 3.
-constexpr int kMenuAttribute = 15 | (3 << 4);
-constexpr int kHighlightAttribute = 14 | (1 << 4);
-constexpr int kHotAttribute = 14 | (3 << 4);
+constexpr int kMenuAttribute = 0 | (7 << 4);
+constexpr int kHighlightAttribute = 14 | (0 << 4);
+constexpr int kHotAttribute = 1 | (7 << 4);
 
 // Columns of the titles on the bar: each title's width (marker included)
 // plus 2, from column 3.

@@ -68,20 +68,20 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     int16 autoPrint;
   };
   const Case cases[] = {
-      {"<Enter>", false, "SMEB", 0},
-      {"FE<Enter>", false, "SMEB", 0},  // the language is back to its entry value
-      {"FA<Enter>", false, "SMEB", 0},
-      {"F<Enter>", true, "SMFB", 0},
-      {"f<Enter>", true, "SMFB", 0},  // keys are folded to upper case
-      {"P<Enter>", true, "SPEB", 0},
-      {"PM<Enter>", false, "SMEB", 0},
-      {"C<Enter>", true, "SMEC", 0},
-      {"CB<Enter>", false, "SMEB", 0},
-      {"O<Enter>", false, "SMEB", -1},  // the report option is not stored
-      {"ON<Enter>", false, "SMEB", 0},
-      {"Y<Enter>", false, "YMEB", 0},
-      {"YS<Enter>", false, "SMEB", 0},
-      {"xZ1<Del><Up> <Enter>", false, "SMEB", 0},  // other keys do nothing
+      {"<Enter>", false, "SMEC", 0},
+      {"FE<Enter>", false, "SMEC", 0},  // the language is back to its entry value
+      {"FA<Enter>", false, "SMEC", 0},
+      {"F<Enter>", true, "SMFC", 0},
+      {"f<Enter>", true, "SMFC", 0},  // keys are folded to upper case
+      {"P<Enter>", true, "SPEC", 0},
+      {"PM<Enter>", false, "SMEC", 0},
+      {"B<Enter>", true, "SMEB", 0},  // a first run is in colour; B is the monochrome choice
+      {"BC<Enter>", false, "SMEC", 0},
+      {"O<Enter>", false, "SMEC", -1},  // the report option is not stored
+      {"ON<Enter>", false, "SMEC", 0},
+      {"Y<Enter>", false, "YMEC", 0},
+      {"YS<Enter>", false, "SMEC", 0},
+      {"xZ1<Del><Up> <Enter>", false, "SMEC", 0},  // other keys do nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -101,7 +101,7 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
 // Esc leaves the box with every option as it was on entry: no restart, the
 // file as it was (here none), the strings of the entry language.
 TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
-  const char* const scripts[] = {"<Esc>", "F<Esc>", "PCOY<Esc>", "FPCOY<Esc>", "O<Esc>"};
+  const char* const scripts[] = {"<Esc>", "F<Esc>", "PBOY<Esc>", "FPBOY<Esc>", "O<Esc>"};
   for (const char* keys : scripts) {
     SCOPED_TRACE(keys);
     SetUp();
@@ -109,7 +109,7 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
     EXPECT_EQ(state.language, 0);
     EXPECT_EQ(state.heightUnitFactor, 1.0f);
-    EXPECT_EQ(shellState.colourScheme, "B");
+    EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
     EXPECT_EQ(state.autoPrintReport, 0);
     EXPECT_EQ(shellState.startupSummary, 0);
     EXPECT_EQ(state.uiStrings[1], "^Input");
@@ -136,7 +136,7 @@ TEST_F(options_screen_test, box_lines_and_values) {
   };
   SetUp();  // the English strings and the entry colours again
   const Line lines[] = {
-      {12, 213, 8, "<En>"}, {13, 216, 3, "<M>"}, {14, 230, 5, "<B>"}, {15, 263, 11, "<N>"}, {16, 264, 8, "<S>"},
+      {12, 213, 8, "<En>"}, {13, 216, 3, "<M>"}, {14, 230, 5, "<C>"}, {15, 263, 11, "<N>"}, {16, 264, 8, "<S>"},
   };
   for (const Line& line : lines) {
     const std::string label = cp437::toUtf8(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
@@ -145,7 +145,7 @@ TEST_F(options_screen_test, box_lines_and_values) {
     EXPECT_EQ(snapshotText(first, line.row, 20, labelLength), label);
     EXPECT_EQ(snapshotText(first, line.row, valueColumn, static_cast<int>(std::string(line.value).size())),
               line.value);
-    EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.boxForeground, state.selectionBackground));
+    EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.alertForeground, state.selectionBackground));
     EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(state.boxForeground, state.boxBackground));
   }
   EXPECT_EQ(snapshotText(first, 18, 20, 17), cp437::toUtf8(state.uiStrings[164].substr(0, 17)));
@@ -173,7 +173,7 @@ TEST_F(options_screen_test, lower_case_flags_show_the_defaults) {
   std::vector<ScreenCells> seen;
   runOptions("<Enter>", &seen);
   ASSERT_EQ(seen.size(), 1u);
-  const char* const values[] = {"<En>", "<M>", "<B>", "<N>", "<S>"};
+  const char* const values[] = {"<En>", "<M>", "<C>", "<N>", "<S>"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_NE(snapshotText(seen[0], 12 + i, 20, 42).find(values[i]), std::string::npos) << values[i];
   }

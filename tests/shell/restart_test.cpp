@@ -87,10 +87,10 @@ class restart_test : public ::testing::Test {
 };
 
 // Each option change and its way back, from the menus: a change of
-// language, unit or colours restarts (one beep) with the menus rebuilt in the
-// language, the bar back on the Tools menu and the instant the user had kept;
-// settings back at their entry values, and the report and start-up options,
-// do not restart.
+// language, unit or colours (a first run is in colour: B is the change)
+// restarts (one beep) with the menus rebuilt in the language, the bar back on
+// the Tools menu and the instant the user had kept; settings back at their
+// entry values, and the report and start-up options, do not restart.
 TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
   struct Case {
     const char* keys;
@@ -98,8 +98,8 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     bool french;
   };
   const Case cases[] = {
-      {"F", true, true},    {"P", true, false},   {"C", true, false},   {"FP", true, true},
-      {"FE", false, false}, {"PM", false, false}, {"CB", false, false}, {"OY", false, false},
+      {"F", true, true},    {"P", true, false},   {"B", true, false},   {"FP", true, true},
+      {"FE", false, false}, {"PM", false, false}, {"BC", false, false}, {"OY", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -113,7 +113,7 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     EXPECT_EQ(state.activeMenu, 4);
     if (c.french) {
       EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-      EXPECT_EQ(state.monthNames[2], "f\x82v");
+      EXPECT_EQ(state.monthNames[2], "f\x82vr.");
       EXPECT_EQ(state.weekdayName, "Vendredi");  // the weekday follows the language
       EXPECT_EQ(screen::rowText(2).substr(0, 60), "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter");
       EXPECT_NE(screen::rowText(25).find("Fl\x8A" "ches"), std::string::npos) << screen::rowText(25);

@@ -34,7 +34,7 @@ class text_pages_test : public ::testing::Test {
  protected:
   void SetUp() override {
     shell_test::freshColourState();
-    state.uiStrings[167] = "PgUp/PgDn: page";
+    state.uiStrings[165] = "PgUp/PgDn: page";  // the pages' status row
     installFailureHandler([](const RuntimeFailure&) { return FailureAction::Skip; });
   }
   void TearDown() override { installFailureHandler(FailureHandler{}); }

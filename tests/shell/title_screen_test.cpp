@@ -23,7 +23,9 @@ class title_screen_test : public ::testing::Test {
     state.normalForeground = 7;
     state.normalBackground = 1;
     state.bannerBackground = 4;
-    state.statusBackground = 3;
+    state.statusBackground = 0;
+    state.menuForeground = 0;
+    state.menuBackground = 7;
     state.uiStrings[117] = "Press any key to begin";
   }
 };
@@ -75,7 +77,7 @@ TEST_F(title_screen_test, logo_uses_banner_blocks_and_normal_letters_in_rows_two
           EXPECT_EQ(cell.character, ' ') << row << "," << col;
         }
       } else if (col >= 7 && col <= 33) {
-        EXPECT_EQ(cell.attribute, 0x30) << "banner black on cyan " << row << "," << col;
+        EXPECT_EQ(cell.attribute, 0x70) << "banner in the menus' black on light grey " << row << "," << col;
       }
     }
   }

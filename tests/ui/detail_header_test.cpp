@@ -30,7 +30,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
        "Thursday, Jan 15, 2026  at 12h  0m  0s UT    JD 2461056.00000",
        "Position  45°30.000'N   2°00.000'E. Height   20.0m.   EoT "},
       {1, 2, "          Affichage : Navigation     lever et coucher au fuseau TU",
-       "Jeudi, jan 15, 2026  à 12h  0m  0s TU    JJ 2461056.00000",
+       "Jeudi 15 janv. 2026 à 12h  0m  0s TU    JJ 2461056.00000",
        "Position  45°30.000'N   2°00.000'E. Altitude   20.0m. Éq. temps "},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "format_test_support.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
+#include "ui/ui_strings.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ TEST_F(print_operations_test, print_date) {
       {{2001, 3, 9.99}, "Mar␣09,␣2001␣"},
       {{2001, 3, 10.0}, "Mar␣10,␣2001␣"},
       {{2024, 12, 31.999}, "Dec␣31,␣2024␣"},
-      {{0, 1, 1.0}, "Jan␣01,␣␣␣␣0␣"},
-      {{-500, 6, 15.5}, "Jun␣15,␣␣-500BC"},
-      {{-4712, 1, 1.5}, "Jan␣01,␣-4712BC"},
+      // Year 0 is 1 BC, year -500 501 BC (as the help says of -584).
+      {{0, 1, 1.0}, "Jan␣01,␣␣␣␣␣1BC"},
+      {{-500, 6, 15.5}, "Jun␣15,␣␣␣501BC"},
+      {{-4712, 1, 1.5}, "Jan␣01,␣␣4713BC"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(captured([&] { printDate(c.date); }), expected(c.result)) << c.result;
@@ -48,6 +50,25 @@ TEST_F(print_operations_test, print_date) {
 TEST_F(print_operations_test, print_date_uses_the_month_names_of_the_language) {
   state.monthNames[2] = "f\x82v";  // code page 437 e acute
   EXPECT_EQ(captured([] { printDate({1999, 2, 7.0}); }), "fév 07, 1999 ");
+}
+
+// In French the day comes first, as the French write dates.
+TEST_F(print_operations_test, print_date_in_french_order) {
+  readMonthNames(1);
+  state.language = 1;
+  struct Case {
+    CalendarDate date;
+    const char* result;
+  };
+  const Case cases[] = {
+      {{2026, 3, 20.5}, "20 mars 2026"},
+      {{2024, 12, 3.0}, "03 déc. 2024"},
+      {{2024, 8, 15.0}, "15 août 2024"},
+      {{-584, 5, 28.0}, "28 mai -584"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printDate(c.date); }), c.result) << c.result;
+  }
 }
 
 TEST_F(print_operations_test, print_degrees_minutes) {
@@ -136,6 +157,32 @@ TEST_F(print_operations_test, print_hour_minute) {
   for (const auto& c : cases) {
     const float time = static_cast<float>(c.hours * kRadiansPerHour);
     EXPECT_EQ(captured([&] { printHourMinute(time); }), expected(c.result)) << c.hours;
+  }
+}
+
+// Rise, transit and set times of the day: never 24h00m (an event in the
+// day's last half minute shows as 23h59m), the dashes for a day without
+// the event, and a second time after a space.
+TEST_F(print_operations_test, print_rise_set_times) {
+  struct Case {
+    double hours;
+    bool none;
+    bool two;
+    double second;
+    const char* result;
+  };
+  const Case cases[] = {
+      {23.0 + 59.75 / 60, false, false, 0.0, "23h59m"},
+      {23.0 + 59.4 / 60, false, false, 0.0, "23h59m"},
+      {23.999, false, true, 23.9999, "23h59m 23h59m"},
+      {0.2 / 60, false, true, 23.5, "00h00m 23h30m"},
+      {6.5, true, true, 23.5, "--h--m"},
+      {12.25, false, false, 0.0, "12h15m"},
+  };
+  for (const auto& c : cases) {
+    const auto time = static_cast<float>(c.hours * kRadiansPerHour);
+    const auto second = static_cast<float>(c.second * kRadiansPerHour);
+    EXPECT_EQ(captured([&] { printRiseSetTimes(time, c.none, c.two, second); }), expected(c.result)) << c.hours;
   }
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStatusAttribute = 15 | (3 << 4);  // bright white on 3 (scheme "COL")
+constexpr int kStatusAttribute = 15 | (0 << 4);  // bright white on 0 (scheme "COL")
 
 class StatusRows : public ::testing::Test {
  protected:

@@ -165,11 +165,13 @@ TEST(ui_strings, month_names_in_both_languages) {
   EXPECT_EQ(state.monthNames[12], "Dec");
   readMonthNames(1);
   EXPECT_EQ(state.monthNames[0], "NIL");
-  EXPECT_EQ(state.monthNames[2], "f\x82v");
-  EXPECT_EQ(state.monthNames[6], "jun");
-  EXPECT_EQ(state.monthNames[7], "jul");
-  EXPECT_EQ(state.monthNames[8], "aou");
-  EXPECT_EQ(state.monthNames[12], "d\x82" "c");
+  // As the French abbreviate them (code page 437).
+  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
+  EXPECT_EQ(state.monthNames[3], "mars");
+  EXPECT_EQ(state.monthNames[6], "juin");
+  EXPECT_EQ(state.monthNames[7], "juil.");
+  EXPECT_EQ(state.monthNames[8], "ao\x96t");
+  EXPECT_EQ(state.monthNames[12], "d\x82" "c.");
   resetState();
 }
 

@@ -41,10 +41,10 @@ struct SchemeCase {
 };
 
 const SchemeCase kSchemes[] = {
-    {"COL", "COL", {7, 1, 0, 4, 3, 15, 15, 3, 14, 9, 14, 3}},
-    {"", "COL", {7, 1, 0, 4, 3, 15, 15, 3, 14, 9, 14, 3}},
-    {"B", "B", {7, 0, 15, 15, 7, 0, 0, 7, 15, 0, 15, 7}},
-    {"col", "col", {7, 0, 15, 15, 7, 0, 0, 7, 15, 0, 15, 7}},
+    {"COL", "COL", {7, 1, 0, 4, 0, 15, 0, 7, 14, 0, 1, 7}},
+    {"", "COL", {7, 1, 0, 4, 0, 15, 0, 7, 14, 0, 1, 7}},
+    {"B", "B", {7, 0, 7, 7, 0, 0, 0, 7, 15, 0, 15, 0}},
+    {"col", "col", {7, 0, 7, 7, 0, 0, 0, 7, 15, 0, 15, 0}},
 };
 
 TEST_F(Windows, colour_schemes_set_all_twelve_colours_and_the_normal_colours) {
@@ -227,8 +227,8 @@ TEST_F(Windows, header_mode_fills_rows_1_and_2) {
   EXPECT_EQ(textAt(1, 12, 14), "Header row one");
   EXPECT_EQ(textAt(2, 33, 12), "TOLMERA TEST");
   for (int c = 1; c <= kScreenColumns; ++c) {
-    EXPECT_EQ(screen::cellAt(1, c).attribute, attribute(15, 3)) << c;
-    EXPECT_EQ(screen::cellAt(2, c).attribute, attribute(15, 3)) << c;
+    EXPECT_EQ(screen::cellAt(1, c).attribute, attribute(15, 0)) << c;
+    EXPECT_EQ(screen::cellAt(2, c).attribute, attribute(15, 0)) << c;
   }
   EXPECT_EQ(screen::rowText(9), std::string(80, ' '));
   std::string empty;

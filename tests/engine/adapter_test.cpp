@@ -1,0 +1,212 @@
+// The screens' adapter (computeEphemeris and its mode words, the star
+// reduction, the day's summary) against the engine's functions: for every
+// body and a spread of instants and observers, the fields the screens read
+// are the API's results, to the bit where the adapter only copies them.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "engine/day_summary.h"
+#include "engine/driver.h"
+#include "engine/moon_physical.h"
+#include "engine/place.h"
+#include "engine/rise_set.h"
+#include "engine/star_reduction.h"
+#include "engine/state.h"
+
+namespace {
+
+constexpr double kDegree = kRadiansPerDegree;
+
+struct Where {
+  const char* name;
+  double julianDay;  // UT
+  double latitude, eastLongitude;  // degrees
+  double height, zone;
+};
+
+const Where kCases[] = {
+    {"Paris, 2026 March 20 12h", 2461120.0, 48.85, 2.35, 35.0, 1.0},
+    {"Sydney, 2024 December 22 3h17m", 2460666.637, -33.87, 151.21, 58.0, 11.0},
+    {"Tromso midsummer 2031", 2463039.4, 69.65, 18.96, 10.0, 2.0},
+    {"Honolulu 1999 January 1 0h", 2451179.5, 21.31, -157.86, 5.0, -10.0},
+};
+
+struct Designed {
+  const char* word;
+  int16 index;
+  Body body;
+};
+
+const Designed kBodies[] = {
+    {"Sun", 0, Body::Sun},         {"Moon", 0, Body::Moon},     {"Alm", 1, Body::Venus},
+    {"Alm", 3, Body::Mars},        {"Alm", 4, Body::Jupiter},   {"Alm", 5, Body::Saturn},
+    {"Alm", 6, Body::Mercury},     {"Alm", 7, Body::Uranus},    {"Alm", 8, Body::Neptune},
+};
+
+class adapter_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    setPlanetScreenHook(nullptr);
+    setStarScreenHook(nullptr);
+  }
+  void TearDown() override {
+    setPlanetScreenHook(nullptr);
+    setStarScreenHook(nullptr);
+  }
+  static void place(const Where& w) {
+    state.observerLatitude = w.latitude * kDegree;
+    state.observerLongitude = -w.eastLongitude * kDegree;
+    state.observerHeight = w.height;
+    state.timeZone = w.zone;
+    state.julianDay = w.julianDay;
+    state.instantDate = julianDayToCalendar(w.julianDay);
+    state.instantDate0 = state.instantDate;
+    state.instantDate0.day = std::floor(state.instantDate.day);
+  }
+  static Observer observer(const Where& w) {
+    return Observer{w.latitude * kDegree, w.eastLongitude * kDegree, w.height};
+  }
+  static LocalDay day() {
+    return LocalDay{state.instantDate0.year, state.instantDate0.month, static_cast<int>(state.instantDate0.day),
+                    state.timeZone};
+  }
+};
+
+// The design's azimuth is from the south; the API's from the north.
+double fromSouth(double azimuthFromNorth) { return reduceAngle(azimuthFromNorth - kPi); }
+
+void expectRiseFields(const RiseTransitSet& r, bool moon, const std::string& where) {
+  const RiseSetDayAngles& a = r.dayAngles;
+  const int16 status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
+  const int16 expected = r.state == DayState::AboveAllDay   ? 1
+                         : r.state == DayState::BelowAllDay ? 2
+                                                            : 0;
+  EXPECT_EQ(status, expected) << where;
+  EXPECT_EQ(moon ? state.moonRiseTime : state.riseTime, a.rise) << where;
+  EXPECT_EQ(moon ? state.moonTransitTime : state.transitTime, a.transit) << where;
+  EXPECT_EQ(moon ? state.moonSetTime : state.setTime, a.set) << where;
+  EXPECT_EQ(moon ? state.moonNoRiseThisDay : state.noRiseThisDay, a.noRise) << where;
+  EXPECT_EQ(moon ? state.moonNoSetThisDay : state.noSetThisDay, a.noSet) << where;
+  EXPECT_EQ(state.julianCenturies, r.dayStartCenturies) << where;
+}
+
+TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {
+  for (const Where& w : kCases) {
+    for (const Designed& b : kBodies) {
+      const std::string where = std::string(w.name) + ", " + bodyName(b.body);
+      place(w);
+      state.bodyIndex = b.index;
+      state.modeWord = b.word;
+      computeEphemeris();
+      const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
+      EXPECT_EQ(state.deltaT, Instant::fromUT(w.julianDay).deltaTSeconds()) << where;
+      const Place p = computePlace(b.body, instant, observer(w));
+      const RiseTransitSet r = computeRiseTransitSet(b.body, day(), observer(w), instant);
+      EXPECT_EQ(state.greenwichSiderealTime, p.greenwichApparentSiderealTime) << where;
+      EXPECT_NEAR(state.azimuth, fromSouth(p.azimuth), 1e-12) << where;
+      EXPECT_EQ(state.altitude, p.altitude) << where;
+      EXPECT_EQ(state.apparentAltitude, p.apparentAltitude) << where;
+      EXPECT_EQ(state.altitudeParallax, p.altitudeParallax) << where;
+      if (b.body == Body::Moon) {
+        EXPECT_EQ(state.moonRightAscension, p.apparentRightAscension) << where;
+        EXPECT_EQ(state.moonDeclination, p.apparentDeclination) << where;
+        EXPECT_EQ(state.moonMeanRightAscension, p.meanRightAscension) << where;
+        EXPECT_EQ(state.moonMeanDeclination, p.meanDeclination) << where;
+        EXPECT_EQ(state.moonTopocentricRightAscension, p.topocentricRightAscension) << where;
+        EXPECT_EQ(state.moonTopocentricDeclination, p.topocentricDeclination) << where;
+        EXPECT_EQ(state.moonDistance, p.distanceKm) << where;
+        EXPECT_EQ(state.moonParallax, p.horizontalParallax) << where;
+        EXPECT_EQ(state.moonSemidiameter, p.semidiameter) << where;
+        EXPECT_EQ(state.moonTopocentricSemidiameter, p.topocentricSemidiameter) << where;
+        EXPECT_EQ(state.moonApparentLongitude, p.apparentLongitude) << where;
+        const MoonPhysical m = computeMoonPhysical(instant);
+        EXPECT_EQ(state.moonPhysicalEphemeris.librationLongitude, static_cast<float>(m.librationLongitude)) << where;
+        EXPECT_EQ(state.moonPhysicalEphemeris.axisPositionAngle, static_cast<float>(m.axisPositionAngle)) << where;
+        EXPECT_EQ(state.moonPhysicalEphemeris.fractionIlluminated, static_cast<float>(m.fractionIlluminated))
+            << where;
+        EXPECT_EQ(state.moonPhysicalEphemeris.phaseAngle, m.phaseAngle) << where;
+        expectRiseFields(r, true, where);
+      } else {
+        EXPECT_EQ(state.apparentRightAscension, p.apparentRightAscension) << where;
+        EXPECT_EQ(state.apparentDeclination, p.apparentDeclination) << where;
+        EXPECT_EQ(state.meanRightAscension, p.meanRightAscension) << where;
+        EXPECT_EQ(state.meanDeclination, p.meanDeclination) << where;
+        EXPECT_EQ(state.topocentricRightAscension, p.topocentricRightAscension) << where;
+        EXPECT_EQ(state.topocentricDeclination, p.topocentricDeclination) << where;
+        EXPECT_EQ(state.geocentricLongitude, p.geocentric.longitude) << where;
+        EXPECT_EQ(state.heliocentricDistance, p.heliocentric.distance) << where;
+        EXPECT_EQ(state.bodyDistance, p.distanceAu) << where;
+        EXPECT_NEAR(state.semidiameter * kRadiansPerArcsecond, p.semidiameter, 1e-15) << where;
+        if (b.body == Body::Sun) {
+          EXPECT_EQ(state.equationOfTime, p.equationOfTime) << where;
+          const SunPhysical s = computeSunPhysical(instant);
+          EXPECT_EQ(state.solarAxisAngle, s.axisAngle) << where;
+          EXPECT_EQ(state.heliographicLatitude, s.heliographicLatitude) << where;
+        } else {
+          EXPECT_EQ(state.lightTimeLongitude, p.lightTimeCorrected.longitude) << where;
+          EXPECT_EQ(state.illuminatedFraction, p.illuminatedFraction) << where;
+          EXPECT_EQ(state.magnitude, static_cast<float>(p.magnitude)) << where;
+        }
+        expectRiseFields(r, false, where);
+      }
+    }
+  }
+}
+
+TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
+  StarRecord sirius;
+  sirius.name = "  9Alp CMa";
+  sirius.rightAscension = 1.7677953;
+  sirius.declination = -0.2917512;
+  sirius.properMotionRightAscension = -0.5701f;
+  sirius.properMotionDeclination = -1.2231f;
+  for (const Where& w : kCases) {
+    place(w);
+    state.modeWord = "StarNew";
+    computeEphemeris();
+    reduceStarPlace(sirius);
+    const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
+    const StarReductionSteps s = reduceStar(sirius, instant, observer(w));
+    EXPECT_EQ(lastStarReduction().places.apparentRightAscension, s.apparentRightAscension) << w.name;
+    EXPECT_EQ(lastStarReduction().places.meanDeclination, s.meanDeclination) << w.name;
+    EXPECT_NEAR(state.azimuth, fromSouth(s.azimuth), 1e-12) << w.name;
+    EXPECT_EQ(state.altitude, s.altitude) << w.name;
+    EXPECT_EQ(state.apparentAltitude, s.apparentAltitude) << w.name;
+    EXPECT_EQ(state.bodyIndex, 99) << w.name;
+    expectRiseFields(computeStarRiseTransitSet(sirius, day(), observer(w), instant), false, w.name);
+  }
+}
+
+// The summary the screen and the report draw is the engine's, and the state
+// is left as the last "Alm" call leaves it (Pluto's, the last planet).
+TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_the_last_planets_fields) {
+  for (const Where& w : kCases) {
+    place(w);
+    const DaySummary s = summarizeStateDay();
+    const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
+    const DaySummary direct = computeDaySummary(day(), observer(w), instant);
+    EXPECT_EQ(s.sunEvents.dayAngles.rise, direct.sunEvents.dayAngles.rise) << w.name;
+    EXPECT_EQ(s.moonEvents.dayAngles.set, direct.moonEvents.dayAngles.set) << w.name;
+    for (std::size_t i = 0; i < s.phases.size(); ++i) {
+      EXPECT_EQ(s.phases[i].instant.julianDayTT(), direct.phases[i].instant.julianDayTT()) << w.name;
+      EXPECT_EQ(s.phases[i].phase, direct.phases[i].phase) << w.name;
+    }
+    for (std::size_t i = 0; i < s.planetEvents.size(); ++i) {
+      EXPECT_EQ(s.planetEvents[i].dayAngles.transit, direct.planetEvents[i].dayAngles.transit) << w.name;
+    }
+    // The last planet of the summary, Pluto, fills the fields last.
+    EXPECT_EQ(state.bodyIndex, 9) << w.name;
+    EXPECT_EQ(state.apparentRightAscension, direct.planets.back().apparentRightAscension) << w.name;
+    EXPECT_EQ(state.equationOfTime, direct.sun.equationOfTime) << w.name;
+    EXPECT_EQ(state.moonDistance, direct.moon.distanceKm) << w.name;
+    expectRiseFields(direct.planetEvents.back(), false, w.name);
+    expectRiseFields(direct.moonEvents, true, w.name);
+  }
+}
+
+}  // namespace

@@ -287,3 +287,91 @@ TEST_F(MenuBar, print_marked_skips_every_marker_and_marks_the_next_character) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar's key handler alone: the keys of a script go to menuBarKey one by
+// one, with no keyboard and no loop; the state, the action of the last key
+// and the drawn cells are read.
+struct HandlerCase {
+  const char* script;
+  int current;      // the highlighted title after the keys
+  bool open;        // a pull-down open
+  int listCurrent;  // its highlighted entry
+  ModalAction last;
+  int chosenMenu, chosenItem;
+};
+
+TEST_F(MenuBar, the_key_handler_alone_moves_opens_and_chooses) {
+  MenuBarSetup setup;
+  setup.titles = &titles;
+  setup.counts = &counts;
+  setup.items = &items;
+  setup.colours = currentMenuColours();
+  setup.shortcutKey = 'F';
+  setup.shortcutMenu = 5;
+  setup.shortcutItem = 2;
+  const HandlerCase cases[] = {
+      {"<Right><Right>", 3, false, 1, ModalAction::Stay, 0, 0},
+      {"<Enter><Down><Down>", 1, true, 3, ModalAction::Stay, 0, 0},
+      {"<Enter><Down><Enter>", 1, false, 2, ModalAction::Close, 1, 2},
+      {"D", 4, true, 1, ModalAction::Stay, 0, 0},  // a title's hot letter opens its pull-down
+      {"DT", 4, false, 3, ModalAction::Close, 4, 3},
+      {"<Enter><Left>", 6, true, 1, ModalAction::Stay, 0, 0},  // the neighbour's, on its first entry
+      {"<Enter>x", 1, true, 1, ModalAction::Beep, 0, 0},
+      {"x", 1, false, 1, ModalAction::Stay, 0, 0},  // nothing on the bar, and no bell
+      {"<Enter><Esc>", 1, false, 1, ModalAction::Close, 0, 0},
+      {"<Esc>", 1, false, 1, ModalAction::Close, 0, 0},
+      {"<Right>f", 2, false, 1, ModalAction::Close, 5, 2},  // the shortcut, folded
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    MenuBarState bar = initialMenuBarState(1);
+    ModalAction last = ModalAction::Stay;
+    for (const ScriptStep& step : parseKeyScript(c.script)) {
+      const MenuBarStep next = menuBarKey(setup, bar, step.key);
+      bar = next.state;
+      last = next.action;
+    }
+    EXPECT_EQ(bar.current, c.current);
+    EXPECT_EQ(bar.open, c.open);
+    if (bar.open) {
+      EXPECT_EQ(bar.list.current, c.listCurrent);
+    }
+    EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.last));
+    EXPECT_EQ(bar.chosenMenu, c.chosenMenu);
+    EXPECT_EQ(bar.chosenItem, c.chosenItem);
+  }
+}
+
+// The draw from a state: the bar with the highlighted title, the open
+// pull-down in its box over the screen beneath, and that screen again once
+// the pull-down has closed.
+TEST_F(MenuBar, the_draw_shows_the_state_over_the_screen_beneath) {
+  MenuBarSetup setup;
+  setup.titles = &titles;
+  setup.counts = &counts;
+  setup.items = &items;
+  setup.colours = currentMenuColours();
+  shell_test::fillScreenWithPattern();
+  const ScreenCells beneath = screen::cells();
+  MenuBarState bar = initialMenuBarState(4);
+  bar = menuBarKey(setup, bar, Key(1, keys::kEnter)).state;
+  bar = menuBarKey(setup, bar, extendedKey(keys::kDown)).state;
+  drawMenuBar(setup, bar, beneath);
+  EXPECT_EQ(highlightedTitle(), 4);
+  const PullDownBox box = pullDownBox(setup, 4);
+  EXPECT_EQ(screen::cellAt(3, box.left).character, 0xC9);
+  EXPECT_EQ(screen::cellAt(3, box.right).character, 0xBB);
+  EXPECT_EQ(shell_test::textAt(5, box.left + 2, 13), "Daily summary");
+  EXPECT_EQ(screen::cellAt(5, box.left + 2).attribute, kHighlightAttribute);
+  bar = menuBarKey(setup, bar, Key(1, keys::kEscape)).state;
+  drawMenuBar(setup, bar, beneath);
+  for (int row = 3; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      EXPECT_EQ(screen::cellAt(row, column), beneath[row - 1][column - 1]) << row << "," << column;
+    }
+  }
+}
+
+}  // namespace

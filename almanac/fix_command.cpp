@@ -127,7 +127,8 @@ std::string plutoCheck(const SightBody& body, double julianDayUT) {
          std::to_string(kPlutoLastYear);
 }
 
-void printText(std::ostream& out, const SightLog& log, const FixFromSights& result, double drLatitude, double drLongitude, const RunBetweenSights& run) {
+void printText(std::ostream& out, const SightLog& log, const FixFromSights& result, double drLatitude,
+               double drLongitude, const RunBetweenSights& run) {
   char line[200];
   out << "DR " << degreesMinutes(drLatitude, 2, 'N', 'S') << " " << degreesMinutes(drLongitude, 3, 'E', 'W');
   if (run.speedKnots > 0.0) {

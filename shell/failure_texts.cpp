@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "shell/configuration.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -200,5 +201,5 @@ Key showFailureText(const std::string& text) {
     screen::print(rows[r]);
   }
   setNormalColours();
-  return waitKey();
+  return runKeyPrompt();
 }

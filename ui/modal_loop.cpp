@@ -15,3 +15,12 @@ void runModal(const ModalScreen& screen) {
     }
   }
 }
+
+Key runKeyPrompt() {
+  Key read;
+  runModal({[] {}, [&read](const Key& key) {
+              read = key;
+              return ModalAction::Close;
+            }});
+  return read;
+}

@@ -29,3 +29,7 @@ struct ModalScreen {
 // every key the handler keeps (Stay); the screen is left as the last draw
 // left it.
 void runModal(const ModalScreen& screen);
+
+// The screen already drawn, closed by the first key: the prompts that wait
+// for any key (or tell Enter from Esc). Returns the key as read.
+Key runKeyPrompt();

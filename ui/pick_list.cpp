@@ -92,6 +92,6 @@ void showNotice() {
   screen::locate(13, 26);
   screen::print(state.uiStrings[kNoticeKeyString]);
   // Any key closes the notice.
-  runModal({[] {}, [](const Key&) { return ModalAction::Close; }});
+  runKeyPrompt();
   setNormalColours();
 }

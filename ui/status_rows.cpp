@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -69,5 +70,5 @@ Key showMessage(const std::string& code) {
   clearRows(25, 25);
   printAt(25, kStatusColumn, message);
   setNormalColours();
-  return waitKey();
+  return runKeyPrompt();
 }

@@ -13,6 +13,7 @@
 #include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
+#include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
@@ -86,6 +87,32 @@ TEST(star_grid, selection_wraps_by_whole_turns) {
   for (const Case& c : cases) {
     EXPECT_EQ(moveGridSelection(c.selection, c.step, c.count), c.expected)
         << c.selection << " " << c.step << " " << c.count;
+  }
+}
+
+// The grid's key handler alone, with no keyboard: keys of a script go to
+// gridKey one by one over twelve entries in five columns.
+TEST(star_grid, the_key_handler_alone_moves_finds_and_closes) {
+  const std::vector<std::string> entries = {"Acamar", "Achernar", "Acrux", "Adhara", "Aldebaran", "Alioth",
+                                            "Alkaid", "Alnair", "Alnilam", "Alphard", "Betelgeuse", "Canopus"};
+  struct Case {
+    const char* keys;
+    int selection;
+    GridOutcome outcome;
+  };
+  const Case cases[] = {
+      {"<Right><Right>", 3, GridOutcome::Open},  {"<Down><Down>", 11, GridOutcome::Open},
+      {"<End>", 12, GridOutcome::Open},          {"<End><PgUp>", 1, GridOutcome::Open},
+      {"B", 11, GridOutcome::Open},              {"<Down><Enter>", 6, GridOutcome::Chosen},
+      {"<Right><Esc>", 2, GridOutcome::Escape},
+  };
+  for (const Case& c : cases) {
+    GridStep step;
+    for (const ScriptStep& key : parseKeyScript(c.keys)) {
+      step = gridKey(entries, kListGrid, static_cast<int>(entries.size()), step.selection, key.key);
+    }
+    EXPECT_EQ(step.selection, c.selection) << c.keys;
+    EXPECT_EQ(static_cast<int>(step.outcome), static_cast<int>(c.outcome)) << c.keys;
   }
 }
 

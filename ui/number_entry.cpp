@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "ui/line_editor.h"
 #include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -120,14 +121,24 @@ void showEditingHint() {
 std::string editLine(int row, int column, const std::string& refusal) {
   const std::size_t width = fieldWidth(column);
   LineEdit line;
-  putText(row, column, refusal.substr(0, width));
-  screen::locate(row, column);
-  for (;;) {
-    const LineKeyResult result = applyLineKey(line, waitKey(), kNumberEntryLength, width);
-    if (result == LineKeyResult::Accepted) return line.text;
-    if (result == LineKeyResult::Cancelled) throw EntryCancelled{};
-    drawLineEdit(line, row, column, width);
-  }
+  bool typed = false;  // the refusal stands until the first key
+  LineKeyResult last = LineKeyResult::Editing;
+  runModal({[&] {
+              if (typed) {
+                drawLineEdit(line, row, column, width);
+              } else {
+                putText(row, column, refusal.substr(0, width));
+                screen::locate(row, column);
+              }
+            },
+            [&](const Key& key) {
+              typed = true;
+              last = applyLineKey(line, key, kNumberEntryLength, width);
+              return last == LineKeyResult::Accepted || last == LineKeyResult::Cancelled ? ModalAction::Close
+                                                                                         : ModalAction::Stay;
+            }});
+  if (last == LineKeyResult::Cancelled) throw EntryCancelled{};
+  return line.text;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -271,43 +272,46 @@ void normaliseInstant() {
   recomputeInstant();
 }
 
-// Waits a little between two polls of the keyboard, so that the clock on
-// the dialog stays current without using the processor.
-void pause() { currentBackend()->idle(); }
-
 void runDialog(const Dialog& dialog) {
   // Typed values stay inside the frame.
   const EntryFieldEnd fieldEnd(kBoxRight - 1);
-  bool cancelled = false;
-  for (;;) {
-    normaliseInstant();
-    screen::setColours(colour::kLightGrey, state.normalBackground);
-    std::string context = cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
-    showStatus(context);
-    cancelled = false;
-    std::string title = ui(dialog.title);
-    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, colour::kBlack,
-            title);
-    screen::setColours(state.boxForeground, state.boxBackground);
-    Next next = Next::Refresh;
-    while (next == Next::Refresh) {
-      dialog.draw();
-      const Key key = foldKey(inkey());
-      if (key.empty()) {
-        pause();
-        continue;
-      }
-      if (isEnter(key)) return;
-      try {
-        next = dialog.act(key);
-      } catch (const EntryCancelled&) {
-        // Esc in the prompt: the field keeps its value, the status row says
-        // so, and the dialog is drawn afresh.
-        cancelled = true;
-        next = Next::Top;
-      }
-    }
-  }
+  bool cancelled = false;  // Esc in the last prompt: the status row says the value was kept
+  bool top = true;         // the frame and the status row are drawn afresh
+  normaliseInstant();
+  runModal({[&] {
+              if (top) {
+                screen::setColours(colour::kLightGrey, state.normalBackground);
+                std::string context =
+                    cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
+                showStatus(context);
+                std::string title = ui(dialog.title);
+                drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground,
+                        colour::kBlack, title);
+                screen::setColours(state.boxForeground, state.boxBackground);
+                top = false;
+              }
+              dialog.draw();
+            },
+            [&](const Key& rawKey) {
+              const Key key = foldKey(rawKey);
+              if (isEnter(key)) return ModalAction::Close;
+              Next next = Next::Refresh;
+              cancelled = false;
+              try {
+                next = dialog.act(key);
+              } catch (const EntryCancelled&) {
+                // Esc in the prompt: the field keeps its value, the status
+                // row says so, and the dialog is drawn afresh.
+                cancelled = true;
+                next = Next::Top;
+              }
+              if (next != Next::Refresh) {
+                normaliseInstant();
+                top = true;
+              }
+              return ModalAction::Stay;
+            },
+            true});
 }
 
 // What the results on the screen depend on, as the dialogs leave it.

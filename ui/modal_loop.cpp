@@ -1,9 +1,25 @@
 #include "ui/modal_loop.h"
 
+#include "platform/backend.h"
+
+namespace {
+
+Key nextKey(const ModalScreen& screen) {
+  if (!screen.live) return waitKey();
+  for (;;) {
+    const Key key = inkey();
+    if (!key.empty()) return key;
+    currentBackend()->idle();
+    screen.draw();
+  }
+}
+
+}  // namespace
+
 void runModal(const ModalScreen& screen) {
   screen.draw();
   for (;;) {
-    switch (screen.onKey(waitKey())) {
+    switch (screen.onKey(nextKey(screen))) {
       case ModalAction::Stay:
         screen.draw();
         break;

@@ -23,11 +23,14 @@ enum class ModalAction {
 struct ModalScreen {
   std::function<void()> draw;
   std::function<ModalAction(const Key& key)> onKey;
+  // Drawn again at every look at the keyboard while no key comes, resting a
+  // little between two looks: a screen with a running clock on it.
+  bool live = false;
 };
 
 // Runs the screen until its handler closes it. The draw runs first and after
-// every key the handler keeps (Stay); the screen is left as the last draw
-// left it.
+// every key the handler keeps (Stay), and for a live screen while it waits;
+// the screen is left as the last draw left it.
 void runModal(const ModalScreen& screen);
 
 // The screen already drawn, closed by the first key: the prompts that wait

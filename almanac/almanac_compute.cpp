@@ -14,7 +14,7 @@
 #include "engine/body.h"
 #include "engine/bulk.h"
 #include "engine/instant.h"
-#include "engine/moon_phases.h"
+#include "engine/moon_physical.h"
 #include "engine/observer.h"
 #include "engine/place.h"
 #include "engine/star_files.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::array<Body, kAlmanacPlanetCount> kPlanets = {Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn};
 
-constexpr double kKilometresPerAu = 149597870.7;
 constexpr double kMinutesPerDegree = 60.0;
 constexpr double kMinutesOfTimePerDegree = 4.0;
 // The Moon's standard hourly change of GHA, against which its v is counted.
@@ -135,21 +134,16 @@ Weights weightsAt(const Grid& grid, double argument) {
 // ascensions and the Sun's longitude continuous; radians, AU.
 struct SolarTable {
   Grid grid;
-  std::vector<double> sunRa, sunDec, sunDistance, sunLongitude, sunSemidiameter;
+  std::vector<double> sunRa, sunDec, sunSemidiameter;
   std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
 };
 
-// The Moon's apparent place and geometric ecliptic place at the lunar nodes,
-// with the frame's nutation and obliquity; radians, km.
+// The Moon's apparent place and distance at the lunar nodes, with the
+// frame's nutation and obliquity; radians, km.
 struct LunarTable {
   Grid grid;
   std::vector<double> nutationInLongitude, meanObliquity;
-  std::vector<double> ra, dec, longitude, latitude, distance;
-
-  // The node at a Julian day that falls on one.
-  std::size_t nodeAt(double julianDay) const {
-    return static_cast<std::size_t>(std::lround((julianDay - grid.first) / grid.step));
-  }
+  std::vector<double> ra, dec, distance;
 };
 
 // Places seen from the Earth's centre (the almanac's geocentric places).
@@ -163,8 +157,6 @@ SolarTable tabulateSolar(Ephemeris& ephemeris, const Grid& grid) {
     const Place sun = ephemeris.place(Body::Sun, instant, kGeocentre);
     t.sunRa.push_back(sun.apparentRightAscension);
     t.sunDec.push_back(sun.apparentDeclination);
-    t.sunDistance.push_back(sun.geocentric.distance);
-    t.sunLongitude.push_back(sun.geocentric.longitude);
     t.sunSemidiameter.push_back(sun.semidiameter);
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
       const Place planet = ephemeris.place(kPlanets[p], instant, kGeocentre);
@@ -174,7 +166,6 @@ SolarTable tabulateSolar(Ephemeris& ephemeris, const Grid& grid) {
     }
   }
   unwrap(t.sunRa);
-  unwrap(t.sunLongitude);
   for (auto& ra : t.ra) unwrap(ra);
   return t;
 }
@@ -188,8 +179,6 @@ LunarTable tabulateLunar(Ephemeris& ephemeris, const Grid& grid) {
     t.meanObliquity.push_back(moon.meanObliquity);
     t.ra.push_back(moon.apparentRightAscension);
     t.dec.push_back(moon.apparentDeclination);
-    t.longitude.push_back(moon.geocentric.longitude);
-    t.latitude.push_back(moon.geocentric.latitude);
     t.distance.push_back(moon.geocentric.distance);
   }
   unwrap(t.ra);
@@ -236,15 +225,6 @@ HourTable computeHours(double firstJulianDay, int count, const SolarTable& solar
   return t;
 }
 
-// Days (UT) from the last new moon at or before the instant.
-double moonAge(const Instant& instant) {
-  constexpr double kLongestLunation = 29.9;  // days
-  double last = 0.0;
-  for (const PhaseEvent& e : moonPhasesAfter(instant.plusDays(-kLongestLunation), 4)) {
-    if (e.phase == MoonPhase::New && e.instant.julianDayUT() <= instant.julianDayUT()) last = e.instant.julianDayUT();
-  }
-  return instant.julianDayUT() - last;
-}
 
 // The first instant (hours from the day's 0h, [0, 24)) at which a GHA,
 // continuous and growing over the day's 25 hourly values from index first,
@@ -310,15 +290,6 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
   }
 }
 
-// Percentage of the Moon's disc lit: the phase angle from the geocentric
-// elongation and the distances.
-double illuminatedPercent(double moonLongitude, double moonLatitude, double moonDistanceKm, double sunLongitude,
-                          double sunDistanceKm) {
-  const double elongation = arcCosine(std::cos(moonLatitude) * std::cos(moonLongitude - sunLongitude));
-  const double phaseAngle = arcTangent2(sunDistanceKm * std::sin(elongation),
-                                        moonDistanceKm - sunDistanceKm * std::cos(elongation));
-  return 50.0 * (1.0 + std::cos(phaseAngle));
-}
 
 double julianDayOf(const AlmanacDate& date) {
   CalendarDate c;
@@ -449,7 +420,6 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
     const std::size_t h12 = h0 + 12;
     const std::size_t h24 = h0 + 24;
     const Weights noonSolar = weightsAt(solar.grid, dayStart + 0.5);
-    const std::size_t noonLunar = lunar.nodeAt(dayStart + 0.5);
     day.sunSd = degrees(noonSolar.of(solar.sunSemidiameter)) * kMinutesPerDegree;
     day.sunD = degrees(hours.sunDec[h24] - hours.sunDec[h0]) * kMinutesPerDegree / 24.0;
     day.equationOfTime0h = foldDegrees(degrees(hours.sunGha[h0]) + 180.0) * kMinutesOfTimePerDegree;
@@ -458,10 +428,9 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
     day.moonUpperPassage = passageHour(hours.moonGha, h0, 0.0);
     day.moonLowerPassage = passageHour(hours.moonGha, h0, kPi);
 
-    day.moonAgeDays = moonAge(Instant::fromUT(dayStart + 0.5));
-    day.moonIlluminatedPercent = illuminatedPercent(
-        lunar.longitude[noonLunar], lunar.latitude[noonLunar], lunar.distance[noonLunar],
-        noonSolar.of(solar.sunLongitude), noonSolar.of(solar.sunDistance) * kKilometresPerAu);
+    const MoonPhysical moon = computeMoonPhysical(Instant::fromUT(dayStart + 0.5));
+    day.moonAgeDays = moon.ageDays;
+    day.moonIlluminatedPercent = 100.0 * moon.fractionIlluminated;
 
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
       PlanetDay& planet = day.planets[p];

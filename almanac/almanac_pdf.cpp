@@ -33,9 +33,16 @@ double blockLines(const TextBlock& b) {
   return lines;
 }
 
+// The two faces of the page's font, made once for the document.
+struct Faces {
+  cairo_font_face_t* normal;
+  cairo_font_face_t* bold;
+};
+
 struct Setter {
   cairo_t* cr;
   double size;  // font size, points
+  Faces faces;
 
   double column() const { return size * kAdvance; }
   double line() const { return size * kLeading; }
@@ -53,10 +60,7 @@ struct Setter {
         cairo_stroke(cr);
         y += line() * 0.5;
       } else {
-        const bool bold = row < b.headingRows;
-        cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
+        cairo_set_font_face(cr, row < b.headingRows ? faces.bold : faces.normal);
         cairo_move_to(cr, x, y + size * 0.8);
         cairo_show_text(cr, text.c_str());
         y += line();
@@ -76,7 +80,7 @@ struct Setter {
 
 // The arrangement: heading; planets | Sun and Moon; events over the daily
 // figures | stars.
-void drawPage(cairo_t* cr, const PageBlocks& b) {
+void drawPage(cairo_t* cr, const Faces& faces, const PageBlocks& b) {
   const double topColumns = b.planets.width + kGapColumns + b.sunMoon.width;
   const double bottomColumns = std::max(b.events.width, b.daily.width) + kGapColumns + b.stars.width;
   const double columns = std::max({topColumns, bottomColumns, static_cast<double>(b.heading.width)});
@@ -84,7 +88,8 @@ void drawPage(cairo_t* cr, const PageBlocks& b) {
                        std::max(blockLines(b.events) + 1.0 + blockLines(b.daily), blockLines(b.stars));
   const double width = kPageWidth - 2.0 * kMargin;
   const double height = kPageHeight - 2.0 * kMargin;
-  const Setter s{cr, std::min(width / (columns * kAdvance), height / (lines * kLeading))};
+  const Setter s{cr, std::min(width / (columns * kAdvance), height / (lines * kLeading)), faces};
+  cairo_set_font_size(cr, s.size);
 
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   const double x = kMargin;
@@ -132,8 +137,13 @@ std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLangu
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tolmera");
   cairo_t* cr = cairo_create(surface);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
+  cairo_font_face_t* normal =
+      cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_face_t* bold = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> normalOwner(normal, cairo_font_face_destroy);
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> boldOwner(bold, cairo_font_face_destroy);
   for (const AlmanacPage& page : pages) {
-    drawPage(cr, formatPageBlocks(page, language));
+    drawPage(cr, Faces{normal, bold}, formatPageBlocks(page, language));
     cairo_show_page(cr);
   }
   crOwner.reset();

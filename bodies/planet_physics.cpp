@@ -44,6 +44,7 @@ constexpr std::array<double, 10> kSemidiametersAtOneAu = {
 constexpr std::array<std::size_t, 10> kOrderFromSun = {0, 1, 2, 3, 4, 5, 0, 6, 7, 8};
 
 constexpr int16 kVenus = 1;
+constexpr int16 kMercury = 6;
 constexpr int16 kSun = 0;
 constexpr int16 kMars = 3;
 constexpr int16 kJupiter = 4;
@@ -59,7 +60,10 @@ double computeIlluminatedFraction(double r, double R, double delta) {
 }
 
 // r, delta in AU, i in radians; magnitude = base + 5 log10(r delta) + the
-// phase term (i in degrees) of Venus, Mars or Jupiter. Saturn's two ring terms
+// phase term (i in degrees) of Mercury, Venus, Mars or Jupiter (the
+// formulas of Meeus, Astronomical Algorithms, chapter 41, whose base
+// magnitudes the table holds; Uranus, Neptune and Pluto have no phase
+// term there). Saturn's two ring terms
 // (from the Saturnicentric longitudes of the Sun and the Earth and the
 // Earth's latitude over the ring plane) are not computed and count as zero.
 // A body outside 0..9 has no base magnitude (0).
@@ -67,7 +71,9 @@ float computePlanetMagnitude(int16 body, double r, double delta, double i) {
   double m = isKnownBody(body) ? kBaseMagnitudes[kOrderFromSun[static_cast<std::size_t>(body)]] : 0.0;
   m += 5.0 * commonLogarithm(r * delta);
   const double d = i * kDegreesPerRadian;
-  if (body == kVenus) {
+  if (body == kMercury) {
+    m += 0.0380 * d - 0.000273 * d * d + 0.000002 * d * d * d;
+  } else if (body == kVenus) {
     m += 0.0009 * d + 0.000239 * d * d - 0.00000065 * d * d * d;
   } else if (body == kMars) {
     m += 0.016 * d;

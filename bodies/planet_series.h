@@ -81,8 +81,8 @@ SphericalPosition evaluatePlanetSeries(const PlanetSeries& series, double T);
 double computeIlluminatedFraction(double r, double R, double delta);
 
 // Visual magnitude of a planet from r, delta (AU) and the phase angle i (rad):
-// the base magnitude + 5 log10(r delta) + the phase term of Venus, Mars or
-// Jupiter (i in degrees there); Saturn's ring terms are not computed (zero).
+// the base magnitude + 5 log10(r delta) + the phase term of Mercury, Venus,
+// Mars or Jupiter (i in degrees there); Saturn's ring terms are not computed (zero).
 float computePlanetMagnitude(int16 body, double r, double delta, double i);
 
 // Apparent semidiameter in arcseconds at a distance in AU: the semidiameter

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "bodies/moon_position.h"
+#include "bodies/pluto.h"
 #include "bodies/planet_series.h"
 #include "bodies/sun.h"
 #include "core/angles.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 // Light time for 1 AU (499.005 s) in Julian centuries.
 constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 
@@ -129,6 +131,7 @@ class ChebyshevFit {
 // microarcsecond. Longer blocks with more nodes cost fewer evaluations of
 // the series than short ones with few.
 constexpr int kNodes = 32;
+constexpr int16 kPlutoIndex = 9;
 constexpr std::array<double, 9> kPlanetBlockDays = {0.0, 64.0, 32.0, 128.0, 256.0, 512.0, 28.0, 512.0, 64.0};
 constexpr double kMoonBlockDays = 28.0;
 constexpr double kNutationBlockDays = 28.0;
@@ -214,6 +217,8 @@ class ChebyshevPositions : public PositionSource {
   // Rectangular heliocentric ecliptic coordinates of date (AU); the origin
   // for the bodies without series.
   std::array<double, 3> heliocentricRectangular(int16 designBody, double T) {
+    // Pluto's 43 terms cost less than a fit: evaluated as they stand.
+    if (designBody == kPlutoIndex) return rectangular(computePlutoHeliocentric(T));
     if (!hasPlanetSeries(designBody)) return {0.0, 0.0, 0.0};
     const PlanetSeries& terms = series(designBody);
     return planets_[static_cast<std::size_t>(designBody)].at(
@@ -231,6 +236,7 @@ class ChebyshevPositions : public PositionSource {
   }
 
   SphericalPosition heliocentric(int16 designBody, double T) override {
+    if (designBody == kPlutoIndex) return computePlutoHeliocentric(T);
     if (!hasPlanetSeries(designBody)) return SphericalPosition{};
     Last<SphericalPosition>& last = lastPlanet_[static_cast<std::size_t>(designBody)];
     if (last.valid && last.T == T) return last.value;
@@ -325,7 +331,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
     c.cosDeltaPsi = std::cos(nutation.inLongitude);
     c.siderealTime = computeMeanSiderealTime(TU) + c.cosMeanObliquity * nutation.inLongitude;
     c.aberration = computeAberrationTerms(T);
-    c.earth = c.positions.heliocentricRectangular(2, T);
+    c.earth = c.positions.heliocentricRectangular(kEarthIndex, T);
   }
   std::array<double, 3> g{};
   if (body == Body::Moon) {
@@ -334,7 +340,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
     const auto index = static_cast<int16>(designBodyIndex(body));
     std::array<double, 3> p = c.positions.heliocentricRectangular(index, T);
     for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];
-    if (hasPlanetSeries(index)) {
+    if (hasPlanetSeries(index) || index == kPlutoIndex) {  // one pass of light time for a planet
       const double distance = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
       p = c.positions.heliocentricRectangular(index, T - distance * kLightTimePerAu);
       for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "bodies/pluto.h"
+#include "engine/moon_physical.h"
 #include "engine/place_chain.h"
 
 // One check of the planet files for the whole day; the places at the
@@ -17,9 +19,16 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
   const std::vector<PhaseEvent> phases = summaryPhases(day.year, day.month, instant);
   for (std::size_t i = 0; i < s.phases.size() && i < phases.size(); ++i) s.phases[i] = phases[i];
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
-    s.planets[i] = placeInFrame(source, DaySummary::kPlanets[i], frame, observer);
-    s.planetEvents[i] = riseSetFrom(source, DaySummary::kPlanets[i], day, observer, instant);
+    const Body planet = DaySummary::kPlanets[i];
+    if (planet == Body::Pluto && !plutoSeriesCovers(instant.centuriesTT())) continue;
+    s.planetComputed[i] = true;
+    s.planets[i] = placeInFrame(source, planet, frame, observer);
+    s.planetEvents[i] = riseSetFrom(source, planet, day, observer, instant);
   }
+  s.twilight = computeDayTwilight(localDayStartUT(day), observer.latitude, -observer.longitude);
+  const MoonPhysical moon = computeMoonPhysical(instant);
+  s.moonAgeDays = moon.ageDays;
+  s.moonIlluminatedFraction = moon.fractionIlluminated;
   return s;
 }
 

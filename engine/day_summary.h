@@ -9,6 +9,7 @@
 #include "engine/observer.h"
 #include "engine/place.h"
 #include "engine/rise_set.h"
+#include "engine/twilight.h"
 
 struct DaySummary {
   Place sun;  // at the instant
@@ -18,10 +19,20 @@ struct DaySummary {
   // The four principal phases from the first not more than 7 days before
   // the instant.
   std::array<PhaseEvent, 4> phases{};
-  // Venus, Mars, Jupiter, Saturn.
-  static constexpr std::array<Body, 4> kPlanets = {Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn};
-  std::array<Place, 4> planets{};  // at the instant
-  std::array<RiseTransitSet, 4> planetEvents{};
+  // Every planet from the Sun outwards. Pluto only within the years of its
+  // series: outside them planetComputed is false and its place and events
+  // are left empty.
+  static constexpr std::array<Body, 8> kPlanets = {Body::Mercury, Body::Venus,  Body::Mars,    Body::Jupiter,
+                                                   Body::Saturn,  Body::Uranus, Body::Neptune, Body::Pluto};
+  std::array<Place, 8> planets{};  // at the instant
+  std::array<RiseTransitSet, 8> planetEvents{};
+  std::array<bool, 8> planetComputed{};
+  // Civil and nautical twilight of the day.
+  DayTwilight twilight;
+  // The Moon's age (days since the New Moon before the instant) and its
+  // illuminated fraction at the instant.
+  double moonAgeDays = 0.0;
+  double moonIlluminatedFraction = 0.0;
 };
 
 // instant: the instant entered (UT), whose date in the zone is the day.

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int16 kSun = 0;
 constexpr int16 kStarBodyIndex = 99;
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
@@ -193,7 +194,7 @@ void computeEphemeris() {
   // word, as the design loads them first.
   DirectPositions source;
   source.files().series(index);
-  source.files().series(2);
+  source.files().series(kEarthIndex);
   const Frame frame = computeFrame(source, instant, observer);
   fillFrame(frame);
 
@@ -237,6 +238,7 @@ DaySummary summarizeStateDay() {
   fillMoon(frame, summary.moon, arguments, moonPhysicalInFrame(source, frame), summary.moonEvents);
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    if (!summary.planetComputed[i]) continue;  // Pluto outside its years
     fillFrame(frame);
     fillSunOrPlanet(DaySummary::kPlanets[i], frame, summary.planets[i], summary.planetEvents[i]);
   }

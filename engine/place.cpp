@@ -5,6 +5,7 @@
 #include "bodies/moon_ephemeris.h"
 #include "bodies/moon_position.h"
 #include "bodies/planet_series.h"
+#include "bodies/pluto.h"
 #include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/frames.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int16 kSunIndex = 0;
 constexpr int16 kEarthIndex = 2;
+constexpr int16 kPlutoIndex = 9;
 // Light time for 1 AU (499.005 s) in Julian centuries.
 constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 // Equatorial horizontal parallax at 1 AU (8.794"), radians.
@@ -84,6 +86,7 @@ Place moonPlace(PositionSource& source, const Frame& frame, const Observer& obse
 }  // namespace
 
 SphericalPosition DirectPositions::heliocentric(int16 designBody, double T) {
+  if (designBody == kPlutoIndex) return computePlutoHeliocentric(T);
   if (!hasPlanetSeries(designBody)) return SphericalPosition{};
   Last<SphericalPosition>& last = planets_[static_cast<std::size_t>(designBody)];
   if (!last.valid || last.T != T) last = {true, T, evaluatePlanetSeries(files_.series(designBody), T)};

@@ -13,8 +13,9 @@
 class PositionSource {
  public:
   virtual ~PositionSource() = default;
-  // Heliocentric ecliptic place of a design body (2 the Earth; 0 and 9 the
-  // origin) at T Julian centuries (TT).
+  // Heliocentric ecliptic place of a design body (2 the Earth, 9 Pluto from
+  // its own series, meant for the years it covers; 0 the origin) at T Julian
+  // centuries (TT), mean ecliptic and equinox of date.
   virtual SphericalPosition heliocentric(int16 designBody, double T) = 0;
   // The Moon's geometric geocentric place at T (TT).
   virtual MoonPosition moon(double T) = 0;

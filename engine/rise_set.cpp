@@ -19,6 +19,7 @@ constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
+constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 
 struct Tabulation {
   std::array<double, 4> alpha{};
@@ -91,7 +92,12 @@ DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& o
 
 }  // namespace
 
-bool heldFixedOverTheDay(Body body) { return body != Body::Moon && designBodyIndex(body) > 4; }
+// Saturn and the bodies beyond it move too little in a day to change their
+// rising by much: their place at the instant serves for the day. Mercury,
+// which moves up to two degrees a day, is tabulated as the inner planets are.
+bool heldFixedOverTheDay(Body body) {
+  return body != Body::Moon && body != Body::Mercury && designBodyIndex(body) > 4;
+}
 
 double localDayCenturies0h(const LocalDay& day) {
   CalendarDate date;
@@ -133,8 +139,8 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
     const auto index = static_cast<int16>(designBodyIndex(body));
     for (int c = 1; c <= 3; ++c) {
       const double Tc = uT + (c - 2) / kDaysPerCentury;
-      const SphericalPosition helio = index == 0 ? SphericalPosition{} : source.heliocentric(index, Tc);
-      const SphericalPosition earth = source.heliocentric(2, Tc);
+      const SphericalPosition helio = body == Body::Sun ? SphericalPosition{} : source.heliocentric(index, Tc);
+      const SphericalPosition earth = source.heliocentric(kEarthIndex, Tc);
       const SphericalPosition g = heliocentricToGeocentric(helio, earth);
       store(t, c, g.longitude, g.latitude, frame.meanObliquity);
     }

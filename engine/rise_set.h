@@ -1,11 +1,15 @@
 // Rising, transit and setting of a body for a local day.
 //
 // The body's geometric place is tabulated at three instants a day apart
-// about the start of the local day and interpolated; each time is refined
-// by corrections until they fall below 0.0001 day (Meeus ch. 15). Standard
-// altitudes of the centre: the Sun -50', the planets and stars -34', the
-// Moon 0.7275 times its horizontal parallax - 34'. No refraction model
-// beyond that. Times in UT.
+// about the start of the local day and interpolated; the transit is refined
+// by corrections until they fall below 0.0001 day (Meeus ch. 15), and the
+// risings and settings are the crossings of the standard altitude found by
+// the search of bodies/altitude_crossings.h (over the tabulated place; for
+// the Moon over its own place at each instant of the search), which finds
+// the days where a body only just rises or sets and the days with two.
+// Standard altitudes of the centre: the Sun -50', the planets and stars
+// -34', the Moon 0.7275 times its horizontal parallax - 34'. No refraction
+// model beyond that. Times in UT.
 #pragma once
 
 #include <optional>
@@ -65,11 +69,11 @@ struct RiseTransitSet {
 
 // The day's events of the body for the observer. frameAt: the instant whose
 // obliquity, nutation and Delta T the search uses (the screens pass the
-// instant entered; for the Moon also its parallax at that instant); by
+// instant entered); by
 // default the local noon of the day. Saturn and the bodies beyond it
-// (Mercury, Uranus, Neptune, Pluto by the design's numbering) are held at
-// their topocentric apparent place at frameAt over the day, as the design
-// does; the Sun, Venus, Mars, Jupiter and the Moon are tabulated.
+// (Uranus, Neptune, Pluto) are held at their topocentric apparent place at
+// frameAt over the day, as the design does for Saturn; the Sun, Mercury,
+// Venus, Mars, Jupiter and the Moon are tabulated.
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
                                      std::optional<Instant> frameAt = std::nullopt);
 
@@ -82,7 +86,7 @@ struct DayAltitudeCrossings {
   std::vector<double> downward;
 };
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
-                                           double altitude);
+                                              double altitude);
 
 // Julian day (UT) of the local midnight that begins the day.
 double localDayStartUT(const LocalDay& day);

@@ -105,6 +105,8 @@ std::string usageText() {
   return "Usage: tolmera [options]\n"
          "       tolmera almanac [options]   the daily pages as text, CSV or PDF\n"
          "                                   (tolmera almanac --help)\n"
+         "       tolmera plan [options]      the bodies for a round of sights (tolmera plan --help)\n"
+         "       tolmera fix FILE [options]  the fix from a sight log (tolmera fix --help)\n"
          "Almanac and sight-reduction calculator on an 80 x 25 text screen.\n"
          "\n"
          "  --keys FILE        scripted run: keys come from FILE, no terminal needed\n"

@@ -12,6 +12,7 @@
 #include "ui/formatting.h"
 #include "ui/summary_lines.h"
 #include "ui/text_output.h"
+#include "ui/twilight_line.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 
@@ -79,10 +80,14 @@ std::string composeSunMoonReport() {
   page.endLine();
 
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
+  page.endLine();
+  printTwilightLine(summary.twilight);
   writeOutput(kLineFeed);
   page.endLine();
 
   printRiseLine(RiseLineBody::Moon, summary.moonEvents);
+  page.endLine();
+  printMoonAgeLine(summary.moonAgeDays, summary.moonIlluminatedFraction);
   writeOutput(kLineFeed);
   page.endLine();
 
@@ -97,7 +102,7 @@ std::string composeSunMoonReport() {
     std::string name = planetLabel(designBodyIndex(DaySummary::kPlanets[i]));
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
-    printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
+    printPlanetLine(summary, i);
     page.endLine();
   }
 

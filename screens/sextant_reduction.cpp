@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "engine/sight_observation.h"
 #include "engine/state.h"
+#include "screens/kept_sights.h"
+#include "ui/shell_state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -52,6 +55,17 @@ constexpr int kAzimuthLabelString = 112;
 constexpr int kAwayString = 200;
 constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
+constexpr int kTemperatureString = 140;
+constexpr int kPressureString = 141;
+constexpr int kAirRow = 21;
+constexpr int kPressureColumn = 38;
+constexpr double kLowestTemperature = -50.0;  // degrees C
+constexpr double kHighestTemperature = 60.0;
+constexpr double kLowestPressure = 850.0;  // hPa
+constexpr double kHighestPressure = 1100.0;
+constexpr int kKeepSightStatusString = 121;
+constexpr int kSunItemString = 12;
+constexpr int kMoonItemString = 13;
 
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
@@ -156,6 +170,41 @@ void printHeightAndDip(float heightOfEye) {
   printSubtractedMinutes(std::sqrt(heightOfEye) * kDipDisplayFactor);
 }
 
+// A value of the air, within its range; Enter alone takes the standard.
+double askAir(const std::string& prompt, double lowest, double highest, double standard, const char* unit) {
+  return readField(prompt, [=](const std::string& text) {
+    if (isBlankText(text)) return taken(standard);
+    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    if (typed.value < lowest || typed.value > highest) {
+      const std::string low = formatPicture("#####", lowest);
+      const std::string high = formatPicture("#####", highest);
+      return refused("? " + low.substr(low.find_first_not_of(' ')) + ".." +
+                     high.substr(high.find_first_not_of(' ')) + unit);
+    }
+    return taken(typed.value);
+  });
+}
+
+// The body's name as the menus show it, without the hot-letter marker and
+// the blanks around it.
+std::string shownName(const std::string& label) {
+  std::string name;
+  for (char c : label)
+    if (c != '^') name += c;
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+std::string sightBodyName(bool star, bool moon) {
+  if (star) return shownName(state.selectedStarName);
+  if (moon) return shownName(uiText(kMoonItemString));
+  if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount)
+    return shownName(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
+  return shownName(uiText(kSunItemString));
+}
+
 }  // namespace
 
 void printSubtractedMinutes(double minutes) {
@@ -211,18 +260,27 @@ void askAndReduceSight() {
     screen::locate(20, 5);
     limbSign = readLetter(uiText(kLimbString)) == kUpperLimbLetter ? -1 : 1;
   }
+  // The air: the refraction of the standard air (10 degrees C, 1010 hPa)
+  // times the factor of the nautical almanac's additional refraction table.
+  screen::locate(kAirRow, 5);
+  const double temperature =
+      askAir(uiText(kTemperatureString), kLowestTemperature, kHighestTemperature, kStandardTemperatureC, "ø" "C");
+  screen::locate(kAirRow, kPressureColumn);
+  const double pressure =
+      askAir(uiText(kPressureString), kLowestPressure, kHighestPressure, kStandardPressureHpa, " hPa");
   screen::showCursor(false);
   if (star) state.semidiameter = 0.0f;
   if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
   // The reduction.
-  const double refraction = state.apparentAltitude - state.altitude;
+  const double refraction =
+      (state.apparentAltitude - state.altitude) * airRefractionFactor(temperature, pressure);
   double observed = static_cast<double>(sextantAltitude + indexError + dip) * kRadiansPerDegree - refraction +
                     limbSign * state.semidiameter * kRadiansPerArcsecond;
   if (moon) observed += state.altitudeParallax;
 
   // The display.
-  clearRows(17, 20);
+  clearRows(17, kAirRow);
   screen::locate(17, 5);
   // The French navigator's name of the sextant altitude is Hi (hauteur
   // instrumentale), as the French prompt asks for it.
@@ -253,7 +311,16 @@ void askAndReduceSight() {
   printText(uiText(state.altitude > observed ? kAwayString : kTowardString));
   endLine();
 
-  std::string status = uiText(kMenuBarStatusString);
+  // The line of position waits to be kept for a fix (the F key).
+  KeptSight kept;
+  kept.body = sightBodyName(star, moon);
+  kept.line.latitude = state.observerLatitude;
+  kept.line.longitude = -state.observerLongitude;
+  kept.line.azimuth = azimuthFromNorth;
+  kept.line.interceptNm = (observed - state.altitude) * kMinutesOfArcPerRadian;
+  kept.line.julianDayUT = state.julianDay;
+  setPendingSight(kept);
+  std::string status = uiText(kKeepSightStatusString);
   showStatus(status);
 }
 

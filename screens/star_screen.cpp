@@ -17,6 +17,7 @@ constexpr int kNutationPicture = 63;
 constexpr int kAberrationPicture = 62;
 constexpr int kApparentPlaceString = 58;
 constexpr int kMagnitudePicture = 60;
+constexpr int kSiderealHourAngleString = 139;
 constexpr int kNavigationString = 65;
 constexpr int kHourAngleString = 156;
 constexpr int kDeclinationString = 51;
@@ -78,6 +79,10 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
                       apparentDeclination - nutatedDeclination);
   printPlaceLine(kApparentPlaceString, apparentRightAscension, apparentDeclination);
   printPicture(uiText(kMagnitudePicture), static_cast<double>(star.magnitude));
+  // The sidereal hour angle of the apparent place, 360 degrees less its
+  // right ascension, as the almanacs list the stars.
+  printText(uiText(kSiderealHourAngleString));
+  printDegreesMinutes(reduceAngle(kTwoPi - apparentRightAscension), "##.#");
   endLine();
 
   printAt(15, 1, uiText(kNavigationString));

@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/twilight_line.h"
 #include "ui/windows.h"
 
 namespace {
@@ -22,10 +23,12 @@ constexpr int kComputingString = 183;
 constexpr int kZoneRow = 4;
 constexpr int kInstantRow = 6;
 constexpr int kObserverRow = 7;
-constexpr int kSunRow = 10;
-constexpr int kMoonRow = 12;
-constexpr int kFirstPhaseRow = 14;
-constexpr int kFirstPlanetRow = 19;
+constexpr int kSunRow = 8;
+constexpr int kTwilightRow = 9;
+constexpr int kMoonRow = 10;
+constexpr int kMoonAgeRow = 11;
+constexpr int kFirstPhaseRow = 12;
+constexpr int kFirstPlanetRow = 16;  // eight planets, the last on the notice's row
 constexpr int kNoticeRow = 23;
 constexpr int kLeftColumn = 5;
 constexpr int kPhaseColumn = 10;
@@ -63,9 +66,13 @@ void showSunMoonSummary() {
 
   at(kSunRow, kLeftColumn);
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
+  at(kTwilightRow, kLeftColumn);
+  printTwilightLine(summary.twilight);
 
   at(kMoonRow, kLeftColumn);
   printRiseLine(RiseLineBody::Moon, summary.moonEvents);
+  at(kMoonAgeRow, kLeftColumn);
+  printMoonAgeLine(summary.moonAgeDays, summary.moonIlluminatedFraction);
 
   for (std::size_t i = 0; i < summary.phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
@@ -74,12 +81,14 @@ void showSunMoonSummary() {
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
     const int row = kFirstPlanetRow + static_cast<int>(i);
+    // The last planet takes the notice's row: the notice goes first.
+    if (row == kNoticeRow) {
+      at(kNoticeRow, 1);
+      screen::print(std::string(kClosingBlanks, ' '));
+    }
     at(row, kLeftColumn);
     screen::print(planetLabel(designBodyIndex(DaySummary::kPlanets[i])));
     at(row, kPlanetRiseColumn);
-    printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
+    printPlanetLine(summary, i);
   }
-
-  at(kNoticeRow, 1);
-  screen::print(std::string(kClosingBlanks, ' '));
 }

@@ -2,8 +2,10 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/twilight_line.h"
 #include "screens/sun_planet_blocks.h"
 
 namespace {
@@ -13,6 +15,8 @@ constexpr int kAstronomyHeadingString = 196;
 constexpr int kPhysicalEphemerisString = 85;
 constexpr int kGeocentricString = 66;
 constexpr int kLightTimeString = 80;
+constexpr int kTwilightRow = 22;
+constexpr int kTwilightColumn = 10;
 
 // Geocentric longitude (level 5), latitude (level 4) and distance (AU).
 void printGeocentricPlace() {
@@ -49,5 +53,8 @@ void showSunScreen() {
   startDetailScreen(uiText(kSunTitleString));
   if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
+  const DayTwilight twilight = twilightOfTheDay();
+  screen::locate(kTwilightRow, kTwilightColumn);
+  printTwilightLine(twilight);
   finishBodyScreen(drawSunAstronomyBlock);
 }

@@ -2,9 +2,18 @@
 # Builds and runs every test twice: a plain build in which any warning of
 # -Wall -Wextra fails the build, and a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then runs each fuzz target for a few seconds.
+# The test that reruns the planet series generator needs node and the pinned
+# astronomia package of tools/vsop87: both are installed here, so that it
+# runs instead of being skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+extra=()
+command -v node >/dev/null || extra+=(nodejs)
+command -v npm >/dev/null || extra+=(npm)
+bash scripts/setup.sh "${extra[@]}"
+if [ ! -f tools/vsop87/node_modules/astronomia/package.json ]; then
+  (cd tools/vsop87 && npm ci --no-audit --no-fund >/dev/null)
+fi
 jobs=$(nproc)
 
 echo "== plain build (warnings are errors)"

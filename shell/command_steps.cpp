@@ -3,6 +3,9 @@
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "report/sun_moon_report.h"
+#include "screens/fix_screen.h"
+#include "screens/kept_sights.h"
+#include "screens/plan_screen.h"
 #include "screens/aries_screen.h"
 #include "screens/entry_form.h"
 #include "screens/help_viewer.h"
@@ -70,6 +73,10 @@ void withoutSightQuestionsStep(void (*draw)()) {
 }
 
 void pickPlanetStep() { pickPlanet(); }
+void showSightPlanStep() { showSightPlanScreen(); }
+void showFixScreenStep(bool keepPending) { showFixScreen(keepPending); }
+bool freshPendingSightStep() { return freshPendingSight(); }
+void markPendingSightSeenStep() { markPendingSightSeen(); }
 
 void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
 

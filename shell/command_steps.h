@@ -32,6 +32,13 @@ int starScreensShown();
 void withoutSightQuestionsStep(void (*draw)());
 // The planet pick list: the chosen entry (1..9, 0 for Esc) goes to bodyIndex.
 void pickPlanetStep();
+// The sight plan screen; the fix screen (keepPending: keep the sight just
+// reduced first); whether a sight just reduced waits to be kept, and that
+// it has been seen.
+void showSightPlanStep();
+void showFixScreenStep(bool keepPending);
+bool freshPendingSightStep();
+void markPendingSightSeenStep();
 // The options screen on language, heightUnitFactor and colourScheme.
 void optionsScreenStep();
 // The summary screen, and the printed report after it when autoPrintReport

@@ -118,6 +118,20 @@ int pullDown(const MenuItems& items, int menu, int count, int left, int top,
   }
 }
 
+namespace {
+
+// A key of the bar that chooses an item without its pull-down.
+struct Shortcut {
+  char key = 0;
+  int menu = 0;
+  int item = 0;
+};
+Shortcut shortcut;
+
+}  // namespace
+
+void setMenuBarShortcut(char key, int menu, int item) { shortcut = Shortcut{key, menu, item}; }
+
 void menuBar(const MenuTitles& titles, const MenuItemCounts& counts, const MenuItems& items,
              const std::string& marker, const MenuColours& colours, int16& activeMenu,
              int16& chosenItem) {
@@ -156,6 +170,11 @@ void menuBar(const MenuTitles& titles, const MenuItemCounts& counts, const MenuI
     } else if (key == Key(1, keys::kEscape)) {
       activeMenu = 0;
       chosenItem = 0;
+      return;
+    } else if (shortcut.key != 0 && key == Key(1, shortcut.key)) {
+      highlight(previous);
+      activeMenu = static_cast<int16>(shortcut.menu);
+      chosenItem = static_cast<int16>(shortcut.item);
       return;
     } else {
       for (int m = 1; m <= n; ++m) {

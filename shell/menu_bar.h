@@ -21,6 +21,11 @@ int pullDown(const MenuItems& items, int menu, int count, int left, int top,
 // Draws the bar and runs the dialogue from the title activeMenu. On return
 // activeMenu and chosenItem hold the menu and item chosen, or 0 and 0 after
 // Esc on the bar or in a pull-down.
+// A key (folded to upper case) of the bar that returns a menu and item at
+// once, as if chosen from the pull-down (the shell's F after a sight); key 0
+// sets none. The key must be no title's hot letter.
+void setMenuBarShortcut(char key, int menu, int item);
+
 void menuBar(const MenuTitles& titles, const MenuItemCounts& counts, const MenuItems& items,
              const std::string& marker, const MenuColours& colours, int16& activeMenu,
              int16& chosenItem);

@@ -6,10 +6,13 @@
 
 namespace {
 
-const int kItemsPerMenu[kMenuCount] = {5, 5, 5, 5, 3, 2};
+const int kItemsPerMenu[kMenuCount] = {5, 7, 5, 5, 3, 2};
 
 constexpr int kFirstItemString = 7;
 constexpr int kFirstPlanetString = 32;
+// Navigation items 6 and 7: the sight plan and the fix.
+constexpr int kSightPlanItemString = 94;
+constexpr int kFixItemString = 95;
 
 }  // namespace
 
@@ -22,12 +25,14 @@ void buildMenuTables() {
   // at the start of menu 3.
   int k = kFirstItemString;
   for (int m = 1; m <= kMenuCount; ++m) {
-    for (int i = 1; i <= kMaxMenuItems; ++i) {
-      if (m == 3 && i == 1) k -= kMaxMenuItems;
+    for (int i = 1; i <= kStringItemsPerMenu; ++i) {
+      if (m == 3 && i == 1) k -= kStringItemsPerMenu;
       shellState.menuItems[m][i] = state.uiStrings[k];
       ++k;
     }
   }
+  shellState.menuItems[2][6] = state.uiStrings[kSightPlanItemString];
+  shellState.menuItems[2][7] = state.uiStrings[kFixItemString];
   for (int i = 1; i <= kPlanetChoiceCount; ++i) {
     shellState.planetChoices[i] = state.uiStrings[kFirstPlanetString + i - 1];
   }

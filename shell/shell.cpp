@@ -11,6 +11,7 @@
 #include "core/failure.h"
 #include "platform/screen.h"
 #include "shell/command_steps.h"
+#include "ui/planet_range.h"
 #include "shell/configuration.h"
 #include "shell/error_handler.h"
 #include "shell/failure_texts.h"
@@ -32,6 +33,10 @@ constexpr int kNotInThisVersionString = 223;
 constexpr int kFarewellFirstString = 241;
 constexpr int kFarewellSecondString = 182;
 constexpr int kFarewellThirdString = 261;
+constexpr int kKeepSightStatusString = 121;
+constexpr char kKeepSightKey = 'F';
+// Not an item of the pull-down: what the F key of the menu bar chooses.
+constexpr int kKeepSightItem = 8;
 
 void showHeader() {
   std::string title = shellState.titleLine;
@@ -54,11 +59,16 @@ void enterField(const std::string& word) {
 
 bool isPlanetShown(int body);
 
-// The planet step: the driver shows the planets it computes (Venus, Mars,
-// Jupiter, Saturn); any other entry, Esc included, shows the notice.
+// The planet step: the driver shows every planet; Pluto only within the
+// years of its series, else the notice names them. The Earth and Esc show
+// the default notice.
 void planetStep() {
   pickPlanetStep();
-  if (isPlanetShown(state.bodyIndex)) {
+  const int body = state.bodyIndex;
+  if (body == kPlutoIndex && !plutoCoversInstant()) {
+    shellState.noticeText = plutoRangeNotice();
+    showNoticeStep();
+  } else if (isPlanetShown(body)) {
     computeEphemerisStep();
   } else {
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
@@ -141,6 +151,10 @@ const Command kCommands[] = {
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {2, 4, [] { browseStarCatalogueStep(2); }, Leaves::Screen, showLastStarAgainStep},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
+    {2, 6, [] { showSightPlanStep(); }, Leaves::Cleared},
+    {2, 7, [] { showFixScreenStep(false); }, Leaves::Cleared},
+    // The F key of the menu bar after a sight: the fix screen keeps it.
+    {2, kKeepSightItem, [] { showFixScreenStep(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
@@ -158,7 +172,10 @@ const Command kCommands[] = {
     {6, 2, [] {}},
 };
 
+// The planets the summary computes (every one but the Earth); Pluto within
+// the years of its series.
 bool isPlanetShown(int body) {
+  if (body == kPlutoIndex && !plutoCoversInstant()) return false;
   const std::optional<Body> planet = planetFromDesignIndex(body);
   const auto& computed = DaySummary::kPlanets;
   return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
@@ -278,13 +295,17 @@ void runShell() {
 void mainLoop() {
   for (;;) {
     setNormalColours();
-    std::string status = state.uiStrings[kMenuBarStatusString];
+    // Just after a sight the status row offers to keep it (the F key).
+    const bool sightWaiting = freshPendingSightStep();
+    setMenuBarShortcut(sightWaiting ? kKeepSightKey : 0, 2, kKeepSightItem);
+    std::string status = state.uiStrings[sightWaiting ? kKeepSightStatusString : kMenuBarStatusString];
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
     shellState.statusNotice.clear();
     showStatus(status);
     if (state.activeMenu == 0) state.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
             kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
+    markPendingSightSeenStep();
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
     dispatch(state.activeMenu, shellState.chosenItem);
   }

@@ -9,7 +9,10 @@
 #include "engine/state.h"
 
 constexpr int kMenuCount = 6;
-constexpr int kMaxMenuItems = 5;
+constexpr int kMaxMenuItems = 7;
+// The items of each menu whose labels come one after the other from the UI
+// strings (7 on); further items take strings of their own.
+constexpr int kStringItemsPerMenu = 5;
 constexpr int kPlanetChoiceCount = 9;
 
 // Element 0 of each array is unused: menus, items and planets count from 1.

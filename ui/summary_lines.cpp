@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "ui/formatting.h"
+#include "ui/planet_range.h"
 #include "ui/shell_state.h"
 #include "ui/text_output.h"
 
@@ -19,6 +20,7 @@ constexpr double kMinutesPerDay = 1440.0;
 constexpr int kAtString = 132;
 constexpr int kTransitString = 48;
 constexpr int kSetString = 49;
+constexpr int kMoonAgeString = 44;
 
 const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
 const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pleine lune     ", "Dernier quartier"};
@@ -126,4 +128,18 @@ std::string planetLabel(int body) {
     label += c;
   }
   return label;
+}
+
+void printMoonAgeLine(double ageDays, double fractionIlluminated) {
+  writeOutput(formatPicture(state.uiStrings[kMoonAgeString],
+                            {PictureValue(ageDays), PictureValue(100.0 * fractionIlluminated)}));
+}
+
+void printPlanetLine(const DaySummary& summary, std::size_t i) {
+  if (!summary.planetComputed[i]) {
+    // From the rise line's column with a blank, as the rise lines start.
+    writeOutput(" " + plutoRangeNotice());
+    return;
+  }
+  printRiseLine(RiseLineBody::Planet, summary.planetEvents[i]);
 }

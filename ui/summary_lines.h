@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
+#include "engine/day_summary.h"
 #include "engine/moon_phases.h"
 #include "engine/rise_set.h"
 #include "engine/state.h"
@@ -38,5 +40,9 @@ void printPhaseLine(const PhaseInstant& phase);
 // markers, in capitals when the language is English.
 std::string planetLabel(int body);
 
-// The planets of the summary, in order (Earth, index 2, is left out).
-inline constexpr std::array<int16, 4> kSummaryPlanets = {1, 3, 4, 5};
+// "Moon   age 1.4 days, illuminated 3 per cent" through UI string 44.
+void printMoonAgeLine(double ageDays, double fractionIlluminated);
+
+// Planet i of the summary (DaySummary::kPlanets): its rise line, or for
+// Pluto outside the years of its series " " and the notice with the years.
+void printPlanetLine(const DaySummary& summary, std::size_t i);

@@ -65,3 +65,12 @@ def star(name, when):
 
 star('Sirius', '2027/1/2 12:00')
 star('Polaris', '2027/1/2 12:00')
+
+
+def moon_age_and_phase(when):
+    t = ephem.Date(when)
+    print('%s Moon age %.5f d, lit %.3f %%' % (when, t - ephem.previous_new_moon(t), ephem.Moon(t).moon_phase * 100))
+
+
+moon_age_and_phase('2027/1/1 12:00')
+moon_age_and_phase('2027/6/19 12:00')

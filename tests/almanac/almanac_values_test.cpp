@@ -112,6 +112,24 @@ TEST(almanac_values, events_agree_with_pyephem) {
   }
 }
 
+// The Moon's age and lit part at 12h UT against PyEphem (age: the instant
+// less ephem.previous_new_moon; moon_phase): within 0.05 day and 1 %.
+TEST(almanac_values, moon_age_and_phase_agree_with_pyephem) {
+  struct Case {
+    AlmanacDate date;
+    double ageDays;
+    double percent;
+  };
+  const Case cases[] = {{{2027, 1, 1}, 23.46404, 32.997}, {{2027, 6, 19}, 14.68038, 99.723}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.date.month) + "/" + std::to_string(c.date.day));
+    resetState();
+    const AlmanacDay day = computeAlmanacDays(c.date, 1, AlmanacContents{false})[0];
+    EXPECT_NEAR(day.moonAgeDays, c.ageDays, 0.05);
+    EXPECT_NEAR(day.moonIlluminatedPercent, c.percent, 1.0);
+  }
+}
+
 // Where the Sun never sets, twilight shows the body's mark; where it sets
 // but stays above -12 degrees, twilight lasts all night; in the polar night
 // below -12 all day it is below.

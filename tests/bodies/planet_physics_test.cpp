@@ -38,8 +38,10 @@ TEST(planet_physics_test, venus_magnitude_published_example) {
 }
 
 // At r = delta = 1 AU and phase angle 0 each planet has its base magnitude;
-// the phase terms per 10 degrees are Mars 0.16, Jupiter 0.005 (five
-// ten-thousandths per degree), Saturn none (ring terms not computed).
+// the phase terms per 10 degrees are Mercury 0.38 - 0.0273 + 0.002 (Meeus,
+// Astronomical Algorithms, chapter 41), Mars 0.16, Jupiter 0.005 (five
+// ten-thousandths per degree), Saturn none (ring terms not computed),
+// Uranus, Neptune and Pluto none.
 TEST(planet_physics_test, base_magnitudes_and_phase_terms) {
   struct Case {
     int16 body;
@@ -51,7 +53,7 @@ TEST(planet_physics_test, base_magnitudes_and_phase_terms) {
       {3, -1.52, 0.16},
       {4, -9.40, 0.005},
       {5, -8.88, 0.0},
-      {6, -0.42, 0.0},  // Mercury
+      {6, -0.42, 0.0380 * 10 - 0.000273 * 100 + 0.000002 * 1000},  // Mercury
       {7, -7.19, 0.0},  // Uranus
       {8, -6.87, 0.0},  // Neptune
       {9, -1.00, 0.0},  // Pluto

@@ -183,8 +183,8 @@ TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
 }
 
 // The summary the screen and the report draw is the engine's, and the state
-// is left as the design's last call ("Alm" for Saturn) leaves it.
-TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_saturns_fields) {
+// is left as the last "Alm" call leaves it (Pluto's, the last planet).
+TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_the_last_planets_fields) {
   for (const Where& w : kCases) {
     place(w);
     const DaySummary s = summarizeStateDay();
@@ -199,11 +199,12 @@ TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_saturns_fields) {
     for (std::size_t i = 0; i < s.planetEvents.size(); ++i) {
       EXPECT_EQ(s.planetEvents[i].dayAngles.transit, direct.planetEvents[i].dayAngles.transit) << w.name;
     }
-    EXPECT_EQ(state.bodyIndex, 5) << w.name;
-    EXPECT_EQ(state.apparentRightAscension, direct.planets[3].apparentRightAscension) << w.name;
+    // The last planet of the summary, Pluto, fills the fields last.
+    EXPECT_EQ(state.bodyIndex, 9) << w.name;
+    EXPECT_EQ(state.apparentRightAscension, direct.planets.back().apparentRightAscension) << w.name;
     EXPECT_EQ(state.equationOfTime, direct.sun.equationOfTime) << w.name;
     EXPECT_EQ(state.moonDistance, direct.moon.distanceKm) << w.name;
-    expectRiseFields(direct.planetEvents[3], false, w.name);
+    expectRiseFields(direct.planetEvents.back(), false, w.name);
     expectRiseFields(direct.moonEvents, true, w.name);
   }
 }

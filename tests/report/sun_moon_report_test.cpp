@@ -54,35 +54,40 @@ class sun_moon_report_test : public ::testing::Test {
 
 // The layout: 9 blanks and the header text; 12 blanks and the title line; an
 // empty line; 14 blanks, the zone label, "+" and the zone, a line feed; then
-// the summary's rows 6 and 7 (the second with a line feed), the Sun's and the
-// Moon's rise lines each with a line feed, the four phases, a line feed, the
-// four planets with their names padded to 7, 60 blanks, a form feed on its
-// own line and an empty line.
+// the summary's rows 6 and 7 (the second with a line feed), the Sun's rise
+// line and its twilight with a line feed, the Moon's rise line and its age
+// with a line feed, the four phases, a line feed, the eight planets with
+// their names padded to 7, 60 blanks, a form feed on its own line and an
+// empty line.
 TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_instant) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   showSunMoonSummary();
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
-  ASSERT_EQ(lines.size(), 21u);
+  ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0], "         Almanac, star places and sight reduction for the navigator");
   EXPECT_EQ(lines[1], "            TOLMERA 1.0 - Almanac and sight reduction");
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines[3], "              Rise, set and phase times in zone UT+ 0h  0m \n");
   EXPECT_EQ(lines[4], screenText(6, 5));
   EXPECT_EQ(lines[5], screenText(7, 5) + "\n");
-  EXPECT_EQ(lines[6], screenText(10, 5) + "\n");
-  EXPECT_EQ(lines[7], screenText(12, 5) + "\n");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[8 + i], screenText(14 + i, 10)) << i;
-  EXPECT_EQ(lines[12], "\n");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[13 + i], screenText(19 + i, 5)) << i;
-  EXPECT_EQ(lines[17], std::string(60, ' '));
-  EXPECT_EQ(lines[18], "\f");
-  EXPECT_EQ(lines[19], "");
-  EXPECT_EQ(lines[20], "");  // the report ends with its line end
+  EXPECT_EQ(lines[6], screenText(8, 5));
+  EXPECT_EQ(lines[7], screenText(9, 5) + "\n");
+  EXPECT_EQ(lines[8], screenText(10, 5));
+  EXPECT_EQ(lines[9], screenText(11, 5) + "\n");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[10 + i], screenText(12 + i, 10)) << i;
+  EXPECT_EQ(lines[14], "\n");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[15 + i], screenText(16 + i, 5)) << i;
+  EXPECT_EQ(lines[23], std::string(60, ' '));
+  EXPECT_EQ(lines[24], "\f");
+  EXPECT_EQ(lines[25], "");
+  EXPECT_EQ(lines[26], "");  // the report ends with its line end
   // The planets' rise lines start in one column.
-  EXPECT_EQ(lines[14].substr(0, 13), "MARS    rise ");
-  EXPECT_EQ(lines[15].substr(0, 13), "JUPITER rise ");
+  EXPECT_EQ(lines[15].substr(0, 13), "MERCURY rise ");
+  EXPECT_EQ(lines[17].substr(0, 13), "MARS    rise ");
+  EXPECT_EQ(lines[18].substr(0, 13), "JUPITER rise ");
+  EXPECT_EQ(lines[22].substr(0, 13), "PLUTO   rise ");
   EXPECT_EQ(state.modeWord, "");
-  EXPECT_EQ(state.bodyIndex, 5);
+  EXPECT_EQ(state.bodyIndex, 9);
 }
 
 TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
@@ -90,20 +95,23 @@ TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   readPlanetNames(1);
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
-  ASSERT_EQ(lines.size(), 21u);
+  ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0].substr(0, 18), "         Almanach,");
   // As a French navigator writes them: the day first, "premier quartier".
   EXPECT_EQ(lines[4].substr(0, 21), "Vendredi 21 juin 2024");
-  EXPECT_EQ(lines[8].substr(0, 19), "Pleine lune      : ");
-  EXPECT_EQ(lines[9].substr(0, 19), "Dernier quartier : ");
-  EXPECT_EQ(lines[10].substr(0, 19), "Nouvelle lune    : ");
-  EXPECT_EQ(lines[11].substr(0, 19), "Premier quartier : ");
-  EXPECT_EQ(lines[9].substr(19, 12), "28 juin 2024");
-  EXPECT_EQ(lines[13].substr(0, 7), "V\x82nus  ");  // code page 437 e acute, padded to 7
-  EXPECT_EQ(lines[14].substr(0, 7), "Mars   ");
-  EXPECT_EQ(lines[15].substr(0, 7), "Jupiter");
-  EXPECT_EQ(lines[16].substr(0, 7), "Saturne");
-  EXPECT_EQ(lines[16].substr(7, 7), " lever ");
+  EXPECT_EQ(lines[10].substr(0, 19), "Pleine lune      : ");
+  EXPECT_EQ(lines[11].substr(0, 19), "Dernier quartier : ");
+  EXPECT_EQ(lines[12].substr(0, 19), "Nouvelle lune    : ");
+  EXPECT_EQ(lines[13].substr(0, 19), "Premier quartier : ");
+  EXPECT_EQ(lines[11].substr(19, 12), "28 juin 2024");
+  EXPECT_EQ(lines[15].substr(0, 7), "Mercure");
+  EXPECT_EQ(lines[16].substr(0, 7), "V\x82nus  ");  // code page 437 e acute, padded to 7
+  EXPECT_EQ(lines[17].substr(0, 7), "Mars   ");
+  EXPECT_EQ(lines[18].substr(0, 7), "Jupiter");
+  EXPECT_EQ(lines[19].substr(0, 7), "Saturne");
+  EXPECT_EQ(lines[19].substr(7, 7), " lever ");
+  EXPECT_EQ(lines[22].substr(0, 7), "Pluton ");
+  EXPECT_EQ(lines[7].substr(0, 30), "Cr\x82" "puscules d\x82" "but-fin : civil ");
   EXPECT_EQ(lines[6].substr(0, 14), "Soleil lever  ");
 }
 
@@ -119,10 +127,10 @@ TEST_F(sun_moon_report_test, phase_just_before_midnight_in_universal_time_is_on_
   const double zoneHours = (std::ceil(local) - local) * 24.0 + 30.0 / 3600.0;
   summary_test::setObserverAndInstant(0.0, 0.0, zoneHours, {2024, 6, 21, 12, 0, 0});
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
-  ASSERT_EQ(lines.size(), 21u);
-  EXPECT_EQ(lines[8].substr(0, 15), "Full Moon    : ");
+  ASSERT_EQ(lines.size(), 27u);
+  EXPECT_EQ(lines[10].substr(0, 15), "Full Moon    : ");
   // In the zone (about +22 h 52 min) the dynamical time is June 23 at 0 h.
-  EXPECT_EQ(lines[8].substr(15), "Jun 22, 2024  at 23h59m");
+  EXPECT_EQ(lines[10].substr(15), "Jun 22, 2024  at 23h59m");
 }
 
 TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {

@@ -95,7 +95,7 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   // published semidiameter 16.06' and the refraction at 88°, 0.02':
   // Ho = 88°05.0' + 2.0' - 5.33' - 0.02' + 16.06' = 88°17.7'; Hc is
   // 88°08.4' (row 13): intercept 9.3' toward the body, Zn 91.4° (row 12).
-  const std::string keys = kStart + choose(1, 2, 1) + "88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Dump>";
+  const std::string keys = kStart + choose(1, 2, 1) + "88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
@@ -115,7 +115,7 @@ TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
   // offered. Each is refused on its row, and the sight comes out the same.
   const std::string keys = kStart + choose(1, 2, 1) + "95<Enter><Dump>88.75<Enter><Dump>88.05<Enter>" +
                            "-2<Enter><Dump>2<Enter>X<Enter><Dump>F<Enter>9m<Enter><Dump>9<Enter>" +
-                           "S<Enter><Dump>L<Enter><Dump>";
+                           "S<Enter><Dump>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 7u);

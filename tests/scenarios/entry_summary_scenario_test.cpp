@@ -179,8 +179,10 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   EXPECT_EQ(rowFrom(g, 4, 17), "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(rowFrom(g, 6, 5), "Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
   EXPECT_TRUE(startsWith(rowFrom(g, 7, 5), "Position  51°28.600'N   0°00.000'W. ")) << rowFrom(g, 7, 5);
-  EXPECT_EQ(rowFrom(g, 10, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
-  EXPECT_TRUE(startsWith(rowFrom(g, 14, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 14, 10);
+  EXPECT_EQ(rowFrom(g, 8, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
+  EXPECT_TRUE(startsWith(rowFrom(g, 12, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 12, 10);
+  EXPECT_TRUE(startsWith(rowFrom(g, 9, 5), "Twilight from-to: civil 02h5")) << rowFrom(g, 9, 5);
+  EXPECT_TRUE(startsWith(rowFrom(g, 23, 5), "PLUTO   rise ")) << rowFrom(g, 23, 5);
 
   ScriptRun sydney = runScript(kTitleKey + "IPL-33.52<Enter>N-151.12<Enter><Enter>IZ<Del>10<Enter><Enter>TD<Dump>",
                                clockAt("2024-12-22 12:00:00"));
@@ -188,8 +190,8 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   const DumpedScreen& s = sydney.screens.at(0);
   EXPECT_EQ(rowFrom(s, 4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_TRUE(startsWith(rowFrom(s, 7, 5), "Position  33°52.000'S 151°12.000'E. ")) << rowFrom(s, 7, 5);
-  EXPECT_EQ(rowFrom(s, 10, 5).substr(0, 19), "Sun    rise  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(s, 14, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 14, 10);
+  EXPECT_EQ(rowFrom(s, 8, 5).substr(0, 19), "Sun    rise  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(s, 12, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 12, 10);
 }
 
 TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
@@ -199,18 +201,20 @@ TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
   const DumpedScreen& screen = run.screens.at(0);
   const std::vector<std::string> lines = printedLines(run.printerOutput);
   EXPECT_EQ(run.printerOutput.find('\r'), std::string::npos);
-  ASSERT_EQ(lines.size(), 25u) << run.printerOutput;
+  ASSERT_EQ(lines.size(), 31u) << run.printerOutput;
   EXPECT_EQ(lines[3], "              " + rowFrom(screen, 4, 17) + " ");
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(lines[5], rowFrom(screen, 6, 5));
   EXPECT_EQ(lines[6], rowFrom(screen, 7, 5));
-  EXPECT_EQ(lines[8], rowFrom(screen, 10, 5));
-  EXPECT_EQ(lines[10], rowFrom(screen, 12, 5));
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[12 + i], rowFrom(screen, 14 + i, 10)) << i;
-  EXPECT_EQ(lines[16], "");
-  EXPECT_EQ(lines[17], "");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[18 + i], rowFrom(screen, 19 + i, 5)) << i;
-  EXPECT_EQ(lines[23], "\f");
+  EXPECT_EQ(lines[8], rowFrom(screen, 8, 5));   // the Sun
+  EXPECT_EQ(lines[9], rowFrom(screen, 9, 5));   // its twilight
+  EXPECT_EQ(lines[11], rowFrom(screen, 10, 5));  // the Moon
+  EXPECT_EQ(lines[12], rowFrom(screen, 11, 5));  // its age
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[14 + i], rowFrom(screen, 12 + i, 10)) << i;
+  EXPECT_EQ(lines[18], "");
+  EXPECT_EQ(lines[19], "");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[20 + i], rowFrom(screen, 16 + i, 5)) << i;
+  EXPECT_EQ(lines[29], "\f");
   // The status row says where the report went.
   EXPECT_EQ(run.screens.at(0).row(25), "         Report added to printer.txt");
 }
@@ -242,7 +246,7 @@ TEST(entry_scenario_test, days_without_a_rising_and_with_two) {
     ScriptRun run = runScript(kTitleKey + c.keys, clockAt(c.clock));
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.screens.size(), 2u);
-    EXPECT_EQ(rowFrom(run.screens[0], 12, 5), c.moonLine);
+    EXPECT_EQ(rowFrom(run.screens[0], 10, 5), c.moonLine);
     const std::string times = std::string(c.moonLine).substr(7);
     EXPECT_EQ(rowFrom(run.screens[1], 23, 10), "Zone time:  " + times);
     EXPECT_TRUE(hasLineStarting(printedLines(run.printerOutput), c.moonLine)) << cp437::toUtf8(run.printerOutput);
@@ -293,7 +297,7 @@ TEST(entry_scenario_test, results_behind_a_changed_dialog_are_cleared) {
     ASSERT_GE(run.screens.size(), 2u);
     const DumpedScreen& before = run.screens[0];
     const DumpedScreen& after = run.screens[1];
-    ASSERT_TRUE(startsWith(rowFrom(before, 10, 5), "Sun    rise")) << before.text();
+    ASSERT_TRUE(startsWith(rowFrom(before, 8, 5), "Sun    rise")) << before.text();
     for (int r = 3; r <= 23; ++r) {
       if (c.clears) {
         EXPECT_EQ(rowFrom(after, r, 1), "") << c.dialog << " row " << r;
@@ -323,14 +327,14 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ScriptRun run = runScript(kTitleKey + "<Dump>OOO<Enter>OR<Dump>", options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_EQ(rowFrom(run.screens[0], 10, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 14, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
+  EXPECT_EQ(rowFrom(run.screens[0], 8, 5).substr(0, 20), "Soleil lever  04h41m");
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
   EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à 08h"));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.
-  EXPECT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines.size(), 31u);
 }
 
 }  // namespace

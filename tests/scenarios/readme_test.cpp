@@ -147,6 +147,15 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       EXPECT_NE(readFileText((dir.path / "pages.txt").string()).find("2027"), std::string::npos);
       continue;
     }
+    if (command.rfind("build/tolmera plan ", 0) == 0) {
+      TemporaryDirectory dir;
+      const ProcessResult r = shell(inThisBuild(command) + " > plan.txt", dir.path.string());
+      ASSERT_EQ(r.status, 0) << r.err;
+      const std::string plan = readFileText((dir.path / "plan.txt").string());
+      EXPECT_NE(plan.find("Nautical twilight"), std::string::npos) << plan;
+      EXPECT_NE(plan.find("Suggested (*):"), std::string::npos) << plan;
+      continue;
+    }
     if (command == "build/bench/driver_bench") {
       if (!fs::exists(std::string(TOLMERA_BUILD_DIR) + "/bench/driver_bench")) {
         std::cout << "not run: " << command << ": this build was made without -DTOLMERA_BENCH=ON\n";

@@ -34,9 +34,9 @@ TEST(restart_keeps_work_scenario_test, a_typed_time_stays_on_the_summary_after_a
   // The same instant, and the summary again, now in French.
   EXPECT_EQ(after.row(2).substr(0, 10), "  Saisie  ");
   EXPECT_EQ(after.row(6), "    Vendredi 20 mars 2026 \u00e0 14h 30m 45s TU    JJ 2461120.10469");
-  EXPECT_TRUE(has(after, 10, "Soleil lever")) << after.row(10);
+  EXPECT_TRUE(has(after, 8, "Soleil lever")) << after.row(8);
   // The Moon's times of the same instant as before.
-  EXPECT_EQ(after.row(12).substr(after.row(12).size() - 6), before.row(12).substr(before.row(12).size() - 6));
+  EXPECT_EQ(after.row(10).substr(after.row(10).size() - 6), before.row(10).substr(before.row(10).size() - 6));
 }
 
 TEST(restart_keeps_work_scenario_test, a_unit_change_keeps_date_position_and_zone_and_the_sun_screen) {

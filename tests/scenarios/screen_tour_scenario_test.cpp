@@ -112,10 +112,11 @@ TEST(screen_tour_scenario, polar_summary_keeps_a_seven_letter_planet_apart_from_
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.screens.size(), 1u);
     const DumpedScreen& s = run.screens[0];
-    EXPECT_EQ(rowFrom(s, 10, 5).substr(0, std::string(c.sun).size()), c.sun) << s.text();
-    EXPECT_EQ(rowFrom(s, 21, 5).substr(0, std::string(c.jupiter).size()), c.jupiter) << s.text();
-    EXPECT_EQ(rowFrom(s, 10, c.timeColumn).substr(2, 1), "h") << s.row(10);
-    EXPECT_EQ(rowFrom(s, 21, c.timeColumn).substr(2, 1), "h") << s.row(21);
+    // The Sun on row 8, Jupiter the fourth planet from row 16.
+    EXPECT_EQ(rowFrom(s, 8, 5).substr(0, std::string(c.sun).size()), c.sun) << s.text();
+    EXPECT_EQ(rowFrom(s, 19, 5).substr(0, std::string(c.jupiter).size()), c.jupiter) << s.text();
+    EXPECT_EQ(rowFrom(s, 8, c.timeColumn).substr(2, 1), "h") << s.row(8);
+    EXPECT_EQ(rowFrom(s, 19, c.timeColumn).substr(2, 1), "h") << s.row(19);
   }
 }
 
@@ -146,7 +147,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   // lower limb +16.1' (I, inférieur, the letter the French question shows):
   // Ho 41°40.3', intercept 24.8' towards, Zn 171.5°.
   const std::string keys = kTitleKey + kToFrench + "SPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>" +
-                           "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Dump>";
+                           "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
@@ -158,7 +159,51 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.3'");
   EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv 171.5° vers l'astre");
-  EXPECT_EQ(rowFrom(s, 25, 10), "Flèches ou lettre : choisir   Entrée : ouvrir   Échap : fermer");
+  // The status row offers to keep the sight for the fix.
+  EXPECT_EQ(rowFrom(s, 25, 10), "F : garder pour le point   Flèches ou lettre : menus");
+}
+
+}  // namespace
+
+namespace {
+
+bool beginsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// Every planet of the pick list opens its screen, Pluto within the years of
+// its series; outside them the notice gives the years, and the summary's
+// Pluto row says the same.
+TEST(screen_tour_scenario, every_planet_opens_and_pluto_names_its_years) {
+  struct Case {
+    const char* clock;
+    const char* entry;  // keys after Navigation, Planets
+    const char* title;  // row 3, or the notice on row 12 from column 25
+  };
+  const Case cases[] = {
+      {"2026-03-20 12:00:00", "r", "Ephemeris: Mercury"},
+      {"2026-03-20 12:00:00", "u", "Ephemeris: Uranus"},
+      {"2026-03-20 12:00:00", "n", "Ephemeris: Neptune"},
+      {"2026-03-20 12:00:00", "p", "Ephemeris: Pluto"},
+      {"2150-03-20 12:00:00", "p", "Pluto: only the years 1885-2099"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clock) + " " + c.entry);
+    ScriptOptions options;
+    options.clock = c.clock;
+    ScriptRun run = runScript(kTitleKey + "NP" + c.entry + "<Dump>" + (c.title[0] == 'P' ? "x" : "<Enter>") +
+                                  "TD<Dump>",
+                              options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const DumpedScreen& s = run.screens[0];
+    if (c.title[0] == 'P') {
+      EXPECT_TRUE(beginsWith(rowFrom(s, 12, 25), c.title)) << s.text();
+      EXPECT_TRUE(beginsWith(rowFrom(run.screens[1], 23, 5), "PLUTO   Pluto: only the years 1885-2099"))
+          << run.screens[1].text();
+    } else {
+      EXPECT_NE(rowFrom(s, 3, 1).find(c.title), std::string::npos) << s.text();
+      EXPECT_TRUE(beginsWith(rowFrom(run.screens[1], 23, 5), "PLUTO   rise ")) << run.screens[1].text();
+    }
+  }
 }
 
 }  // namespace

@@ -175,9 +175,9 @@ const DispatchCase kDispatch[] = {
     {"<End><Left><Enter><Enter><Esc>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
     {"<End><Left><Enter><Down><Enter><Esc>", "", 0, "menu 5 item 2: help topic S, then the word is cleared"},
     {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
-    {"<Right><Enter><End><Enter><Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
-    {"<Right><Enter><End><Enter><Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
-    {"<Right><Enter><End><Enter><Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
+    {"<Right><Enter>p<Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter>p<Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter>p<Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
 };
 
 TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {

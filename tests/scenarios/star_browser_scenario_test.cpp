@@ -124,7 +124,9 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   EXPECT_TRUE(startsWith(navigation.row(11), "Nutation               Dα = ")) << navigation.row(11);
   EXPECT_TRUE(startsWith(navigation.row(12), "Annual aberration      Dα = ")) << navigation.row(12);
   EXPECT_TRUE(startsWith(navigation.row(13), "Apparent place          α = ")) << navigation.row(13);
-  EXPECT_EQ(navigation.row(14), "Visual magnitude             -1.44");
+  // The magnitude, then the sidereal hour angle, 360° less the apparent
+  // right ascension (about 6h 46m 20s in 2026: 258°25').
+  EXPECT_EQ(navigation.row(14), "Visual magnitude             -1.44       SHA  258°25.1'");
   EXPECT_TRUE(startsWith(navigation.row(15), "Navigation:                GHA ")) << navigation.row(15);
   EXPECT_TRUE(rowHas(navigation, 16, "Hc   27°4")) << navigation.row(16);
   EXPECT_TRUE(startsWith(navigation.row(17), "    Sextant altitude Hs ")) << navigation.row(17);
@@ -147,7 +149,7 @@ TEST(star_browser_scenario, a_sight_of_sirius_from_the_navigation_menu) {
   // azimuth. A star has no limb and no semidiameter.
   const std::string sirius = "<Right><Right><Down><Down><Down>";
   const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + sirius +
-                                      "<Enter>27.50<Enter>0<Enter><Enter><Dump>",
+                                      "<Enter>27.50<Enter>0<Enter><Enter><Enter><Enter><Dump>",
                                   clockAt("2026-01-15 23:00:00"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);

@@ -113,7 +113,7 @@ TEST(typed_values_scenario_test, esc_in_any_sight_question_reduces_no_sight) {
     EXPECT_EQ(statusOf(screen), "Arrows or letter: choose   Enter: open   Esc: close");
   }
   // Answered to the end, the sight is reduced as before.
-  ScriptRun run = runScript(std::string(sunScreen) + "45.30<Enter>0<Enter>0<Enter>L<Enter><Dump>");
+  ScriptRun run = runScript(std::string(sunScreen) + "45.30<Enter>0<Enter>0<Enter>L<Enter><Enter><Enter><Dump>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(run.screens.empty());
   EXPECT_EQ(run.screens.back().row(17).find("    Hs =   45\u00b030.0'"), 0u);

@@ -11,6 +11,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/sextant_reduction.h"
+#include "screens/kept_sights.h"
 
 namespace {
 
@@ -43,13 +44,17 @@ std::string withoutTrailingBlanks(std::string text) {
   return text;
 }
 
+// Enter at the temperature and at the pressure: 10 degrees C, 1010 hPa.
+const std::string kStandardAir = "<Enter><Enter>";
+
 class SextantTest : public BodyScreenTest {
  protected:
-  // The driver for the body, then the sight with the typed keys.
-  void sight(const std::string& word, int body, const std::string& keys) {
+  // The driver for the body, then the sight with the typed keys, the air
+  // left at its standard (Enter twice) unless the keys say otherwise.
+  void sight(const std::string& word, int body, const std::string& keys, const std::string& air = kStandardAir) {
     compute(2, word, body);
     computeAzimuthFromNorth();
-    typeKeys(keys);
+    typeKeys(keys + air);
     state.modeWord = word == "Moon" ? "Moon" : "";
     reduceSextantSight();
   }
@@ -88,7 +93,30 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   expectAt(21, 5, intercept);
   const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
   EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
-  expectAt(25, 10, ui(257));
+  // The line waits to be kept for a fix: the status row says how, and the
+  // pending sight holds its intercept (toward positive) and azimuth.
+  expectAt(25, 10, ui(121));
+  ASSERT_TRUE(pendingSight().has_value());
+  EXPECT_TRUE(freshPendingSight());
+  EXPECT_NEAR(pendingSight()->line.interceptNm, 10.9, 0.05);
+  EXPECT_NEAR(pendingSight()->line.latitude, state.observerLatitude, 1e-12);
+  EXPECT_NEAR(pendingSight()->line.longitude, -state.observerLongitude, 1e-12);
+}
+
+// The same sight in a cold, heavy air: -10 degrees C and 1040 hPa refract
+// (1040 / 1010) x (283 / 263) = 1.108 times the standard 2.316', that is
+// 2.566' (the nautical almanac's additional correction, -0.25'), so Ho is
+// 23°36.4' (23°36.37') and the intercept 10.7' (10.9' less 0.25'). Out of their ranges the answers are
+// refused and asked again.
+TEST_F(SextantTest, the_air_changes_the_refraction) {
+  sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "-70<Enter><Dump>-10<Enter>2000<Enter><Dump>1040<Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.6'");
+  expectAt(19, 5, ui(185) + "  23°36.4'");
+  expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_NE(dumpRow(dumps[0], 21).find("? -50..60"), std::string::npos) << dumpRow(dumps[0], 21);
+  EXPECT_NE(dumpRow(dumps[1], 21).find("? 850..1100 hPa"), std::string::npos) << dumpRow(dumps[1], 21);
 }
 
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
@@ -137,10 +165,10 @@ TEST_F(SextantTest, planet_lower_limb) {
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // With the Sun's altitudes standing in for a star's: Ho = 23°30.0' -
   // 5.328' - 2.316' = 23°22.4' (no limb, no semidiameter); the script holds
-  // no answer for a limb question.
+  // no answer for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
-  typeKeys("23.30<Enter>0<Enter>9<Enter>");
+  typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
   state.modeWord = "Star";
   EXPECT_NO_THROW(reduceSextantSight());
   expectAt(19, 5, ui(185) + "  23°22.4'");
@@ -339,7 +367,8 @@ TEST_F(SextantTest, questions_in_french) {
   computeAzimuthFromNorth();
   // The French limb question offers S (supérieur) and I (inférieur): U and
   // L are refused, I is the lower limb.
-  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>");
+  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
+           kStandardAir);
   state.modeWord.clear();
   reduceSextantSight();
   const auto& dumps = scriptedDumps();

@@ -48,8 +48,8 @@ constexpr double kNone = -1.0;  // the event does not happen that day
 constexpr std::size_t kRiseAt = 13;
 constexpr std::size_t kTransitAt = 31;
 constexpr std::size_t kSetAt = 45;
-constexpr int kSunRow = 10;
-constexpr int kMoonRow = 12;
+constexpr int kSunRow = 8;
+constexpr int kMoonRow = 10;
 
 struct ReferenceDay {
   const char* place;

@@ -106,13 +106,13 @@ TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
   for (const AlmanacCase& c : kAlmanac) {
     summary_test::setObserverAndInstant(c.latitude, c.longitudeEast, c.zone, c.instant);
     showSunMoonSummary();
-    const std::string sun = screenText(10, 5);
+    const std::string sun = screenText(8, 5);
     ASSERT_EQ(sun.substr(0, kRiseAt), "Sun    rise  ") << c.place;
     EXPECT_NEAR(minutesAt(sun, kRiseAt), c.sunRise, kRiseSetMinutes) << c.place << ": " << sun;
     EXPECT_NEAR(minutesAt(sun, kTransitAt), c.sunTransit, kRiseSetMinutes) << c.place << ": " << sun;
     EXPECT_NEAR(minutesAt(sun, kSetAt), c.sunSet, kRiseSetMinutes) << c.place << ": " << sun;
     for (int i = 0; i < 4; ++i) {
-      const std::string row = screenText(14 + i, 10);
+      const std::string row = screenText(12 + i, 10);
       const PhaseRow& expected = c.phases[i];
       // Name, ": ", date, " at ", time.
       EXPECT_EQ(row.substr(0, 15), std::string(expected.name) + ": ") << c.place << ": " << row;
@@ -128,9 +128,10 @@ TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
 // date, " at ", the time (level 4), " UT    JD " and "#######.#####"; row 7
 // from column 5 "Position", the latitude (12 columns) and N, the longitude
 // and "W. ", "Height", "#####.#m.", "   EoT " and the equation of time; rows
-// 10 and 12 the Sun and the Moon from column 5; rows 14 to 17 the phases
-// from column 10; rows 19 to 22 the planets, names from column 5 and rise
-// lines from column 12; rows 8, 9, 11, 13, 18 and 23 blank.
+// 8 to 11 from column 5 the Sun, its twilight, the Moon and the Moon's age;
+// rows 12 to 15 the phases from column 10; rows 16 to 23 the eight planets
+// from Mercury out, names from column 5 and rise lines from column 12;
+// rows 3 and 5 blank.
 TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   showSunMoonSummary();
@@ -144,17 +145,23 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   const int eotSeconds = std::atoi(observer.substr(70, 2).c_str());
   EXPECT_NEAR(eotSeconds, 47, 15) << observer;
   EXPECT_EQ(observer.substr(72), "s");
-  for (int row : {3, 5, 8, 9, 11, 13, 18, 23}) EXPECT_EQ(screenText(row, 1), "") << row;
+  for (int row : {3, 5}) EXPECT_EQ(screenText(row, 1), "") << row;
   // Sun: label, times at columns 18, 36 and 50.
-  const std::string sun = screenText(10, 1);
+  const std::string sun = screenText(8, 1);
   EXPECT_EQ(sun.substr(0, 17), "    Sun    rise  ");
   EXPECT_EQ(sun.substr(23, 12), "   transit  ");
   EXPECT_EQ(sun.substr(41, 8), "   set  ");
   EXPECT_EQ(sun.size(), 55u);
-  EXPECT_EQ(screenText(12, 1).substr(0, 17), "    Moon   rise  ");
-  const char* const names[] = {"VENUS", "MARS", "JUPITER", "SATURN"};
-  for (int i = 0; i < 4; ++i) {
-    const std::string row = screenText(19 + i, 1);
+  // Twilight: civil from 02h55m to 21h09m, nautical from 01h41m to 22h23m
+  // (at 51.5 N at midsummer the Sun goes down to 15 degrees below).
+  EXPECT_EQ(screenText(9, 1), "    Twilight from-to: civil 02h55m-21h09m   nautical 01h41m-22h23m");
+  EXPECT_EQ(screenText(10, 1).substr(0, 17), "    Moon   rise  ");
+  // New Moon on June 6 at 12h38m UT, Full Moon on June 22 at 01h08m UT:
+  // 15.0 days, 99 per cent.
+  EXPECT_EQ(screenText(11, 1), "    Moon   age 15.0 days, illuminated  99 per cent");
+  const char* const names[] = {"MERCURY", "VENUS", "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE", "PLUTO"};
+  for (int i = 0; i < 8; ++i) {
+    const std::string row = screenText(16 + i, 1);
     EXPECT_EQ(row.substr(4, std::string(names[i]).size()), names[i]) << row;
     EXPECT_EQ(row.substr(11, 6), " rise ") << row;  // the planet's rise line at column 12
     EXPECT_EQ(row.substr(23, 12), "   transit  ") << row;
@@ -164,7 +171,7 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   EXPECT_EQ(screen::cellAt(4, 17).attribute, 0x1F);
   EXPECT_EQ(screen::cellAt(23, 25).attribute, 0x17);  // the notice is gone
   EXPECT_EQ(state.modeWord, "");
-  EXPECT_EQ(state.bodyIndex, 5);
+  EXPECT_EQ(state.bodyIndex, 9);
 }
 
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
@@ -210,8 +217,9 @@ TEST_F(summary_screen_test, blinking_notice_is_shown_while_the_summary_computes)
   }
   EXPECT_EQ(text, notice);
   EXPECT_EQ(shown[0][23].character, ' ');
-  // Afterwards row 23 is blank again.
-  EXPECT_EQ(screenText(23, 1), "");
+  // Afterwards the notice is gone and row 23 holds the last planet.
+  EXPECT_EQ(screenText(23, 1).substr(0, 9), "    PLUTO");
+  EXPECT_EQ(screenText(23, 1).find("Computing"), std::string::npos);
   installScriptedKeys("");
 }
 

@@ -30,7 +30,11 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     // The rise line and the first sextant question.
     expectAt(23, 10, ui(229));
     expectAt(17, 5, ui(239));
-    for (int r : {15, 16, 18, 19, 20, 21, 22}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
+    // The day's twilight above the rise line: civil and nautical, each from
+    // the morning to the evening crossing in zone time.
+    expectAt(22, 10, ui(26));
+    EXPECT_NE(row(22).find(ui(29)), std::string::npos);
+    for (int r : {15, 16, 18, 19, 20, 21}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(state.modeWord, "");
   }
 }

@@ -210,6 +210,7 @@ const PictureCase kPictureCases[] = {
     {86, {{-24.6}, {359.99}}},             // position angle of the Moon's axis
     {87, {{0.0}, {359.99}}},               // position angle of the bright limb
     {171, {{-4.9, 1.0}, {1.9, 0.0}}},      // planet magnitude and illuminated fraction
+    {44, {{0.0, 0.0}, {29.6, 100.0}}},     // Moon's age in days and illuminated per cent
     {172, {{-3.0}, {69.2}, {99000.0}}},    // Delta T in seconds, from 1900 back to -4000
 };
 
@@ -380,6 +381,9 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       {"summary planet", 12, 80, {99, w.hourMinute, 48, w.hourMinute, 49, w.hourMinute}},
       {"summary planet up", 12, 80, {136, w.hourMinute}},
       {"summary planet down", 12, 80, {137, w.hourMinute}},
+      {"Sun screen twilight", 10, 80, {26, std::string("23h59m-23h59m"), 29, std::string("23h59m-23h59m")}},
+      {"Sun screen twilight all night", 10, 80, {26, 30, 29, 30}},
+      {"Sun screen twilight none", 10, 80, {26, 31, 29, 31}},
       {"summary phase", 10, 80, {std::string("First Quarter: "), w.date, 132, w.hourMinute}},
       {"detail rise", 10, 80, {229, w.hourMinute, 48, w.hourMinute, 49, w.hourMinute}},
       {"detail up", 10, 80, {169, w.hourMinute}},
@@ -553,8 +557,9 @@ TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker)
   for (int language : {kEnglish, kFrench}) {
     for (int n = 1; n <= kUiStringCount; ++n) {
       const std::string& t = text(language, n);
-      // The marker "^" belongs to the menus and pick lists only.
-      if (n > 40) {
+      // The marker "^" belongs to the menus and pick lists only (UI strings
+      // up to 40, and 94 and 95, the navigation menu's sight plan and fix).
+      if (n > 40 && n != 94 && n != 95) {
         EXPECT_EQ(t.find('^'), std::string::npos) << languageName(language) << " UI string " << n;
       }
       for (unsigned char c : t) EXPECT_GE(c, 32) << languageName(language) << " UI string " << n << " holds a control character";

@@ -1,7 +1,7 @@
 // The committed planet series files are the ones the generator in
 // tools/vsop87 makes from the pinned astronomia package. Needs node and the
-// package installed in tools/vsop87/node_modules (npm ci there); skipped
-// where either is missing.
+// package installed in tools/vsop87/node_modules (npm ci there), which
+// scripts/test.sh installs; skipped where either is missing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,0 +1,45 @@
+// The sight log of `tolmera fix`: CSV text with the header
+//
+//   utc,body,hs_deg,hs_min,limb,ic_min,eye_m
+//
+// and one sight a line: utc as 2027-03-15T18:42:10Z; body a name of the
+// navigational list, Sun, Moon or a planet, matched without case and
+// punctuation; hs_deg whole degrees and hs_min minutes of the sextant
+// altitude (0 to 90 degrees); limb lower, upper or empty (the centre, for
+// stars and planets); ic_min the index correction in minutes, added to Hs,
+// positive off the arc (empty: none; at most 10'); eye_m the height of eye
+// in metres (0 to 1000). Blank lines are passed over. Every line that cannot
+// be read is reported with its number, and then no sight is given at all.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/sight_observation.h"
+
+inline constexpr char kSightLogHeader[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m";
+
+struct SightLog {
+  bool ok = false;
+  std::vector<Sight> sights;
+  std::vector<int> lineNumbers;      // of each sight, from 1
+  std::vector<std::string> errors;   // "line 3: ...", one per line that cannot be read
+};
+
+// The name resolver (findSightBody in the program) and whether a body can
+// be computed at an instant (Pluto only within the years of its series;
+// empty when it can, else the reason).
+using BodyResolver = std::function<std::optional<SightBody>(std::string_view)>;
+using BodyInstantCheck = std::function<std::string(const SightBody&, double julianDayUT)>;
+
+SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check);
+
+// "2027-03-15T18:42:10Z" as a Julian day of UT; nothing for any other text
+// or an impossible date or time.
+std::optional<double> parseUtcInstant(std::string_view text);
+
+// A Julian day of UT as "2027-03-15T18:42:10Z" (to the nearest second).
+std::string formatUtcInstant(double julianDayUT);

@@ -1,0 +1,51 @@
+// A fix from several lines of position by least squares. Each line comes
+// from a sight: the assumed position it was reduced from, the azimuth of the
+// body and the intercept (Ho - Hc, toward the body positive). Every line is
+// first advanced to the time of the last sight by the run between the
+// sights (course and speed over the ground), then the point that makes the
+// sum of the squared distances to the lines smallest is the fix. Pure
+// functions; nautical miles on a plane tangent at the last sight's advanced
+// assumed position, which for lines within some tens of miles of each other
+// is exact to far under a cable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LineOfPosition {
+  double latitude = 0.0;       // assumed position, radians, north positive
+  double longitude = 0.0;      // assumed position, radians, EAST positive
+  double azimuth = 0.0;        // Zn of the body, radians from north through east
+  double interceptNm = 0.0;    // Ho - Hc in nautical miles (minutes of arc), toward positive
+  double julianDayUT = 0.0;    // the instant of the sight
+};
+
+// The run between the sights: course over the ground (radians from north
+// through east) and speed (knots). Zero speed: a fix at anchor.
+struct RunBetweenSights {
+  double course = 0.0;
+  double speedKnots = 0.0;
+};
+
+// Lines that cross at less than this angle give no fix (their crossing is
+// lost in any error of the sights).
+constexpr double kSmallestCrossingDegrees = 2.0;
+
+struct Fix {
+  bool found = false;
+  std::string problem;             // when not found: why, in English
+  double latitude = 0.0;           // radians, north positive
+  double longitude = 0.0;          // radians, east positive, -pi..pi
+  double julianDayUT = 0.0;        // the time of the fix: the last sight's
+  std::optional<double> errorNm;   // with three lines or more: the largest distance of a line from the fix
+};
+
+// A position moved by a distance (nautical miles) along a course (radians),
+// by the mid-latitude rule.
+void moveAlongCourse(double& latitude, double& longitude, double course, double distanceNm);
+
+// The fix from two or more lines, each advanced to the time of the latest
+// of them by the run. Fewer than two lines, or lines that all cross at less
+// than kSmallestCrossingDegrees, give no fix.
+Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSights& run);

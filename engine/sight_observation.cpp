@@ -1,0 +1,155 @@
+#include "engine/sight_observation.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "core/angles.h"
+#include "engine/body.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
+#include "engine/place.h"
+#include "engine/star_files.h"
+#include "engine/star_reduction.h"
+
+namespace {
+
+constexpr double kRadiansPerMinute = kRadiansPerArcsecond * 60.0;
+constexpr double kDipMinutesPerRootMetre = 1.776;
+constexpr double kSunMagnitude = -26.7;
+constexpr double kFullMoonMagnitude = -12.7;
+
+// Letters and digits only, in lower case.
+std::string matchKey(std::string_view name) {
+  std::string key;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u)) key += static_cast<char>(std::tolower(u));
+  }
+  return key;
+}
+
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct PlanetName {
+  const char* name;
+  int16 index;
+};
+const PlanetName kPlanetNames[] = {{"Mercury", 6}, {"Venus", 1}, {"Mars", 3},    {"Jupiter", 4},
+                                   {"Saturn", 5},  {"Uranus", 7}, {"Neptune", 8}, {"Pluto", 9}};
+
+}  // namespace
+
+std::optional<SightBody> findSightBody(std::string_view name, const std::vector<NavigationListEntry>& list,
+                                       const std::vector<StarRecord>& records) {
+  const std::string key = matchKey(name);
+  if (key.empty()) return std::nullopt;
+  SightBody body;
+  if (key == "sun") {
+    body.kind = SightBody::Kind::Sun;
+    body.name = "Sun";
+    return body;
+  }
+  if (key == "moon") {
+    body.kind = SightBody::Kind::Moon;
+    body.name = "Moon";
+    return body;
+  }
+  for (const PlanetName& planet : kPlanetNames) {
+    if (key == matchKey(planet.name)) {
+      body.kind = SightBody::Kind::Planet;
+      body.planetIndex = planet.index;
+      body.name = planet.name;
+      return body;
+    }
+  }
+  for (const NavigationListEntry& entry : list) {
+    if (key != matchKey(entry.commonName)) continue;
+    const std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName);
+    if (!record) return std::nullopt;
+    body.kind = SightBody::Kind::Star;
+    body.star = *record;
+    body.name = trimmed(entry.commonName);
+    return body;
+  }
+  return std::nullopt;
+}
+
+std::optional<SightBody> findSightBody(std::string_view name) {
+  return findSightBody(name, readNavigationList(), readStarFile(kNavigationStarFile));
+}
+
+std::vector<SightBody> navigationalStars() {
+  const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
+  std::vector<SightBody> stars;
+  for (const NavigationListEntry& entry : readNavigationList()) {
+    const std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName);
+    if (!record) continue;
+    SightBody body;
+    body.kind = SightBody::Kind::Star;
+    body.star = *record;
+    body.name = trimmed(entry.commonName);
+    stars.push_back(body);
+  }
+  return stars;
+}
+
+BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double latitude, double longitude,
+                          double heightMetres) {
+  const Instant instant = Instant::fromUT(julianDayUT);
+  const Observer observer{latitude, longitude, heightMetres};
+  BodyAtPosition at;
+  if (body.kind == SightBody::Kind::Star) {
+    const StarReductionSteps star = reduceStar(body.star, instant, observer);
+    at.altitude = star.altitude;
+    at.azimuth = star.azimuth;
+    at.magnitude = body.star.magnitude;
+    return at;
+  }
+  Body which = Body::Sun;
+  if (body.kind == SightBody::Kind::Moon) which = Body::Moon;
+  if (body.kind == SightBody::Kind::Planet) which = planetFromDesignIndex(body.planetIndex).value_or(Body::Sun);
+  const Place place = computePlace(which, instant, observer);
+  at.altitude = place.altitude;
+  at.azimuth = place.azimuth;
+  at.parallaxInAltitude = place.altitudeParallax;
+  at.semidiameter = place.topocentricSemidiameter;
+  at.magnitude = body.kind == SightBody::Kind::Sun    ? kSunMagnitude
+                 : body.kind == SightBody::Kind::Moon ? kFullMoonMagnitude
+                                                      : place.magnitude;
+  return at;
+}
+
+double dipOfHorizon(double heightOfEyeMetres) {
+  return kDipMinutesPerRootMetre * std::sqrt(std::fmax(heightOfEyeMetres, 0.0)) * kRadiansPerMinute;
+}
+
+double refractionForAir(double apparentAltitude, double temperatureC, double pressureHpa) {
+  const double h = apparentAltitude * kDegreesPerRadian;
+  if (h < -1.0) return 0.0;
+  const double minutes = 1.0 / std::tan((h + 7.31 / (h + 4.4)) * kRadiansPerDegree);
+  return minutes * airRefractionFactor(temperatureC, pressureHpa) * kRadiansPerMinute;
+}
+
+double airRefractionFactor(double temperatureC, double pressureHpa) {
+  return (pressureHpa / kStandardPressureHpa) * (283.0 / (273.0 + temperatureC));
+}
+
+ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude) {
+  const BodyAtPosition body = locateBody(sight.body, sight.julianDayUT, latitude, longitude, 0.0);
+  ReducedSight r;
+  r.dip = dipOfHorizon(sight.heightOfEyeMetres);
+  r.apparentAltitude = sight.sextantAltitude + sight.indexCorrection - r.dip;
+  r.refraction = refractionForAir(r.apparentAltitude, sight.temperatureC, sight.pressureHpa);
+  r.semidiameter = sight.limb == Limb::Centre ? 0.0 : body.semidiameter;
+  const double limbSign = sight.limb == Limb::Upper ? -1.0 : 1.0;
+  r.parallax = body.parallaxInAltitude;
+  r.observedAltitude = r.apparentAltitude - r.refraction + limbSign * r.semidiameter + r.parallax;
+  r.computedAltitude = body.altitude + body.parallaxInAltitude;
+  r.interceptNm = (r.observedAltitude - r.computedAltitude) / kRadiansPerMinute;
+  r.azimuth = body.azimuth;
+  return r;
+}

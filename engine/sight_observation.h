@@ -1,0 +1,98 @@
+// A sextant sight of a body reduced at a position: the body's place there
+// (computePlace, reduceStar), the corrections of the sextant altitude (index, dip, refraction for
+// the air's temperature and pressure, semidiameter, parallax) and the
+// intercept with the body's azimuth.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bodies/star_catalogue.h"
+#include "engine/state.h"
+
+// What a sight is of: the Sun, the Moon, a planet (its index 1, 3 to 9) or a
+// navigational star (its catalogue record).
+struct SightBody {
+  enum class Kind { Sun, Moon, Planet, Star };
+  Kind kind = Kind::Sun;
+  int16 planetIndex = 0;
+  StarRecord star;
+  std::string name;  // as it is shown: "Sun", "Moon", "Venus", "Aldebaran"
+};
+
+// The body a name stands for: "Sun", "Moon", a planet (Mercury to Pluto,
+// not the Earth) or a star of the navigational list (SDATA4.DAT, its common
+// names, with its record from SDATA.DAT), matched without case, blanks or
+// punctuation ("rigil kent", "Rigil Kent." and "RIGILKENT" are one star).
+std::optional<SightBody> findSightBody(std::string_view name);
+
+// The same over given lists (for the tests and for callers that hold them).
+std::optional<SightBody> findSightBody(std::string_view name, const std::vector<NavigationListEntry>& list,
+                                       const std::vector<StarRecord>& records);
+
+// The navigational stars with their records, in the list's order.
+std::vector<SightBody> navigationalStars();
+
+enum class Limb { Lower, Upper, Centre };
+
+// The standard air of the altitude corrections: 10 degrees C, 1010 hPa.
+constexpr double kStandardTemperatureC = 10.0;
+constexpr double kStandardPressureHpa = 1010.0;
+
+struct Sight {
+  SightBody body;
+  double julianDayUT = 0.0;
+  double sextantAltitude = 0.0;   // Hs, radians
+  Limb limb = Limb::Centre;
+  double indexCorrection = 0.0;   // radians, added to Hs (positive off the arc)
+  double heightOfEyeMetres = 0.0;
+  double temperatureC = kStandardTemperatureC;
+  double pressureHpa = kStandardPressureHpa;
+};
+
+// The body at an instant from a position. Angles in radians.
+struct BodyAtPosition {
+  double altitude = 0.0;            // topocentric, airless, of the centre
+  double azimuth = 0.0;             // from north through east
+  double semidiameter = 0.0;        // topocentric for the Moon; 0 for a star
+  double parallaxInAltitude = 0.0;  // geocentric less topocentric altitude
+  double magnitude = 0.0;           // planets and stars; the Sun -26.7, the Moon -12.7
+};
+
+// latitude (north positive), longitude (EAST positive), radians; height of
+// the observer in metres.
+BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double latitude, double longitude,
+                          double heightMetres);
+
+// The dip of the sea horizon, radians (to be subtracted): 1.776' per square
+// root of the height of eye in metres, as the sight reduction screen uses.
+double dipOfHorizon(double heightOfEyeMetres);
+
+// Refraction (radians, to be subtracted) at the apparent altitude Ha
+// (radians): Bennett's formula, 1/tan(Ha + 7.31/(Ha + 4.4)) minutes of arc
+// with Ha in degrees, which the nautical almanacs' tables follow, times the
+// factor of their additional refraction table for the air,
+// (P / 1010 hPa) x (283 / (273 + T deg C)). Below -1 degree none (no sight).
+double refractionForAir(double apparentAltitude, double temperatureC, double pressureHpa);
+
+// The factor alone: (P / 1010 hPa) x (283 / (273 + T deg C)); 1 for the
+// standard air.
+double airRefractionFactor(double temperatureC, double pressureHpa);
+
+struct ReducedSight {
+  double apparentAltitude = 0.0;   // Ha = Hs + index correction - dip
+  double dip = 0.0;
+  double refraction = 0.0;
+  double semidiameter = 0.0;       // added (lower limb) or subtracted (upper limb)
+  double parallax = 0.0;           // added
+  double observedAltitude = 0.0;   // Ho, geocentric, of the centre
+  double computedAltitude = 0.0;   // Hc, geocentric, airless
+  double interceptNm = 0.0;        // Ho - Hc in minutes of arc: toward the body when positive
+  double azimuth = 0.0;            // Zn
+};
+
+// The sight reduced from an assumed position (radians, longitude east
+// positive; the observer's height does not enter a sight at sea).
+ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude);

@@ -1,0 +1,188 @@
+#include "screens/fix_screen.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/angles.h"
+#include "engine/state.h"
+#include "engine/sight_fix.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "screens/kept_sights.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
+#include "ui/number_entry.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr int kHeadingString = 96;
+constexpr int kColumnsString = 100;
+constexpr int kRunCourseString = 101;
+constexpr int kRunSpeedString = 105;
+constexpr int kKnotsString = 106;
+constexpr int kFixAtString = 107;
+constexpr int kErrorString = 110;
+constexpr int kTwoSightsString = 111;
+constexpr int kKeysString = 113;
+constexpr int kCourseQuestionString = 118;
+constexpr int kSpeedQuestionString = 119;
+constexpr int kNothingToAddString = 120;
+constexpr int kParallelString = 122;
+
+constexpr int kHeadingRow = 4;
+constexpr int kColumnsRow = 6;
+constexpr int kFirstSightRow = 7;
+constexpr int kLastSightRow = 17;  // eleven sights on the screen; more are kept and counted
+constexpr int kRunRow = 19;
+constexpr int kFixRow = 21;
+constexpr int kQuestionRow = 23;
+constexpr double kLargestSpeedKnots = 100.0;
+constexpr double kTwoPiOfTime = 6.283185307179586;
+
+// The time of day (UT) of a Julian day, radians of time.
+double timeOfDay(double julianDay) { return (julianDay - 0.5 - std::floor(julianDay - 0.5)) * kTwoPiOfTime; }
+
+void drawSights() {
+  const std::vector<KeptSight>& sights = keptSights();
+  printAt(kColumnsRow, 5, uiText(kColumnsString));
+  int row = kFirstSightRow;
+  for (std::size_t i = 0; i < sights.size() && row <= kLastSightRow; ++i, ++row) {
+    const KeptSight& s = sights[i];
+    screen::locate(row, 5);
+    printText(formatPicture("##", static_cast<double>(i + 1)) + "  ");
+    std::string name = s.body.substr(0, 14);
+    name.resize(15, ' ');
+    printText(name);
+    printTimeHms(timeOfDay(s.line.julianDayUT), 4);
+    printText("  ");
+    printPicture("####.#", std::fabs(s.line.interceptNm));
+    // Toward or away (French: vers, opposé).
+    const bool french = state.language == 1;
+    printText(s.line.interceptNm >= 0.0 ? (french ? " V  " : " T  ") : (french ? " O  " : " A  "));
+    printPicture("###.#\xF8", s.line.azimuth * kDegreesPerRadian);
+  }
+  if (sights.size() > static_cast<std::size_t>(kLastSightRow - kFirstSightRow + 1)) {
+    screen::locate(kLastSightRow + 1, 5);
+    printText("+ " + formatPicture("###", static_cast<double>(sights.size())));
+  }
+}
+
+void drawRun() {
+  const RunBetweenSights& run = fixRun();
+  screen::locate(kRunRow, 5);
+  printText(uiText(kRunCourseString));
+  printPicture("###", run.course * kDegreesPerRadian);
+  printText(uiText(kRunSpeedString));
+  printPicture("##.#", run.speedKnots);
+  printText(uiText(kKnotsString));
+}
+
+void drawFix() {
+  const std::vector<KeptSight>& sights = keptSights();
+  screen::locate(kFixRow, 5);
+  if (sights.size() < 2) {
+    printText(uiText(kTwoSightsString));
+    return;
+  }
+  std::vector<LineOfPosition> lines;
+  for (const KeptSight& s : sights) lines.push_back(s.line);
+  const Fix fix = fixFromLines(lines, fixRun());
+  if (!fix.found) {
+    printText(uiText(kParallelString));
+    return;
+  }
+  printText(uiText(kFixAtString));
+  printTimeHms(timeOfDay(fix.julianDayUT), 4);
+  printText(" UT  ");
+  state.modeWord = "YES";
+  printDegreesMinutes(std::fabs(fix.latitude), "##.#");
+  printText(fix.latitude < 0.0 ? "S " : "N ");
+  printDegreesMinutes(std::fabs(fix.longitude), "##.#");
+  printText(fix.longitude < 0.0 ? "W" : "E");
+  state.modeWord.clear();
+  if (fix.errorNm) {
+    printText(uiText(kErrorString));
+    printPicture("##.#", *fix.errorNm);
+    printText(" NM");
+  }
+}
+
+void draw() {
+  setNormalColours();
+  clearRows(3, 23);
+  std::string heading = uiText(kHeadingString);
+  showHeading(heading, kHeadingRow);
+  drawSights();
+  drawRun();
+  drawFix();
+  std::string keysText = uiText(kKeysString);
+  showStatus(keysText);
+}
+
+// Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
+void askRun() {
+  screen::locate(kQuestionRow, 5);
+  const double course = readField(uiText(kCourseQuestionString), [](const std::string& text) {
+    FieldAnswer answer;
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+      answer.taken = true;
+      return answer;
+    }
+    const ParsedNumber n = parseNumber(text, 0.0, 360.0);
+    if (n.verdict != NumberVerdict::Number) {
+      answer.refusal = refusalText(n.verdict, state.language);
+      return answer;
+    }
+    answer.taken = true;
+    answer.value = n.value;
+    return answer;
+  });
+  clearRows(kQuestionRow, kQuestionRow);
+  screen::locate(kQuestionRow, 5);
+  const double speed = readField(uiText(kSpeedQuestionString), [](const std::string& text) {
+    FieldAnswer answer;
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+      answer.taken = true;
+      return answer;
+    }
+    const ParsedNumber n = parseNumber(text, 0.0, kLargestSpeedKnots);
+    if (n.verdict != NumberVerdict::Number) {
+      answer.refusal = refusalText(n.verdict, state.language);
+      return answer;
+    }
+    answer.taken = true;
+    answer.value = n.value;
+    return answer;
+  });
+  screen::showCursor(false);
+  fixRun() = RunBetweenSights{course * kRadiansPerDegree, speed};
+}
+
+}  // namespace
+
+void showFixScreen(bool keepPending) {
+  if (keepPending) keepPendingSight();
+  markPendingSightSeen();
+  for (;;) {
+    draw();
+    const Key key = foldKey(waitKey());
+    if (key == Key(1, keys::kEscape) || key == Key(1, keys::kEnter)) break;
+    if (key == "A") {
+      if (!keepPendingSight()) {
+        std::string nothing = uiText(kNothingToAddString);
+        showStatus(nothing);
+        beep();
+        waitKey();
+      }
+    } else if (key == "R") {
+      askRun();
+    } else if (key == "C") {
+      clearKeptSights();
+    } else {
+      beep();
+    }
+  }
+  clearRows(3, 23);
+}

@@ -1,0 +1,194 @@
+#include "screens/plan_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "bodies/star_place.h"
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "engine/state.h"
+#include "engine/driver.h"
+#include "bodies/rise_set.h"
+#include "engine/sight_plan.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "screens/kept_sights.h"
+#include "screens/moon_screen.h"
+#include "screens/sun_screen.h"
+#include "ui/detail_header.h"
+#include "ui/formatting.h"
+#include "ui/status_rows.h"
+#include "ui/twilight_line.h"
+#include "ui/windows.h"
+
+namespace {
+
+constexpr int kHeadingString = 126;
+constexpr int kColumnsString = 127;
+constexpr int kSuggestedString = 128;
+constexpr int kKeysString = 131;
+constexpr int kAfterBodyString = 135;
+constexpr int kNothingString = 138;
+constexpr int kComputingString = 183;
+
+constexpr int kHeadingRow = 4;
+constexpr int kInstantRow = 6;
+constexpr int kObserverRow = 7;
+constexpr int kTwilightRow = 8;
+constexpr int kSuggestedRow = 9;
+constexpr int kColumnsRow = 10;
+constexpr int kFirstListRow = 11;
+constexpr int kListRows = 12;
+constexpr int kMoreRow = kFirstListRow + kListRows;
+constexpr int kLeftColumn = 5;
+constexpr std::size_t kNameWidth = 14;
+
+bool suggested(const SightPlan& plan, std::size_t i) {
+  return std::find(plan.suggested.begin(), plan.suggested.end(), i) != plan.suggested.end();
+}
+
+std::string padded(const std::string& name) {
+  std::string text = name.substr(0, kNameWidth);
+  text.resize(kNameWidth, ' ');
+  return text;
+}
+
+void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) {
+  const PlanEntry& e = plan.usable[i];
+  if (highlighted) {
+    screen::setColours(state.alertForeground, state.selectionBackground);
+  } else {
+    setNormalColours();
+  }
+  screen::locate(row, kLeftColumn);
+  printText(std::string(suggested(plan, i) ? "*  " : "   ") + padded(e.body.name) + " ");
+  printDegreesMinutes(e.altitude, "##.#");
+  printText("   ");
+  printPicture("###.#\xF8", e.azimuth * kDegreesPerRadian);
+  printText("   ");
+  printPicture("+##.#", e.magnitude);
+  printText(" ");
+  setNormalColours();
+}
+
+void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
+  setNormalColours();
+  clearRows(3, 23);
+  std::string heading = uiText(kHeadingString);
+  showHeading(heading, kHeadingRow);
+  screen::locate(kInstantRow, kLeftColumn);
+  printInstantLine();
+  screen::locate(kObserverRow, kLeftColumn);
+  printObserverLine();
+  screen::locate(kTwilightRow, kLeftColumn);
+  printTwilightLine(plan.twilight);
+  if (plan.usable.empty()) {
+    printAt(kFirstListRow + 1, kLeftColumn, uiText(kNothingString));
+  } else {
+    if (!plan.suggested.empty()) {
+      screen::locate(kSuggestedRow, kLeftColumn);
+      printText(uiText(kSuggestedString));
+      for (std::size_t s : plan.suggested) {
+        printText(plan.usable[s].body.name + " ");
+        printPicture("###\xF8", plan.usable[s].azimuth * kDegreesPerRadian);
+        printText("  ");
+      }
+    }
+    printAt(kColumnsRow, kLeftColumn, uiText(kColumnsString));
+    for (int r = 0; r < kListRows && top + static_cast<std::size_t>(r) < plan.usable.size(); ++r) {
+      const std::size_t i = top + static_cast<std::size_t>(r);
+      drawEntry(plan, i, kFirstListRow + r, i == current);
+    }
+    screen::locate(kMoreRow, kLeftColumn);
+    const bool above = top > 0;
+    const bool below = top + kListRows < plan.usable.size();
+    printText(std::string(above ? "\x18 " : "  ") + (below ? "\x19" : " "));
+    // Which line of how many.
+    printText("  " + std::to_string(current + 1) + "/" + std::to_string(plan.usable.size()));
+  }
+  std::string keysText = uiText(kKeysString);
+  showStatus(keysText);
+}
+
+// The body's navigation screen at the entered instant, as its menu item
+// would open it.
+void openBody(const PlanEntry& entry) {
+  state.activeMenu = 2;
+  switch (entry.body.kind) {
+    case SightBody::Kind::Sun:
+      state.bodyIndex = 0;
+      state.modeWord = "Sun";
+      computeEphemeris();
+      showSunScreen();
+      break;
+    case SightBody::Kind::Moon:
+      state.bodyIndex = 0;
+      state.modeWord = "Moon";
+      computeEphemeris();
+      showMoonScreen();
+      break;
+    case SightBody::Kind::Planet:
+      state.bodyIndex = entry.body.planetIndex;
+      state.modeWord.clear();
+      computeEphemeris();  // the planet screen follows
+      break;
+    case SightBody::Kind::Star:
+      state.bodyIndex = 0;
+      state.modeWord = "StarNew";
+      computeEphemeris();
+      state.selectedStarName = entry.body.name;
+      reduceStarPlace(entry.body.star);  // the star screen follows
+      break;
+  }
+  state.modeWord.clear();
+}
+
+}  // namespace
+
+void showSightPlanScreen() {
+  setNormalColours();
+  clearRows(3, 23);
+  printAt(12, 25, uiText(kComputingString));
+  const double T0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
+  const double midnight = computeRiseSetBaseInstant(T0h, state.timeZone) * 36525.0 + 2451545.0;
+  const SightPlan plan = computeSightPlan(state.julianDay, state.observerLatitude, -state.observerLongitude, midnight);
+  std::size_t current = 0;
+  std::size_t top = 0;
+  const std::size_t count = plan.usable.size();
+  for (;;) {
+    if (current < top) top = current;
+    if (current >= top + kListRows) top = current + 1 - kListRows;
+    draw(plan, current, top);
+    const Key key = foldKey(waitKey());
+    if (key == Key(1, keys::kEscape)) break;
+    if (count == 0) {
+      if (key == Key(1, keys::kEnter)) break;
+      beep();
+      continue;
+    }
+    if (isExtendedKey(key, keys::kUp)) {
+      current = current == 0 ? count - 1 : current - 1;
+    } else if (isExtendedKey(key, keys::kDown)) {
+      current = current + 1 >= count ? 0 : current + 1;
+    } else if (isExtendedKey(key, keys::kPageUp)) {
+      current = current >= static_cast<std::size_t>(kListRows) ? current - kListRows : 0;
+    } else if (isExtendedKey(key, keys::kPageDown)) {
+      current = std::min(count - 1, current + kListRows);
+    } else if (isExtendedKey(key, keys::kHome)) {
+      current = 0;
+    } else if (isExtendedKey(key, keys::kEnd)) {
+      current = count - 1;
+    } else if (key == Key(1, keys::kEnter)) {
+      openBody(plan.usable[current]);
+      std::string after = uiText(kAfterBodyString);
+      showStatus(after);
+      const Key next = foldKey(waitKey());
+      if (next == "F" && !keepPendingSight()) beep();
+      markPendingSightSeen();
+    } else {
+      beep();
+    }
+  }
+  clearRows(3, 23);
+}

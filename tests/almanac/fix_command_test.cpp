@@ -1,0 +1,230 @@
+// `tolmera fix`: the sight log's reader (every line that cannot be read is
+// named by its number and nothing is computed) and the command from a log
+// of sights built with the engine for a known position, in text and CSV.
+#include "almanac/fix_command.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../platform/temp_directory.h"
+#include "almanac/sight_log.h"
+#include "core/angles.h"
+#include "engine/state.h"
+#include "engine/fix_from_sights.h"
+
+namespace {
+
+const std::string kHeader = std::string(kSightLogHeader) + "\n";
+
+SightLog parse(const std::string& text) {
+  return parseSightLog(
+      text, [](std::string_view name) { return findSightBody(name); },
+      [](const SightBody& body, double jd) {
+        return body.kind == SightBody::Kind::Planet && body.planetIndex == 9 && jd > 2488069.5
+                   ? std::string("Pluto is computed only for the years 1885 to 2099")
+                   : std::string();
+      });
+}
+
+TEST(sight_log_test, good_lines) {
+  const SightLog log = parse(kHeader +
+                             "2027-03-15T18:42:10Z,Sun,12,30.5,lower,-1.5,3.2\r\n"
+                             "\n"
+                             "2027-03-15T18:50:00Z, rigil kent. ,40,0,,,10\n"
+                             "2027-03-15T19:00:00Z,MOON,0,59.9,UPPER,10,0\n");
+  ASSERT_TRUE(log.ok) << (log.errors.empty() ? "" : log.errors.front());
+  ASSERT_EQ(log.sights.size(), 3u);
+  EXPECT_EQ(log.lineNumbers, (std::vector<int>{2, 4, 5}));
+  const Sight& sun = log.sights[0];
+  EXPECT_EQ(sun.body.kind, SightBody::Kind::Sun);
+  EXPECT_EQ(sun.limb, Limb::Lower);
+  EXPECT_NEAR(sun.sextantAltitude, (12.0 + 30.5 / 60.0) * kRadiansPerDegree, 1e-12);
+  EXPECT_NEAR(sun.indexCorrection, -1.5 / 60.0 * kRadiansPerDegree, 1e-12);
+  EXPECT_EQ(sun.heightOfEyeMetres, 3.2);
+  EXPECT_EQ(formatUtcInstant(sun.julianDayUT), "2027-03-15T18:42:10Z");
+  EXPECT_EQ(log.sights[1].body.name, "Rigil Kent.");
+  EXPECT_EQ(log.sights[1].limb, Limb::Centre);
+  EXPECT_EQ(log.sights[1].indexCorrection, 0.0);
+  EXPECT_EQ(log.sights[2].limb, Limb::Upper);
+}
+
+// Each bad line is reported with its number and what is wrong; the good
+// lines around them give no sights then.
+TEST(sight_log_test, bad_lines_are_named_and_nothing_is_kept) {
+  struct Case {
+    const char* line;
+    const char* fault;  // a piece of the message
+  };
+  const Case cases[] = {
+      {"2027-03-15 18:42:10,Sun,12,30,lower,0,3", "utc"},
+      {"2027-02-29T18:42:10Z,Sun,12,30,lower,0,3", "utc"},     // not a leap year
+      {"2027-03-15T24:00:00Z,Sun,12,30,lower,0,3", "utc"},
+      {"2027-03-15T18:42:10Z,Earth,12,30,lower,0,3", "body"},
+      {"2027-03-15T18:42:10Z,Vulcan,12,30,lower,0,3", "body"},
+      {"2027-03-15T18:42:10Z,Sun,12.5,30,lower,0,3", "hs_deg"},
+      {"2027-03-15T18:42:10Z,Sun,91,0,lower,0,3", "hs_deg"},
+      {"2027-03-15T18:42:10Z,Sun,-1,0,lower,0,3", "hs_deg"},
+      {"2027-03-15T18:42:10Z,Sun,12,60,lower,0,3", "hs_min"},
+      {"2027-03-15T18:42:10Z,Sun,12,nan,lower,0,3", "hs_min"},
+      {"2027-03-15T18:42:10Z,Sun,90,0.5,lower,0,3", "above 90"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,left,0,3", "limb"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,lower,11,3", "ic_min"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,lower,1e1,3", "ic_min"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,lower,0,", "eye_m"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,lower,0,-2", "eye_m"},
+      {"2027-03-15T18:42:10Z,Sun,12,30,lower,0,3,extra", "8 fields"},
+      {"2027-03-15T18:42:10Z,Sun,12,30", "4 fields"},
+      {"2150-03-15T18:42:10Z,Pluto,12,30,,0,3", "1885 to 2099"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const SightLog log = parse(kHeader + "2027-03-15T18:00:00Z,Sun,10,0,lower,0,3\n" + c.line + "\n");
+    EXPECT_FALSE(log.ok);
+    EXPECT_TRUE(log.sights.empty());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.errors[0].rfind("line 3: ", 0), 0u) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(c.fault), std::string::npos) << log.errors[0];
+  }
+  // Two bad lines: both named.
+  const SightLog two = parse(kHeader + "x\n2027-03-15T18:00:00Z,Sun,10,0,lower,0,3\ny,1,2,3,4,5,6\n");
+  ASSERT_EQ(two.errors.size(), 2u);
+  EXPECT_EQ(two.errors[0].rfind("line 2: ", 0), 0u);
+  EXPECT_EQ(two.errors[1].rfind("line 4: ", 0), 0u);
+  // A wrong or missing header, and an empty file.
+  for (const char* text : {"utc,body,hs_deg,hs_min,limb,ic_min\n", "2027-03-15T18:00:00Z,Sun,10,0,lower,0,3\n", ""}) {
+    const SightLog bad = parse(text);
+    EXPECT_FALSE(bad.ok);
+    ASSERT_EQ(bad.errors.size(), 1u);
+    EXPECT_EQ(bad.errors[0].rfind("line 1: ", 0), 0u) << bad.errors[0];
+  }
+}
+
+// The command from a log written with the engine: three stars of evening
+// twilight at 45 N 30 W (2026 March 21, 20h24m to 20h54m UT) while running
+// 15 knots on 045, each Hs made from the altitude at the ship's position of
+// its moment with index correction +1.5' and 3 m of eye; from a DR 17 NM
+// off the fix comes back within 0.1 NM.
+class fix_command_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetState();
+    const double lat = 45.0 * kRadiansPerDegree;
+    const double lon = -30.0 * kRadiansPerDegree;
+    const double last = 2461120.5 + 20.9 / 24.0;
+    struct Planned {
+      const char* name;
+      double minutesBefore;
+    };
+    std::string log = kHeader;
+    for (const Planned& p : {Planned{"Sirius", 30.0}, Planned{"Procyon", 15.0}, Planned{"Regulus", 0.0}}) {
+      double la = lat;
+      double lo = lon;
+      moveAlongCourse(la, lo, (45.0 + 180.0) * kRadiansPerDegree, 15.0 * p.minutesBefore / 60.0);
+      const SightBody body = *findSightBody(p.name);
+      const double jd = last - p.minutesBefore / 1440.0;
+      const BodyAtPosition at = locateBody(body, jd, la, lo, 0.0);
+      double apparent = at.altitude;
+      for (int k = 0; k < 20; ++k) apparent = at.altitude + refractionForAir(apparent, 10.0, 1010.0);
+      const double hs = (apparent + dipOfHorizon(3.0)) * kDegreesPerRadian - 1.5 / 60.0;
+      char line[120];
+      std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(jd).c_str(), p.name,
+                    static_cast<int>(hs), (hs - std::floor(hs)) * 60.0);
+      log += line;
+    }
+    dir_.write("sights.csv", log);
+  }
+  int run(const std::vector<std::string>& arguments) {
+    out_.str("");
+    err_.str("");
+    return runFixCommand(arguments, [] { return StoredPosition{45.2 * kRadiansPerDegree, -30.1 * kRadiansPerDegree, ""}; },
+                         out_, err_);
+  }
+  TempDirectory dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(fix_command_test, csv_fix_within_a_tenth_of_a_mile) {
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--dr", "45.25,-30.2", "--course", "45", "--speed=15", "--format",
+                 "csv"}),
+            0)
+      << err_.str();
+  std::istringstream lines(out_.str());
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "kind,line,utc,body,ho_deg,hc_deg,intercept_nm,zn_deg,latitude_deg,longitude_deg,error_nm");
+  int sights = 0;
+  double latitude = 0.0, longitude = 0.0, error = -1.0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("sight,", 0) == 0) ++sights;
+    if (line.rfind("fix,", 0) == 0) {
+      ASSERT_EQ(std::sscanf(line.c_str(), "fix,,%*[^,],,,,,,%lf,%lf,%lf", &latitude, &longitude, &error), 3) << line;
+    }
+  }
+  EXPECT_EQ(sights, 3);
+  EXPECT_LT(distanceNm(latitude * kRadiansPerDegree, longitude * kRadiansPerDegree, 45.0 * kRadiansPerDegree,
+                       -30.0 * kRadiansPerDegree),
+            0.1);
+  EXPECT_LT(error, 0.1);
+}
+
+// The air of the sights: the log was made for 10 degrees C and 1010 hPa, so
+// the same log read as taken in a cold, heavy air lowers every Ho by the
+// added refraction (about 0.1' to 0.3' at 15 to 45 degrees) and the fix moves.
+TEST_F(fix_command_test, the_air_enters_the_refraction) {
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--dr=45,-30", "--course", "45", "--speed", "15", "--temperature", "10",
+                 "--pressure", "1010", "--format", "csv"}),
+            0);
+  const std::string standard = out_.str();
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--dr=45,-30", "--course", "45", "--speed", "15", "--temperature=-20",
+                 "--pressure=1040", "--format", "csv"}),
+            0);
+  const std::string cold = out_.str();
+  EXPECT_NE(standard, cold);
+  EXPECT_NE(standard.find("fix,,"), std::string::npos);
+}
+
+TEST_F(fix_command_test, text_from_the_stored_position) {
+  ASSERT_EQ(run({dir_.file("sights.csv"), "--course=45", "--speed", "15"}), 0) << err_.str();
+  const std::string text = out_.str();
+  EXPECT_NE(text.find("DR 45\xC2\xB0" "12.00'N  30\xC2\xB0" "06.00'W, run 045.0\xC2\xB0 at 15.0 kn"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Fix at 2026-03-21T20:54:00Z: 45\xC2\xB0" "00.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("Procyon"), std::string::npos);
+}
+
+TEST_F(fix_command_test, faults_of_the_command_line_and_of_the_log) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;
+  };
+  dir_.write("bad.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n2026-03-21T20:40:00Z,Nowhere,20,0,,0,3\n");
+  dir_.write("one.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n");
+  const Case cases[] = {
+      {{}, 2, "sight log is missing"},
+      {{dir_.file("sights.csv"), "--dr", "95,10"}, 2, "--dr"},
+      {{dir_.file("sights.csv"), "--dr", "45"}, 2, "--dr"},
+      {{dir_.file("sights.csv"), "--course", "45"}, 2, "go together"},
+      {{dir_.file("sights.csv"), "--speed", "-3", "--course", "10"}, 2, "--speed"},
+      {{dir_.file("sights.csv"), "--format", "pdf"}, 2, "--format"},
+      {{dir_.file("sights.csv"), "--temperature", "80"}, 2, "--temperature"},
+      {{dir_.file("sights.csv"), "--pressure=500"}, 2, "--pressure"},
+      {{dir_.file("sights.csv"), "--colour"}, 2, "unknown option"},
+      {{dir_.file("sights.csv"), "other.csv"}, 2, "one sight log only"},
+      {{dir_.file("missing.csv")}, 1, "cannot read"},
+      {{dir_.file("bad.csv")}, 1, "line 3: body \"Nowhere\""},
+      {{dir_.file("one.csv")}, 1, "a fix needs two or more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(run(c.arguments), c.status);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// A round of twilight star sights through the program, plan to fix: the
+// sight plan at 45 N 30 W on 2026 March 21 at 20h54m UT (nautical
+// twilight), each of the three suggested stars opened from the plan and
+// its sight reduced with an Hs made from the Hc the plan shows, each kept
+// with F, then the fix screen. The sights are of the observer's own
+// position, so the fix comes back to it within the rounding of the typed
+// Hs (a tenth of a minute) and of the plan's Hc.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/angles.h"
+#include "core/frames.h"
+#include "run_script.h"
+
+namespace {
+
+const std::string kPosition = "<Enter>IPL45<Enter>N30<Enter>H0<Enter><Enter>";
+const std::string kPlan = "NL";
+
+ScriptOptions atNauticalTwilight() {
+  ScriptOptions options;
+  options.clock = "2026-03-21 20:54:00";
+  return options;
+}
+
+struct SuggestedStar {
+  int line = 0;         // from 0, the plan's list order
+  std::string name;
+  double hcDegrees = 0.0;
+};
+
+// The suggested lines ("*") of the plan's list (rows 11 to 22, the first
+// of them line firstLine of the list): the name and the Hc as degrees and
+// minutes.
+void addSuggested(const DumpedScreen& plan, int firstLine, std::vector<SuggestedStar>& stars) {
+  for (int row = 11, line = firstLine; row <= 22; ++row, ++line) {
+    const std::string& text = plan.row(row);
+    if (text.size() < 30 || text.substr(4, 1) != "*") continue;
+    SuggestedStar s;
+    s.line = line;
+    s.name = text.substr(7, 14);
+    s.name.erase(s.name.find_last_not_of(' ') + 1);
+    int degrees = 0;
+    double minutes = 0.0;
+    if (std::sscanf(text.c_str() + 22, "%d\xC2\xB0%lf'", &degrees, &minutes) != 2) continue;
+    s.hcDegrees = degrees + minutes / 60.0;
+    bool known = false;
+    for (const SuggestedStar& other : stars) known = known || other.line == s.line;
+    if (!known) stars.push_back(s);
+  }
+}
+
+// Hs for a height of eye of 0 m, no index error and the standard air: the
+// program's refraction of the computed altitude added back.
+std::string sextantAltitudeFor(double hcDegrees) {
+  const double hc = hcDegrees * kRadiansPerDegree;
+  const double hs = (hc + computeRefraction(hc)) / kRadiansPerDegree;
+  const int degrees = static_cast<int>(hs);
+  const double minutes = (hs - degrees) * 60.0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d.%04.1f", degrees, minutes);
+  std::string typed = text;
+  typed.erase(typed.find('.', typed.find('.') + 1), 1);  // DD.MMm
+  return typed;
+}
+
+TEST(sight_plan_fix_scenario, three_stars_from_the_plan_to_the_fix) {
+  // The top of the list, then its end (row 23 counts "line/lines").
+  const ScriptRun planRun = runScript(kPosition + kPlan + "<Dump><End><Dump>", atNauticalTwilight());
+  ASSERT_EQ(planRun.status, 0) << planRun.err;
+  ASSERT_GE(planRun.screens.size(), 2u);
+  const DumpedScreen& plan = planRun.screens[0];
+  EXPECT_NE(plan.row(4).find("Sight plan"), std::string::npos) << plan.text();
+  EXPECT_NE(plan.row(8).find("nautical"), std::string::npos) << plan.row(8);
+  const std::string& counter = planRun.screens[1].row(23);
+  const int lines = std::atoi(counter.substr(counter.find('/') + 1).c_str());
+  ASSERT_GE(lines, 12) << counter;
+  std::vector<SuggestedStar> stars;
+  addSuggested(plan, 0, stars);
+  addSuggested(planRun.screens[1], lines - 12, stars);
+  ASSERT_EQ(stars.size(), 3u) << plan.text() << planRun.screens[1].text();
+
+  // Each star: Home, Down to its line, Enter; Hs, Enter for no index
+  // error, 0 m of eye, Enter and Enter for the air; F keeps the sight.
+  std::string keys = kPosition + kPlan;
+  int keystrokes = 2;  // N, L
+  for (const SuggestedStar& s : stars) {
+    keys += "<Home>";
+    for (int i = 0; i < s.line; ++i) keys += "<Down>";
+    const std::string hs = sextantAltitudeFor(s.hcDegrees);
+    keys += "<Enter>" + hs + "<Enter><Enter>0<Enter><Enter><Enter>F";
+    keystrokes += 1 + s.line + 1 + static_cast<int>(hs.size()) + 1 + 1 + 2 + 2 + 1;
+  }
+  keys += "<Esc>NF<Dump>";
+  keystrokes += 3;
+  const ScriptRun run = runScript(keys, atNauticalTwilight());
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 1u);
+  const DumpedScreen& fix = run.screens[0];
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(fix.row(7 + i).find(stars[static_cast<std::size_t>(i)].name), std::string::npos) << fix.text();
+  }
+  // "Fix at 20h 54m  0s UT    45°00.0'N   30°00.0'W   error  0.1 NM"
+  const std::string& line = fix.row(21);
+  int latDegrees = 0, lonDegrees = 0;
+  double latMinutes = 0.0, lonMinutes = 0.0, error = -1.0;
+  const std::size_t at = line.find("UT");
+  ASSERT_NE(at, std::string::npos) << fix.text();
+  ASSERT_EQ(std::sscanf(line.c_str() + at + 2, " %d\xC2\xB0%lf'N %d\xC2\xB0%lf'W error %lf", &latDegrees, &latMinutes,
+                        &lonDegrees, &lonMinutes, &error),
+            5)
+      << line;
+  const double latitude = latDegrees + latMinutes / 60.0;
+  const double longitude = lonDegrees + lonMinutes / 60.0;
+  EXPECT_NEAR(latitude, 45.0, 0.3 / 60.0) << line;
+  EXPECT_NEAR(longitude, 30.0, 0.3 / 60.0 / std::cos(45.0 * kRadiansPerDegree)) << line;
+  EXPECT_LT(error, 0.3) << line;
+  std::printf("keystrokes from the plan to the fix: %d\n", keystrokes);
+}
+
+// The F key of the menu bar keeps the sight just reduced on a navigation
+// screen and opens the fix screen with it; later, F does nothing.
+TEST(sight_plan_fix_scenario, f_after_a_sun_sight_keeps_it) {
+  ScriptOptions options;
+  options.clock = "2026-03-20 12:00:00";
+  const ScriptRun run = runScript("<Enter>NS41.30<Enter><Enter>3<Enter>L<Enter><Enter><Enter>F<Dump><Esc>F<Dump>",
+                                  options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_NE(run.screens[0].row(4).find("Fix from the kept sights"), std::string::npos) << run.screens[0].text();
+  EXPECT_NE(run.screens[0].row(7).find("Sun"), std::string::npos) << run.screens[0].text();
+  EXPECT_NE(run.screens[0].row(21).find("Two sights at least"), std::string::npos) << run.screens[0].text();
+  EXPECT_EQ(run.screens[1].row(4).find("Fix from the kept sights"), std::string::npos) << run.screens[1].text();
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "ui/planet_range.h"
+
+#include "bodies/pluto.h"
+#include "core/calendar.h"
+#include "core/delta_t.h"
+#include "engine/state.h"
+
+namespace {
+
+constexpr int kPlutoRangeString = 25;
+constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
+
+}  // namespace
+
+bool plutoCoversInstant() {
+  const double T = toJulianCenturies(state.julianDay);
+  return plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury);
+}
+
+std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::to_string(kPlutoLastYear); }
+
+std::string plutoRangeNotice() { return state.uiStrings[kPlutoRangeString] + plutoYears(); }

@@ -1,0 +1,62 @@
+#include "ui/twilight_line.h"
+
+#include <cmath>
+
+#include "bodies/rise_set.h"
+#include "core/calendar.h"
+#include "engine/state.h"
+#include "ui/formatting.h"
+#include "ui/text_output.h"
+
+namespace {
+
+constexpr int kTwilightLabelString = 26;
+constexpr int kNauticalLabelString = 29;
+constexpr int kAllNightString = 30;
+constexpr int kNoTwilightString = 31;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kJ2000 = 2451545.0;
+
+double localMidnight() {
+  const double T0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
+  return computeRiseSetBaseInstant(T0h, state.timeZone) * kDaysPerCentury + kJ2000;
+}
+
+void printZoneTime(const std::optional<double>& instant, double midnight) {
+  if (!instant) {
+    writeOutput(kNoEventTime);
+    return;
+  }
+  printHourMinute(static_cast<float>((*instant - midnight) * kTwoPi));
+}
+
+void printKind(const Twilight& twilight, double midnight) {
+  switch (twilight.state) {
+    case TwilightState::AllNight:
+      writeOutput(state.uiStrings[kAllNightString]);
+      return;
+    case TwilightState::None:
+      writeOutput(state.uiStrings[kNoTwilightString]);
+      return;
+    case TwilightState::BeginsOrEnds:
+      printZoneTime(twilight.begins, midnight);
+      writeOutput("-");
+      printZoneTime(twilight.ends, midnight);
+      return;
+  }
+}
+
+}  // namespace
+
+DayTwilight twilightOfTheDay() {
+  return computeDayTwilight(localMidnight(), state.observerLatitude, state.observerLongitude);
+}
+
+void printTwilightLine(const DayTwilight& day) {
+  const double midnight = localMidnight();
+  writeOutput(state.uiStrings[kTwilightLabelString]);
+  printKind(day.civil, midnight);
+  writeOutput(state.uiStrings[kNauticalLabelString]);
+  printKind(day.nautical, midnight);
+}

@@ -127,8 +127,8 @@ std::string plutoCheck(const SightBody& body, double julianDayUT) {
          std::to_string(kPlutoLastYear);
 }
 
-void printText(std::ostream& out, const SightLog& log, const FixFromSights& result, const FixOptions& o,
-               double drLatitude, double drLongitude, const RunBetweenSights& run) {
+void printText(std::ostream& out, const SightLog& log, const FixFromSights& result, double drLatitude,
+               double drLongitude, const RunBetweenSights& run) {
   char line[200];
   out << "DR " << degreesMinutes(drLatitude, 2, 'N', 'S') << " " << degreesMinutes(drLongitude, 3, 'E', 'W');
   if (run.speedKnots > 0.0) {
@@ -150,7 +150,6 @@ void printText(std::ostream& out, const SightLog& log, const FixFromSights& resu
     out << line;
   }
   out << "\n";
-  (void)o;
   out << "Fix at " << formatUtcInstant(result.fix.julianDayUT) << ": "
       << degreesMinutes(result.fix.latitude, 2, 'N', 'S') << " " << degreesMinutes(result.fix.longitude, 3, 'E', 'W');
   std::snprintf(line, sizeof line, "   (%.1f NM from the DR, %d rounds", 
@@ -268,7 +267,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     if (o.csv) {
       printCsv(out, log, result);
     } else {
-      printText(out, log, result, o, drLatitude, drLongitude, run);
+      printText(out, log, result, drLatitude, drLongitude, run);
     }
     return 0;
   } catch (const RuntimeFailure& failure) {

@@ -18,7 +18,6 @@ constexpr double kDipMinutesPerRootMetre = 1.776;
 constexpr double kSunMagnitude = -26.7;
 constexpr double kFullMoonMagnitude = -12.7;
 
-
 // Letters and digits only, in lower case.
 std::string matchKey(std::string_view name) {
   std::string key;

@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "engine/place.h"
+#include "engine/sight_observation.h"
 #include "engine/star_reduction.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 
 // Ho = Hs + index correction + dip - refraction +- semidiameter (+ the
 // Moon's parallax in altitude), the refraction being the computed body's
-// (apparent minus true altitude), as the sextant screen reduces it; the
+// (apparent minus true altitude) for the air of the sight, as the sextant
+// screen reduces it; the
 // Moon's Hc is then geocentric like its Ho.
 SightResult reduceSight(Body body, const Instant& instant, const Observer& assumed, const SightInput& input,
                         const std::optional<StarRecord>& star) {
@@ -38,7 +40,7 @@ SightResult reduceSight(Body body, const Instant& instant, const Observer& assum
     r.azimuth = p.azimuth;
   }
   r.dip = input.heightOfEyeMetres > 0.0 ? kDipPerRootMetre * std::sqrt(input.heightOfEyeMetres) : 0.0;
-  r.refraction = apparentAltitude - altitude;
+  r.refraction = (apparentAltitude - altitude) * airRefractionFactor(input.temperatureC, input.pressureHpa);
   const double limbSign = star || input.limb == SightInput::Centre ? 0.0 : input.limb == SightInput::Lower ? 1.0 : -1.0;
   r.semidiameter = limbSign * semidiameter;
   r.parallax = parallax;

@@ -16,6 +16,11 @@ struct SightInput {
   double indexCorrection = 0.0;     // radians, added to Hs (off the arc positive)
   double heightOfEyeMetres = 0.0;   // dip -0.0296 degrees x sqrt(metres); below 0 no dip
   enum Limb { Lower, Upper, Centre } limb = Lower;  // stars: Centre
+  // The air: the refraction of the standard air (10 degrees C, 1010 hPa) is
+  // multiplied by (P / 1010) x (283 / (273 + T)), the factor of the nautical
+  // almanac's additional refraction table.
+  double temperatureC = 10.0;
+  double pressureHpa = 1010.0;
 };
 
 struct SightResult {

@@ -58,7 +58,9 @@ void drawSights() {
     printTimeHms(timeOfDay(s.line.julianDayUT), 4);
     printText("  ");
     printPicture("####.#", std::fabs(s.line.interceptNm));
-    printText(s.line.interceptNm >= 0.0 ? " T  " : " A  ");
+    // Toward or away (French: vers, opposé).
+    const bool french = state.language == 1;
+    printText(s.line.interceptNm >= 0.0 ? (french ? " V  " : " T  ") : (french ? " O  " : " A  "));
     printPicture("###.#\xF8", s.line.azimuth * kDegreesPerRadian);
   }
   if (sights.size() > static_cast<std::size_t>(kLastSightRow - kFirstSightRow + 1)) {

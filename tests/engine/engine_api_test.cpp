@@ -224,6 +224,12 @@ TEST(engine_api_test, sight_reduction_intercept) {
   EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
   input.sextantAltitude += 1.0 / 60.0 * kDegree;
   EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, 1e-9);
+  // A cold, heavy air (-10 degrees C, 1040 hPa) refracts 1.108 times more:
+  // the intercept falls by the added refraction.
+  input.temperatureC = -10.0;
+  input.pressureHpa = 1040.0;
+  const double added = (sun.apparentAltitude - sun.altitude) * ((1040.0 / 1010.0) * (283.0 / 263.0) - 1.0);
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, 1e-9);
 }
 
 }  // namespace

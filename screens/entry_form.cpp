@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-#include <cstdint>
 
 #include "core/calendar.h"
+#include "engine/calendar_instant.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -82,6 +82,17 @@ const std::string& ui(int number) { return state.uiStrings[static_cast<std::size
 
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
+
+// The instant's fields as the engine keeps them consistent, and the weekday
+// name in the language.
+void showInstant(const CalendarInstant& instant) {
+  state.instantDate = instant.date;
+  state.instantDate0 = instant.date0h;
+  state.julianDay = instant.julianDay;
+  state.julianCenturies = instant.julianCenturies;
+  state.julianCenturies0h = instant.julianCenturies0h;
+  state.weekdayName = weekdayName(instant.weekday, state.language);
+}
 
 // D - D0: the time of day, in days.
 double timeOfDay() { return state.instantDate.day - state.instantDate0.day; }
@@ -265,11 +276,7 @@ const Dialog kDialogs[] = {
 // the date at 0 h moves back a day); the instant is then recomputed so that
 // the Julian day always matches the date shown.
 void normaliseInstant() {
-  CalendarDate& date = state.instantDate;
-  CalendarDate& date0 = state.instantDate0;
-  if (date.day < date0.day && state.julianDay > 0.0) date.day += 1.0;
-  if (date.day < date0.day && state.julianDay < 1.0) date0.day -= 1.0;
-  recomputeInstant();
+  showInstant(normalisedCalendarInstant(state.instantDate, state.instantDate0, state.julianDay));
 }
 
 void runDialog(const Dialog& dialog) {
@@ -359,26 +366,7 @@ void runEntryForm(const std::string& word) {
   }
 }
 
-void recomputeInstant() {
-  state.julianDay = calendarToJulianDay(state.instantDate);
-  if (state.instantDate.year == 1582 && state.instantDate.month == 10) {
-    // A date of the reform gap becomes the date its Julian day has; the
-    // date at 0 h follows, so that the time of day stays D - D0.
-    state.instantDate = julianDayToCalendar(state.julianDay);
-    state.instantDate0 = state.instantDate;
-    state.instantDate0.day = std::floor(state.instantDate.day);
-  }
-  state.julianCenturies = toJulianCenturies(state.julianDay);
-  const double julianDay0h = calendarToJulianDay(state.instantDate0);
-  state.julianCenturies0h = toJulianCenturies(julianDay0h);
-  state.weekdayName = weekdayName(weekdayIndex(julianDay0h), state.language);
-}
-
-int weekdayIndex(double julianDay) {
-  const auto n = static_cast<std::int32_t>(std::nearbyint(julianDay + 1.5));
-  const int index = n % kWeekdayCount;
-  return index < 0 ? index + kWeekdayCount : index;
-}
+void recomputeInstant() { showInstant(consistentCalendarInstant(state.instantDate, state.instantDate0)); }
 
 const char* weekdayName(int index, int language) {
   if (index < 0 || index >= kWeekdayCount) return "";

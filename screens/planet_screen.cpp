@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/frames.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"

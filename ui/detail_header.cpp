@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "engine/driver.h"
+#include "core/frames.h"
+#include "engine/instant.h"
+#include "engine/place.h"
 #include "bodies/rise_set.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
@@ -46,10 +48,8 @@ constexpr int kRiseLineColumn = 10;
 }  // namespace
 
 double computeAzimuthFromNorth() {
-  double a = state.azimuth - kPi;
-  if (a < 0.0) a += kTwoPi;
-  azimuthFromNorth = a;
-  return a;
+  azimuthFromNorth = azimuthCountedFromNorth(state.azimuth);
+  return azimuthFromNorth;
 }
 
 void printObserverHeight() {
@@ -97,14 +97,7 @@ void startDetailScreen(const std::string& title) {
 }
 
 double greenwichHourAngle(double rightAscension) {
-  const std::string word = state.modeWord;
-  state.modeWord = "StarNew";
-  computeEphemeris();
-  state.modeWord = word;
-  double hourAngle = state.greenwichSiderealTime - rightAscension;
-  if (hourAngle < 0.0) hourAngle += kTwoPi;
-  if (hourAngle >= kTwoPi) hourAngle -= kTwoPi;
-  return hourAngle;
+  return greenwichHourAngle(Instant::fromUT(state.julianDay), rightAscension);
 }
 
 void drawRiseLine(RiseLabels labels, const DayEvents& e) {

@@ -15,7 +15,8 @@
 extern double azimuthFromNorth;
 
 // Sets azimuthFromNorth from state.azimuth (counted from the south through
-// the west): azimuth - pi, plus 2 pi when negative. Returns it.
+// the west) by the engine's conversion (core/frames.h azimuthCountedFromNorth).
+// Returns it.
 double computeAzimuthFromNorth();
 
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
@@ -29,10 +30,10 @@ void drawDetailHeader();
 // cleared, modeWord empty, the title centred on row 3, then the header.
 void startDetailScreen(const std::string& title);
 
-// The Greenwich hour angle of a right ascension (radians), 0 to 2 pi: the
-// Greenwich sidereal time, first refreshed by a driver run with the word
-// "StarNew" (time and frame fields only; modeWord is restored), minus the
-// right ascension.
+// The Greenwich hour angle of an apparent right ascension (radians), 0 to
+// 2 pi, at state.julianDay (UT, Delta T from the table): the engine's
+// (engine/place.h greenwichHourAngle). Reads no other field of the state and
+// writes none.
 double greenwichHourAngle(double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes

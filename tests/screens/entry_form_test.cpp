@@ -78,25 +78,11 @@ class entry_form_test : public ::testing::Test {
   TempDirectory dir_;
 };
 
-TEST(weekday_index_test, days_of_the_week_for_any_julian_day) {
-  struct Case {
-    double julianDay;
-    int index;
-  };
-  const Case cases[] = {
-      {2451544.5, 6},   // 2000 January 1, a Saturday
-      {2460482.5, 5},   // 2024 June 21, a Friday
-      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
-      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
-      {-0.5, 1},        // -4712 January 1, a Monday
-      {-1.5, 0},
-      {-2.5, 6},
-      {-100.5, 6},      // 100 days before a Monday
-      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
-  };
-  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
+// The weekday index itself is the engine's (tests/engine/calendar_instant_test.cpp).
+TEST(weekday_name_test, names_in_both_languages) {
   EXPECT_STREQ(weekdayName(0, 0), "Sunday");
   EXPECT_STREQ(weekdayName(3, 1), "Mercredi");
+  EXPECT_STREQ(weekdayName(7, 0), "");
 }
 
 TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
+#include "core/frames.h"
 #include "engine/body.h"
 #include "engine/instant.h"
 #include "engine/moon_phases.h"
@@ -17,13 +18,12 @@
 #include "engine/rise_set.h"
 #include "engine/sight_reduction.h"
 #include "engine/star_reduction.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
-constexpr double kMinute = 1.0 / 1440.0;  // day
+using namespace test_units;
+
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0 + s / 3600.0) * kDegree; }
@@ -204,6 +204,43 @@ TEST(engine_api_test, body_numbers) {
   }
   EXPECT_EQ(planetFromDesignIndex(2), std::nullopt);  // the Earth
   EXPECT_EQ(planetFromDesignIndex(99), std::nullopt);
+}
+
+// The hour angle and the horizon of Meeus's example 13.b: Venus from the US
+// Naval Observatory (38 deg 55' 17" N, 77 deg 03' 56" W) at 1987 April 10,
+// 19:21:00 UT, apparent place alpha 23h09m16.641s, delta -6 deg 43' 11.61",
+// apparent sidereal time at Greenwich 8h34m56.853s: local hour angle
+// 64.352133 deg, azimuth 68.0337 deg from the south (248.0337 from the
+// north), altitude 15.1249 deg (the sidereal time: his example 12.b with the
+// nutation). And the parallax of his example 40.a: Mars
+// at 0.37276 AU, 23.592".
+TEST(engine_api_test, hour_angle_azimuth_and_parallax_of_published_examples) {
+  const double alpha = hms(23, 9, 16.641);
+  const double delta = dms(-1, 6, 43, 11.61);
+  const double westLongitude = dms(1, 77, 3, 56);
+  const double latitude = dms(1, 38, 55, 17);
+  const double siderealTime = hms(8, 34, 56.853);
+  // The engine's sidereal time at the instant (its Delta T and nutation):
+  // the hour angle of right ascension 0.
+  const Instant instant = Instant::fromCalendarUT(1987, 4, 10, 19, 21, 0.0);
+  EXPECT_NEAR(greenwichHourAngle(instant, 0.0), siderealTime, 0.005 * kSecondOfTime);
+  // The published figures are rounded from a computation whose hour angle
+  // differs from the rounded inputs' by 0.5": the tolerances hold that.
+  const double tolerance = 0.0002 * kDegree;
+  EXPECT_NEAR(hourAngle(siderealTime - westLongitude, alpha), 64.352133 * kDegree, tolerance);
+  EXPECT_NEAR(greenwichHourAngle(instant, alpha), 64.352133 * kDegree + westLongitude, tolerance);
+  const HorizontalPosition h = equatorialToHorizontal(alpha, delta, siderealTime - westLongitude, latitude);
+  EXPECT_NEAR(h.azimuth, 68.0337 * kDegree, tolerance);
+  EXPECT_NEAR(azimuthCountedFromNorth(h.azimuth), 248.0337 * kDegree, tolerance);
+  EXPECT_NEAR(h.altitude, 15.1249 * kDegree, tolerance);
+  // Both sides of the turn: from the south 0 is north 180, 270 (east) is 90.
+  EXPECT_NEAR(azimuthCountedFromNorth(0.0), kPi, 1e-15);
+  EXPECT_NEAR(azimuthCountedFromNorth(1.5 * kPi), 0.5 * kPi, 1e-15);
+  // Hour angles on both sides of the sidereal time stay in 0..2 pi.
+  EXPECT_NEAR(hourAngle(0.1, 0.2), kTwoPi - 0.1, 1e-15);
+  EXPECT_NEAR(hourAngle(6.2, 0.1), 6.1, 1e-15);
+  EXPECT_NEAR(horizontalParallax(0.37276), 23.592 * kArcsecond, 0.001 * kArcsecond);
+  EXPECT_NEAR(horizontalParallax(1.0), 8.794 * kArcsecond, 1e-6 * kArcsecond);
 }
 
 // A sight taken where the body stands: the sextant altitude that the

@@ -13,7 +13,7 @@
 
 #include "core/failure.h"
 #include "platform/printer.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ constexpr int kSavedBottom = 18;
 // rows.
 constexpr int kFirstResultRow = 3;
 constexpr int kLastResultRow = 23;
-constexpr int kShadowColour = 0;
-constexpr int kPlainForeground = 7;
 
 // Text rows and columns of the dialogs.
 constexpr int kValueColumn = 25;
@@ -79,11 +78,6 @@ enum class Next {
 };
 
 const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
 
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
@@ -294,12 +288,12 @@ void runDialog(const Dialog& dialog) {
   bool cancelled = false;
   for (;;) {
     normaliseInstant();
-    screen::setColours(kPlainForeground, state.normalBackground);
+    screen::setColours(colour::kLightGrey, state.normalBackground);
     std::string context = cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
     showStatus(context);
     cancelled = false;
     std::string title = ui(dialog.title);
-    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, kShadowColour,
+    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, colour::kBlack,
             title);
     screen::setColours(state.boxForeground, state.boxBackground);
     Next next = Next::Refresh;
@@ -356,7 +350,7 @@ void runEntryForm(const std::string& word) {
     const InstantAndPlace before = currentInstantAndPlace();
     runDialog(dialog);
     if (dialog.savesConfiguration && settingsWriter) settingsWriter();
-    screen::setColours(kPlainForeground, state.normalBackground);
+    screen::setColours(colour::kLightGrey, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     if (!(currentInstantAndPlace() == before)) {
       // The results behind the dialog belong to the old instant or place:

@@ -8,6 +8,7 @@
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
 #include "ui/shell_state.h"
+#include "ui/screen_text.h"
 
 namespace {
 

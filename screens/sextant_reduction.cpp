@@ -18,6 +18,7 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kBrightWhite = 15;
 constexpr int kStatusColumn = 10;
 constexpr std::size_t kRowLength = 70;
 // Longer paths are shown by their end, which names the file.
@@ -194,7 +193,7 @@ Key showFailureText(const std::string& text) {
   }
   const int first = 26 - static_cast<int>(rows.size());
   clearRows(23, 24);
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   clearRows(first, 25);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     screen::locate(first + static_cast<int>(r), kStatusColumn);

@@ -312,7 +312,7 @@ void mainLoop() {
 }
 
 void exitProgram() {
-  screen::setColours(7, 0);
+  screen::setColours(colour::kLightGrey, colour::kBlack);
   screen::clear();
   screen::locate(10, 16);
   screen::print(state.uiStrings[kFarewellFirstString]);

@@ -12,6 +12,7 @@
 #include "ui/formatting.h"
 #include "ui/text_output.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 double azimuthFromNorth = 0.0;
 
@@ -23,7 +24,6 @@ constexpr int kPositionString = 180;
 constexpr int kHeightLabelString = 207;
 constexpr int kEquationOfTimeString = 104;
 
-constexpr int kBrightWhite = 15;
 constexpr double kRadiansPerHour = kPi / 12.0;
 
 constexpr int kVariantAstronomyString = 190;
@@ -46,20 +46,6 @@ const RiseLineStrings kMoonRiseLine = {222, 53, 52, 242, 243};
 constexpr int kRiseLineColumn = 10;
 
 }  // namespace
-
-const std::string& uiText(int n) { return state.uiStrings[n]; }
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
-
-void printText(const std::string& text) { screen::print(text); }
-
-void endLine() {
-  const int next = screen::cursorRow() + 1;
-  screen::locate(next > kScreenRows ? kScreenRows : next, 1);
-}
 
 double computeAzimuthFromNorth() {
   azimuthFromNorth = azimuthCountedFromNorth(state.azimuth);
@@ -86,7 +72,7 @@ void drawDetailHeader() {
   std::string heading = uiText(kHeadingDisplayString) + word + uiText(kHeadingRiseSetString);
   showHeading(heading, 4);
 
-  screen::setColours(kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
   // A zone a hair below 0 h gets the "+" and no second sign.

@@ -8,6 +8,7 @@
 
 #include "engine/state.h"
 #include "ui/formatting.h"
+#include "ui/screen_text.h"  // the text steps the header rows are made of
 
 // The body's azimuth counted from the north through the east (radians, 0 to
 // 2 pi), set by each body screen before its sight reduction reads it.
@@ -53,15 +54,6 @@ enum class RiseLabels { SunPlanetStar, Moon };
 // starting as far left of column 10 as it needs to fit the row. The line is
 // ended.
 void drawRiseLine(RiseLabels labels, const DayEvents& events);
-
-// Layout steps of the screens: text at a row and column, text at the cursor,
-// and the end of a line (the cursor to column 1 of the next row).
-void printAt(int row, int column, const std::string& text);
-void printText(const std::string& text);
-void endLine();
-
-// UI string n of the loaded table.
-const std::string& uiText(int n);
 
 // The observer's height as the header shows it: "#####.#m." in metres when
 // heightUnitFactor is exactly 1, else "###### ft".

@@ -18,14 +18,12 @@
 #include "engine/rise_set.h"
 #include "engine/sight_reduction.h"
 #include "engine/star_reduction.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
-constexpr double kMinute = 1.0 / 1440.0;  // day
-constexpr double kArcminute = kDegree / 60.0;
+using namespace test_units;
+
 // The sight reduction's single-precision degrees: a float's step at 90
 // degrees is 0.0005'.
 constexpr double kSinglePrecisionNm = 0.001;
@@ -289,7 +287,7 @@ TEST(engine_api_test, sight_reduction_against_published_tables) {
   const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
   const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
   const Place sun = computePlace(Body::Sun, instant, assumed);
-  EXPECT_NEAR(sun.topocentricSemidiameter / kArcminute, 16.1, 0.05);
+  EXPECT_NEAR(sun.topocentricSemidiameter / kMinuteOfArc, 16.1, 0.05);
   struct Case {
     double heightOfEyeMetres;
     double indexCorrectionMinutes;
@@ -299,19 +297,19 @@ TEST(engine_api_test, sight_reduction_against_published_tables) {
   for (const Case& c : cases) {
     const double hc = sun.altitude;
     // The refraction of the apparent altitude Ho - SD, near Hc + R.
-    const double z = kPi / 2.0 - (hc + 2.0 * kArcminute + (sun.apparentAltitude - sun.altitude));
+    const double z = kPi / 2.0 - (hc + 2.0 * kMinuteOfArc + (sun.apparentAltitude - sun.altitude));
     const double refraction = (58.294 * std::tan(z) - 0.0668 * std::pow(std::tan(z), 3)) * kArcsecond;
     SightInput input;
     input.heightOfEyeMetres = c.heightOfEyeMetres;
-    input.indexCorrection = c.indexCorrectionMinutes * kArcminute;
+    input.indexCorrection = c.indexCorrectionMinutes * kMinuteOfArc;
     input.limb = SightInput::Lower;
-    input.sextantAltitude = hc + 2.0 * kArcminute + c.publishedDipMinutes * kArcminute + refraction -
-                            16.1 * kArcminute - input.indexCorrection;
+    input.sextantAltitude = hc + 2.0 * kMinuteOfArc + c.publishedDipMinutes * kMinuteOfArc + refraction -
+                            16.1 * kMinuteOfArc - input.indexCorrection;
     const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
     EXPECT_NEAR(r.dipMinutes, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
-    EXPECT_NEAR(-r.dip / kArcminute, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
-    EXPECT_NEAR(r.refraction / kArcminute, refraction / kArcminute, 0.05) << c.heightOfEyeMetres;
-    EXPECT_NEAR(r.semidiameter / kArcminute, 16.1, 0.05) << c.heightOfEyeMetres;
+    EXPECT_NEAR(-r.dip / kMinuteOfArc, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.refraction / kMinuteOfArc, refraction / kMinuteOfArc, 0.05) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.semidiameter / kMinuteOfArc, 16.1, 0.05) << c.heightOfEyeMetres;
     EXPECT_EQ(r.parallax, 0.0);
     EXPECT_NEAR(r.computedAltitude, hc, 1e-12);
     EXPECT_NEAR(r.interceptNm, 2.0, 0.2) << c.heightOfEyeMetres;

@@ -17,7 +17,8 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ std::string shippedFile(const std::string& name) {
   return bytes.str();
 }
 
-std::string dumpRow(const std::string& dump, int row) {
-  std::size_t start = 0;
-  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
-  return dump.substr(start, dump.find('\n', start) - start);
-}
+using test_screen::dumpRow;
 
 std::uint8_t attributeOf(int foreground, int background) {
   screen::setColours(foreground, background);

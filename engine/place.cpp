@@ -109,7 +109,7 @@ Frame computeFrame(PositionSource& source, const Instant& instant, const Observe
   f.deltaT = instant.deltaTSeconds();
   f.meanObliquity = computeMeanObliquity(f.T);
   f.nutation = source.nutation(f.T);
-  f.greenwichSiderealTime = computeMeanSiderealTime(f.TU) + std::cos(f.meanObliquity) * f.nutation.inLongitude;
+  f.greenwichSiderealTime = computeApparentSiderealTime(f.TU, f.meanObliquity, f.nutation.inLongitude);
   f.localSiderealTime = f.greenwichSiderealTime + observer.longitude;
   const ObserverGeocentric o = computeObserverGeocentric(observer.latitude, observer.height);
   f.rhoCosPhi = o.rhoCosPhi;

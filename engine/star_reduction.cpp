@@ -40,7 +40,7 @@ StarReductionSteps reduceStar(const StarRecord& star, const Instant& instant, co
   s.nutatedDeclination = p.nutatedDeclination;
   s.apparentRightAscension = p.apparentRightAscension;
   s.apparentDeclination = p.apparentDeclination;
-  const double gast = computeMeanSiderealTime(TU) + std::cos(frame.meanObliquity) * nutation.inLongitude;
+  const double gast = computeApparentSiderealTime(TU, frame.meanObliquity, nutation.inLongitude);
   const double last = gast + observer.longitude;
   s.localApparentSiderealTime = last;
   s.greenwichHourAngle = hourAngle(gast, p.apparentRightAscension);

@@ -24,6 +24,9 @@ namespace {
 
 using namespace test_units;
 
+// The sight reduction's single-precision degrees: a float's step at 90
+// degrees is 0.0005'.
+constexpr double kSinglePrecisionNm = 0.001;
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0 + s / 3600.0) * kDegree; }
@@ -245,7 +248,9 @@ TEST(engine_api_test, hour_angle_azimuth_and_parallax_of_published_examples) {
 
 // A sight taken where the body stands: the sextant altitude that the
 // corrections turn into Hc gives an intercept of zero, and one a minute of
-// arc higher is one nautical mile toward the body.
+// arc higher is one nautical mile toward the body. Hs, the index correction
+// and the dip are summed in single precision in degrees (as the sight
+// reduction screen sums them): within a thousandth of a mile.
 TEST(engine_api_test, sight_reduction_intercept) {
   const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
   const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
@@ -256,17 +261,64 @@ TEST(engine_api_test, sight_reduction_intercept) {
   const double dip = -0.0296 * kDegree * 2.0;
   input.sextantAltitude = sun.altitude - dip + (sun.apparentAltitude - sun.altitude) - sun.topocentricSemidiameter;
   const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
-  EXPECT_NEAR(r.interceptNm, 0.0, 1e-9);
-  EXPECT_NEAR(r.dip, dip, 1e-12);
+  EXPECT_NEAR(r.interceptNm, 0.0, kSinglePrecisionNm);
+  EXPECT_NEAR(r.dip, dip, 1e-8 * kDegree);
   EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
   input.sextantAltitude += 1.0 / 60.0 * kDegree;
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, 1e-9);
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, kSinglePrecisionNm);
   // A cold, heavy air (-10 degrees C, 1040 hPa) refracts 1.108 times more:
   // the intercept falls by the added refraction.
   input.temperatureC = -10.0;
   input.pressureHpa = 1040.0;
   const double added = (sun.apparentAltitude - sun.altitude) * ((1040.0 / 1010.0) * (283.0 / 263.0) - 1.0);
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, 1e-9);
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, kSinglePrecisionNm);
+}
+
+// The corrections of a Sun sight (2026 March 20, 12 h UT, from 45 N 10 W,
+// lower limb) against the published tables: the dip of the Nautical
+// Almanac, 1.76' x sqrt(height of eye in metres); the standard refraction
+// (10 degrees C, 1010 hPa) of the Explanatory Supplement, 58.294" tan z -
+// 0.0668" tan^3 z at the apparent zenith distance z; the Sun's semidiameter
+// of the almanac's daily page, 16.1'. Hs is built from those figures so that
+// Ho is Hc + 2.0': the engine's reduction gives 2.0 miles toward, within what
+// the tables' rounding and its own dip (1.776') and refraction (Saemundsson's
+// at the computed altitude) leave.
+TEST(engine_api_test, sight_reduction_against_published_tables) {
+  const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
+  const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
+  const Place sun = computePlace(Body::Sun, instant, assumed);
+  EXPECT_NEAR(sun.topocentricSemidiameter / kMinuteOfArc, 16.1, 0.05);
+  struct Case {
+    double heightOfEyeMetres;
+    double indexCorrectionMinutes;
+    double publishedDipMinutes;  // the almanac's dip table
+  };
+  const Case cases[] = {{0.0, 0.0, 0.0}, {4.0, -1.5, 3.5}, {10.0, 2.0, 5.6}, {25.0, 0.0, 8.8}};
+  for (const Case& c : cases) {
+    const double hc = sun.altitude;
+    // The refraction of the apparent altitude Ho - SD, near Hc + R.
+    const double z = kPi / 2.0 - (hc + 2.0 * kMinuteOfArc + (sun.apparentAltitude - sun.altitude));
+    const double refraction = (58.294 * std::tan(z) - 0.0668 * std::pow(std::tan(z), 3)) * kArcsecond;
+    SightInput input;
+    input.heightOfEyeMetres = c.heightOfEyeMetres;
+    input.indexCorrection = c.indexCorrectionMinutes * kMinuteOfArc;
+    input.limb = SightInput::Lower;
+    input.sextantAltitude = hc + 2.0 * kMinuteOfArc + c.publishedDipMinutes * kMinuteOfArc + refraction -
+                            16.1 * kMinuteOfArc - input.indexCorrection;
+    const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
+    EXPECT_NEAR(r.dipMinutes, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
+    EXPECT_NEAR(-r.dip / kMinuteOfArc, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.refraction / kMinuteOfArc, refraction / kMinuteOfArc, 0.05) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.semidiameter / kMinuteOfArc, 16.1, 0.05) << c.heightOfEyeMetres;
+    EXPECT_EQ(r.parallax, 0.0);
+    EXPECT_NEAR(r.computedAltitude, hc, 1e-12);
+    EXPECT_NEAR(r.interceptNm, 2.0, 0.2) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
+    // The upper limb: the semidiameter taken off, Ho a whole diameter lower.
+    input.limb = SightInput::Upper;
+    const SightResult upper = reduceSight(Body::Sun, instant, assumed, input);
+    EXPECT_NEAR(r.interceptNm - upper.interceptNm, 2.0 * 16.1, 0.1) << c.heightOfEyeMetres;
+  }
 }
 
 }  // namespace

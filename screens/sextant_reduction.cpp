@@ -263,7 +263,7 @@ void askAndReduceSight() {
   // times the factor of the nautical almanac's additional refraction table.
   screen::locate(kAirRow, 5);
   const double temperature =
-      askAir(uiText(kTemperatureString), kLowestTemperature, kHighestTemperature, kStandardTemperatureC, "ø" "C");
+      askAir(uiText(kTemperatureString), kLowestTemperature, kHighestTemperature, kStandardTemperatureC, "\xF8" "C");
   screen::locate(kAirRow, kPressureColumn);
   const double pressure =
       askAir(uiText(kPressureString), kLowestPressure, kHighestPressure, kStandardPressureHpa, " hPa");
@@ -274,7 +274,6 @@ void askAndReduceSight() {
   // The reduction: the engine's, of the body as the screen computed it.
   SightedBody body;
   body.altitude = state.altitude;
-  body.apparentAltitude = state.apparentAltitude;
   body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
   if (moon) body.altitudeParallax = state.altitudeParallax;
   body.azimuth = azimuthFromNorth;

@@ -5,7 +5,14 @@
 
 #include <string>
 
-// UI string n of the loaded table.
+#include "ui/ui_string_names.h"
+
+// The text of a UI string in the loaded language.
+const std::string& uiText(UiString name);
+
+// The same by its number, for the code that still counts through the table
+// by number (menu items, planet names, table rows). Temporary: each caller
+// moves to the names above.
 const std::string& uiText(int n);
 
 // Text at (row, column), then at the cursor; both move the cursor on and run

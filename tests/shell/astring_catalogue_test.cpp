@@ -52,11 +52,12 @@ UiStringTable loadTable(int language) {
   return state.uiStrings;
 }
 
-// The catalogue note of every number, from the UTF-8 source.
+// The catalogue note of every number, from the UTF-8 source, without the
+// "name=Role " that the build turns into the UiString names.
 std::map<int, std::string> readCatalogue() {
   std::map<int, std::string> notes;
   std::istringstream source(readWholeFile(std::string(TOLMERA_SOURCE_DIR) + "/data/text/ASTRING.TXT"));
-  static const std::regex noteLine(R"(^#\| (\d+) (.*)$)");
+  static const std::regex noteLine(R"(^#\| (\d+) name=[A-Z][A-Za-z0-9]* (.*)$)");
   std::string line;
   while (std::getline(source, line)) {
     std::smatch match;

@@ -1,5 +1,6 @@
 #include "almanac/almanac_command.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ const OptionName kOptions[] = {
     {"--output", Option::Output, "FILE"},
     {"--lang", Option::Lang, "en|fr"},
     {"--data", Option::Data, "DIR"},
+    {"-h", Option::Help, ""},  // last: the checks below find options by their place
 };
 
 AlmanacOptionsResult failed(std::string message) {
@@ -62,57 +64,117 @@ bool parseDays(const std::string& text, int& days) {
   return days >= 1 && days <= kAlmanacMostDays;
 }
 
-// A file the command may create or replace: its directory exists and is
-// writable, and it is not a directory.
+// The file a path names at the end of its symbolic links (the path itself
+// when it is no link), also when that file does not exist yet; empty when the
+// links go round in a loop.
+std::string finalTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path current(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(current, ec)) return current.string();
+    const fs::path next = fs::read_symlink(current, ec);
+    if (ec) return current.string();
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return {};
+}
+
+// A device or a pipe: written where it is, since putting a new file in its
+// place would lose the device for every other program.
+bool isSpecialFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+// A file the command may create or replace: the file at the end of its links
+// is not a directory, and either it is a device or pipe that may be written,
+// or its directory exists and lets a new file be made there.
 bool canWrite(const std::string& path, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (fs::is_directory(path, ec)) {
+  const std::string target = finalTarget(path);
+  if (target.empty()) {
+    error = std::strerror(ELOOP);
+    return false;
+  }
+  if (fs::is_directory(target, ec)) {
     error = "is a directory";
     return false;
   }
-  fs::path dir = fs::path(path).parent_path();
+  if (isSpecialFile(target)) {
+    if (access(target.c_str(), W_OK) == 0) return true;
+    error = std::strerror(errno);
+    return false;
+  }
+  fs::path dir = fs::path(target).parent_path();
   if (dir.empty()) dir = ".";
   if (!fs::is_directory(dir, ec)) {
     error = "no such directory";
     return false;
   }
-  if (access(dir.c_str(), W_OK) != 0 || (fs::exists(path, ec) && access(path.c_str(), W_OK) != 0)) {
+  if (access(dir.c_str(), W_OK) != 0 || (fs::exists(target, ec) && access(target.c_str(), W_OK) != 0)) {
     error = std::strerror(errno);
     return false;
   }
   return true;
 }
 
-// Writes the contents to a new file beside the target and moves it into
-// place, so that a failed write leaves what was there before.
-bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
-  namespace fs = std::filesystem;
-  fs::path dir = fs::path(path).parent_path();
-  if (dir.empty()) dir = ".";
-  std::string pattern = (dir / (fs::path(path).filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
+bool writeAll(int fd, const std::string& contents, std::string& error) {
   std::size_t done = 0;
   while (done < contents.size()) {
     const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       error = std::strerror(errno);
-      close(fd);
-      unlink(pattern.c_str());
       return false;
     }
     done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes the contents to a new file beside the target (the file at the end
+// of the path's links) and moves it into place, so that a failed write leaves
+// what was there before; a device or a pipe is written in place.
+bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string target = finalTarget(path);
+  if (target.empty()) {
+    error = std::strerror(ELOOP);
+    return false;
+  }
+  if (isSpecialFile(target)) {
+    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    const bool written = writeAll(fd, contents, error);
+    if (close(fd) != 0 && written) {
+      error = std::strerror(errno);
+      return false;
+    }
+    return written;
+  }
+  fs::path dir = fs::path(target).parent_path();
+  if (dir.empty()) dir = ".";
+  std::string pattern = (dir / (fs::path(target).filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (!writeAll(fd, contents, error)) {
+    close(fd);
+    unlink(pattern.c_str());
+    return false;
   }
   // Readable by others as a plainly created file is (mkstemp makes it private).
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
-  if (close(fd) != 0 || std::rename(pattern.c_str(), path.c_str()) != 0) {
+  if (close(fd) != 0 || std::rename(pattern.c_str(), target.c_str()) != 0) {
     error = std::strerror(errno);
     unlink(pattern.c_str());
     return false;
@@ -172,7 +234,7 @@ std::string almanacUsageText() {
          "  --output FILE       write to FILE (default: standard output)\n"
          "  --lang L            en (default) or fr: the language of the page headings\n"
          "  --data DIR          directory of the read-only data files\n"
-         "  --help              this text\n"
+         "  -h, --help          this text\n"
          "\n"
          "Dates from " + almanacRangeText() + " (Gregorian calendar).\n"
          "\n"

@@ -349,8 +349,8 @@ const char* almanacEventName(AlmanacEvent event) {
   return "";
 }
 
-const char* eventStateName(EventState state) {
-  switch (state) {
+const char* eventStateName(EventState eventState) {
+  switch (eventState) {
     case EventState::Times: return "";
     case EventState::Above: return "above";
     case EventState::Below: return "below";

@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kPolarToEquatorialRadius = 0.9966471867;  // b/a of the Earth
 constexpr double kEquatorialRadiusMetres = 6378140.0;
+// The solar parallax, 8.794", in radians.
+constexpr double kSolarParallax = 8.794 * kRadiansPerArcsecond;
 
 // Saemundsson's refraction: 1.02 and 5.11 are single-precision literals,
 // 10.3 degrees enters as the single 10.3 in radians, and the zero point
@@ -62,6 +64,18 @@ EquatorialPosition eclipticToEquatorial(double lambda, double beta, double epsil
                           std::cos(beta) * std::sin(epsilon) * std::sin(lambda));
   return q;
 }
+
+double azimuthCountedFromNorth(double azimuthFromSouth) {
+  double a = azimuthFromSouth - kPi;
+  if (a < 0.0) a += kTwoPi;
+  return a;
+}
+
+double hourAngle(double siderealTime, double rightAscension) { return reduceAngle(siderealTime - rightAscension); }
+
+double sineOfHorizontalParallax(double distanceAu) { return std::sin(kSolarParallax) / distanceAu; }
+
+double horizontalParallax(double distanceAu) { return arcSine(sineOfHorizontalParallax(distanceAu)); }
 
 // Hour angle H = theta - alpha (not reduced); azimuth from the south.
 HorizontalPosition equatorialToHorizontal(double alpha, double delta, double theta, double phi) {

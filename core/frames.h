@@ -50,6 +50,23 @@ EquatorialPosition eclipticToEquatorial(double lambda, double beta, double epsil
 // the latitude phi.
 HorizontalPosition equatorialToHorizontal(double alpha, double delta, double theta, double phi);
 
+// The azimuth counted from the north through the east, [0, 2 pi), of an
+// azimuth counted from the south through the west (HorizontalPosition's):
+// the azimuth less pi, a turn added when that is negative.
+double azimuthCountedFromNorth(double azimuthFromSouth);
+
+// The hour angle theta - alpha, brought into [0, 2 pi): with the Greenwich
+// apparent sidereal time the Greenwich hour angle (GHA) of an apparent right
+// ascension of date, with the local one the local hour angle. Radians.
+double hourAngle(double siderealTime, double rightAscension);
+
+// Equatorial horizontal parallax of the Sun or a planet at a distance from
+// the Earth's centre in AU, from the solar parallax 8.794" at 1 AU: its sine
+// sin(8.794") / distance, and the angle itself (radians). The Moon's comes
+// from its distance in km (bodies/moon_ephemeris.h).
+double sineOfHorizontalParallax(double distanceAu);
+double horizontalParallax(double distanceAu);
+
 // Geocentric coordinates of an observer at geodetic latitude phi (radians)
 // and height above sea level (metres).
 ObserverGeocentric computeObserverGeocentric(double phi, double height);

@@ -365,7 +365,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
   a.rightAscension = alpha;
   a.declination = delta;
   a.distanceAu = body == Body::Moon ? r / 149597870.0 : r;
-  a.greenwichHourAngle = reduceAngle(c.siderealTime - alpha);
+  a.greenwichHourAngle = hourAngle(c.siderealTime, alpha);
   return a;
 }
 

@@ -19,8 +19,6 @@ constexpr int16 kEarthIndex = 2;
 constexpr int16 kPlutoIndex = 9;
 // Light time for 1 AU (499.005 s) in Julian centuries.
 constexpr double kLightTimePerAu = 1.5812507323750856e-07;
-// Equatorial horizontal parallax at 1 AU (8.794"), radians.
-constexpr double kParallaxAtOneAu = 4.26345151167726e-05;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 constexpr double kKilometresPerAu = 149597870.0;
@@ -29,13 +27,13 @@ constexpr double kKilometresPerAu = 149597870.0;
 void finishHorizon(Place& p, const Frame& frame, const Observer& observer) {
   const HorizontalPosition topocentric = equatorialToHorizontal(
       p.topocentricRightAscension, p.topocentricDeclination, frame.localSiderealTime, observer.latitude);
-  p.azimuth = reduceAngle(topocentric.azimuth + kPi);
+  p.azimuth = azimuthCountedFromNorth(topocentric.azimuth);
   p.altitude = topocentric.altitude;
   const HorizontalPosition geocentric = equatorialToHorizontal(
       p.apparentRightAscension, p.apparentDeclination, frame.localSiderealTime, observer.latitude);
   p.altitudeParallax = geocentric.altitude - p.altitude;
-  p.greenwichHourAngle = reduceAngle(frame.greenwichSiderealTime - p.apparentRightAscension);
-  p.localHourAngle = reduceAngle(frame.localSiderealTime - p.apparentRightAscension);
+  p.greenwichHourAngle = hourAngle(frame.greenwichSiderealTime, p.apparentRightAscension);
+  p.localHourAngle = hourAngle(frame.localSiderealTime, p.apparentRightAscension);
 }
 
 void copyFrame(Place& p, const Frame& frame) {
@@ -111,12 +109,17 @@ Frame computeFrame(PositionSource& source, const Instant& instant, const Observe
   f.deltaT = instant.deltaTSeconds();
   f.meanObliquity = computeMeanObliquity(f.T);
   f.nutation = source.nutation(f.T);
-  f.greenwichSiderealTime = computeMeanSiderealTime(f.TU) + std::cos(f.meanObliquity) * f.nutation.inLongitude;
+  f.greenwichSiderealTime = computeApparentSiderealTime(f.TU, f.meanObliquity, f.nutation.inLongitude);
   f.localSiderealTime = f.greenwichSiderealTime + observer.longitude;
   const ObserverGeocentric o = computeObserverGeocentric(observer.latitude, observer.height);
   f.rhoCosPhi = o.rhoCosPhi;
   f.rhoSinPhi = o.rhoSinPhi;
   return f;
+}
+
+double greenwichHourAngle(const Instant& instant, double rightAscension) {
+  DirectPositions source;
+  return hourAngle(computeFrame(source, instant, Observer{}).greenwichSiderealTime, rightAscension);
 }
 
 // The Sun and the planets: the Earth at the instant, the planet at the
@@ -160,8 +163,8 @@ Place placeInFrame(PositionSource& source, Body body, const Frame& frame, const 
     const double timeOfDay = reduceAngle((jd - std::floor(jd)) * kTwoPi - kPi);
     p.equationOfTime = foldToHalfTurn(alpha - frame.greenwichSiderealTime + timeOfDay);
   }
-  p.horizontalParallax = kParallaxAtOneAu / geo.distance;
-  applyTopocentricCorrection(p.horizontalParallax, frame.localSiderealTime, frame.rhoCosPhi, frame.rhoSinPhi, alpha,
+  p.horizontalParallax = horizontalParallax(geo.distance);
+  applyTopocentricCorrection(sineOfHorizontalParallax(geo.distance), frame.localSiderealTime, frame.rhoCosPhi, frame.rhoSinPhi, alpha,
                              delta);
   p.topocentricRightAscension = alpha;
   p.topocentricDeclination = delta;

@@ -53,7 +53,7 @@ struct Place {
 
   double distanceAu = 0.0;
   double distanceKm = 0.0;
-  double horizontalParallax = 0.0;       // equatorial horizontal parallax (planets: its sine)
+  double horizontalParallax = 0.0;       // equatorial horizontal parallax (core/frames.h; the Moon's from km)
   double semidiameter = 0.0;             // geocentric
   double topocentricSemidiameter = 0.0;  // the Moon's from the observer; else the geocentric
   double magnitude = 0.0;                // planets; 0 for the Sun and the Moon
@@ -73,6 +73,14 @@ struct Place {
 // and nothing else (no rising and setting). Failures of the planet files
 // (53 missing, 63 damaged) are raised as the engine's failures.
 Place computePlace(Body body, const Instant& instant, const Observer& observer);
+
+// The Greenwich hour angle (GHA, radians, [0, 2 pi)) of an apparent right
+// ascension of date (true equator and equinox, radians) at the instant: the
+// Greenwich apparent sidereal time (UT, with the nutation at TT), as the
+// places have it, less the right ascension. What a place gives for its own
+// body (Place::greenwichHourAngle); this serves a right ascension of the
+// caller's.
+double greenwichHourAngle(const Instant& instant, double rightAscension);
 
 // The Sun's physical ephemeris: position angle of the axis P, heliographic
 // latitude B0 and longitude L0 of the centre of the disc (radians).

@@ -9,44 +9,57 @@
 
 namespace {
 
-constexpr double kDipPerRootMetre = -0.0296 * kRadiansPerDegree;
+// The dip of the sea horizon per square root of the height of eye in
+// metres, in degrees (added) and as the form states it in minutes (taken
+// off); single precision.
+constexpr float kDipDegreesPerRootMetre = -0.0296f;
+constexpr float kDipMinutesPerRootMetre = 1.776f;
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 
 }  // namespace
 
-// Ho = Hs + index correction + dip - refraction +- semidiameter (+ the
-// Moon's parallax in altitude), the refraction being the computed body's
-// (apparent minus true altitude) for the air of the sight, as the sextant
-// screen reduces it; the
-// Moon's Hc is then geocentric like its Ho.
-SightResult reduceSight(Body body, const Instant& instant, const Observer& assumed, const SightInput& input,
-                        const std::optional<StarRecord>& star) {
+SightResult reduceSightOf(const SightedBody& body, const SightInput& input) {
   SightResult r;
-  double altitude = 0.0;
-  double apparentAltitude = 0.0;
-  double semidiameter = 0.0;
-  double parallax = 0.0;
-  if (star) {
-    const StarReductionSteps s = reduceStar(*star, instant, assumed);
-    altitude = s.altitude;
-    apparentAltitude = s.apparentAltitude;
-    r.azimuth = s.azimuth;
-  } else {
-    const Place p = computePlace(body, instant, assumed);
-    altitude = p.altitude;
-    apparentAltitude = p.apparentAltitude;
-    semidiameter = p.topocentricSemidiameter;
-    if (body == Body::Moon) parallax = p.altitudeParallax;
-    r.azimuth = p.azimuth;
-  }
-  r.dip = input.heightOfEyeMetres > 0.0 ? kDipPerRootMetre * std::sqrt(input.heightOfEyeMetres) : 0.0;
-  r.refraction = (apparentAltitude - altitude) * airRefractionFactor(input.temperatureC, input.pressureHpa);
-  const double limbSign = star || input.limb == SightInput::Centre ? 0.0 : input.limb == SightInput::Lower ? 1.0 : -1.0;
-  r.semidiameter = limbSign * semidiameter;
-  r.parallax = parallax;
+  r.azimuth = body.azimuth;
+  // Degrees in single precision: Hs and the index correction as the
+  // questions take them, the dip from the height of eye.
+  const auto sextantAltitude = static_cast<float>(input.sextantAltitude / kRadiansPerDegree);
+  const auto indexCorrection = static_cast<float>(input.indexCorrection / kRadiansPerDegree);
+  const float height = input.heightOfEyeMetres > 0.0 ? static_cast<float>(input.heightOfEyeMetres) : 0.0f;
+  const float dip = std::sqrt(height) * kDipDegreesPerRootMetre;
+  r.dip = static_cast<double>(dip) * kRadiansPerDegree;
+  r.dipMinutes = static_cast<double>(std::sqrt(height) * kDipMinutesPerRootMetre);
+  r.refraction = (body.apparentAltitude - body.altitude) * airRefractionFactor(input.temperatureC, input.pressureHpa);
+  const int limbSign = input.limb == SightInput::Centre ? 0 : input.limb == SightInput::Lower ? 1 : -1;
+  const auto semidiameterArcseconds = static_cast<float>(body.semidiameter / kRadiansPerArcsecond);
+  const double semidiameter = static_cast<float>(limbSign) * semidiameterArcseconds * kRadiansPerArcsecond;
+  r.semidiameter = semidiameter;
+  r.parallax = body.altitudeParallax;
   r.observedAltitude =
-      input.sextantAltitude + input.indexCorrection + r.dip - r.refraction + r.semidiameter + r.parallax;
-  r.computedAltitude = altitude + parallax;
+      static_cast<double>(sextantAltitude + indexCorrection + dip) * kRadiansPerDegree - r.refraction + semidiameter;
+  r.observedAltitude += r.parallax;
+  r.computedAltitude = body.altitude + r.parallax;
   r.interceptNm = (r.observedAltitude - r.computedAltitude) * kMinutesOfArcPerRadian;
   return r;
+}
+
+SightResult reduceSight(Body body, const Instant& instant, const Observer& assumed, const SightInput& input,
+                        const std::optional<StarRecord>& star) {
+  SightedBody sighted;
+  SightInput in = input;
+  if (star) {
+    const StarReductionSteps s = reduceStar(*star, instant, assumed);
+    sighted.altitude = s.altitude;
+    sighted.apparentAltitude = s.apparentAltitude;
+    sighted.azimuth = s.azimuth;
+    in.limb = SightInput::Centre;
+  } else {
+    const Place p = computePlace(body, instant, assumed);
+    sighted.altitude = p.altitude;
+    sighted.apparentAltitude = p.apparentAltitude;
+    sighted.semidiameter = p.topocentricSemidiameter;
+    if (body == Body::Moon) sighted.altitudeParallax = p.altitudeParallax;
+    sighted.azimuth = p.azimuth;
+  }
+  return reduceSightOf(sighted, in);
 }

@@ -14,7 +14,7 @@
 struct SightInput {
   double sextantAltitude = 0.0;     // Hs, radians
   double indexCorrection = 0.0;     // radians, added to Hs (off the arc positive)
-  double heightOfEyeMetres = 0.0;   // dip -0.0296 degrees x sqrt(metres); below 0 no dip
+  double heightOfEyeMetres = 0.0;   // dip -0.0296 degrees x sqrt(metres); 0 or below: no dip
   enum Limb { Lower, Upper, Centre } limb = Lower;  // stars: Centre
   // The air: the refraction of the standard air (10 degrees C, 1010 hPa) is
   // multiplied by (P / 1010) x (283 / (273 + T)), the factor of the nautical
@@ -28,15 +28,46 @@ struct SightResult {
   double computedAltitude = 0.0;  // Hc, radians (the Moon: geocentric, like its Ho)
   double interceptNm = 0.0;       // nautical miles (minutes of arc), positive toward the body
   double azimuth = 0.0;           // Zn, from the north through the east, radians
-  // The corrections applied to Hs, radians: dip, refraction (taken off),
-  // semidiameter (the limb's sign), parallax in altitude (the Moon).
+  // The corrections applied to Hs, radians: dip (negative), refraction
+  // (taken off), semidiameter (with the limb's sign), parallax in altitude
+  // (the Moon; added).
   double dip = 0.0;
   double refraction = 0.0;
   double semidiameter = 0.0;
   double parallax = 0.0;
+  // The dip as a reduction form states it, minutes of arc to subtract:
+  // 1.776' x sqrt(metres) in single precision (the dip's own figure, the
+  // same to a millionth of a minute).
+  double dipMinutes = 0.0;
 };
 
+// The body as computed at the assumed position, what a reduction takes from
+// it. Radians.
+struct SightedBody {
+  double altitude = 0.0;          // topocentric, airless, of the centre (Hc before the Moon's parallax)
+  double apparentAltitude = 0.0;  // with the standard refraction (engine/place.h apparentAltitude)
+  double semidiameter = 0.0;      // the Moon's topocentric; 0 for a star
+  double altitudeParallax = 0.0;  // the Moon's parallax in altitude; 0 for the others
+  double azimuth = 0.0;           // from the north through the east
+};
+
+// The reduction of a sight of a computed body:
+//   Ho = (Hs + index correction + dip) - refraction + limb x semidiameter
+//        (+ the Moon's parallax in altitude),
+//   Hc = altitude (+ the Moon's parallax: geocentric like its Ho),
+//   intercept = Ho - Hc in minutes of arc (nautical miles), toward when
+//   positive, Zn the body's azimuth.
+// The refraction is the body's (apparent less airless altitude) times the
+// air's factor: the refraction at the computed altitude, as the design has
+// it, not at the observed one (the same within a tenth of a minute for an
+// assumed position within 30' of the true one above 10 degrees). As the
+// sight reduction screen reduces it, Hs, the index correction and the dip
+// are summed in single precision in degrees and the semidiameter is held as
+// single-precision arcseconds: the figures the screen shows are these.
+SightResult reduceSightOf(const SightedBody& body, const SightInput& input);
+
 // For the Sun, the Moon or a planet; with star set, for that star (body
-// then ignored).
+// then ignored): the body's place at the instant from the assumed position
+// (engine/place.h, engine/star_reduction.h), then reduceSightOf.
 SightResult reduceSight(Body body, const Instant& instant, const Observer& assumed, const SightInput& input,
                         const std::optional<StarRecord>& star = std::nullopt);

@@ -40,15 +40,15 @@ StarReductionSteps reduceStar(const StarRecord& star, const Instant& instant, co
   s.nutatedDeclination = p.nutatedDeclination;
   s.apparentRightAscension = p.apparentRightAscension;
   s.apparentDeclination = p.apparentDeclination;
-  const double gast = computeMeanSiderealTime(TU) + std::cos(frame.meanObliquity) * nutation.inLongitude;
+  const double gast = computeApparentSiderealTime(TU, frame.meanObliquity, nutation.inLongitude);
   const double last = gast + observer.longitude;
   s.localApparentSiderealTime = last;
-  s.greenwichHourAngle = reduceAngle(gast - p.apparentRightAscension);
+  s.greenwichHourAngle = hourAngle(gast, p.apparentRightAscension);
   s.siderealHourAngle = reduceAngle(kTwoPi - p.apparentRightAscension);
-  s.localHourAngle = reduceAngle(last - p.apparentRightAscension);
+  s.localHourAngle = hourAngle(last, p.apparentRightAscension);
   const HorizontalPosition h =
       equatorialToHorizontal(p.apparentRightAscension, p.apparentDeclination, last, observer.latitude);
-  s.azimuth = reduceAngle(h.azimuth + kPi);
+  s.azimuth = azimuthCountedFromNorth(h.azimuth);
   s.altitude = h.altitude;
   s.apparentAltitude = s.altitude > kStarStandardAltitude ? s.altitude + computeRefraction(s.altitude) : s.altitude;
   return s;

@@ -19,7 +19,7 @@ void decodeAll(std::string_view bytes, bool moreMayFollow) {
       return;
     }
     FUZZ_CHECK(decode.consumed >= 1 && decode.consumed <= bytes.size());
-    if (decode.status == KeyDecode::Status::Key) {
+    if (decode.status == KeyDecode::Status::Decoded) {
       FUZZ_CHECK(decode.key.size() == 1 || (decode.key.size() == 2 && decode.key[0] == '\0'));
     }
     bytes.remove_prefix(decode.consumed);

@@ -86,7 +86,7 @@ Key keyOf(const Sequence& s) {
   return s.extended ? extendedKey(s.code) : Key(1, static_cast<char>(s.code));
 }
 
-KeyDecode found(std::size_t consumed, Key key) { return KeyDecode{KeyDecode::Status::Key, consumed, std::move(key)}; }
+KeyDecode found(std::size_t consumed, Key key) { return KeyDecode{KeyDecode::Status::Decoded, consumed, std::move(key)}; }
 KeyDecode dropped(std::size_t consumed) { return KeyDecode{KeyDecode::Status::Dropped, consumed, {}}; }
 KeyDecode needMore() { return KeyDecode{KeyDecode::Status::NeedMore, 0, {}}; }
 

@@ -14,7 +14,7 @@
 struct KeyDecode {
   enum class Status {
     Empty,     // no bytes
-    Key,       // `key` was read from the first `consumed` bytes
+    Decoded,   // `key` was read from the first `consumed` bytes
     Dropped,   // the first `consumed` bytes mean no key of the program
     NeedMore,  // the bytes may be the start of a longer sequence
   };

@@ -109,8 +109,15 @@ void spool(const std::string& spooler, const std::string& job) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   char name[] = "lp";
   char* argv[] = {name, nullptr};
+  // The spooler runs in a process group of its own, so that stopping it at
+  // the time limit stops whatever it started too.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child = 0;
-  int spawned = posix_spawn(&child, spooler.c_str(), &actions, nullptr, argv, environ);
+  int spawned = posix_spawn(&child, spooler.c_str(), &actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[0]);
   if (spawned != 0) {
@@ -161,7 +168,7 @@ void spool(const std::string& spooler, const std::string& job) {
       // The spooler did not finish in time: it is stopped, and the job is
       // kept for a retry.
       late = true;
-      kill(child, SIGKILL);
+      kill(-child, SIGKILL);
       while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
       }
       break;

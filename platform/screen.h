@@ -22,6 +22,29 @@ struct Cell {
 
 using ScreenCells = std::array<std::array<Cell, kScreenColumns>, kScreenRows>;
 
+// The sixteen colours of the text screen by their numbers: a foreground takes
+// any of them, a background the first eight.
+namespace colour {
+enum Colour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGrey = 7,
+  kDarkGrey = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kBrightWhite = 15,
+};
+}  // namespace colour
+
 namespace screen {
 
 // Colours in the design's numbering: foreground 0-15, plus 16 for blinking;

@@ -490,7 +490,7 @@ std::optional<Key> TerminalBackend::pollKey() {
       case KeyDecode::Status::Dropped:
         pending_.erase(0, d.consumed);
         continue;
-      case KeyDecode::Status::Key:
+      case KeyDecode::Status::Decoded:
         pending_.erase(0, d.consumed);
         return d.key;
     }

@@ -15,6 +15,7 @@
 #include "ui/twilight_line.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-#include <cstdint>
 
 #include "core/calendar.h"
+#include "engine/calendar_instant.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -15,6 +15,8 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -38,8 +40,6 @@ constexpr int kSavedBottom = 18;
 // rows.
 constexpr int kFirstResultRow = 3;
 constexpr int kLastResultRow = 23;
-constexpr int kShadowColour = 0;
-constexpr int kPlainForeground = 7;
 
 // Text rows and columns of the dialogs.
 constexpr int kValueColumn = 25;
@@ -80,13 +80,19 @@ enum class Next {
 
 const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
 
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
-
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
+
+// The instant's fields as the engine keeps them consistent, and the weekday
+// name in the language.
+void showInstant(const CalendarInstant& instant) {
+  state.instantDate = instant.date;
+  state.instantDate0 = instant.date0h;
+  state.julianDay = instant.julianDay;
+  state.julianCenturies = instant.julianCenturies;
+  state.julianCenturies0h = instant.julianCenturies0h;
+  state.weekdayName = weekdayName(instant.weekday, state.language);
+}
 
 // D - D0: the time of day, in days.
 double timeOfDay() { return state.instantDate.day - state.instantDate0.day; }
@@ -270,50 +276,49 @@ const Dialog kDialogs[] = {
 // the date at 0 h moves back a day); the instant is then recomputed so that
 // the Julian day always matches the date shown.
 void normaliseInstant() {
-  CalendarDate& date = state.instantDate;
-  CalendarDate& date0 = state.instantDate0;
-  if (date.day < date0.day && state.julianDay > 0.0) date.day += 1.0;
-  if (date.day < date0.day && state.julianDay < 1.0) date0.day -= 1.0;
-  recomputeInstant();
+  showInstant(normalisedCalendarInstant(state.instantDate, state.instantDate0, state.julianDay));
 }
-
-// Waits a little between two polls of the keyboard, so that the clock on
-// the dialog stays current without using the processor.
-void pause() { currentBackend()->idle(); }
 
 void runDialog(const Dialog& dialog) {
   // Typed values stay inside the frame.
   const EntryFieldEnd fieldEnd(kBoxRight - 1);
-  bool cancelled = false;
-  for (;;) {
-    normaliseInstant();
-    screen::setColours(kPlainForeground, state.normalBackground);
-    std::string context = cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
-    showStatus(context);
-    cancelled = false;
-    std::string title = ui(dialog.title);
-    drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground, kShadowColour,
-            title);
-    screen::setColours(state.boxForeground, state.boxBackground);
-    Next next = Next::Refresh;
-    while (next == Next::Refresh) {
-      dialog.draw();
-      const Key key = foldKey(inkey());
-      if (key.empty()) {
-        pause();
-        continue;
-      }
-      if (isEnter(key)) return;
-      try {
-        next = dialog.act(key);
-      } catch (const EntryCancelled&) {
-        // Esc in the prompt: the field keeps its value, the status row says
-        // so, and the dialog is drawn afresh.
-        cancelled = true;
-        next = Next::Top;
-      }
-    }
-  }
+  bool cancelled = false;  // Esc in the last prompt: the status row says the value was kept
+  bool top = true;         // the frame and the status row are drawn afresh
+  normaliseInstant();
+  runModal({[&] {
+              if (top) {
+                screen::setColours(colour::kLightGrey, state.normalBackground);
+                std::string context =
+                    cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
+                showStatus(context);
+                std::string title = ui(dialog.title);
+                drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground,
+                        colour::kBlack, title);
+                screen::setColours(state.boxForeground, state.boxBackground);
+                top = false;
+              }
+              dialog.draw();
+            },
+            [&](const Key& rawKey) {
+              const Key key = foldKey(rawKey);
+              if (isEnter(key)) return ModalAction::Close;
+              Next next = Next::Refresh;
+              cancelled = false;
+              try {
+                next = dialog.act(key);
+              } catch (const EntryCancelled&) {
+                // Esc in the prompt: the field keeps its value, the status
+                // row says so, and the dialog is drawn afresh.
+                cancelled = true;
+                next = Next::Top;
+              }
+              if (next != Next::Refresh) {
+                normaliseInstant();
+                top = true;
+              }
+              return ModalAction::Stay;
+            },
+            true});
 }
 
 // What the results on the screen depend on, as the dialogs leave it.
@@ -349,7 +354,7 @@ void runEntryForm(const std::string& word) {
     const InstantAndPlace before = currentInstantAndPlace();
     runDialog(dialog);
     if (dialog.savesConfiguration && settingsWriter) settingsWriter();
-    screen::setColours(kPlainForeground, state.normalBackground);
+    screen::setColours(colour::kLightGrey, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     if (!(currentInstantAndPlace() == before)) {
       // The results behind the dialog belong to the old instant or place:
@@ -361,26 +366,7 @@ void runEntryForm(const std::string& word) {
   }
 }
 
-void recomputeInstant() {
-  state.julianDay = calendarToJulianDay(state.instantDate);
-  if (state.instantDate.year == 1582 && state.instantDate.month == 10) {
-    // A date of the reform gap becomes the date its Julian day has; the
-    // date at 0 h follows, so that the time of day stays D - D0.
-    state.instantDate = julianDayToCalendar(state.julianDay);
-    state.instantDate0 = state.instantDate;
-    state.instantDate0.day = std::floor(state.instantDate.day);
-  }
-  state.julianCenturies = toJulianCenturies(state.julianDay);
-  const double julianDay0h = calendarToJulianDay(state.instantDate0);
-  state.julianCenturies0h = toJulianCenturies(julianDay0h);
-  state.weekdayName = weekdayName(weekdayIndex(julianDay0h), state.language);
-}
-
-int weekdayIndex(double julianDay) {
-  const auto n = static_cast<std::int32_t>(std::nearbyint(julianDay + 1.5));
-  const int index = n % kWeekdayCount;
-  return index < 0 ? index + kWeekdayCount : index;
-}
+void recomputeInstant() { showInstant(consistentCalendarInstant(state.instantDate, state.instantDate0)); }
 
 const char* weekdayName(int index, int language) {
   if (index < 0 || index >= kWeekdayCount) return "";

@@ -18,14 +18,12 @@ void runEntryForm(const std::string& word);
 void setSettingsWriter(std::function<void()> writer);
 
 // Brings the derived time fields up to date with state.instantDate and
-// instantDate0: julianDay, julianCenturies, julianCenturies0h, weekdayName.
-// A date inside the calendar-reform gap (1582 October 5 to 14) is replaced by
-// the calendar date of its Julian day, and the date at 0 h with it.
+// instantDate0 by the engine's rule (engine/calendar_instant.h
+// consistentCalendarInstant): julianDay, julianCenturies, julianCenturies0h
+// and weekdayName in the language; a date of the calendar-reform gap is
+// replaced, and the date at 0 h with it.
 void recomputeInstant();
 
-// Day of the week of a Julian day: 0 Sunday to 6 Saturday, for any Julian day
-// (also below -1.5).
-int weekdayIndex(double julianDay);
-
-// The weekday name of an index 0..6 in the language (1 French, else English).
+// The weekday name of an index 0..6 (engine/calendar_instant.h weekdayIndex)
+// in the language (1 French, else English).
 const char* weekdayName(int index, int language);

@@ -14,6 +14,7 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -165,24 +166,25 @@ void askRun() {
 void showFixScreen(bool keepPending) {
   if (keepPending) keepPendingSight();
   markPendingSightSeen();
-  for (;;) {
-    draw();
-    const Key key = foldKey(waitKey());
-    if (key == Key(1, keys::kEscape) || key == Key(1, keys::kEnter)) break;
-    if (key == "A") {
-      if (!keepPendingSight()) {
-        std::string nothing = uiText(kNothingToAddString);
-        showStatus(nothing);
-        beep();
-        waitKey();
-      }
-    } else if (key == "R") {
-      askRun();
-    } else if (key == "C") {
-      clearKeptSights();
-    } else {
-      beep();
-    }
-  }
+  runModal({[] { draw(); },
+            [](const Key& rawKey) {
+              const Key key = foldKey(rawKey);
+              if (key == Key(1, keys::kEscape) || key == Key(1, keys::kEnter)) return ModalAction::Close;
+              if (key == "A") {
+                if (!keepPendingSight()) {
+                  std::string nothing = uiText(kNothingToAddString);
+                  showStatus(nothing);
+                  beep();
+                  runKeyPrompt();
+                }
+              } else if (key == "R") {
+                askRun();
+              } else if (key == "C") {
+                clearKeptSights();
+              } else {
+                return ModalAction::Beep;
+              }
+              return ModalAction::Stay;
+            }});
   clearRows(3, 23);
 }

@@ -7,6 +7,7 @@
 #include "platform/datafiles.h"
 #include "core/failure.h"
 #include "platform/screen.h"
+#include "ui/modal_loop.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 
@@ -42,7 +43,12 @@ int topicLine(const std::vector<std::string>& lines, char letter) {
   return 0;
 }
 
-void drawLines(const std::vector<std::string>& lines, const HelpView& view) {
+
+}  // namespace
+
+void drawHelpView(const std::vector<std::string>& lines, const HelpView& view) {
+  setNormalColours();
+  clearRows(kFirstClearedRow, kLastClearedRow);
   const int last = std::min(view.lastLine, static_cast<int>(lines.size()));
   for (int line = view.topLine; line <= last; ++line) {
     screen::locate(kFirstTextRow + line - view.topLine, kTextColumn);
@@ -50,8 +56,6 @@ void drawLines(const std::vector<std::string>& lines, const HelpView& view) {
   }
   screen::showCursor(false);
 }
-
-}  // namespace
 
 std::string helpFileName(int language) { return language == 1 ? "TOLMERAF.HLP" : "TOLMERA.HLP"; }
 
@@ -137,15 +141,8 @@ void showHelp() {
   guardedStep([&] { contents = readDataFile(helpFileName(state.language)); });
   const std::vector<std::string> lines = readHelpLines(contents);
   HelpView view = initialHelpView(static_cast<int>(lines.size()));
-  if (state.modeWord == "S") {
-    applyHelpKey(lines, "S", view);
-    clearRows(kFirstClearedRow, kLastClearedRow);
-  }
-  for (;;) {
-    drawLines(lines, view);
-    if (!applyHelpKey(lines, waitKey(), view)) break;
-    setNormalColours();
-    clearRows(kFirstClearedRow, kLastClearedRow);
-  }
+  if (state.modeWord == "S") applyHelpKey(lines, "S", view);
+  runModal({[&] { drawHelpView(lines, view); },
+            [&](const Key& key) { return applyHelpKey(lines, key, view) ? ModalAction::Stay : ModalAction::Close; }});
   restoreRegion(1, kScreenColumns, kHeadingRow, kLastClearedRow, saved, displaySegment());
 }

@@ -47,6 +47,10 @@ HelpView initialHelpView(int lineCount);
 // is not changed). Pure.
 bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpView& view);
 
+// The work area (rows 5 to 23) cleared in the normal colours and the lines
+// of the view on it from row 6, column 5, cut at the right edge.
+void drawHelpView(const std::vector<std::string>& lines, const HelpView& view);
+
 // The viewer on the help file of state.language, from the top, or from topic
 // S when state.modeWord is "S"; returns on Esc with rows 4 to 23 as they
 // were. A missing or unreadable file takes the run-time error handler's path

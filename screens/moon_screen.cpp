@@ -5,6 +5,7 @@
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "ui/status_rows.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -156,39 +157,38 @@ void showSightPlanScreen() {
   std::size_t current = 0;
   std::size_t top = 0;
   const std::size_t count = plan.usable.size();
-  for (;;) {
-    if (current < top) top = current;
-    if (current >= top + kListRows) top = current + 1 - kListRows;
-    draw(plan, current, top);
-    const Key key = foldKey(waitKey());
-    if (key == Key(1, keys::kEscape)) break;
-    if (count == 0) {
-      if (key == Key(1, keys::kEnter)) break;
-      beep();
-      continue;
-    }
-    if (isExtendedKey(key, keys::kUp)) {
-      current = current == 0 ? count - 1 : current - 1;
-    } else if (isExtendedKey(key, keys::kDown)) {
-      current = current + 1 >= count ? 0 : current + 1;
-    } else if (isExtendedKey(key, keys::kPageUp)) {
-      current = current >= static_cast<std::size_t>(kListRows) ? current - kListRows : 0;
-    } else if (isExtendedKey(key, keys::kPageDown)) {
-      current = std::min(count - 1, current + kListRows);
-    } else if (isExtendedKey(key, keys::kHome)) {
-      current = 0;
-    } else if (isExtendedKey(key, keys::kEnd)) {
-      current = count - 1;
-    } else if (key == Key(1, keys::kEnter)) {
-      openBody(plan.usable[current]);
-      std::string after = uiText(kAfterBodyString);
-      showStatus(after);
-      const Key next = foldKey(waitKey());
-      if (next == "F" && !keepPendingSight()) beep();
-      markPendingSightSeen();
-    } else {
-      beep();
-    }
-  }
+  runModal({[&] {
+              if (current < top) top = current;
+              if (current >= top + kListRows) top = current + 1 - kListRows;
+              draw(plan, current, top);
+            },
+            [&](const Key& rawKey) {
+              const Key key = foldKey(rawKey);
+              if (key == Key(1, keys::kEscape)) return ModalAction::Close;
+              if (count == 0) return key == Key(1, keys::kEnter) ? ModalAction::Close : ModalAction::Beep;
+              if (isExtendedKey(key, keys::kUp)) {
+                current = current == 0 ? count - 1 : current - 1;
+              } else if (isExtendedKey(key, keys::kDown)) {
+                current = current + 1 >= count ? 0 : current + 1;
+              } else if (isExtendedKey(key, keys::kPageUp)) {
+                current = current >= static_cast<std::size_t>(kListRows) ? current - kListRows : 0;
+              } else if (isExtendedKey(key, keys::kPageDown)) {
+                current = std::min(count - 1, current + kListRows);
+              } else if (isExtendedKey(key, keys::kHome)) {
+                current = 0;
+              } else if (isExtendedKey(key, keys::kEnd)) {
+                current = count - 1;
+              } else if (key == Key(1, keys::kEnter)) {
+                openBody(plan.usable[current]);
+                std::string after = uiText(kAfterBodyString);
+                showStatus(after);
+                const Key next = foldKey(runKeyPrompt());
+                if (next == "F" && !keepPendingSight()) beep();
+                markPendingSightSeen();
+              } else {
+                return ModalAction::Beep;
+              }
+              return ModalAction::Stay;
+            }});
   clearRows(3, 23);
 }

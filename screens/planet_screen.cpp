@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/frames.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
 #include "ui/shell_state.h"
+#include "ui/screen_text.h"
 
 namespace {
 

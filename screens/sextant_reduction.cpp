@@ -7,6 +7,7 @@
 
 #include "core/angles.h"
 #include "engine/sight_observation.h"
+#include "engine/sight_reduction.h"
 #include "engine/state.h"
 #include "screens/kept_sights.h"
 #include "ui/shell_state.h"
@@ -17,11 +18,10 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr float kDipFactor = -0.0296f;               // degrees per square root of a metre
-constexpr float kDipDisplayFactor = 1.776f;          // minutes of arc per square root of a metre
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 // Below this an intercept rounds to at most 999.9 NM, the width of its field.
@@ -159,15 +159,15 @@ float askHeightOfEye() {
 }
 
 // Row 18 from column 1: the height of eye through the picture of its size
-// and unit, and the dip.
-void printHeightAndDip(float heightOfEye) {
+// and unit, and the dip (minutes of arc).
+void printHeightAndDip(float heightOfEye, double dipMinutes) {
   const bool metres = state.heightUnitFactor == 1.0f;
   const int pictureString = heightOfEye < kHeightThreshold ? (metres ? kMetresSmallString : kFeetSmallString)
                                                            : (metres ? kMetresLargeString : kFeetLargeString);
   const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * state.heightUnitFactor;
   printPicture(uiText(pictureString), shown);
   printText(uiText(kDipLabelString));
-  printSubtractedMinutes(std::sqrt(heightOfEye) * kDipDisplayFactor);
+  printSubtractedMinutes(dipMinutes);
 }
 
 // A value of the air, within its range; Enter alone takes the standard.
@@ -251,7 +251,6 @@ void askAndReduceSight() {
 
   screen::locate(19, 5);
   const float heightOfEye = askHeightOfEye();
-  const float dip = std::sqrt(heightOfEye) * kDipFactor;
 
   const bool star = state.modeWord == "Star";
   const bool moon = state.modeWord == "Moon";
@@ -272,12 +271,21 @@ void askAndReduceSight() {
   if (star) state.semidiameter = 0.0f;
   if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
-  // The reduction.
-  const double refraction =
-      (state.apparentAltitude - state.altitude) * airRefractionFactor(temperature, pressure);
-  double observed = static_cast<double>(sextantAltitude + indexError + dip) * kRadiansPerDegree - refraction +
-                    limbSign * state.semidiameter * kRadiansPerArcsecond;
-  if (moon) observed += state.altitudeParallax;
+  // The reduction: the engine's, of the body as the screen computed it.
+  SightedBody body;
+  body.altitude = state.altitude;
+  body.apparentAltitude = state.apparentAltitude;
+  body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
+  if (moon) body.altitudeParallax = state.altitudeParallax;
+  body.azimuth = azimuthFromNorth;
+  SightInput input;
+  input.sextantAltitude = static_cast<double>(sextantAltitude) * kRadiansPerDegree;
+  input.indexCorrection = static_cast<double>(indexError) * kRadiansPerDegree;
+  input.heightOfEyeMetres = heightOfEye;
+  input.limb = star ? SightInput::Centre : limbSign < 0 ? SightInput::Upper : SightInput::Lower;
+  input.temperatureC = temperature;
+  input.pressureHpa = pressure;
+  const SightResult reduced = reduceSightOf(body, input);
 
   // The display.
   clearRows(17, kAirRow);
@@ -289,26 +297,26 @@ void askAndReduceSight() {
   printText(uiText(kIndexErrorLabelString));
   printPicture("+##.#'", indexError * 60.0f);
   printText(uiText(kRefractionLabelString));
-  printSubtractedMinutes(refraction * kMinutesOfArcPerRadian);
+  printSubtractedMinutes(reduced.refraction * kMinutesOfArcPerRadian);
   endLine();
-  printHeightAndDip(heightOfEye);
+  printHeightAndDip(heightOfEye, reduced.dipMinutes);
   if (moon) {
     printText(uiText(kParallaxLabelString));
-    printDegreesMinutes(state.altitudeParallax, "##.#");
+    printDegreesMinutes(reduced.parallax, "##.#");
     // The computed altitude becomes geocentric, like Ho.
-    state.altitude += state.altitudeParallax;
+    state.altitude = reduced.computedAltitude;
   }
   printAt(19, 5, uiText(kObservedAltitudeString));
-  printComputedAltitude(observed, "##.#");
+  printComputedAltitude(reduced.observedAltitude, "##.#");
 
   printAt(21, 5, uiText(kInterceptString));
   // An intercept of a thousand miles or more (an Hs far from Hc) takes one
   // column more rather than the overflow mark.
-  const double intercept = std::fabs(state.altitude - observed) * kMinutesOfArcPerRadian;
+  const double intercept = std::fabs(reduced.interceptNm);
   printPicture(intercept < kLargestShortIntercept ? "###.#" : "####.#", intercept);
   printText(uiText(kAzimuthLabelString));
-  printPicture("###.#\xF8 ", azimuthFromNorth * kDegreesPerRadian);
-  printText(uiText(state.altitude > observed ? kAwayString : kTowardString));
+  printPicture("###.#\xF8 ", reduced.azimuth * kDegreesPerRadian);
+  printText(uiText(reduced.interceptNm < 0.0 ? kAwayString : kTowardString));
   endLine();
 
   // The line of position waits to be kept for a fix (the F key).
@@ -316,8 +324,8 @@ void askAndReduceSight() {
   kept.body = sightBodyName(star, moon);
   kept.line.latitude = state.observerLatitude;
   kept.line.longitude = -state.observerLongitude;
-  kept.line.azimuth = azimuthFromNorth;
-  kept.line.interceptNm = (observed - state.altitude) * kMinutesOfArcPerRadian;
+  kept.line.azimuth = reduced.azimuth;
+  kept.line.interceptNm = reduced.interceptNm;
   kept.line.julianDayUT = state.julianDay;
   setPendingSight(kept);
   std::string status = uiText(kKeepSightStatusString);

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -92,6 +93,23 @@ int findGridEntryByLetter(const std::vector<std::string>& entries, int count, in
   return selection;
 }
 
+GridStep gridKey(const std::vector<std::string>& entries, const GridLayout& layout, int count, int selection,
+                 const Key& key) {
+  if (key.size() == 1 && key[0] == keys::kEnter) return {selection, GridOutcome::Chosen};
+  if (key.size() == 1 && key[0] == keys::kEscape) return {selection, GridOutcome::Escape};
+  if (key.size() == 1 && static_cast<unsigned char>(key[0]) > ' ' && key[0] != '\x7F') {
+    return {findGridEntryByLetter(entries, count, selection, key[0]), GridOutcome::Open};
+  }
+  if (isExtendedKey(key, keys::kHome) || isExtendedKey(key, keys::kPageUp)) return {1, GridOutcome::Open};
+  if (isExtendedKey(key, keys::kEnd) || isExtendedKey(key, keys::kPageDown)) return {count, GridOutcome::Open};
+  int step = 0;
+  if (isExtendedKey(key, keys::kLeft)) step = -1;
+  if (isExtendedKey(key, keys::kRight)) step = 1;
+  if (isExtendedKey(key, keys::kUp)) step = -layout.columns;
+  if (isExtendedKey(key, keys::kDown)) step = layout.columns;
+  return {moveGridSelection(selection, step, count), GridOutcome::Open};
+}
+
 int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title) {
   std::string status = state.uiStrings[kGridStatusString];
   showStatus(status);
@@ -100,28 +118,13 @@ int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& la
   clearRows(kFrameRow, kLastGridRow);
   const int count = shownCount(entries, layout);
   int selection = 1;
-  for (;;) {
-    drawGrid(entries, layout, selection);
-    const Key key = waitKey();
-    if (key.size() == 1 && key[0] == keys::kEnter) return selection;
-    if (key.size() == 1 && key[0] == keys::kEscape) return 0;
-    if (key.size() == 1 && static_cast<unsigned char>(key[0]) > ' ' && key[0] != '\x7F') {
-      selection = findGridEntryByLetter(entries, count, selection, key[0]);
-      continue;
-    }
-    if (isExtendedKey(key, keys::kHome) || isExtendedKey(key, keys::kPageUp)) {
-      selection = 1;
-      continue;
-    }
-    if (isExtendedKey(key, keys::kEnd) || isExtendedKey(key, keys::kPageDown)) {
-      selection = count;
-      continue;
-    }
-    int step = 0;
-    if (isExtendedKey(key, keys::kLeft)) step = -1;
-    if (isExtendedKey(key, keys::kRight)) step = 1;
-    if (isExtendedKey(key, keys::kUp)) step = -layout.columns;
-    if (isExtendedKey(key, keys::kDown)) step = layout.columns;
-    selection = moveGridSelection(selection, step, count);
-  }
+  int chosen = 0;
+  runModal({[&] { drawGrid(entries, layout, selection); },
+            [&](const Key& key) {
+              const GridStep step = gridKey(entries, layout, count, selection, key);
+              selection = step.selection;
+              if (step.outcome == GridOutcome::Chosen) chosen = selection;
+              return step.outcome == GridOutcome::Open ? ModalAction::Stay : ModalAction::Close;
+            }});
+  return chosen;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
+
 struct GridLayout {
   int columns;      // entries a row
   int width;        // characters an entry
@@ -31,6 +33,18 @@ void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout,
 // name begins with the letter, upper and lower case alike; selection itself
 // when none does.
 int findGridEntryByLetter(const std::vector<std::string>& entries, int count, int selection, char letter);
+
+// One key on the grid of `count` shown entries with `selection` highlighted:
+// Enter chooses it, Esc leaves, a printable key finds the next entry by its
+// letter, Home and PgUp the first, End and PgDn the last, the arrows move
+// along the rows and columns. Pure.
+enum class GridOutcome { Open, Chosen, Escape };
+struct GridStep {
+  int selection = 1;
+  GridOutcome outcome = GridOutcome::Open;
+};
+GridStep gridKey(const std::vector<std::string>& entries, const GridLayout& layout, int count, int selection,
+                 const Key& key);
 
 // Shows the grid's keys on the status rows, the title on row 4, clears rows
 // 5 to 23 and lets the user choose: left and right arrows move by one entry,

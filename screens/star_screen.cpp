@@ -7,6 +7,7 @@
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr int kNavigationMenu = 2;
 const std::string kAlpha = "\xE0";
 const std::string kDelta = "\xEB";
 const std::string kDeclinationPicture = "      D" + kDelta + " = +##.###";
-
-// Without the blanks at both ends (the records pad their names).
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // One place: label, " α = ", hours at level 7, ": δ = ", degrees at level 6.
 // The right ascension is shown within one turn.

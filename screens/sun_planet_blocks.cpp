@@ -1,17 +1,14 @@
 #include "screens/sun_planet_blocks.h"
 
-#include <cmath>
-
 #include "core/angles.h"
+#include "core/frames.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
+#include "ui/screen_text.h"
 
 namespace {
-
-// Solar parallax, 8.794 arcseconds in radians.
-constexpr double kSolarParallax = 4.263451352627361e-05;
 
 constexpr int kNavigationHeadingString = 198;
 constexpr int kDeclinationString = 192;
@@ -33,8 +30,6 @@ const char* const kDeltaLabel = ", \xEB = ";
 
 const NavigationLabels kSunNavigationLabels = {201, 31, 50, 133};
 const NavigationLabels kPlanetNavigationLabels = {203, 32, 54, 260};
-
-double horizontalParallax(double distance) { return arcSine(std::sin(kSolarParallax) / distance); }
 
 void drawNavigationBlock(const NavigationLabels& labels) {
   printAt(9, 10, uiText(kNavigationHeadingString));
@@ -61,6 +56,7 @@ void drawNavigationBlock(const NavigationLabels& labels) {
   }
 
   printAt(14, 5, uiText(kParallaxString));
+  // The engine's parallax of the distance (core/frames.h).
   printDegreesMinutes(horizontalParallax(state.bodyDistance), kMinutes);
 }
 

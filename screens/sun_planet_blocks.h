@@ -17,10 +17,6 @@ struct NavigationLabels {
 extern const NavigationLabels kSunNavigationLabels;
 extern const NavigationLabels kPlanetNavigationLabels;
 
-// Equatorial horizontal parallax (radians) of a body at a distance in AU:
-// arcsine(sin(8.794") / distance).
-double horizontalParallax(double distance);
-
 // Rows 9 to 14: heading, GHA and declination, azimuth from the north and
 // semidiameter, computed altitude (no sign) and apparent altitude or the
 // below-horizon text, horizontal parallax. Sets azimuthFromNorth; leaves

@@ -7,6 +7,7 @@
 #include "ui/formatting.h"
 #include "ui/twilight_line.h"
 #include "screens/sun_planet_blocks.h"
+#include "ui/screen_text.h"
 
 namespace {
 

@@ -3,38 +3,16 @@
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "report/sun_moon_report.h"
-#include "screens/fix_screen.h"
 #include "screens/kept_sights.h"
-#include "screens/plan_screen.h"
-#include "screens/aries_screen.h"
 #include "screens/entry_form.h"
-#include "screens/help_viewer.h"
-#include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/sextant_reduction.h"
-#include "screens/star_browser.h"
 #include "screens/star_screen.h"
 #include "screens/summary_screen.h"
-#include "screens/sun_screen.h"
-#include "screens/tides_screen.h"
 #include "platform/printer.h"
 #include "shell/configuration.h"
 #include "shell/failure_texts.h"
-#include "shell/options_screen.h"
-#include "ui/pick_list.h"
 #include "ui/shell_state.h"
-#include "shell/text_pages.h"
-#include "shell/title_screen.h"
-
-void readConfigurationStep() { readConfiguration(); }
-
-void showTitleScreenStep() { showTitleScreen(); }
-
-void runEntryFormStep(const std::string& word) { runEntryForm(word); }
-
-void refreshInstantStep() { recomputeInstant(); }
-
-void computeEphemerisStep() { computeEphemeris(); }
 
 namespace {
 int starScreenCount = 0;
@@ -52,11 +30,6 @@ void installScreenHooksStep() {
   });
 }
 
-void showSunScreenStep() { showSunScreen(); }
-void showMoonScreenStep() { showMoonScreen(); }
-void showAriesScreenStep() { showAriesScreen(); }
-void browseStarCatalogueStep(int variant) { browseStarCatalogue(variant); }
-
 void showLastStarAgainStep() {
   // The star reduction takes the time and frame fields of a "StarNew" run.
   const StarRecord star = lastStarReduction().star;
@@ -72,14 +45,6 @@ void withoutSightQuestionsStep(void (*draw)()) {
   draw();
 }
 
-void pickPlanetStep() { pickPlanet(); }
-void showSightPlanStep() { showSightPlanScreen(); }
-void showFixScreenStep(bool keepPending) { showFixScreen(keepPending); }
-bool freshPendingSightStep() { return freshPendingSight(); }
-void markPendingSightSeenStep() { markPendingSightSeen(); }
-
-void optionsScreenStep() { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }
-
 // The summary, then the printed report when the option asks for it.
 void showSunMoonSummaryStep() {
   showSunMoonSummary();
@@ -88,8 +53,3 @@ void showSunMoonSummaryStep() {
   }
 }
 
-void showSunMoonSummaryOnlyStep() { showSunMoonSummary(); }
-void showTidesScreenStep() { showTidesScreen(); }
-void showNoticeStep() { showNotice(); }
-void showHelpStep() { showHelp(); }
-void showTextPagesStep(const std::string& fileName) { showTextPages(fileName); }

@@ -8,6 +8,7 @@
 #include "shell/failure_texts.h"
 #include "shell/shell.h"
 #include "ui/status_rows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
     std::string text = " Error " + std::to_string(failure.code()) +
                        state.uiStrings[kUnlistedSuffixString];
     showStatus(text);
-    if (waitKey() == Key(1, keys::kEnter)) return FailureAction::Skip;
+    if (runKeyPrompt() == Key(1, keys::kEnter)) return FailureAction::Skip;
     exitProgram();
   }
 

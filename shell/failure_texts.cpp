@@ -11,10 +11,10 @@
 #include "platform/screen.h"
 #include "shell/configuration.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
-constexpr int kBrightWhite = 15;
 constexpr int kStatusColumn = 10;
 constexpr std::size_t kRowLength = 70;
 // Longer paths are shown by their end, which names the file.
@@ -194,12 +194,12 @@ Key showFailureText(const std::string& text) {
   }
   const int first = 26 - static_cast<int>(rows.size());
   clearRows(23, 24);
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   clearRows(first, 25);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     screen::locate(first + static_cast<int>(r), kStatusColumn);
     screen::print(rows[r]);
   }
   setNormalColours();
-  return waitKey();
+  return runKeyPrompt();
 }

@@ -1,10 +1,9 @@
 #include "shell/menu_bar.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
 
 #include "platform/keyboard.h"
-#include "platform/screen.h"
 #include "ui/windows.h"
 
 namespace {
@@ -12,7 +11,6 @@ namespace {
 constexpr int kBarRow = 2;
 constexpr int kPullDownTop = 3;
 constexpr int kRightmostBoxColumn = 78;
-constexpr int kShadowColour = 0;
 
 int labelWidth(const std::string& label) { return static_cast<int>(label.size()); }
 
@@ -31,91 +29,137 @@ void drawTitle(const MenuTitles& titles, int m, int mode, const std::string& mar
   printMarked(titles[m], marker, mode, colours);
 }
 
-// One entry of a pull-down: its bar of blanks from column left - 1, then the
-// label from column left.
-void drawEntry(const std::string& label, int row, int left, int visibleWidth, int mode,
-               const std::string& marker, const MenuColours& colours) {
-  setBaseColours(mode, colours);
-  screen::locate(row, std::max(left - 1, 1));
-  screen::print(std::string(static_cast<std::size_t>(std::max(visibleWidth + 2, 0)), ' '));
-  screen::locate(row, left);
-  printMarked(label, marker, mode, colours);
-}
-
-int wrapMenu(int c, int n) {
-  if (c < 1) return n;
-  if (c > n) return 1;
+int wrapMenu(int c) {
+  if (c < 1) return kMenuCount;
+  if (c > kMenuCount) return 1;
   return c;
 }
 
-bool isPrintable(const Key& key) {
-  if (key.size() != 1) return false;
-  unsigned char c = static_cast<unsigned char>(key[0]);
-  return c >= 32 && c <= 127;
+std::span<const std::string> menuLabels(const MenuBarSetup& setup, int menu, int count) {
+  return std::span<const std::string>((*setup.items)[static_cast<std::size_t>(menu)].data() + 1,
+                                      static_cast<std::size_t>(count));
+}
+
+// The bar with the pull-down of `menu` open on its first entry; a menu
+// without entries stays closed.
+MenuBarState opened(const MenuBarSetup& setup, MenuBarState bar, int menu) {
+  bar.current = menu;
+  const int count = pullDownBox(setup, menu).count;
+  bar.open = count > 0;
+  bar.list = makeChoiceList(menuLabels(setup, menu, count), setup.marker);
+  return bar;
+}
+
+MenuBarStep closedWith(MenuBarState bar, int menu, int item) {
+  bar.open = false;
+  bar.chosenMenu = menu;
+  bar.chosenItem = item;
+  return {bar, ModalAction::Close};
+}
+
+MenuBarStep pullDownKey(const MenuBarSetup& setup, const MenuBarState& bar, const Key& key) {
+  const ChoiceStep step = choiceKey(bar.list, key);
+  MenuBarState next = bar;
+  next.list = step.list;
+  switch (step.outcome) {
+    case ChoiceOutcome::Moved:
+      return {next, ModalAction::Stay};
+    case ChoiceOutcome::Chosen:
+      return closedWith(next, bar.current, step.list.current);
+    case ChoiceOutcome::Escape:
+      return closedWith(next, 0, 0);
+    case ChoiceOutcome::Left:
+      return {opened(setup, next, wrapMenu(bar.current - 1)), ModalAction::Stay};
+    case ChoiceOutcome::Right:
+      return {opened(setup, next, wrapMenu(bar.current + 1)), ModalAction::Stay};
+    case ChoiceOutcome::Unknown:
+      break;
+  }
+  return {bar, ModalAction::Beep};
 }
 
 }  // namespace
 
-int pullDown(const MenuItems& items, int menu, int count, int left, int top,
-             const std::string& marker, const MenuColours& colours) {
-  if (menu < 1 || menu > kMenuCount) return kPullDownEscape;
-  count = std::clamp(count, 0, kMaxMenuItems);
-  if (count == 0) return kPullDownEscape;
-  const auto& labels = items[menu];
+MenuBarState initialMenuBarState(int activeMenu) {
+  MenuBarState bar;
+  bar.current = (activeMenu >= 1 && activeMenu <= kMenuCount) ? activeMenu : 1;
+  return bar;
+}
 
+PullDownBox pullDownBox(const MenuBarSetup& setup, int menu) {
+  PullDownBox box;
+  box.count = std::clamp<int>((*setup.counts)[static_cast<std::size_t>(menu)], 0, kMaxMenuItems);
   int widest = 0;
-  std::array<std::string, kMaxMenuItems + 1> letters{};
-  for (int k = 1; k <= count; ++k) {
-    widest = std::max(widest, labelWidth(labels[k]));
-    letters[k] = hotLetter(labels[k], marker);
+  for (int k = 1; k <= box.count; ++k) {
+    widest = std::max(widest, labelWidth((*setup.items)[static_cast<std::size_t>(menu)][static_cast<std::size_t>(k)]));
   }
-  const int visible = widest - 1;
-
-  for (int k = 1; k <= count; ++k) {
-    drawEntry(labels[k], top + k, left, visible, kMarkedNormal, marker, colours);
+  box.left = std::max(titleOffset(*setup.titles, menu) + 1, 1);
+  box.right = widest + box.left + 2;
+  if (box.right > kRightmostBoxColumn) {
+    box.left = std::max(kRightmostBoxColumn - 2 - widest, 1);
+    box.right = kRightmostBoxColumn;
   }
-  int current = 1;
-  drawEntry(labels[current], top + current, left, visible, kMarkedHighlighted, marker, colours);
+  box.bottom = box.count + 4;
+  return box;
+}
 
-  auto moveTo = [&](int next) {
-    drawEntry(labels[current], top + current, left, visible, kMarkedNormal, marker, colours);
-    current = next;
-    drawEntry(labels[current], top + current, left, visible, kMarkedHighlighted, marker, colours);
-  };
-
-  for (;;) {
-    Key key = foldKey(waitKey());
-    if (isExtendedKey(key, keys::kUp)) {
-      moveTo(current == 1 ? count : current - 1);
-    } else if (isExtendedKey(key, keys::kDown)) {
-      moveTo(current == count ? 1 : current + 1);
-    } else if (isExtendedKey(key, keys::kHome) || isExtendedKey(key, keys::kPageUp)) {
-      moveTo(1);
-    } else if (isExtendedKey(key, keys::kEnd) || isExtendedKey(key, keys::kPageDown)) {
-      moveTo(count);
-    } else if (key == Key(1, keys::kEnter)) {
-      return current;
-    } else if (isExtendedKey(key, keys::kLeft)) {
-      return kPullDownLeft;
-    } else if (isExtendedKey(key, keys::kRight)) {
-      return kPullDownRight;
-    } else if (key == Key(1, keys::kEscape)) {
-      return kPullDownEscape;
-    } else {
-      int chosen = 0;
-      if (isPrintable(key)) {
-        for (int k = 1; k <= count; ++k) {
-          if (letters[k] == key) chosen = k;  // the last item with the letter
-        }
+MenuBarStep menuBarKey(const MenuBarSetup& setup, const MenuBarState& bar, const Key& rawKey) {
+  const Key key = foldKey(rawKey);
+  if (bar.open) return pullDownKey(setup, bar, key);
+  MenuBarState next = bar;
+  if (isExtendedKey(key, keys::kLeft)) {
+    next.current = wrapMenu(bar.current - 1);
+  } else if (isExtendedKey(key, keys::kRight)) {
+    next.current = wrapMenu(bar.current + 1);
+  } else if (isExtendedKey(key, keys::kHome)) {
+    next.current = 1;
+  } else if (isExtendedKey(key, keys::kEnd)) {
+    next.current = kMenuCount;
+  } else if (key == Key(1, keys::kEnter) || isExtendedKey(key, keys::kDown)) {
+    next = opened(setup, next, bar.current);
+    if (!next.open) return closedWith(next, 0, 0);
+  } else if (key == Key(1, keys::kEscape)) {
+    return closedWith(next, 0, 0);
+  } else if (setup.shortcutKey != 0 && key == Key(1, setup.shortcutKey)) {
+    return closedWith(next, setup.shortcutMenu, setup.shortcutItem);
+  } else {
+    for (int m = 1; m <= kMenuCount; ++m) {
+      const std::string letter = hotLetter((*setup.titles)[static_cast<std::size_t>(m)], setup.marker);
+      if (!letter.empty() && letter == key) {
+        next = opened(setup, next, m);
+        if (!next.open) return closedWith(next, 0, 0);
+        break;
       }
-      if (chosen == 0) {
-        beep();
-        continue;
-      }
-      moveTo(chosen);
-      return chosen;
     }
   }
+  return {next, ModalAction::Stay};
+}
+
+void drawMenuBar(const MenuBarSetup& setup, const MenuBarState& bar, const ScreenCells& beneath) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      screen::setCell(row, column, beneath[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]);
+    }
+  }
+  const MenuTitles& titles = *setup.titles;
+  screen::setColours(setup.colours.menuForeground, setup.colours.menuBackground);
+  screen::showCursor(false);
+  screen::locate(kBarRow, 1);
+  screen::print(std::string(kScreenColumns, ' '));
+  for (int m = 1; m <= kMenuCount; ++m) {
+    drawTitle(titles, m, m == bar.current ? kMarkedHighlighted : kMarkedNormal, setup.marker, setup.colours);
+  }
+  if (!bar.open) return;
+  const PullDownBox box = pullDownBox(setup, bar.current);
+  std::string noTitle;
+  drawBox(kPullDownTop, static_cast<float>(box.left), static_cast<float>(box.bottom), static_cast<float>(box.right),
+          setup.colours.menuForeground, setup.colours.menuBackground, colour::kBlack, noTitle);
+  const std::span<const std::string> labels = menuLabels(setup, bar.current, box.count);
+  std::size_t widest = 0;
+  for (const std::string& label : labels) widest = std::max(widest, label.size());
+  // Each entry on a bar of its widest label's length plus one blank.
+  drawChoiceList(bar.list, labels, ChoiceLayout{kPullDownTop + 1, box.left + 2, static_cast<int>(widest) + 1},
+                 setup.marker, setup.colours);
 }
 
 namespace {
@@ -135,99 +179,24 @@ void setMenuBarShortcut(char key, int menu, int item) { shortcut = Shortcut{key,
 void menuBar(const MenuTitles& titles, const MenuItemCounts& counts, const MenuItems& items,
              const std::string& marker, const MenuColours& colours, int16& activeMenu,
              int16& chosenItem) {
-  const int n = kMenuCount;
-  int current = (activeMenu >= 1 && activeMenu <= n) ? activeMenu : 1;
-
-  std::array<std::string, kMenuCount + 1> letters{};
-  for (int m = 1; m <= n; ++m) letters[m] = hotLetter(titles[m], marker);
-
-  screen::setColours(colours.menuForeground, colours.menuBackground);
-  screen::showCursor(false);
-  screen::locate(kBarRow, 1);
-  screen::print(std::string(kScreenColumns, ' '));
-  for (int m = 1; m <= n; ++m) drawTitle(titles, m, kMarkedNormal, marker, colours);
-  drawTitle(titles, current, kMarkedHighlighted, marker, colours);
-
-  auto highlight = [&](int previous) {
-    drawTitle(titles, previous, kMarkedNormal, marker, colours);
-    drawTitle(titles, current, kMarkedHighlighted, marker, colours);
-  };
-
-  for (;;) {
-    Key key = foldKey(waitKey());
-    const int previous = current;
-    bool open = false;
-    if (isExtendedKey(key, keys::kLeft)) {
-      current = wrapMenu(current - 1, n);
-    } else if (isExtendedKey(key, keys::kRight)) {
-      current = wrapMenu(current + 1, n);
-    } else if (isExtendedKey(key, keys::kHome)) {
-      current = 1;
-    } else if (isExtendedKey(key, keys::kEnd)) {
-      current = n;
-    } else if (key == Key(1, keys::kEnter) || isExtendedKey(key, keys::kDown)) {
-      open = true;
-    } else if (key == Key(1, keys::kEscape)) {
-      activeMenu = 0;
-      chosenItem = 0;
-      return;
-    } else if (shortcut.key != 0 && key == Key(1, shortcut.key)) {
-      highlight(previous);
-      activeMenu = static_cast<int16>(shortcut.menu);
-      chosenItem = static_cast<int16>(shortcut.item);
-      return;
-    } else {
-      for (int m = 1; m <= n; ++m) {
-        if (!letters[m].empty() && letters[m] == key) {
-          current = m;
-          open = true;
-          break;
-        }
-      }
-    }
-    highlight(previous);
-    if (!open) continue;
-
-    // The pull-down of the highlighted title; Left and Right inside it open
-    // the neighbour's at once.
-    for (;;) {
-      const int count = std::clamp<int>(counts[current], 0, kMaxMenuItems);
-      int widest = 0;
-      for (int k = 1; k <= count; ++k) widest = std::max(widest, labelWidth(items[current][k]));
-      int x = std::max(titleOffset(titles, current) + 1, 1);
-      int r = widest + x + 2;
-      if (r > kRightmostBoxColumn) {
-        x = std::max(kRightmostBoxColumn - 2 - widest, 1);
-        r = kRightmostBoxColumn;
-      }
-      const int bottom = count + 4;
-      RegionBuffer saved;
-      saveRegion(x, r + 2, kPullDownTop, bottom + 1, saved, displaySegment());
-      std::string noTitle;
-      drawBox(kPullDownTop, static_cast<float>(x), static_cast<float>(bottom),
-              static_cast<float>(r), colours.menuForeground, colours.menuBackground,
-              kShadowColour, noTitle);
-      const int result = pullDown(items, current, count, x + 2, kPullDownTop, marker, colours);
-
-      if (result >= 1 && result <= count) {
-        restoreRegion(x, r + 2, kPullDownTop, bottom + 1, saved, displaySegment());
-        activeMenu = static_cast<int16>(current);
-        chosenItem = static_cast<int16>(result);
-        return;
-      }
-      if (result == kPullDownLeft || result == kPullDownRight) {
-        const int old = current;
-        current = wrapMenu(result == kPullDownLeft ? current - 1 : current + 1, n);
-        highlight(old);
-        restoreRegion(x, r + 2, kPullDownTop, bottom + 1, saved, displaySegment());
-        continue;
-      }
-      // Esc (or anything else that ends the list without an item).
-      activeMenu = 0;
-      chosenItem = 0;
-      highlight(current);
-      restoreRegion(x, r + 2, kPullDownTop, bottom + 1, saved, displaySegment());
-      return;
-    }
-  }
+  MenuBarSetup setup;
+  setup.titles = &titles;
+  setup.counts = &counts;
+  setup.items = &items;
+  setup.marker = marker;
+  setup.colours = colours;
+  setup.shortcutKey = shortcut.key;
+  setup.shortcutMenu = shortcut.menu;
+  setup.shortcutItem = shortcut.item;
+  const ScreenCells beneath = screen::cells();
+  MenuBarState bar = initialMenuBarState(activeMenu);
+  runModal({[&] { drawMenuBar(setup, bar, beneath); },
+            [&](const Key& key) {
+              const MenuBarStep step = menuBarKey(setup, bar, key);
+              bar = step.state;
+              return step.action;
+            }});
+  drawMenuBar(setup, bar, beneath);
+  activeMenu = static_cast<int16>(bar.chosenMenu);
+  chosenItem = static_cast<int16>(bar.chosenItem);
 }

@@ -9,6 +9,7 @@
 #include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
+#include "ui/modal_loop.h"
 #include "ui/windows.h"
 
 namespace {
@@ -17,7 +18,6 @@ constexpr float kFeetPerMetre = 3.2808399f;
 constexpr int kTitleString = 114;
 constexpr int kStatusString = 164;
 constexpr int kMenuBarStatusString = 257;
-constexpr int kShadowColour = 0;
 constexpr int kLineColumn = 20;
 // Columns inside the frame, cleared before a line is drawn so that a shorter
 // label in the other language leaves nothing of the longer one.
@@ -51,20 +51,6 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::print(value);
 }
 
-void drawOptions(int16 language, float heightUnitFactor, const std::string& colourScheme) {
-  const std::string values[] = {
-      language == 1 ? "<Fr>" : "<En>",
-      heightUnitFactor != 1.0f ? "<P>" : "<M>",
-      colourScheme != "COL" ? "<B>" : "<C>",
-      state.autoPrintReport == -1 ? "<O>" : "<N>",
-      shellState.startupSummary == -1 ? "<Y>" : "<S>",
-  };
-  std::size_t i = 0;
-  for (const OptionLine& line : kOptionLines) drawLine(line, values[i++]);
-  screen::setColours(state.boxForeground, state.boxBackground);
-  screen::locate(18, kLineColumn);
-  screen::print(state.uiStrings[kStatusString].substr(0, kHintLength));
-}
 
 // Raises the restart request through the handler, which restarts the shell;
 // without a handler the request is thrown directly.
@@ -75,10 +61,78 @@ void drawOptions(int16 language, float heightUnitFactor, const std::string& colo
 
 }  // namespace
 
+OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
+  const Key key = foldKey(rawKey);
+  OptionsStep step{settings, OptionsOutcome::Open};
+  OptionSettings& next = step.settings;
+  if (key == Key(1, keys::kEnter)) {
+    step.outcome = OptionsOutcome::Keep;
+    return step;
+  }
+  if (key == Key(1, keys::kEscape)) {
+    step.outcome = OptionsOutcome::Undo;
+    return step;
+  }
+  if (key.size() != 1) return step;
+  switch (key[0]) {
+    case 'A':
+    case 'E':
+      next.language = 0;
+      break;
+    case 'F':
+      next.language = 1;
+      break;
+    case 'B':
+      next.colourScheme = "B";
+      break;
+    case 'C':
+      next.colourScheme = "COL";
+      break;
+    case 'M':
+      next.heightUnitFactor = 1.0f;
+      break;
+    case 'P':
+      next.heightUnitFactor = kFeetPerMetre;
+      break;
+    case 'O':
+      next.autoPrintReport = -1;
+      break;
+    case 'N':
+      next.autoPrintReport = 0;
+      break;
+    case 'Y':
+      next.startupSummary = -1;
+      break;
+    case 'S':
+      next.startupSummary = 0;
+      break;
+    default:
+      break;
+  }
+  return step;
+}
+
+void drawOptions(const OptionSettings& settings) {
+  const std::string values[] = {
+      settings.language == 1 ? "<Fr>" : "<En>",
+      settings.heightUnitFactor != 1.0f ? "<P>" : "<M>",
+      settings.colourScheme != "COL" ? "<B>" : "<C>",
+      settings.autoPrintReport == -1 ? "<O>" : "<N>",
+      settings.startupSummary == -1 ? "<Y>" : "<S>",
+  };
+  std::size_t i = 0;
+  for (const OptionLine& line : kOptionLines) drawLine(line, values[i++]);
+  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::locate(18, kLineColumn);
+  screen::print(state.uiStrings[kStatusString].substr(0, kHintLength));
+  // The status row in the language (and colours) chosen so far.
+  std::string status = state.uiStrings[kStatusString];
+  showStatus(status);
+}
+
 void optionsScreen(int16& language, float& heightUnitFactor, std::string& colourScheme) {
-  const int16 entryLanguage = language;
-  const float entryUnit = heightUnitFactor;
-  const std::string entryScheme = colourScheme;
+  const OptionSettings entry{language, heightUnitFactor, colourScheme, state.autoPrintReport,
+                             shellState.startupSummary};
 
   std::string status = state.uiStrings[kStatusString];
   showStatus(status);
@@ -86,88 +140,54 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
   RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 21)) + 1);
   saveRegion(16, 64, 10, 21, saved, displaySegment());
   std::string title = state.uiStrings[kTitleString];
-  drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, kShadowColour, title);
+  drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
   state.uiStrings[kTitleString] = title;
 
-  const int16 entryAutoPrint = state.autoPrintReport;
-  const int16 entryStartup = shellState.startupSummary;
+  // The strings and the colours follow the choice at once, so that the box
+  // reads in the language and colours chosen so far.
+  OptionSettings settings = entry;
+  const auto apply = [&](const OptionSettings& next) {
+    if (next.language != settings.language) loadUiStrings(next.language);
+    if (next.colourScheme != settings.colourScheme) {
+      std::string scheme = next.colourScheme;
+      applyColourScheme(scheme);
+    }
+    settings = next;
+    language = settings.language;
+    heightUnitFactor = settings.heightUnitFactor;
+    colourScheme = settings.colourScheme;
+    state.autoPrintReport = settings.autoPrintReport;
+    shellState.startupSummary = settings.startupSummary;
+  };
   bool undone = false;
-  for (;;) {
-    drawOptions(language, heightUnitFactor, colourScheme);
-    // The status row in the language (and colours) chosen so far.
-    status = state.uiStrings[kStatusString];
-    showStatus(status);
-    const Key key = foldKey(waitKey());
-    if (key == Key(1, keys::kEnter)) break;
-    if (key == Key(1, keys::kEscape)) {
-      undone = true;
-      break;
-    }
-    if (key.size() != 1) continue;
-    switch (key[0]) {
-      case 'A':
-      case 'E':
-        language = 0;
-        loadUiStrings(language);
-        break;
-      case 'F':
-        language = 1;
-        loadUiStrings(language);
-        break;
-      case 'B':
-        colourScheme = "B";
-        applyColourScheme(colourScheme);
-        break;
-      case 'C':
-        colourScheme = "COL";
-        applyColourScheme(colourScheme);
-        break;
-      case 'M':
-        heightUnitFactor = 1.0f;
-        break;
-      case 'P':
-        heightUnitFactor = kFeetPerMetre;
-        break;
-      case 'O':
-        state.autoPrintReport = -1;
-        break;
-      case 'N':
-        state.autoPrintReport = 0;
-        break;
-      case 'Y':
-        shellState.startupSummary = -1;
-        break;
-      case 'S':
-        shellState.startupSummary = 0;
-        break;
-      default:
-        break;
-    }
-  }
+  runModal({[&] { drawOptions(settings); },
+            [&](const Key& key) {
+              const OptionsStep step = optionsKey(settings, key);
+              if (step.outcome == OptionsOutcome::Undo) {
+                undone = true;
+                return ModalAction::Close;
+              }
+              apply(step.settings);
+              return step.outcome == OptionsOutcome::Keep ? ModalAction::Close : ModalAction::Stay;
+            }});
 
+  std::string menuStatus;
   if (undone) {
     // Esc: every option back as it was on entry, nothing written.
-    if (language != entryLanguage) loadUiStrings(entryLanguage);
-    language = entryLanguage;
-    heightUnitFactor = entryUnit;
-    if (colourScheme != entryScheme) {
-      colourScheme = entryScheme;
-      applyColourScheme(colourScheme);
-    }
-    state.autoPrintReport = entryAutoPrint;
-    shellState.startupSummary = entryStartup;
+    apply(entry);
     setNormalColours();
     restoreRegion(16, 64, 10, 21, saved, displaySegment());
-    std::string menuStatus = state.uiStrings[kMenuBarStatusString];
+    menuStatus = state.uiStrings[kMenuBarStatusString];
     showStatus(menuStatus);
     return;
   }
   setNormalColours();
   restoreRegion(16, 64, 10, 21, saved, displaySegment());
   writeConfiguration();
-  if (heightUnitFactor != entryUnit || language != entryLanguage || colourScheme != entryScheme) {
+  if (heightUnitFactor != entry.heightUnitFactor || language != entry.language ||
+      colourScheme != entry.colourScheme) {
     requestRestart();
   }
-  std::string menuStatus = state.uiStrings[kMenuBarStatusString];
+  menuStatus = state.uiStrings[kMenuBarStatusString];
   showStatus(menuStatus);
 }

@@ -4,19 +4,35 @@
 #include <optional>
 #include <string>
 
+#include "core/failure.h"
 #include "engine/body.h"
 #include "engine/day_summary.h"
+#include "engine/driver.h"
 #include "engine/state.h"
 #include "platform/backend.h"
-#include "core/failure.h"
 #include "platform/screen.h"
+#include "screens/aries_screen.h"
+#include "screens/entry_form.h"
+#include "screens/fix_screen.h"
+#include "screens/help_viewer.h"
+#include "screens/kept_sights.h"
+#include "screens/moon_screen.h"
+#include "screens/plan_screen.h"
+#include "screens/star_browser.h"
+#include "screens/summary_screen.h"
+#include "screens/sun_screen.h"
+#include "screens/tides_screen.h"
 #include "shell/command_steps.h"
-#include "ui/planet_range.h"
 #include "shell/configuration.h"
 #include "shell/error_handler.h"
 #include "shell/failure_texts.h"
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
+#include "shell/options_screen.h"
+#include "shell/text_pages.h"
+#include "shell/title_screen.h"
+#include "ui/pick_list.h"
+#include "ui/planet_range.h"
 #include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
@@ -47,13 +63,13 @@ void showHeader() {
 void compute(int16 body, const std::string& word) {
   state.bodyIndex = body;
   state.modeWord = word;
-  computeEphemerisStep();
+  computeEphemeris();
 }
 
 // Menu 1: the dialog of one field, then the Aries computation that brings
 // the shared results up to date (no screen).
 void enterField(const std::string& word) {
-  runEntryFormStep(word);
+  runEntryForm(word);
   compute(0, "Aries");
 }
 
@@ -63,16 +79,16 @@ bool isPlanetShown(int body);
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice.
 void planetStep() {
-  pickPlanetStep();
+  pickPlanet();
   const int body = state.bodyIndex;
   if (body == kPlutoIndex && !plutoCoversInstant()) {
     shellState.noticeText = plutoRangeNotice();
-    showNoticeStep();
+    showNotice();
   } else if (isPlanetShown(body)) {
-    computeEphemerisStep();
+    computeEphemeris();
   } else {
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
-    showNoticeStep();
+    showNotice();
   }
   setNormalColours();
 }
@@ -83,24 +99,24 @@ void planetStep() {
 void tides() {
   compute(0, "Moon");
   compute(0, "Tides");
-  showTidesScreenStep();
+  showTidesScreen();
 }
 
 // The two Tools items whose modules this version does not have say so.
 void notInThisVersion() {
   shellState.noticeText = state.uiStrings[kNotInThisVersionString];
-  showNoticeStep();
+  showNotice();
 }
 
 void helpTopic(const std::string& topic) {
   state.modeWord = topic;
-  showHelpStep();
+  showHelp();
   state.modeWord.clear();
 }
 
 void introductionPages() {
   state.modeWord = std::string("A");
-  showTextPagesStep(state.language == 1 ? "INTROF.TXT" : "INTRO.TXT");
+  showTextPages(state.language == 1 ? "INTROF.TXT" : "INTRO.TXT");
   state.modeWord.clear();
   clearRows(3, 23);
 }
@@ -119,11 +135,11 @@ ShownScreen shownScreen;
 
 // The body screens: the driver, then the screen (also how they are drawn
 // again).
-void sunScreen() { compute(0, "Sun"); showSunScreenStep(); }
-void moonScreen() { compute(0, "Moon"); showMoonScreenStep(); }
-void ariesScreen() { compute(0, "Aries"); showAriesScreenStep(); }
+void sunScreen() { compute(0, "Sun"); showSunScreen(); }
+void moonScreen() { compute(0, "Moon"); showMoonScreen(); }
+void ariesScreen() { compute(0, "Aries"); showAriesScreen(); }
 void drawPlanetAgain() { compute(shownScreen.body, ""); }
-void drawSummaryAgain() { showSunMoonSummaryOnlyStep(); }
+void drawSummaryAgain() { showSunMoonSummary(); }
 
 // What a command leaves in the work area.
 enum class Leaves {
@@ -149,18 +165,18 @@ const Command kCommands[] = {
     {2, 1, sunScreen, Leaves::Screen, sunScreen},
     {2, 2, moonScreen, Leaves::Screen, moonScreen},
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {2, 4, [] { browseStarCatalogueStep(2); }, Leaves::Screen, showLastStarAgainStep},
+    {2, 4, [] { browseStarCatalogue(2); }, Leaves::Screen, showLastStarAgainStep},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {2, 6, [] { showSightPlanStep(); }, Leaves::Cleared},
-    {2, 7, [] { showFixScreenStep(false); }, Leaves::Cleared},
+    {2, 6, [] { showSightPlanScreen(); }, Leaves::Cleared},
+    {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { showFixScreenStep(true); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { showFixScreen(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {3, 4, [] { browseStarCatalogueStep(3); }, Leaves::Screen, showLastStarAgainStep},
+    {3, 4, [] { browseStarCatalogue(3); }, Leaves::Screen, showLastStarAgainStep},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {4, 1, [] { optionsScreenStep(); }},
+    {4, 1, [] { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }},
     {4, 2, [] { showSunMoonSummaryStep(); }, Leaves::Screen, drawSummaryAgain},
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
@@ -226,7 +242,7 @@ void drawShownScreenAgain() {
   const bool restart = state.modeWord == "Change";
   if (!restart) {
     guardedStep([] { applyColourScheme(shellState.colourScheme); });
-    guardedStep(showTitleScreenStep);
+    guardedStep(showTitleScreen);
     screen::setColumns(kScreenColumns);
     screen::showCursor(false);
     setNormalColours();
@@ -244,9 +260,9 @@ void drawShownScreenAgain() {
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
-    guardedStep(refreshInstantStep);
+    guardedStep(recomputeInstant);
   } else {
-    guardedStep([] { runEntryFormStep("Start"); });
+    guardedStep([] { runEntryForm("Start"); });
   }
   state.modeWord.clear();
   clearRows(3, 25);
@@ -281,7 +297,7 @@ void runShell() {
   loadUiStrings(state.language);
   const int language = state.language;
   removeStaleConfigurationFiles();
-  guardedStep(readConfigurationStep);
+  guardedStep(readConfiguration);
   if (state.language != language) loadUiStrings(state.language);
   for (;;) {
     try {
@@ -296,7 +312,7 @@ void mainLoop() {
   for (;;) {
     setNormalColours();
     // Just after a sight the status row offers to keep it (the F key).
-    const bool sightWaiting = freshPendingSightStep();
+    const bool sightWaiting = freshPendingSight();
     setMenuBarShortcut(sightWaiting ? kKeepSightKey : 0, 2, kKeepSightItem);
     std::string status = state.uiStrings[sightWaiting ? kKeepSightStatusString : kMenuBarStatusString];
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
@@ -305,14 +321,14 @@ void mainLoop() {
     if (state.activeMenu == 0) state.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
             kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
-    markPendingSightSeenStep();
+    markPendingSightSeen();
     shellState.noticeText = state.uiStrings[kDefaultNoticeString];
     dispatch(state.activeMenu, shellState.chosenItem);
   }
 }
 
 void exitProgram() {
-  screen::setColours(7, 0);
+  screen::setColours(colour::kLightGrey, colour::kBlack);
   screen::clear();
   screen::locate(10, 16);
   screen::print(state.uiStrings[kFarewellFirstString]);

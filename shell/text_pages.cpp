@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ std::vector<std::string> splitTextLines(const std::string& contents) {
   return lines;
 }
 
+TextPageStep textPageKey(int top, int lineCount, const Key& rawKey) {
+  const Key key = foldKey(rawKey);
+  if (key == Key(1, keys::kEnter) || key == Key(1, keys::kEscape)) return {top, true};
+  if (isExtendedKey(key, keys::kPageUp)) top -= kPageStep;
+  if (isExtendedKey(key, keys::kPageDown)) top = std::min(top + kPageStep, lineCount - kPageStep);
+  return {std::max(top, 1), false};
+}
+
 void showTextPages(const std::string& fileName) {
   std::string contents;
   guardedStep([&] { contents = readDataFile(fileName); });
@@ -67,16 +76,10 @@ void showTextPages(const std::string& fileName) {
   const int perPage = count >= kLinesPerPage ? kLinesPerPage : count;
   const int firstRow = firstRowFor(fileName);
   int top = 1;
-  drawPage(lines, top, perPage, firstRow);
-  for (;;) {
-    const Key key = foldKey(waitKey());
-    if (key == Key(1, keys::kEnter) || key == Key(1, keys::kEscape)) return;
-    if (isExtendedKey(key, keys::kPageUp)) {
-      top -= kPageStep;
-      drawPage(lines, top, perPage, firstRow);
-    } else if (isExtendedKey(key, keys::kPageDown)) {
-      top = std::min(top + kPageStep, count - kPageStep);
-      drawPage(lines, top, perPage, firstRow);
-    }
-  }
+  runModal({[&] { drawPage(lines, top, perPage, firstRow); },
+            [&](const Key& key) {
+              const TextPageStep step = textPageKey(top, count, key);
+              top = step.top;
+              return step.closes ? ModalAction::Close : ModalAction::Stay;
+            }});
 }

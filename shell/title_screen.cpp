@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void showTitleScreen() {
   screen::setColours(state.normalForeground, state.normalBackground);
   screen::locate(23, 5);
   screen::print(state.uiStrings[117]);
-  waitKey();
+  runKeyPrompt();
   screen::setColumns(kScreenColumns);
   screen::clear();
 }

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "engine/driver.h"
+#include "core/frames.h"
+#include "engine/instant.h"
+#include "engine/place.h"
 #include "bodies/rise_set.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 double azimuthFromNorth = 0.0;
 
@@ -21,7 +24,6 @@ constexpr int kPositionString = 180;
 constexpr int kHeightLabelString = 207;
 constexpr int kEquationOfTimeString = 104;
 
-constexpr int kBrightWhite = 15;
 constexpr double kRadiansPerHour = kPi / 12.0;
 
 constexpr int kVariantAstronomyString = 190;
@@ -45,25 +47,9 @@ constexpr int kRiseLineColumn = 10;
 
 }  // namespace
 
-const std::string& uiText(int n) { return state.uiStrings[n]; }
-
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
-
-void printText(const std::string& text) { screen::print(text); }
-
-void endLine() {
-  const int next = screen::cursorRow() + 1;
-  screen::locate(next > kScreenRows ? kScreenRows : next, 1);
-}
-
 double computeAzimuthFromNorth() {
-  double a = state.azimuth - kPi;
-  if (a < 0.0) a += kTwoPi;
-  azimuthFromNorth = a;
-  return a;
+  azimuthFromNorth = azimuthCountedFromNorth(state.azimuth);
+  return azimuthFromNorth;
 }
 
 void printObserverHeight() {
@@ -86,7 +72,7 @@ void drawDetailHeader() {
   std::string heading = uiText(kHeadingDisplayString) + word + uiText(kHeadingRiseSetString);
   showHeading(heading, 4);
 
-  screen::setColours(kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
   // A zone a hair below 0 h gets the "+" and no second sign.
@@ -111,14 +97,7 @@ void startDetailScreen(const std::string& title) {
 }
 
 double greenwichHourAngle(double rightAscension) {
-  const std::string word = state.modeWord;
-  state.modeWord = "StarNew";
-  computeEphemeris();
-  state.modeWord = word;
-  double hourAngle = state.greenwichSiderealTime - rightAscension;
-  if (hourAngle < 0.0) hourAngle += kTwoPi;
-  if (hourAngle >= kTwoPi) hourAngle -= kTwoPi;
-  return hourAngle;
+  return greenwichHourAngle(Instant::fromUT(state.julianDay), rightAscension);
 }
 
 void drawRiseLine(RiseLabels labels, const DayEvents& e) {

@@ -8,13 +8,15 @@
 
 #include "engine/state.h"
 #include "ui/formatting.h"
+#include "ui/screen_text.h"  // the text steps the header rows are made of
 
 // The body's azimuth counted from the north through the east (radians, 0 to
 // 2 pi), set by each body screen before its sight reduction reads it.
 extern double azimuthFromNorth;
 
 // Sets azimuthFromNorth from state.azimuth (counted from the south through
-// the west): azimuth - pi, plus 2 pi when negative. Returns it.
+// the west) by the engine's conversion (core/frames.h azimuthCountedFromNorth).
+// Returns it.
 double computeAzimuthFromNorth();
 
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
@@ -28,10 +30,10 @@ void drawDetailHeader();
 // cleared, modeWord empty, the title centred on row 3, then the header.
 void startDetailScreen(const std::string& title);
 
-// The Greenwich hour angle of a right ascension (radians), 0 to 2 pi: the
-// Greenwich sidereal time, first refreshed by a driver run with the word
-// "StarNew" (time and frame fields only; modeWord is restored), minus the
-// right ascension.
+// The Greenwich hour angle of an apparent right ascension (radians), 0 to
+// 2 pi, at state.julianDay (UT, Delta T from the table): the engine's
+// (engine/place.h greenwichHourAngle). Reads no other field of the state and
+// writes none.
 double greenwichHourAngle(double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
@@ -52,15 +54,6 @@ enum class RiseLabels { SunPlanetStar, Moon };
 // starting as far left of column 10 as it needs to fit the row. The line is
 // ended.
 void drawRiseLine(RiseLabels labels, const DayEvents& events);
-
-// Layout steps of the screens: text at a row and column, text at the cursor,
-// and the end of a line (the cursor to column 1 of the next row).
-void printAt(int row, int column, const std::string& text);
-void printText(const std::string& text);
-void endLine();
-
-// UI string n of the loaded table.
-const std::string& uiText(int n);
 
 // The observer's height as the header shows it: "#####.#m." in metres when
 // heightUnitFactor is exactly 1, else "###### ft".

@@ -12,6 +12,8 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/line_editor.h"
+#include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -51,25 +53,8 @@ int clockField(const std::string& text, std::size_t start, std::size_t length) {
   return value;
 }
 
-std::string trimmed(const std::string& text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && isBlank(text[first])) ++first;
-  while (last > first && isBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
 
 bool fromClock(const std::string& prompt) { return prompt.empty() || state.modeWord == "Start"; }
-
-// Writes text from (row, column), cut at the right edge of the screen.
-void putText(int row, int column, const std::string& text) {
-  const std::uint8_t attribute = screen::currentAttribute();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int c = column + static_cast<int>(i);
-    if (c > kScreenColumns) break;
-    screen::setCell(row, c, Cell{static_cast<std::uint8_t>(text[i]), attribute});
-  }
-}
 
 // The last column a typed text may use (see EntryFieldEnd).
 int fieldLastColumn = kScreenColumns;
@@ -88,7 +73,6 @@ struct Texts {
 // The keys of an open prompt, on the upper status row while it is open.
 constexpr int kHintRow = kScreenRows - 1;
 constexpr int kHintColumn = 10;
-constexpr int kBrightWhite = 15;
 const Texts kEditingHint = {
     "Enter: accept   Esc: cancel   \x1B \x1A Home End Del Backspace: edit",
     "Entr\x82" "e : valider   \x90" "chap : annuler   \x1B \x1A D\x82" "but Fin Suppr : corriger",
@@ -124,7 +108,7 @@ void showEditingHint() {
   const int background = screen::background();
   const int row = screen::cursorRow();
   const int column = screen::cursorColumn();
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   putText(kHintRow, 1, std::string(kScreenColumns, ' '));
   putText(kHintRow, kHintColumn, kEditingHint.in(state.language));
   screen::setColours(foreground, background);
@@ -137,14 +121,24 @@ void showEditingHint() {
 std::string editLine(int row, int column, const std::string& refusal) {
   const std::size_t width = fieldWidth(column);
   LineEdit line;
-  putText(row, column, refusal.substr(0, width));
-  screen::locate(row, column);
-  for (;;) {
-    const LineKeyResult result = applyLineKey(line, waitKey(), kNumberEntryLength, width);
-    if (result == LineKeyResult::Accepted) return line.text;
-    if (result == LineKeyResult::Cancelled) throw EntryCancelled{};
-    drawLineEdit(line, row, column, width);
-  }
+  bool typed = false;  // the refusal stands until the first key
+  LineKeyResult last = LineKeyResult::Editing;
+  runModal({[&] {
+              if (typed) {
+                drawLineEdit(line, row, column, width);
+              } else {
+                putText(row, column, refusal.substr(0, width));
+                screen::locate(row, column);
+              }
+            },
+            [&](const Key& key) {
+              typed = true;
+              last = applyLineKey(line, key, kNumberEntryLength, width);
+              return last == LineKeyResult::Accepted || last == LineKeyResult::Cancelled ? ModalAction::Close
+                                                                                         : ModalAction::Stay;
+            }});
+  if (last == LineKeyResult::Cancelled) throw EntryCancelled{};
+  return line.text;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "ui/choice_list.h"
 #include "ui/marked_text.h"
+#include "ui/modal_loop.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 
@@ -16,7 +18,6 @@ namespace {
 constexpr int kPlanetBoxTitleString = 115;
 constexpr int kNoticeBoxTitleString = 129;
 constexpr int kNoticeKeyString = 226;
-constexpr int kShadowColour = 0;
 
 // A pop-up's rectangle, its shadow included, saved while it is open.
 class SavedRectangle {
@@ -40,82 +41,39 @@ class SavedRectangle {
 void drawDialogBox(int top, int left, int bottom, int right, int titleString) {
   std::string title = state.uiStrings[static_cast<std::size_t>(titleString)];
   drawBox(static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
-          static_cast<float>(right), state.boxForeground, state.boxBackground, kShadowColour, title);
+          static_cast<float>(right), state.boxForeground, state.boxBackground, colour::kBlack, title);
   state.uiStrings[static_cast<std::size_t>(titleString)] = title;
-}
-
-bool isPrintable(const Key& key) {
-  return key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32 && static_cast<unsigned char>(key[0]) <= 127;
-}
-
-// One entry on its bar of `barWidth` blanks from column left - 1, in mode 1
-// (normal) or 2 (highlighted).
-void drawEntry(const std::string& label, int row, int left, int barWidth, int mode, const std::string& marker,
-               const MenuColours& colours) {
-  if (mode == kMarkedHighlighted) {
-    screen::setColours(colours.alertForeground, colours.selectionBackground);
-  } else {
-    screen::setColours(colours.menuForeground, colours.menuBackground);
-  }
-  screen::locate(row, left - 1);
-  screen::print(std::string(static_cast<std::size_t>(std::max(barWidth, 0)), ' '));
-  screen::locate(row, left);
-  printMarked(label, marker, mode, colours);
 }
 
 }  // namespace
 
 int pickList(std::span<const std::string> labels, int left, int top, const std::string& marker) {
-  const int count = static_cast<int>(labels.size());
-  if (count == 0) return 0;
+  if (labels.empty()) return 0;
   const MenuColours colours = currentMenuColours();
-  std::vector<std::string> hotLetters;
   std::size_t longest = 0;
-  for (const std::string& label : labels) {
-    hotLetters.push_back(hotLetter(label, marker));
-    longest = std::max(longest, label.size());
-  }
+  for (const std::string& label : labels) longest = std::max(longest, label.size());
   // G + 2 blanks, G being the greatest label length less one.
-  const int barWidth = static_cast<int>(longest) + 1;
-  auto entry = [&](int k) -> const std::string& { return labels[static_cast<std::size_t>(k - 1)]; };
-  auto rowOf = [&](int k) { return top + k - 1; };
-
-  for (int k = 1; k <= count; ++k) drawEntry(entry(k), rowOf(k), left, barWidth, kMarkedNormal, marker, colours);
-  int current = 1;
-  drawEntry(entry(1), rowOf(1), left, barWidth, kMarkedHighlighted, marker, colours);
-
-  for (;;) {
-    const Key key = foldKey(waitKey());
-    int next = current;
-    if (key == Key(1, keys::kEnter)) return current;
-    if (key == Key(1, keys::kEscape)) return 0;
-    if (isExtendedKey(key, keys::kUp)) {
-      next = current == 1 ? count : current - 1;
-    } else if (isExtendedKey(key, keys::kDown)) {
-      next = current == count ? 1 : current + 1;
-    } else if (isExtendedKey(key, keys::kHome) || isExtendedKey(key, keys::kPageUp)) {
-      next = 1;
-    } else if (isExtendedKey(key, keys::kEnd) || isExtendedKey(key, keys::kPageDown)) {
-      next = count;
-    } else {
-      int chosen = 0;
-      if (isPrintable(key)) {
-        for (int k = 1; k <= count; ++k) {
-          if (hotLetters[static_cast<std::size_t>(k - 1)] == key) chosen = k;
-        }
-      }
-      if (chosen == 0) {
-        beep();
-        continue;
-      }
-      drawEntry(entry(current), rowOf(current), left, barWidth, kMarkedNormal, marker, colours);
-      drawEntry(entry(chosen), rowOf(chosen), left, barWidth, kMarkedHighlighted, marker, colours);
-      return chosen;
-    }
-    drawEntry(entry(current), rowOf(current), left, barWidth, kMarkedNormal, marker, colours);
-    current = next;
-    drawEntry(entry(current), rowOf(current), left, barWidth, kMarkedHighlighted, marker, colours);
-  }
+  const ChoiceLayout layout{top, left, static_cast<int>(longest) + 1};
+  ChoiceList list = makeChoiceList(labels, marker);
+  int chosen = 0;
+  runModal({[&] { drawChoiceList(list, labels, layout, marker, colours); },
+            [&](const Key& key) {
+              const ChoiceStep step = choiceKey(list, foldKey(key));
+              switch (step.outcome) {
+                case ChoiceOutcome::Moved:
+                  list = step.list;
+                  return ModalAction::Stay;
+                case ChoiceOutcome::Chosen:
+                  list = step.list;
+                  chosen = list.current;
+                  return ModalAction::Close;
+                case ChoiceOutcome::Escape:
+                  return ModalAction::Close;
+                default:
+                  return ModalAction::Beep;
+              }
+            }});
+  return chosen;
 }
 
 void pickPlanet() {
@@ -133,6 +91,7 @@ void showNotice() {
   screen::print(shellState.noticeText);
   screen::locate(13, 26);
   screen::print(state.uiStrings[kNoticeKeyString]);
-  waitKey();
+  // Any key closes the notice.
+  runKeyPrompt();
   setNormalColours();
 }

@@ -3,10 +3,11 @@
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
-constexpr int kBrightWhite = 15;
 constexpr int kStatusColumn = 10;
 constexpr std::size_t kOneRowLength = 70;
 constexpr std::size_t kFirstRowLength = 60;
@@ -32,11 +33,6 @@ const MessageText kMessages[] = {
     {"M", 103, 0},    // device I/O error
 };
 
-void printAt(int row, int column, const std::string& text) {
-  screen::locate(row, column);
-  screen::print(text);
-}
-
 }  // namespace
 
 void showStatus(std::string& text) {
@@ -48,7 +44,7 @@ void showStatus(std::string& text) {
   }
   clearRows(24, 25);
   if (!text.empty()) {
-    screen::setColours(kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, state.statusBackground);
     if (text.size() > kOneRowLength) {
       clearRows(24, 25);
       printAt(24, kStatusColumn, text.substr(0, kFirstRowLength));
@@ -70,9 +66,9 @@ Key showMessage(const std::string& code) {
     }
   }
   clearRows(23, 24);
-  screen::setColours(kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, state.statusBackground);
   clearRows(25, 25);
   printAt(25, kStatusColumn, message);
   setNormalColours();
-  return waitKey();
+  return runKeyPrompt();
 }

@@ -8,12 +8,10 @@
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/shell_state.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kBrightWhite = 15;
-constexpr int kBlack = 0;
-constexpr int kPlainForeground = 7;
 constexpr int kHeaderTextString = 144;
 constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
@@ -44,27 +42,22 @@ struct SchemeEntry {
 // the menus black on light grey with their hot letters (and the chosen
 // item) white on black.
 const SchemeEntry kColourSchemes[] = {
-    {&ProgramState::normalForeground, 7, 7},     {&ProgramState::normalBackground, 1, 0},
-    {&ProgramState::fieldBackground, 0, 7},      {&ProgramState::bannerBackground, 4, 7},
-    {&ProgramState::statusBackground, 0, 0},     {&ProgramState::fieldForeground, 15, 0},
-    {&ProgramState::menuForeground, 0, 0},       {&ProgramState::menuBackground, 7, 7},
-    {&ProgramState::alertForeground, 14, 15},    {&ProgramState::selectionBackground, 0, 0},
-    {&ProgramState::boxForeground, 1, 15},       {&ProgramState::boxBackground, 7, 0},
+    {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey},
+    {&ProgramState::normalBackground, colour::kBlue, colour::kBlack},
+    {&ProgramState::fieldBackground, colour::kBlack, colour::kLightGrey},
+    {&ProgramState::bannerBackground, colour::kRed, colour::kLightGrey},
+    {&ProgramState::statusBackground, colour::kBlack, colour::kBlack},
+    {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack},
+    {&ProgramState::menuForeground, colour::kBlack, colour::kBlack},
+    {&ProgramState::menuBackground, colour::kLightGrey, colour::kLightGrey},
+    {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite},
+    {&ProgramState::selectionBackground, colour::kBlack, colour::kBlack},
+    {&ProgramState::boxForeground, colour::kBlue, colour::kBrightWhite},
+    {&ProgramState::boxBackground, colour::kLightGrey, colour::kBlack},
 };
 
 // Nearest integer, halves to even (the default rounding mode).
 int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-// Writes text from (row, column) in the current colours, cut at the right
-// edge of the screen rather than running on into the next row.
-void putText(int row, int column, const std::string& text) {
-  const std::uint8_t attribute = screen::currentAttribute();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    int c = column + static_cast<int>(i);
-    if (c > kScreenColumns) break;
-    screen::setCell(row, c, Cell{static_cast<std::uint8_t>(text[i]), attribute});
-  }
-}
 
 // ⌊(80 - length) / 2⌋ - 1, the centring column of a heading.
 int centringColumn(std::size_t length) {
@@ -94,9 +87,9 @@ void applyColourScheme(std::string& scheme) {
 std::vector<std::pair<int, int>> schemeTextColours() {
   return {
       {state.normalForeground, state.normalBackground},   // the screens' text
-      {kBrightWhite, state.normalBackground},             // headings, detail headers
-      {kPlainForeground, state.normalBackground},         // the entry form's plain text
-      {kBrightWhite, state.statusBackground},             // header and status rows, messages
+      {colour::kBrightWhite, state.normalBackground},             // headings, detail headers
+      {colour::kLightGrey, state.normalBackground},         // the entry form's plain text
+      {colour::kBrightWhite, state.statusBackground},             // header and status rows, messages
       {state.menuForeground, state.menuBackground},       // menu items, the title banner
       {state.boxForeground, state.boxBackground},         // hot letters, boxes, pick lists
       {state.alertForeground, state.selectionBackground}, // the chosen item
@@ -179,7 +172,7 @@ void drawBox(float topArg, float leftArg, float bottomArg, float rightArg, int f
     putText(top + i - 1, left, line);
   }
 
-  screen::setColours(shadowColour, kBlack);
+  screen::setColours(shadowColour, colour::kBlack);
   for (int row = top + 1; row <= bottom + 1; ++row) putText(row, right + 1, std::string(2, kFullBlock));
   putText(bottom + 1, left + 2, std::string(static_cast<std::size_t>(std::max(0, right - left)), kFullBlock));
 
@@ -199,7 +192,7 @@ void showHeading(std::string& text, int row) {
   const int column = std::max(centringColumn(text.size()), 5);
 
   if (text.empty() || text == shellState.titleLine) {
-    screen::setColours(kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, state.statusBackground);
     clearRows(1, 2);
     putText(1, 12, state.uiStrings[kHeaderTextString]);
     putText(2, column, text);
@@ -209,7 +202,7 @@ void showHeading(std::string& text, int row) {
 
   if (text == "Z") {
     clearRows(row, row + 1);
-    screen::setColours(kBrightWhite, state.normalBackground);
+    screen::setColours(colour::kBrightWhite, state.normalBackground);
     screen::locate(row, 17);
     screen::print(state.uiStrings[kZoneLabelString]);
     // A zone a hair below 0 h gets the "+" and is shown without a second sign.
@@ -221,7 +214,7 @@ void showHeading(std::string& text, int row) {
   }
 
   clearRows(row, row + 1);
-  screen::setColours(kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
   putText(row, column, text.substr(0, kHeadingWidth));
   if (text.size() > kHeadingWidth) {
     std::string rest = text.substr(kHeadingWidth);

@@ -2,13 +2,16 @@
 // program's output, files and exit statuses.
 #include "almanac/almanac_command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "../scenarios/child_process.h"
 
 namespace {
@@ -109,14 +112,17 @@ TEST(almanac_command, bad_values_give_status_2_and_one_line) {
   }
 }
 
+// -h is --help, as for the program itself.
 TEST(almanac_command, help_documents_the_options) {
-  const ProcessResult r = runAlmanac({"--help"});
-  EXPECT_EQ(r.status, 0);
-  for (const char* part : {"--from YYYY-MM-DD", "--days N", "--format", "--table", "--output FILE", "--lang",
-                           "--data DIR", "1600-01-01 to 2499-12-31",
-                           "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude",
-                           "date,latitude_deg,event,utc,state", "name,sha_deg,dec_deg"}) {
-    EXPECT_NE(r.out.find(part), std::string::npos) << part;
+  for (const char* option : {"--help", "-h"}) {
+    const ProcessResult r = runAlmanac({option});
+    EXPECT_EQ(r.status, 0) << option << ": " << r.err;
+    for (const char* part : {"--from YYYY-MM-DD", "--days N", "--format", "--table", "--output FILE", "--lang",
+                             "--data DIR", "1600-01-01 to 2499-12-31",
+                             "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude",
+                             "date,latitude_deg,event,utc,state", "name,sha_deg,dec_deg"}) {
+      EXPECT_NE(r.out.find(part), std::string::npos) << option << ": " << part;
+    }
   }
 }
 
@@ -174,6 +180,36 @@ TEST(almanac_command, missing_series_give_status_1_and_keep_the_output) {
   EXPECT_EQ(lineCount(r.err), 1) << r.err;
   EXPECT_NE(r.err.find("data file SDATA6.DAT not found"), std::string::npos) << r.err;
   EXPECT_EQ(dir.read("pages.txt"), "earlier pages\n");
+}
+
+// An output named through a symbolic link goes to the file the link leads to,
+// and the link stays; a pipe (or a device) is written in place, never
+// replaced by a plain file.
+TEST(almanac_command, output_through_a_link_or_into_a_pipe) {
+  namespace fs = std::filesystem;
+  TempDirectory dir;
+  dir.write("pages.txt", "earlier pages\n");
+  fs::create_symlink("pages.txt", dir.path() / "link.txt");
+  const ProcessResult linked =
+      runAlmanac({"--from", "2027-01-01", "--days", "1", "--output", dir.file("link.txt")});
+  ASSERT_EQ(linked.status, 0) << linked.err;
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
+  EXPECT_NE(dir.read("pages.txt").find("2027 JANUARY 1 (Fri)"), std::string::npos);
+
+  // The reader holds the pipe open (without waiting) so that the program's
+  // open for writing returns; one day of text fits in the pipe's buffer.
+  const std::string pipe = dir.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const ProcessResult piped = runAlmanac({"--from", "2027-01-01", "--days", "1", "--output", pipe});
+  std::string received;
+  char buffer[4096];
+  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+  close(reader);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_NE(received.find("2027 JANUARY 1 (Fri)"), std::string::npos) << received.substr(0, 80);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "engine/state.h"

@@ -11,13 +11,12 @@
 #include "core/calendar.h"
 #include "engine/driver.h"
 #include "engine/state.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDay = 1.0;
-constexpr double kSecondOfTime = kDay / 86400.0;
-constexpr double kMinuteOfTime = kDay / 1440.0;
-constexpr double kDegree = kRadiansPerDegree;
+using namespace test_units;
+
 
 // A body on a circle of altitude: h(t) = centre + amplitude cos(2 pi (t - t0) / period).
 struct Circle {
@@ -92,7 +91,7 @@ TEST(AltitudeCrossingsTest, crossings_of_known_curves) {
     }
     ASSERT_EQ(found.crossings.size(), expected.size()) << c.name;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      EXPECT_NEAR(found.crossings[i].instant, expected[i].instant, 1.0 * kSecondOfTime) << c.name << " " << i;
+      EXPECT_NEAR(found.crossings[i].instant, expected[i].instant, 1.0 * kSecond) << c.name << " " << i;
       EXPECT_EQ(found.crossings[i].direction, expected[i].direction) << c.name << " " << i;
     }
   }
@@ -103,7 +102,7 @@ TEST(AltitudeCrossingsTest, crossings_of_known_curves) {
 TEST(AltitudeCrossingsTest, grazing_pair_lies_between_two_samples) {
   const Circle graze{-20.0 * kDegree, 19.0002 * kDegree, 0.52, 1.0};
   const double g = offsetOf(graze, -1.0 * kDegree);
-  EXPECT_LT(2.0 * g, 10.0 * kMinuteOfTime);
+  EXPECT_LT(2.0 * g, 10.0 * kMinute);
   for (int i = 0; i <= 24; ++i) EXPECT_LT(graze(i * kCrossingSearchStep), -1.0 * kDegree) << i;
 }
 
@@ -116,12 +115,12 @@ TEST(AltitudeCrossingsTest, window_ends_and_origin) {
   // centre altitude): left to the next window.
   const AltitudeCrossings found = findAltitudeCrossings(high, start, start + 1.0, 0.0);
   ASSERT_EQ(found.crossings.size(), 1u);
-  EXPECT_NEAR(found.crossings[0].instant, start + 0.5, 1.0 * kSecondOfTime);
+  EXPECT_NEAR(found.crossings[0].instant, start + 0.5, 1.0 * kSecond);
   EXPECT_EQ(found.crossings[0].direction, CrossingDirection::Rising);
   // A window of 10 hours at a 10-minute step.
-  const AltitudeCrossings part = findAltitudeCrossings(high, start + 0.3, start + 0.7, 0.0, 10.0 * kMinuteOfTime);
+  const AltitudeCrossings part = findAltitudeCrossings(high, start + 0.3, start + 0.7, 0.0, 10.0 * kMinute);
   ASSERT_EQ(part.crossings.size(), 1u);
-  EXPECT_NEAR(part.crossings[0].instant, start + 0.5, 1.0 * kSecondOfTime);
+  EXPECT_NEAR(part.crossings[0].instant, start + 0.5, 1.0 * kSecond);
   // An empty window: a state, no crossing.
   EXPECT_EQ(findAltitudeCrossings(high, start, start, 0.0).crossings.size(), 0u);
 }
@@ -186,10 +185,10 @@ TEST(AltitudeCrossingsTest, moon_rise_and_set_near_circumpolar_against_pyephem) 
     ASSERT_EQ(rises.size(), c.rises.size()) << c.name;
     ASSERT_EQ(sets.size(), c.sets.size()) << c.name;
     for (std::size_t i = 0; i < rises.size(); ++i) {
-      EXPECT_NEAR(c.base + rises[i] / kTwoPi, c.rises[i], 1.0 * kMinuteOfTime) << c.name;
+      EXPECT_NEAR(c.base + rises[i] / kTwoPi, c.rises[i], 1.0 * kMinute) << c.name;
     }
     for (std::size_t i = 0; i < sets.size(); ++i) {
-      EXPECT_NEAR(c.base + sets[i] / kTwoPi, c.sets[i], 1.0 * kMinuteOfTime) << c.name;
+      EXPECT_NEAR(c.base + sets[i] / kTwoPi, c.sets[i], 1.0 * kMinute) << c.name;
     }
   }
 }

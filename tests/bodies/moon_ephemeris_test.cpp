@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using namespace test_units;
+
 
 class MoonEphemerisTest : public ::testing::Test {};
 

@@ -6,11 +6,12 @@
 
 #include "bodies/moon_position.h"
 #include "core/angles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using namespace test_units;
+
 
 // Published example (Meeus, Astronomical Algorithms, examples 48.a and 53.a):
 // 1992 April 12, 0 h TD. Apparent Moon lambda = 133.167269 deg, beta =

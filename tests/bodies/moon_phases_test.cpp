@@ -1,11 +1,12 @@
 #include "bodies/moon_phases.h"
+#include "support/units.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double kDay = 1.0;
-constexpr double kMinuteOfTime = kDay / 1440.0;
+using namespace test_units;
+
 
 struct PhaseCase {
   const char* name;
@@ -57,13 +58,13 @@ TEST(moon_phases_test, phases_follow_each_other) {
 TEST(moon_phases_test, quarters_against_published_times) {
   constexpr double kDeltaT2000 = 64.0 / 86400.0;
   const PhaseCase cases[] = {
-      {"new moon 2000 Jan 6 18:14", 0, kNewMoon, 2451549.5 + (18 * 60 + 14) * kMinuteOfTime, 0},
-      {"first quarter 2000 Jan 14 13:34", 0, kFirstQuarter, 2451557.5 + (13 * 60 + 34) * kMinuteOfTime, 0},
-      {"last quarter 2000 Jan 28 07:57", 0, kLastQuarter, 2451571.5 + (7 * 60 + 57) * kMinuteOfTime, 0},
-      {"full moon 2000 Jan 21 04:40", 0, kFullMoon, 2451564.5 + (4 * 60 + 40) * kMinuteOfTime, 0},
+      {"new moon 2000 Jan 6 18:14", 0, kNewMoon, 2451549.5 + (18 * 60 + 14) * kMinute, 0},
+      {"first quarter 2000 Jan 14 13:34", 0, kFirstQuarter, 2451557.5 + (13 * 60 + 34) * kMinute, 0},
+      {"last quarter 2000 Jan 28 07:57", 0, kLastQuarter, 2451571.5 + (7 * 60 + 57) * kMinute, 0},
+      {"full moon 2000 Jan 21 04:40", 0, kFullMoon, 2451564.5 + (4 * 60 + 40) * kMinute, 0},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(computePhaseInstant(c.lunation, c.phase), c.expectedJde + kDeltaT2000, 1.0 * kMinuteOfTime)
+    EXPECT_NEAR(computePhaseInstant(c.lunation, c.phase), c.expectedJde + kDeltaT2000, 1.0 * kMinute)
         << c.name;
   }
 }

@@ -5,10 +5,12 @@
 
 #include "bodies/planet_series.h"
 #include "core/angles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
+using namespace test_units;
+
 constexpr double kSingle = 1e-5;  // single-precision results near 1..1000
 
 // 1 when the Earth lies between the Sun and the body (r = R + delta), 0 when

@@ -9,11 +9,12 @@
 #include "core/angles.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using namespace test_units;
+
 
 double centuriesFromJ2000(double jde) { return (jde - 2451545.0) / 36525.0; }
 

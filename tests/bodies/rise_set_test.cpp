@@ -6,12 +6,12 @@
 
 #include "core/angles.h"
 #include "core/sidereal_time.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kDay = 1.0;
-constexpr double kMinuteOfTime = kDay / 1440.0;
+using namespace test_units;
+
 constexpr double kSiderealRotationPerDay = 6.300388092591991;
 constexpr double kSunStandardAltitude = -0.014543828656868749;
 constexpr double kOtherStandardAltitude = -0.009890780871051864;
@@ -68,7 +68,7 @@ TEST_F(RiseSetTest, equator_rise_and_set_at_zero_declination) {
   const double transit = r.transit / kTwoPi;
   EXPECT_NEAR(transit - r.rise / kTwoPi, quarterTurn, 0.0002 * kDay);
   EXPECT_NEAR(r.set / kTwoPi - transit, quarterTurn, 0.0002 * kDay);
-  EXPECT_NEAR(quarterTurn, 0.25 * kDay, 1.0 * kMinuteOfTime);
+  EXPECT_NEAR(quarterTurn, 0.25 * kDay, 1.0 * kMinute);
   // The transit is where the hour angle vanishes.
   EXPECT_NEAR(reduceAngleSigned(theta0 + kSiderealRotationPerDay * transit - rightAscension), 0.0, 1e-4 * kTwoPi);
 }

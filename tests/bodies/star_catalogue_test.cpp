@@ -10,11 +10,12 @@
 #include "core/angles.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
+using namespace test_units;
+
 constexpr double kMilliarcsecondPerYear = 0.001;  // in arcseconds per year
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kRadiansPerDegree; }

@@ -12,13 +12,12 @@
 #include "core/sidereal_time.h"
 #include "engine/driver.h"
 #include "engine/state.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kArcminute = 60.0 * kArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
+using namespace test_units;
+
 constexpr double kStandardAltitude = -0.5667 * kDegree;
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
@@ -151,7 +150,7 @@ TEST_F(star_place_test, no_refraction_at_or_below_the_standard_altitude) {
     reduceStarPlace(star);
     EXPECT_NEAR(state.altitude, c.altitude, 2.0 * kArcsecond);
     if (c.refracted) {
-      EXPECT_GT(state.apparentAltitude - state.altitude, 4.0 * kArcminute);
+      EXPECT_GT(state.apparentAltitude - state.altitude, 4.0 * kMinuteOfArc);
     } else {
       EXPECT_EQ(state.apparentAltitude, state.altitude);
     }
@@ -194,8 +193,8 @@ TEST_F(star_place_test, rising_transit_and_setting_of_a_star) {
                      std::cos(state.observerLatitude) * std::cos(p.apparentDeclination) * std::cos(H));
   };
   EXPECT_NEAR(hourAngle(state.transitTime), 0.0, 2.0 * kSecondOfTime);
-  EXPECT_NEAR(altitudeAt(state.riseTime), kStandardAltitude, 1.0 * kArcminute);
-  EXPECT_NEAR(altitudeAt(state.setTime), kStandardAltitude, 1.0 * kArcminute);
+  EXPECT_NEAR(altitudeAt(state.riseTime), kStandardAltitude, 1.0 * kMinuteOfArc);
+  EXPECT_NEAR(altitudeAt(state.setTime), kStandardAltitude, 1.0 * kMinuteOfArc);
   EXPECT_LT(hourAngle(state.riseTime), 0.0);  // east of the meridian
   EXPECT_GT(hourAngle(state.setTime), 0.0);
 }

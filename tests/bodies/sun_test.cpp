@@ -10,11 +10,12 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "platform/datafiles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using namespace test_units;
+
 
 class sun_test : public testing::Test {
  protected:

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kArcminute = 60.0 * kArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
+using namespace test_units;
+
 constexpr double kMicroAu = 1e-6;
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
@@ -123,9 +122,9 @@ TEST_F(frames_test, topocentric_correction) {
 TEST_F(frames_test, refraction) {
   EXPECT_NEAR(computeRefraction(90 * kDegree), 0.0, 1e-9);
   EXPECT_NEAR(computeRefraction(0.0), 0.008431, 0.0000005);
-  EXPECT_NEAR(computeRefraction(0.0), 28.98 * kArcminute, 0.005 * kArcminute);
-  EXPECT_NEAR(computeRefraction(10 * kDegree), 5.41 * kArcminute, 0.005 * kArcminute);
-  EXPECT_NEAR(computeRefraction(45 * kDegree), 1.01 * kArcminute, 0.005 * kArcminute);
+  EXPECT_NEAR(computeRefraction(0.0), 28.98 * kMinuteOfArc, 0.005 * kMinuteOfArc);
+  EXPECT_NEAR(computeRefraction(10 * kDegree), 5.41 * kMinuteOfArc, 0.005 * kMinuteOfArc);
+  EXPECT_NEAR(computeRefraction(45 * kDegree), 1.01 * kMinuteOfArc, 0.005 * kMinuteOfArc);
 }
 
 // Guards the subtraction of the Earth's vector and the raising of the

@@ -6,11 +6,12 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kDegree = kRadiansPerDegree;
+using namespace test_units;
+
 
 double dms(double d, double m, double s) { return (d + m / 60.0 + s / 3600.0) * kDegree; }
 

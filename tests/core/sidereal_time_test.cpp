@@ -7,11 +7,12 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/nutation.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kSecondOfTime = 15.0 * kRadiansPerArcsecond;
+using namespace test_units;
+
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 

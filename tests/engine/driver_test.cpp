@@ -17,13 +17,12 @@
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
 #include "bodies/sun.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = kTwoPi / 86400.0;
-constexpr double kMinuteOfArc = 60.0 * kArcsecond;
+using namespace test_units;
+
 constexpr double kSentinel = 12345.678;
 
 class DriverTest : public ::testing::Test {
@@ -84,7 +83,6 @@ TEST_F(DriverTest, sun_apparent_place_1992_october_13) {
 // sign, the time of day u and the half turn folded away: a slip in any is
 // minutes or hours.
 TEST_F(DriverTest, equation_of_time) {
-  constexpr double kMinuteOfTime = 60.0 * kSecondOfTime;
   const double jde = 2448908.5;
   double jd = jde;
   for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
+#include "core/frames.h"
 #include "engine/body.h"
 #include "engine/instant.h"
 #include "engine/moon_phases.h"
@@ -17,13 +18,15 @@
 #include "engine/rise_set.h"
 #include "engine/sight_reduction.h"
 #include "engine/star_reduction.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kSecondOfTime = 15.0 * kArcsecond;
-constexpr double kMinute = 1.0 / 1440.0;  // day
+using namespace test_units;
+
+// The sight reduction's single-precision degrees: a float's step at 90
+// degrees is 0.0005'.
+constexpr double kSinglePrecisionNm = 0.001;
 
 double hms(double h, double m, double s) { return (h + m / 60.0 + s / 3600.0) * 15.0 * kDegree; }
 double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0 + s / 3600.0) * kDegree; }
@@ -206,9 +209,48 @@ TEST(engine_api_test, body_numbers) {
   EXPECT_EQ(planetFromDesignIndex(99), std::nullopt);
 }
 
+// The hour angle and the horizon of Meeus's example 13.b: Venus from the US
+// Naval Observatory (38 deg 55' 17" N, 77 deg 03' 56" W) at 1987 April 10,
+// 19:21:00 UT, apparent place alpha 23h09m16.641s, delta -6 deg 43' 11.61",
+// apparent sidereal time at Greenwich 8h34m56.853s: local hour angle
+// 64.352133 deg, azimuth 68.0337 deg from the south (248.0337 from the
+// north), altitude 15.1249 deg (the sidereal time: his example 12.b with the
+// nutation). And the parallax of his example 40.a: Mars
+// at 0.37276 AU, 23.592".
+TEST(engine_api_test, hour_angle_azimuth_and_parallax_of_published_examples) {
+  const double alpha = hms(23, 9, 16.641);
+  const double delta = dms(-1, 6, 43, 11.61);
+  const double westLongitude = dms(1, 77, 3, 56);
+  const double latitude = dms(1, 38, 55, 17);
+  const double siderealTime = hms(8, 34, 56.853);
+  // The engine's sidereal time at the instant (its Delta T and nutation):
+  // the hour angle of right ascension 0.
+  const Instant instant = Instant::fromCalendarUT(1987, 4, 10, 19, 21, 0.0);
+  EXPECT_NEAR(greenwichHourAngle(instant, 0.0), siderealTime, 0.005 * kSecondOfTime);
+  // The published figures are rounded from a computation whose hour angle
+  // differs from the rounded inputs' by 0.5": the tolerances hold that.
+  const double tolerance = 0.0002 * kDegree;
+  EXPECT_NEAR(hourAngle(siderealTime - westLongitude, alpha), 64.352133 * kDegree, tolerance);
+  EXPECT_NEAR(greenwichHourAngle(instant, alpha), 64.352133 * kDegree + westLongitude, tolerance);
+  const HorizontalPosition h = equatorialToHorizontal(alpha, delta, siderealTime - westLongitude, latitude);
+  EXPECT_NEAR(h.azimuth, 68.0337 * kDegree, tolerance);
+  EXPECT_NEAR(azimuthCountedFromNorth(h.azimuth), 248.0337 * kDegree, tolerance);
+  EXPECT_NEAR(h.altitude, 15.1249 * kDegree, tolerance);
+  // Both sides of the turn: from the south 0 is north 180, 270 (east) is 90.
+  EXPECT_NEAR(azimuthCountedFromNorth(0.0), kPi, 1e-15);
+  EXPECT_NEAR(azimuthCountedFromNorth(1.5 * kPi), 0.5 * kPi, 1e-15);
+  // Hour angles on both sides of the sidereal time stay in 0..2 pi.
+  EXPECT_NEAR(hourAngle(0.1, 0.2), kTwoPi - 0.1, 1e-15);
+  EXPECT_NEAR(hourAngle(6.2, 0.1), 6.1, 1e-15);
+  EXPECT_NEAR(horizontalParallax(0.37276), 23.592 * kArcsecond, 0.001 * kArcsecond);
+  EXPECT_NEAR(horizontalParallax(1.0), 8.794 * kArcsecond, 1e-6 * kArcsecond);
+}
+
 // A sight taken where the body stands: the sextant altitude that the
 // corrections turn into Hc gives an intercept of zero, and one a minute of
-// arc higher is one nautical mile toward the body.
+// arc higher is one nautical mile toward the body. Hs, the index correction
+// and the dip are summed in single precision in degrees (as the sight
+// reduction screen sums them): within a thousandth of a mile.
 TEST(engine_api_test, sight_reduction_intercept) {
   const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
   const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
@@ -219,17 +261,64 @@ TEST(engine_api_test, sight_reduction_intercept) {
   const double dip = -0.0296 * kDegree * 2.0;
   input.sextantAltitude = sun.altitude - dip + (sun.apparentAltitude - sun.altitude) - sun.topocentricSemidiameter;
   const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
-  EXPECT_NEAR(r.interceptNm, 0.0, 1e-9);
-  EXPECT_NEAR(r.dip, dip, 1e-12);
+  EXPECT_NEAR(r.interceptNm, 0.0, kSinglePrecisionNm);
+  EXPECT_NEAR(r.dip, dip, 1e-8 * kDegree);
   EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
   input.sextantAltitude += 1.0 / 60.0 * kDegree;
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, 1e-9);
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, kSinglePrecisionNm);
   // A cold, heavy air (-10 degrees C, 1040 hPa) refracts 1.108 times more:
   // the intercept falls by the added refraction.
   input.temperatureC = -10.0;
   input.pressureHpa = 1040.0;
   const double added = (sun.apparentAltitude - sun.altitude) * ((1040.0 / 1010.0) * (283.0 / 263.0) - 1.0);
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, 1e-9);
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, kSinglePrecisionNm);
+}
+
+// The corrections of a Sun sight (2026 March 20, 12 h UT, from 45 N 10 W,
+// lower limb) against the published tables: the dip of the Nautical
+// Almanac, 1.76' x sqrt(height of eye in metres); the standard refraction
+// (10 degrees C, 1010 hPa) of the Explanatory Supplement, 58.294" tan z -
+// 0.0668" tan^3 z at the apparent zenith distance z; the Sun's semidiameter
+// of the almanac's daily page, 16.1'. Hs is built from those figures so that
+// Ho is Hc + 2.0': the engine's reduction gives 2.0 miles toward, within what
+// the tables' rounding and its own dip (1.776') and refraction (Saemundsson's
+// at the computed altitude) leave.
+TEST(engine_api_test, sight_reduction_against_published_tables) {
+  const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
+  const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
+  const Place sun = computePlace(Body::Sun, instant, assumed);
+  EXPECT_NEAR(sun.topocentricSemidiameter / kMinuteOfArc, 16.1, 0.05);
+  struct Case {
+    double heightOfEyeMetres;
+    double indexCorrectionMinutes;
+    double publishedDipMinutes;  // the almanac's dip table
+  };
+  const Case cases[] = {{0.0, 0.0, 0.0}, {4.0, -1.5, 3.5}, {10.0, 2.0, 5.6}, {25.0, 0.0, 8.8}};
+  for (const Case& c : cases) {
+    const double hc = sun.altitude;
+    // The refraction of the apparent altitude Ho - SD, near Hc + R.
+    const double z = kPi / 2.0 - (hc + 2.0 * kMinuteOfArc + (sun.apparentAltitude - sun.altitude));
+    const double refraction = (58.294 * std::tan(z) - 0.0668 * std::pow(std::tan(z), 3)) * kArcsecond;
+    SightInput input;
+    input.heightOfEyeMetres = c.heightOfEyeMetres;
+    input.indexCorrection = c.indexCorrectionMinutes * kMinuteOfArc;
+    input.limb = SightInput::Lower;
+    input.sextantAltitude = hc + 2.0 * kMinuteOfArc + c.publishedDipMinutes * kMinuteOfArc + refraction -
+                            16.1 * kMinuteOfArc - input.indexCorrection;
+    const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
+    EXPECT_NEAR(r.dipMinutes, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
+    EXPECT_NEAR(-r.dip / kMinuteOfArc, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.refraction / kMinuteOfArc, refraction / kMinuteOfArc, 0.05) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.semidiameter / kMinuteOfArc, 16.1, 0.05) << c.heightOfEyeMetres;
+    EXPECT_EQ(r.parallax, 0.0);
+    EXPECT_NEAR(r.computedAltitude, hc, 1e-12);
+    EXPECT_NEAR(r.interceptNm, 2.0, 0.2) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
+    // The upper limb: the semidiameter taken off, Ho a whole diameter lower.
+    input.limb = SightInput::Upper;
+    const SightResult upper = reduceSight(Body::Sun, instant, assumed, input);
+    EXPECT_NEAR(r.interceptNm - upper.interceptNm, 2.0 * 16.1, 0.1) << c.heightOfEyeMetres;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Saturn and the bodies beyond it are held at their topocentric apparent
-// place of the frame instant over the whole day, where the Sun, the Moon and
-// the nearer planets are tabulated over three days: their rising, transit and
+// Saturn and the planets beyond it are held at their topocentric apparent
+// place of the frame instant over the whole day, where the Sun, the Moon,
+// Mercury and the nearer planets are tabulated over three days: their rising, transit and
 // setting are those of a fixed point of the sky at that place. The times here
 // are worked from the place alone, with the mean sidereal time of Meeus,
 // Astronomical Algorithms, (12.4).

@@ -17,6 +17,7 @@
 #include "core/angles.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -76,16 +77,10 @@ class planet_series_loader_test : public ::testing::Test {
  protected:
   void SetUp() override {
     savedDirectory_ = dataDirectory();
-    directory_ = fs::temp_directory_path() /
-                 ("tolmera-series-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory_);
-    fs::create_directories(directory_);
     setDataDirectory(directory_.string());
   }
   void TearDown() override {
     setDataDirectory(savedDirectory_);
-    fs::remove_all(directory_);
   }
 
   void writeFile(const std::string& name, const std::string& bytes) {
@@ -119,7 +114,8 @@ class planet_series_loader_test : public ::testing::Test {
     return true;
   }
 
-  fs::path directory_;
+  TempDirectory temp_{"tolmera-series"};
+  fs::path directory_ = temp_.path();
 
  private:
   std::string savedDirectory_;

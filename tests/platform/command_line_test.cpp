@@ -13,7 +13,7 @@
 
 #include "platform/command_line.h"
 #include "platform/datafiles.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ TEST(command_line_test, refuses_bad_command_lines_naming_the_fault) {
 // the program), else none.
 TEST(DataDirectoryBesideProgram, installed_then_build_layout) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("tolmera-layout-" + std::to_string(::getpid()));
+  const TempDirectory layout("tolmera-layout");
+  const fs::path& root = layout.path();
   fs::create_directories(root / "prefix/bin");
   fs::create_directories(root / "prefix/share/tolmera");
   fs::create_directories(root / "build/data");
@@ -121,5 +122,4 @@ TEST(DataDirectoryBesideProgram, installed_then_build_layout) {
             fs::canonical(root / "prefix/share/tolmera").string());
   EXPECT_EQ(dataDirectoryBesideProgram((root / "build/tolmera").string()), fs::canonical(root / "build/data").string());
   EXPECT_EQ(dataDirectoryBesideProgram((root / "bare/tolmera").string()), std::nullopt);
-  fs::remove_all(root);
 }

@@ -70,7 +70,7 @@ TEST(key_sequences_test, known_sequences_read_as_one_pc_key) {
   };
   for (const SequenceCase& c : cases) {
     KeyDecode d = decodeKeyBytes(c.bytes, true);
-    EXPECT_EQ(d.status, KeyDecode::Status::Key) << c.terminal;
+    EXPECT_EQ(d.status, KeyDecode::Status::Decoded) << c.terminal;
     EXPECT_EQ(d.key, c.key) << c.terminal;
     EXPECT_EQ(d.consumed, c.bytes.size()) << c.terminal;
   }
@@ -85,7 +85,7 @@ TEST(key_sequences_test, table_lookup_names_each_sequence) {
 TEST(key_sequences_test, lone_esc_waits_for_more_then_reads_as_esc) {
   EXPECT_EQ(decodeKeyBytes("\x1b", true).status, KeyDecode::Status::NeedMore);
   KeyDecode alone = decodeKeyBytes("\x1b", false);
-  EXPECT_EQ(alone.status, KeyDecode::Status::Key);
+  EXPECT_EQ(alone.status, KeyDecode::Status::Decoded);
   EXPECT_EQ(alone.key, ch(27));
   EXPECT_EQ(alone.consumed, 1u);
 }
@@ -135,7 +135,7 @@ TEST(key_sequences_test, keys_typed_together_are_read_one_at_a_time) {
   std::size_t at = 0;
   for (const Key& k : expected) {
     KeyDecode d = decodeKeyBytes(std::string_view(bytes).substr(at), true);
-    ASSERT_EQ(d.status, KeyDecode::Status::Key);
+    ASSERT_EQ(d.status, KeyDecode::Status::Decoded);
     EXPECT_EQ(d.key, k);
     at += d.consumed;
   }

@@ -2,14 +2,18 @@
 // and failure 57 when none can be written.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 #include <string>
 
 #include "core/failure.h"
 #include "platform/printer.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -95,6 +99,34 @@ TEST_F(PrinterTest, a_spooler_that_never_returns_is_stopped_at_the_time_limit) {
   dir.write("bin/lp", "#!/bin/sh\n/bin/cat >> \"" + dir.file("lp.jobs") + "\"\n");
   printerFlush();
   EXPECT_EQ(dir.read("lp.jobs"), "report\n");
+}
+
+// A spooler stopped at the time limit takes the programs it started with it
+// (a spooler that is a script runs its work in children).
+TEST_F(PrinterTest, a_stopped_spooler_leaves_no_child_behind) {
+  TempDirectory dir(true);
+  std::filesystem::create_directory(dir.file("bin"));
+  dir.write("bin/lp", "#!/bin/sh\n/bin/sleep 600 &\necho $! > \"" + dir.file("child.pid") + "\"\nwait\n");
+  chmod(dir.file("bin/lp").c_str(), 0755);
+  PathOverride path(dir.file("bin"));
+  setPrinterFile("");
+  setSpoolerTimeLimit(300);
+  printerWrite("report\n");
+  EXPECT_EQ(failureCode([] { printerFlush(); }), failure::kDeviceIo);
+  setSpoolerTimeLimit(20000);
+  const int child = std::atoi(dir.read("child.pid").c_str());
+  ASSERT_GT(child, 0);
+  // Gone, or a zombie waiting for init to collect it.
+  const auto running = [child] {
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string pid, name, state;
+    if (!(stat >> pid >> name >> state)) return false;
+    return state != "Z" && state != "X";
+  };
+  for (int wait = 0; wait < 100 && running(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const bool left = running();
+  if (left) kill(child, SIGKILL);
+  EXPECT_FALSE(left) << "the spooler's child " << child << " still runs";
 }
 
 TEST_F(PrinterTest, unwritable_printer_file_raises_device_failure) {

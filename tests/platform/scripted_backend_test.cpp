@@ -11,7 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

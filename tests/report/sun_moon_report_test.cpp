@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "../screens/summary_support.h"
 #include "bodies/moon_phases.h"
 #include "core/failure.h"

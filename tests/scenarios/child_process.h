@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_directory.h"
+
 extern char** environ;
 
 struct ProcessResult {
@@ -43,8 +45,8 @@ inline std::string readFileText(const std::string& path) {
 
 inline ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options = {}) {
   ProcessResult result;
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-out-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return result;
+  const TempDirectory output("tolmera-out");
+  const std::string pattern = output.string();
   std::string outPath = pattern + "/out", errPath = pattern + "/err";
 
   posix_spawn_file_actions_t actions;
@@ -102,7 +104,5 @@ inline ProcessResult runProcess(const std::vector<std::string>& argv, const Proc
   }
   result.out = readFileText(outPath);
   result.err = readFileText(errPath);
-  std::error_code ec;
-  std::filesystem::remove_all(pattern, ec);
   return result;
 }

@@ -153,9 +153,8 @@ TEST(help_viewer_scenario, five_line_file_shows_from_line_1) {
 
 TEST(help_viewer_scenario, missing_help_file_shows_an_empty_text_and_the_program_runs_on) {
   // A data directory with everything but the help files.
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-nohelp-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path data = pattern;
+  const TempDirectory noHelp("tolmera-nohelp");
+  const std::filesystem::path& data = noHelp.path();
   for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
     const std::string name = entry.path().filename().string();
     if (name != "TOLMERA.HLP" && name != "TOLMERAF.HLP") std::filesystem::copy_file(entry.path(), data / name);

@@ -9,52 +9,40 @@
 
 #include "child_process.h"
 #include "run_script.h"
+#include "support/temp_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TemporaryDirectory {
-  explicit TemporaryDirectory(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 TEST(install_test, installed_program_runs_from_another_directory_and_its_manual_page_renders) {
-  TemporaryDirectory prefix("tolmera-prefix");
+  TempDirectory prefix("tolmera-prefix");
   const ProcessResult install =
-      runProcess({TOLMERA_CMAKE, "--install", TOLMERA_BUILD_DIR, "--prefix", prefix.path.string()});
+      runProcess({TOLMERA_CMAKE, "--install", TOLMERA_BUILD_DIR, "--prefix", prefix.path().string()});
   ASSERT_EQ(install.status, 0) << install.out << install.err;
-  const fs::path program = prefix.path / "bin/tolmera";
+  const fs::path program = prefix.path() / "bin/tolmera";
   ASSERT_TRUE(fs::exists(program));
   for (const char* file : {"ASTRING.TXT", "SDATA5.DAT", "SDATA6.DAT", "SDATA.DAT", "TOLMERA.HLP", "INTROF.TXT"}) {
-    EXPECT_TRUE(fs::exists(prefix.path / "share/tolmera" / file)) << file;
+    EXPECT_TRUE(fs::exists(prefix.path() / "share/tolmera" / file)) << file;
   }
-  const fs::path manual = prefix.path / "share/man/man1/tolmera.1";
+  const fs::path manual = prefix.path() / "share/man/man1/tolmera.1";
   ASSERT_TRUE(fs::exists(manual));
 
   // From a directory that holds nothing of the program's: the Sun's screen.
-  TemporaryDirectory elsewhere("tolmera-elsewhere");
-  std::ofstream(elsewhere.path / "keys.txt") << "<Enter>NS<Dump>";
+  TempDirectory elsewhere("tolmera-elsewhere");
+  std::ofstream(elsewhere.path() / "keys.txt") << "<Enter>NS<Dump>";
   ProcessOptions options;
-  options.directory = elsewhere.path.string();
+  options.directory = elsewhere.path().string();
   const ProcessResult run = runProcess({program.string(), "--keys", "keys.txt", "--dump", "dump.txt", "--clock",
                                         "2026-03-20 12:00:00"},
                                        options);
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::vector<DumpedScreen> screens = splitScreens(readFileText((elsewhere.path / "dump.txt").string()));
+  const std::vector<DumpedScreen> screens = splitScreens(readFileText((elsewhere.path() / "dump.txt").string()));
   ASSERT_FALSE(screens.empty());
   EXPECT_EQ(screens[0].row(2), "  Input   Navigation   Astronomy   Tools   Help   Quit");
   EXPECT_TRUE(screens[0].contains("Sun")) << screens[0].text();
   // The settings did not land in the directory of the run unasked.
-  EXPECT_FALSE(fs::exists(elsewhere.path / "SDATA3.DAT"));
+  EXPECT_FALSE(fs::exists(elsewhere.path() / "SDATA3.DAT"));
 
   // The manual page renders with its sections.
   ProcessOptions manOptions;

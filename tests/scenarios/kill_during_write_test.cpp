@@ -28,6 +28,7 @@
 
 #include "child_process.h"
 #include "configuration_file_check.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -129,9 +130,8 @@ int leftoverFiles(const fs::path& dir) {
 
 void killWhileWriting(const KillCase& c) {
   SCOPED_TRACE(c.name);
-  std::string pattern = (fs::temp_directory_path() / "tolmera-kill-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const TempDirectory run("tolmera-kill");
+  const fs::path& dir = run.path();
   std::ofstream(dir / "keys.txt", std::ios::binary) << c.script();
   const std::string oldBytes = oldConfiguration();
   const ConfigurationContents old = configurationContents(oldBytes);

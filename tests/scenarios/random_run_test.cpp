@@ -32,6 +32,7 @@
 
 #include "child_process.h"
 #include "configuration_file_check.h"
+#include "support/temp_directory.h"
 #include "random_keys.h"
 
 namespace {
@@ -120,9 +121,8 @@ void playRandomKeys(bool spoilt) {
   const char* limitText = std::getenv("TOLMERA_RANDOM_KEY_LIMIT");
   const double keyLimitSeconds = limitText != nullptr ? std::atof(limitText) : 0.0;
 
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-random-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path dir = pattern;
+  const TempDirectory run("tolmera-random");
+  const std::filesystem::path& dir = run.path();
   const std::string reportPath = (dir / "report.txt").string();
 
   const std::vector<std::string> keys = randomKeys(seed, keyCount);

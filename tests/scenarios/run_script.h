@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "support/temp_directory.h"
 
 // One dumped screen: 25 rows of UTF-8 text, trailing blanks removed.
 struct DumpedScreen {
@@ -72,9 +73,8 @@ inline std::vector<DumpedScreen> splitScreens(const std::string& dump) {
 
 inline ScriptRun runScript(const std::string& keys, const ScriptOptions& options = {}) {
   ScriptRun run;
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-run-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return run;
-  std::filesystem::path dir = pattern;
+  const TempDirectory runDirectory("tolmera-run");
+  const std::filesystem::path& dir = runDirectory.path();
   for (const auto& [name, contents] : options.files) {
     std::ofstream(dir / name, std::ios::binary) << contents;
   }
@@ -100,7 +100,5 @@ inline ScriptRun runScript(const std::string& keys, const ScriptOptions& options
   run.dumpText = readFileText((dir / "dump.txt").string());
   run.screens = splitScreens(run.dumpText);
   run.printerOutput = readFileText((dir / "printer.txt").string());
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
   return run;
 }

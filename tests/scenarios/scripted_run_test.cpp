@@ -69,13 +69,12 @@ TEST(scripted_run_test, a_dump_that_cannot_be_written_ends_with_status_1) {
   for (const Case& c : cases) {
     std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$@\" > /dev/full", "sh", TOLMERA_BINARY};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-    const std::string dir = (std::filesystem::temp_directory_path() / ("tolmera-full-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
+    const TempDirectory run("tolmera-full");
+    const std::string dir = run.string();
     std::ofstream(dir + "/k.txt") << "<Enter><Dump>";
     ProcessOptions processOptions;
     processOptions.directory = dir;
     ProcessResult r = runProcess(argv, processOptions);
-    std::filesystem::remove_all(dir);
     EXPECT_EQ(r.status, 1) << c.messagePart;
     EXPECT_NE(r.err.find("tolmera: " + c.messagePart), std::string::npos) << r.err;
   }
@@ -113,15 +112,14 @@ TEST(scripted_run_test, every_dump_is_25_rows_without_trailing_blanks_then_a_rul
 }
 
 TEST(scripted_run_test, dumps_go_to_standard_output_without_dump_file) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-run-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const TempDirectory run("tolmera-run");
+  const std::string pattern = run.string();
   std::ofstream(pattern + "/keys.txt") << "";
   ProcessOptions options;
   options.directory = pattern;
   ProcessResult r = runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--clock", "2026-03-20 12:00:00",
                                 "--printer", "p.txt"},
                                options);
-  std::filesystem::remove_all(pattern);
   EXPECT_EQ(r.status, 0) << r.err;
   auto screens = splitScreens(r.out);
   ASSERT_EQ(screens.size(), 1u);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ std::string oldSettings() {
   bytes.replace(32, 8, "    SMEB");
   return bytes;
 }
-
-struct Directory {
-  Directory() {
-    std::string pattern = (fs::temp_directory_path() / "tolmera-settings-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~Directory() {
-    ::chmod(path.c_str(), 0755);
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  std::string path;
-};
 
 // Runs the program in the directory on the keys (given as an argument, the
 // key file lying elsewhere) as a user who is not root, so that the
@@ -54,37 +41,37 @@ ProcessResult runAsUser(const std::string& directory, const std::string& keysFil
 }
 
 TEST(settings_file_test, a_writable_file_in_a_read_only_directory_is_saved_in_place) {
-  Directory keys;
-  Directory dir;
-  const std::string keyFile = keys.path + "/keys.txt";
+  const TempDirectory keys("tolmera-settings");
+  const TempDirectory dir("tolmera-settings");
+  const std::string keyFile = keys.string() + "/keys.txt";
   // Past the title, Tools, Options, Y (summary at start-up), Enter.
   std::ofstream(keyFile) << " TOY<Enter>";
-  ::chmod(keys.path.c_str(), 0755);
+  ::chmod(keys.string().c_str(), 0755);
   ::chmod(keyFile.c_str(), 0644);
-  const std::string file = dir.path + "/SDATA3.DAT";
+  const std::string file = dir.string() + "/SDATA3.DAT";
   std::ofstream(file, std::ios::binary) << oldSettings();
   ::chmod(file.c_str(), 0666);
-  ::chmod(dir.path.c_str(), 0555);
-  const ProcessResult r = runAsUser(dir.path, keyFile);
+  ::chmod(dir.string().c_str(), 0555);
+  const ProcessResult r = runAsUser(dir.string(), keyFile);
   ASSERT_EQ(r.status, 0) << r.err;
   std::ifstream in(file, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_EQ(bytes.size(), 96u);
   EXPECT_EQ(bytes.substr(36, 4), "YMEB");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.string()), fs::directory_iterator{}), 1);
 }
 
 TEST(settings_file_test, the_new_file_of_a_killed_run_is_removed_at_the_next_start) {
-  Directory dir;
-  std::ofstream(dir.path + "/SDATA3.DAT", std::ios::binary) << oldSettings();
-  std::ofstream(dir.path + "/SDATA3.DAT.999999999.tmp", std::ios::binary) << "half";
-  std::ofstream(dir.path + "/keys.txt") << " ";
+  const TempDirectory dir("tolmera-settings");
+  std::ofstream(dir.string() + "/SDATA3.DAT", std::ios::binary) << oldSettings();
+  std::ofstream(dir.string() + "/SDATA3.DAT.999999999.tmp", std::ios::binary) << "half";
+  std::ofstream(dir.string() + "/keys.txt") << " ";
   ProcessOptions options;
-  options.directory = dir.path;
+  options.directory = dir.string();
   const ProcessResult r = runProcess({TOLMERA_BINARY, "--keys", "keys.txt", "--dump", "dump.txt"}, options);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_FALSE(fs::exists(dir.path + "/SDATA3.DAT.999999999.tmp"));
-  EXPECT_TRUE(fs::exists(dir.path + "/SDATA3.DAT"));
+  EXPECT_FALSE(fs::exists(dir.string() + "/SDATA3.DAT.999999999.tmp"));
+  EXPECT_TRUE(fs::exists(dir.string() + "/SDATA3.DAT"));
 }
 
 }  // namespace

@@ -37,28 +37,6 @@ TEST(shell_dialogs_scenario_test, title_screen_comes_first_in_forty_columns) {
   EXPECT_EQ(run.screens[1].row(2).substr(0, 9), "  Input  ");
 }
 
-TEST(shell_dialogs_scenario_test, a_language_change_restarts_the_menus_in_french) {
-  ScriptRun run = runScript(" TO<Dump>F<Dump><Enter><Dump>");
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_GE(run.screens.size(), 3u);
-  EXPECT_TRUE(run.screens[0].contains("<En>"));
-  EXPECT_TRUE(run.screens[1].contains("<Fr>"));
-  EXPECT_TRUE(run.screens[1].contains("Langue"));
-  const DumpedScreen& after = run.screens[2];
-  EXPECT_EQ(after.row(2).substr(0, 10), "  Saisie  ");
-  EXPECT_TRUE(after.contains("Almanach"));
-  EXPECT_FALSE(after.contains("<Fr>"));  // the box is gone
-  EXPECT_TRUE(after.row(25).find("Flèches") != std::string::npos) << after.row(25);
-}
-
-TEST(shell_dialogs_scenario_test, a_language_changed_and_changed_back_keeps_the_menus) {
-  ScriptRun run = runScript(" TOFE<Enter><Dump>");
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_FALSE(run.screens.empty());
-  EXPECT_EQ(run.screens[0].row(2).substr(0, 9), "  Input  ");
-  EXPECT_FALSE(run.screens[0].contains("<En>"));
-}
-
 TEST(shell_dialogs_scenario_test, planet_list_esc_shows_the_notice_and_restores_the_screen) {
   ScriptRun run = runScript(" <Dump>NP<Dump><Esc><Dump>q<Dump>");
   ASSERT_EQ(run.status, 0) << run.err;

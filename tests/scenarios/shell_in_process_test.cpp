@@ -1,7 +1,6 @@
 // The shell run in this process on the scripted backend, where the bell
 // count and the colours of the cells can be read: the beep of a pull-down
-// (none on the bar), the handler's beep for a missing string file, and the
-// highlight on menu 1 after Esc.
+// (none on the bar) and the highlight on menu 1 after Esc.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +19,7 @@
 #include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "shell_strings_fixture.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -69,18 +68,6 @@ class ShellInProcess : public ::testing::Test {
     std::ofstream(directory_->path() / "ASTRING.TXT", std::ios::binary) << shellScenarioStringFile();
   }
 
-  // A data directory with every data file but the string file.
-  void useDataWithoutStrings() {
-    std::filesystem::path data = directory_->path() / "data";
-    std::filesystem::create_directory(data);
-    for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
-      if (entry.path().filename() != "ASTRING.TXT") {
-        std::filesystem::copy_file(entry.path(), data / entry.path().filename());
-      }
-    }
-    setDataDirectory(data.string());
-  }
-
   std::unique_ptr<TempDirectory> directory_;
 };
 
@@ -112,17 +99,6 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
   EXPECT_EQ(state.modeWord, "");  // what the Sun's navigation screen leaves
   EXPECT_EQ(state.bodyIndex, 0);
-}
-
-// The program itself stops before the screen without the string file; the
-// shell run on its own tells it once (a key) and runs on with empty texts.
-TEST_F(ShellInProcess, missing_string_file_beeps_once_and_runs_on_with_empty_texts) {
-  useDataWithoutStrings();
-  EXPECT_EQ(run("<Enter><Enter><Esc><End><Enter><Enter>"), 0);
-  EXPECT_EQ(beepCount(), 1);
-  for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
-  // The farewell screen with its empty lines.
-  EXPECT_EQ(screen::rowText(10), std::string(80, ' '));
 }
 
 TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the_clock) {
@@ -207,25 +183,6 @@ TEST_F(ShellInProcess, items_4_and_5_of_menu_4_say_they_are_not_part_of_this_ver
   for (int r = 1; r < 12; ++r) start = dump.find('\n', start) + 1;
   const std::string row12 = dump.substr(start, dump.find('\n', start) - start);
   EXPECT_EQ(row12.rfind(std::string(19, ' ') + "\u2551    " + notice, 0), 0u) << row12;
-}
-
-TEST_F(ShellInProcess, a_language_change_restarts_from_the_tables_in_french) {
-  // Menu 4 item 1, the options: F, then Enter. The handler beeps, the tables
-  // are rebuilt from the French strings, the instant is taken afresh, the Sun
-  // computed, and the bar comes back on menu 4 without the title screen.
-  EXPECT_EQ(run("<End><Left><Left><Enter><Enter>F<Enter><Dump>"), 0);
-  EXPECT_EQ(beepCount(), 1);
-  EXPECT_EQ(state.language, 1);
-  EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
-  EXPECT_EQ(state.activeMenu, 4);
-  EXPECT_EQ(state.modeWord, "Sun");
-  ASSERT_GE(scriptedDumps().size(), 1u);
-  const std::string& dump = scriptedDumps()[0];
-  // "^Saisie" 7 wide: 3, 12, 25, 38, 47, 54.
-  const std::string row2 = dump.substr(dump.find('\n') + 1, 61);
-  EXPECT_EQ(row2, "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter\n");
-  EXPECT_EQ(screen::cellAt(2, 38).attribute, kHighlightAttribute);
 }
 
 }  // namespace

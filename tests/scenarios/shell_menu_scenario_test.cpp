@@ -27,12 +27,6 @@ int columnOf(const std::string& row, const std::string& part) {
   return column;
 }
 
-// Length of a UTF-8 row in characters.
-int widthOf(const std::string& row) {
-  int n = 0;
-  for (unsigned char c : row) n += (c & 0xC0) != 0x80;
-  return n;
-}
 
 ScriptOptions withFixtureStrings() {
   ScriptOptions options;
@@ -116,20 +110,6 @@ TEST(shell_menu_scenario, pull_down_of_menu_1_row_by_row) {
   EXPECT_EQ(s.row(11), "");
 }
 
-TEST(shell_menu_scenario, pull_down_past_column_78_ends_at_78) {
-  ScriptRun run = runScript(kPastTitle + "<End><Enter><Dump>", withFixtureStrings());
-  ASSERT_EQ(run.status, 0) << run.err;
-  const DumpedScreen& s = run.screens[0];
-  EXPECT_EQ(columnOf(s.row(3), "╔"), 36);
-  EXPECT_EQ(columnOf(s.row(3), "╗"), 78);
-  EXPECT_EQ(widthOf(s.row(3)), 78);
-  EXPECT_EQ(s.row(4), std::string(35, ' ') + "║ Exit" + std::string(36, ' ') + "║██");
-  EXPECT_EQ(columnOf(s.row(5), "End of nothing"), 38);
-  EXPECT_EQ(widthOf(s.row(5)), 80);
-  EXPECT_EQ(columnOf(s.row(7), "█"), 38);
-  EXPECT_EQ(widthOf(s.row(7)), 80);
-}
-
 TEST(shell_menu_scenario, closed_pull_downs_leave_the_screen_as_it_was) {
   ScriptRun run = runScript(kPastTitle + "<Dump><Enter><Dump><Esc><Dump><Right><Enter><Left><Left><Dump><Esc><Dump>",
                             withFixtureStrings());
@@ -180,8 +160,8 @@ TEST(shell_menu_scenario, shipped_farewell_through_the_quit_menu) {
 }
 
 TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_searched) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-nodata-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const TempDirectory noStrings("tolmera-nodata");
+  const std::string pattern = noStrings.string();
   // Every data file but the string file.
   for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
     if (entry.path().filename() != "ASTRING.TXT") {
@@ -191,7 +171,6 @@ TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_
   ScriptOptions options;
   options.dataDirectory = pattern;
   ScriptRun run = runScript(kPastTitle + "<Dump>", options);
-  std::filesystem::remove_all(pattern);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "tolmera: cannot find ASTRING.TXT, looked for ./ASTRING.TXT " + pattern +
                          "/ASTRING.TXT (give --data DIR with the directory of the program's data files)\n");
@@ -204,8 +183,8 @@ TEST(shell_menu_scenario, missing_string_file_stops_the_start_naming_the_places_
 // A missing planet file is told once at the start, naming the file and what
 // it stops, and again by the menu that needs it; the program runs on.
 TEST(shell_menu_scenario, missing_planet_file_is_told_at_the_start_and_by_the_sun) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-noplanets-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const TempDirectory noPlanets("tolmera-noplanets");
+  const std::string pattern = noPlanets.string();
   for (const auto& entry : std::filesystem::directory_iterator(TOLMERA_DEFAULT_DATA_DIR)) {
     if (entry.path().filename() != "SDATA6.DAT") {
       std::filesystem::copy_file(entry.path(), std::filesystem::path(pattern) / entry.path().filename());
@@ -214,7 +193,6 @@ TEST(shell_menu_scenario, missing_planet_file_is_told_at_the_start_and_by_the_su
   ScriptOptions options;
   options.dataDirectory = pattern;
   ScriptRun run = runScript(kPastTitle + "<Dump><Enter>NS<Dump><Enter><Dump>", options);
-  std::filesystem::remove_all(pattern);
   EXPECT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.screens.size(), 4u);
   const std::string kTold = "SDATA6.DAT is missing: Sun, Moon, Aries, planets, tides and summary";

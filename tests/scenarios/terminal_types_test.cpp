@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "run_script.h"
+#include "support/temp_directory.h"
 #include "tmux_session.h"
 
 namespace {
@@ -219,23 +220,6 @@ bool waitForRows(TmuxSession& tmux, const std::vector<std::string>& rows) {
   return paneRows(tmux) == rows;
 }
 
-// A fresh directory for one tmux run, removed at the end of the test.
-class RunDirectory {
- public:
-  RunDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-term-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~RunDirectory() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The program under the terminal type, in the directory, with the clock
 // pinned (or running, when `clock` is empty). With a gate, the program
 // starts only once the file `gate` exists.
@@ -386,8 +370,8 @@ class TerminalTypeTest : public testing::TestWithParam<TerminalType> {
     ASSERT_EQ(expected.status, 0) << expected.err;
     ASSERT_GE(expected.screens.size(), std::size(kWalk) + 1);
 
-    RunDirectory directory;
-    TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+    const TempDirectory directory("tolmera-term");
+    TmuxSession tmux(80, 25, programUnder(type(), directory.string()));
     ASSERT_TRUE(tmux.started());
     ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
     // The title screen, in 40 columns: each cell drawn twice as wide.
@@ -417,8 +401,8 @@ TEST_P(TerminalTypeTest, keys_of_the_terminfo_entry_do_what_they_do_in_scripted_
 TEST_P(TerminalTypeTest, keys_as_tmux_sends_them_do_what_they_do_in_scripted_mode) { walk(KeySource::TmuxName); }
 
 TEST_P(TerminalTypeTest, boxes_draw_as_unicode_box_drawing) {
-  RunDirectory directory;
-  TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+  const TempDirectory directory("tolmera-term");
+  TmuxSession tmux(80, 25, programUnder(type(), directory.string()));
   ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
   tmux.sendText(" ");
   tmux.sendText("a");
@@ -451,8 +435,8 @@ TEST_P(TerminalTypeTest, a_window_below_80_by_25_shows_the_size_message_and_back
   ScriptRun expected = runScript(" n<Dump><Esc><Dump>id<Del>12<Dump>3<Dump>");
   ASSERT_EQ(expected.status, 0) << expected.err;
   ASSERT_GE(expected.screens.size(), 4u);
-  RunDirectory directory;
-  TmuxSession tmux(80, 25, programUnder(type(), directory.path()));
+  const TempDirectory directory("tolmera-term");
+  TmuxSession tmux(80, 25, programUnder(type(), directory.string()));
   ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
   struct Size {
     int columns, rows;
@@ -505,10 +489,10 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RunDirectory directory;
+    const TempDirectory directory("tolmera-term");
     // The running clock, as a user has it; all the program writes is kept.
-    std::string gate = directory.path() + "/gate", output = directory.path() + "/output";
-    TmuxSession tmux(80, 25, programUnder(type(), directory.path(), "", gate));
+    std::string gate = directory.string() + "/gate", output = directory.string() + "/output";
+    TmuxSession tmux(80, 25, programUnder(type(), directory.string(), "", gate));
     tmux.recordOutput(output);
     std::ofstream{gate};
     ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
@@ -565,8 +549,8 @@ TEST_P(TerminalTypeTest, every_way_out_gives_the_terminal_back) {
 TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
   for (bool noColour : {false, true}) {
     SCOPED_TRACE(noColour ? "NO_COLOR=1" : "colours");
-    RunDirectory directory;
-    std::vector<std::string> command = programUnder(type(), directory.path());
+    const TempDirectory directory("tolmera-term");
+    std::vector<std::string> command = programUnder(type(), directory.string());
     if (noColour) command.insert(command.begin() + 3, "NO_COLOR=1");
     TmuxSession tmux(80, 25, command);
     ASSERT_TRUE(tmux.waitForText("P r e s s")) << tmux.capture();
@@ -610,8 +594,8 @@ TEST_P(TerminalTypeTest, colours_follow_the_terminal_and_no_color) {
 }
 
 INSTANTIATE_TEST_SUITE_P(terminal_types_test, TerminalTypeTest, testing::ValuesIn(kTerminalTypes),
-                         [](const testing::TestParamInfo<TerminalType>& info) {
-                           std::string name = info.param.name;
+                         [](const testing::TestParamInfo<TerminalType>& param) {
+                           std::string name = param.param.name;
                            for (char& c : name) {
                              if (c == '-') c = '_';
                            }

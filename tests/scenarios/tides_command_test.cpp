@@ -23,7 +23,7 @@
 #include "platform/scripted_backend.h"
 #include "shell/shell.h"
 #include "ui/shell_state.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "support/temp_directory.h"
 
 class TmuxSession {
  public:
@@ -52,9 +53,7 @@ class TmuxSession {
     unsetenv("TMUX");
     static std::atomic<int> counter{0};
     socket_ = "tolmera-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-tmux-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    directory_ = pattern;
+    directory_ = scratch_.string();
     // After the program: its status, the terminal modes, then a pause so
     // that the pane can still be read.
     std::string wrapper = directory_ + "/run.sh";
@@ -82,8 +81,6 @@ class TmuxSession {
 
   ~TmuxSession() {
     if (started_) tmux({"kill-server"});
-    std::error_code ec;
-    if (!directory_.empty()) std::filesystem::remove_all(directory_, ec);
   }
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
@@ -193,6 +190,7 @@ class TmuxSession {
   }
 
   std::string socket_;
+  TempDirectory scratch_{"tolmera-tmux"};
   std::string directory_;
   bool started_ = false;
 };

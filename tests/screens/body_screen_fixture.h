@@ -26,11 +26,13 @@
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
+#include "support/screen_rows.h"
+#include "support/units.h"
 
 namespace body_screen_test {
 
-constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
-constexpr double kArcsecond = kRadiansPerArcsecond;
+using test_units::kArcsecond;
+using test_units::kMinuteOfArc;
 
 // The pinned instant: 2026 January 15, 12:00 UT (a Thursday).
 constexpr int kYear = 2026;
@@ -88,7 +90,7 @@ class BodyScreenTest : public ::testing::Test {
   static void typeKeys(const std::string& script) { installScriptedKeys(script); }
 
   // Row n of the screen as UTF-8 (80 characters, code page 437 converted).
-  static std::string row(int n) { return cp437::toUtf8(screen::rowText(n)); }
+  static std::string row(int n) { return test_screen::screenRow(n); }
 
   // The text of row n from column c (1-based), UTF-8, `length` characters.
   static std::string at(int n, int c, std::size_t length) {

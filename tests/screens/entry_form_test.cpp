@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/temp_directory.h"
+#include "support/temp_directory.h"
 #include "core/calendar.h"
 #include "engine/state.h"
 #include "platform/backend.h"
@@ -24,13 +24,12 @@
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDay = 1.0;
-constexpr double kSecondOfDay = kDay / 86400.0;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
+using namespace test_units;
+
 
 // Row `row` of a dump as code page 437 cells, padded to 80 columns.
 std::string dumpRow(const std::string& dump, int row) {
@@ -79,35 +78,21 @@ class entry_form_test : public ::testing::Test {
   TempDirectory dir_;
 };
 
-TEST(weekday_index_test, days_of_the_week_for_any_julian_day) {
-  struct Case {
-    double julianDay;
-    int index;
-  };
-  const Case cases[] = {
-      {2451544.5, 6},   // 2000 January 1, a Saturday
-      {2460482.5, 5},   // 2024 June 21, a Friday
-      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
-      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
-      {-0.5, 1},        // -4712 January 1, a Monday
-      {-1.5, 0},
-      {-2.5, 6},
-      {-100.5, 6},      // 100 days before a Monday
-      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
-  };
-  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
+// The weekday index itself is the engine's (tests/engine/calendar_instant_test.cpp).
+TEST(weekday_name_test, names_in_both_languages) {
   EXPECT_STREQ(weekdayName(0, 0), "Sunday");
   EXPECT_STREQ(weekdayName(3, 1), "Mercredi");
+  EXPECT_STREQ(weekdayName(7, 0), "");
 }
 
 TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {
   EXPECT_EQ(state.instantDate0.year, 2024);
   EXPECT_EQ(state.instantDate0.month, 6);
   EXPECT_EQ(state.instantDate0.day, 21.0);
-  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, (10 * 3600 + 20 * 60 + 30) * kSecondOfDay,
-              1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, (10 * 3600 + 20 * 60 + 30) * kSecond,
+              1e-3 * kSecond);
   // 2024 June 21, 10:20:30 UT.
-  EXPECT_NEAR(state.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecond);
   EXPECT_NEAR(state.julianCenturies, (state.julianDay - 2451545.0) / 36525.0, 1e-15);
   EXPECT_NEAR(state.julianCenturies0h, (2460482.5 - 2451545.0) / 36525.0, 1e-15);
   EXPECT_EQ(state.weekdayName, "Friday");
@@ -148,8 +133,8 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(dumps[5], 12, 25, 26), "Current value: 23h  0m  0s");
   EXPECT_EQ(state.instantDate0.day, 21.0);
-  EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
-  EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecond);
   // The time changed: the results beneath were of the old instant, and the
   // whole work area is cleared.
   const std::string after = screen::dumpText();
@@ -183,7 +168,7 @@ TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
   EXPECT_EQ(textAt(dumps[0], 15, 25, 28), "Time HH.MMSS: ? out of range");
   EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 23h  0m  0s");
   EXPECT_EQ(state.instantDate0.day, 1.0);
-  EXPECT_NEAR(state.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecond);
 }
 
 TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
@@ -229,7 +214,7 @@ TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
   for (const Case& c : cases) {
     state.instantDate.day = state.instantDate0.day + 0.25;
     run("Date", c.keys);
-    EXPECT_NEAR(state.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecondOfDay) << c.keys;
+    EXPECT_NEAR(state.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecond) << c.keys;
     EXPECT_NEAR(calendarToJulianDay(state.instantDate0), c.julianDay0h, 1e-9) << c.keys;
     EXPECT_EQ(state.weekdayName, c.weekday) << c.keys;
     // The time of day stays D - D0.
@@ -253,14 +238,14 @@ TEST_F(entry_form_test, julian_day_dialog_rows_and_typed_julian_days) {
   EXPECT_EQ(state.instantDate.year, 2000);
   EXPECT_EQ(state.instantDate.month, 1);
   EXPECT_EQ(state.instantDate0.day, 2.0);
-  EXPECT_NEAR(state.instantDate.day, 2.25, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.instantDate.day, 2.25, 1e-3 * kSecond);
   EXPECT_EQ(state.weekdayName, "Sunday");
   // The time dialog shows the 6 h.
   const auto& time = run("Time", "<Dump><Enter>");
   EXPECT_EQ(textAt(time[0], 12, 25, 26), "Current value:  6h  0m  0s");
   run("Julian", "<Del>2451545.25<Enter><Enter>");
   EXPECT_EQ(state.instantDate0.day, 1.0);
-  EXPECT_NEAR(state.instantDate.day, 1.75, 1e-3 * kSecondOfDay);
+  EXPECT_NEAR(state.instantDate.day, 1.75, 1e-3 * kSecond);
   EXPECT_EQ(textAt(run("Time", "<Dump><Enter>")[0], 12, 25, 26), "Current value: 18h  0m  0s");
 }
 
@@ -280,15 +265,15 @@ TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
   EXPECT_EQ(textAt(dumps[2], 14, 23, 21), "Height:       120.0m.");
   // The hint row is drawn again at the top of the loop.
   EXPECT_EQ(textAt(dumps[2], 15, 23, 30), "L, N, H: change  Enter: accept");
-  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
-  EXPECT_NEAR(state.observerLongitude, -(151.0 + 12.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerLongitude, -(151.0 + 12.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
   EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
   // Enter wrote the configuration: it reads back into the state.
   const std::string written = dir_.read(kConfigurationFileName);
   ASSERT_EQ(written.size(), static_cast<std::size_t>(kConfigurationRecordBytes * kConfigurationRecordCount));
   state.observerLatitude = state.observerLongitude = state.observerHeight = 0.0;
   applyConfigurationRecords(written);
-  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kRadiansPerDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
   EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
 }
 
@@ -359,8 +344,8 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
   }
   EXPECT_NEAR(state.timeZone, 1.0, 1e-9);
   EXPECT_NEAR(state.observerHeight, 10.0, 1e-9);
-  EXPECT_NEAR(state.observerLatitude, 10.0 * kRadiansPerDegree, 1e-12);
-  EXPECT_NEAR(state.observerLongitude, 10.0 * kRadiansPerDegree, 1e-12);
+  EXPECT_NEAR(state.observerLatitude, 10.0 * kDegree, 1e-12);
+  EXPECT_NEAR(state.observerLongitude, 10.0 * kDegree, 1e-12);
   EXPECT_EQ(state.julianDay, 2451545.0);
 }
 

@@ -89,6 +89,19 @@ TEST_P(HelpTextFile, TopicsAreReachableAndListedAtTheTop) {
     EXPECT_NE(index.find(std::string(" ") + letter + "  "), std::string::npos) << GetParam() << " index lacks topic " << letter;
 }
 
+// What the help says the screens show is what they show: a negative
+// altitude with its sign next to the number ("-14°39.9'"; ° is byte 248 in
+// the shipped code page 437 files), and a day without a rising or a setting
+// marked "--h--m", never a time of the day before or after.
+TEST_P(HelpTextFile, DescribesSignsAndMissingEventsAsTheScreensShowThem) {
+  std::string text;
+  for (const std::string& line : readLines(GetParam())) text += line + "\n";
+  EXPECT_NE(text.find("-14\xF8" "39.9'"), std::string::npos) << GetParam();
+  EXPECT_EQ(text.find("- 14\xF8" "39.9'"), std::string::npos) << GetParam() << ": sign apart from its number";
+  EXPECT_NE(text.find("--h--m"), std::string::npos) << GetParam();
+  EXPECT_EQ(text.find("24h00m"), std::string::npos) << GetParam() << ": promises a time outside the day";
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishAndFrench, HelpTextFile, ::testing::Values("TOLMERA.HLP", "TOLMERAF.HLP"));
 
 TEST(HelpTextFiles, BothLanguagesHaveTheSameTopics) {

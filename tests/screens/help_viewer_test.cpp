@@ -18,6 +18,7 @@
 #include "platform/scripted_backend.h"
 #include "screens/help_viewer.h"
 #include "shell/error_handler.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -140,11 +141,7 @@ TEST(help_viewer, pages_go_on_from_a_topic) {
 class HelpViewerInProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolmera-help-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(directory_);
+    directory_ = here_.path();
     // An empty data directory: only the files written here are found.
     std::filesystem::create_directory(directory_ / "data");
     setDataDirectory((directory_ / "data").string());
@@ -157,9 +154,6 @@ class HelpViewerInProcess : public ::testing::Test {
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
     resetState();
     screen::reset();
-    std::error_code ec;
-    std::filesystem::current_path(previous_, ec);
-    std::filesystem::remove_all(directory_, ec);
   }
   void write(const std::string& name, const std::string& contents) {
     std::ofstream(directory_ / name, std::ios::binary) << contents;
@@ -175,8 +169,8 @@ class HelpViewerInProcess : public ::testing::Test {
     return true;
   }
 
+  TempDirectory here_{"tolmera-help", true};
   std::filesystem::path directory_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(HelpViewerInProcess, french_interface_reads_the_french_file) {

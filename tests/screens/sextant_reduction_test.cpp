@@ -12,6 +12,7 @@
 #include "ui/detail_header.h"
 #include "screens/sextant_reduction.h"
 #include "screens/kept_sights.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -32,12 +33,7 @@ constexpr double kVenusSemidiameter = 0.082;  // 4.9"
 // Tolerance of the driver's values against those above.
 constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
-// Row r (1-based) of a dumped screen.
-std::string dumpRow(const std::string& dump, int r) {
-  std::size_t start = 0;
-  for (int i = 1; i < r; ++i) start = dump.find('\n', start) + 1;
-  return dump.substr(start, dump.find('\n', start) - start);
-}
+using test_screen::dumpRow;
 
 std::string withoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);

@@ -13,11 +13,13 @@
 #include "engine/state.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
+#include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
+#include "support/screen_rows.h"
 
 namespace {
 
@@ -30,11 +32,7 @@ std::string shippedFile(const std::string& name) {
   return bytes.str();
 }
 
-std::string dumpRow(const std::string& dump, int row) {
-  std::size_t start = 0;
-  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
-  return dump.substr(start, dump.find('\n', start) - start);
-}
+using test_screen::dumpRow;
 
 std::uint8_t attributeOf(int foreground, int background) {
   screen::setColours(foreground, background);
@@ -89,6 +87,32 @@ TEST(star_grid, selection_wraps_by_whole_turns) {
   for (const Case& c : cases) {
     EXPECT_EQ(moveGridSelection(c.selection, c.step, c.count), c.expected)
         << c.selection << " " << c.step << " " << c.count;
+  }
+}
+
+// The grid's key handler alone, with no keyboard: keys of a script go to
+// gridKey one by one over twelve entries in five columns.
+TEST(star_grid, the_key_handler_alone_moves_finds_and_closes) {
+  const std::vector<std::string> entries = {"Acamar", "Achernar", "Acrux", "Adhara", "Aldebaran", "Alioth",
+                                            "Alkaid", "Alnair", "Alnilam", "Alphard", "Betelgeuse", "Canopus"};
+  struct Case {
+    const char* keys;
+    int selection;
+    GridOutcome outcome;
+  };
+  const Case cases[] = {
+      {"<Right><Right>", 3, GridOutcome::Open},  {"<Down><Down>", 11, GridOutcome::Open},
+      {"<End>", 12, GridOutcome::Open},          {"<End><PgUp>", 1, GridOutcome::Open},
+      {"B", 11, GridOutcome::Open},              {"<Down><Enter>", 6, GridOutcome::Chosen},
+      {"<Right><Esc>", 2, GridOutcome::Escape},
+  };
+  for (const Case& c : cases) {
+    GridStep step;
+    for (const ScriptStep& key : parseKeyScript(c.keys)) {
+      step = gridKey(entries, kListGrid, static_cast<int>(entries.size()), step.selection, key.key);
+    }
+    EXPECT_EQ(step.selection, c.selection) << c.keys;
+    EXPECT_EQ(static_cast<int>(step.outcome), static_cast<int>(c.outcome)) << c.keys;
   }
 }
 

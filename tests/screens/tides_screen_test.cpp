@@ -11,12 +11,13 @@
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "screens/tides_screen.h"
+#include "support/screen_rows.h"
 
 namespace {
 
 using format_test::expected;
 
-std::string row(int n) { return cp437::toUtf8(screen::rowText(n)); }
+std::string row(int n) { return test_screen::screenRow(n); }
 
 class TidesScreen : public ::testing::Test {
  protected:

@@ -17,7 +17,7 @@
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -205,27 +205,43 @@ TEST_F(MenuBar, pull_down_layout) {
   EXPECT_EQ(screen::cellAt(10, 3).attribute, 0);  // black shadow
 }
 
-TEST_F(MenuBar, pull_down_past_column_78_is_shifted_left) {
-  // Menu 6 at offset 37: x = 38; a widest label of 40 gives r = 80, past 78,
-  // so x = 76 - 40 = 36 and r = 78: the box spans columns 36 to 78 and its
-  // shadow 79 and 80.
-  items[6][2] = std::string("^Back to the menus") + std::string(22, '.');
-  Result r = run("<End><Enter>");
-  ASSERT_TRUE(r.ranOut);
-  EXPECT_EQ(screen::cellAt(3, 35).character, ' ');
-  EXPECT_EQ(screen::cellAt(3, 36).character, 0xC9);
-  EXPECT_EQ(screen::cellAt(3, 78).character, 0xBB);
-  EXPECT_EQ(screen::cellAt(4, 79).character, 0xDB);
-  EXPECT_EQ(screen::cellAt(4, 80).character, 0xDB);
+// A pull-down starts under its title (x = the title's offset + 1) and ends
+// at r = x + its widest label + 2, with its shadow in the two columns after
+// r; one that would end past column 78 is shifted left to end at 78.
+TEST_F(MenuBar, pull_down_columns_and_the_shift_at_column_78) {
+  struct Case {
+    const char* what;
+    const char* script;
+    std::string secondLabel;  // of menu 6
+    int left, right;          // the box's corner columns
+  };
+  const Case cases[] = {
+      {"menu 1", "<Enter>", "^Back", 1, 9},
+      // Menu 6 at offset 37: x = 38, r = 5 + 38 + 2 = 45.
+      {"menu 6", "<End><Enter>", "^Back", 38, 45},
+      // A widest label of 40 gives r = 80, past 78: x = 76 - 40 = 36, r = 78.
+      {"menu 6, a long label", "<End><Enter>", std::string("^Back to the menus") + std::string(22, '.'), 36, 78},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    items[6][2] = c.secondLabel;
+    Result r = run(c.script);
+    ASSERT_TRUE(r.ranOut);
+    if (c.left > 1) {
+      EXPECT_EQ(screen::cellAt(3, c.left - 1).character, ' ');
+    }
+    EXPECT_EQ(screen::cellAt(3, c.left).character, 0xC9);
+    EXPECT_EQ(screen::cellAt(3, c.right).character, 0xBB);
+    EXPECT_EQ(screen::cellAt(4, c.right + 1).character, 0xDB);
+    EXPECT_EQ(screen::cellAt(4, c.right + 2).character, 0xDB);
+    EXPECT_EQ(screen::rowText(4).substr(static_cast<std::size_t>(c.left - 1), 2), "\xBA ");  // the first label
+  }
+  // The shifted box holds its labels from column 38 and ends on row 6.
   EXPECT_EQ(screen::rowText(4).substr(35, 5), "\xBA Exi");
   EXPECT_EQ(screen::rowText(5).substr(37, 4), "Back");
   EXPECT_EQ(screen::cellAt(6, 78).character, 0xBC);
   EXPECT_EQ(screen::cellAt(7, 38).character, 0xDB);
-  // Without the long label the box starts under the title.
-  items[6][2] = "^Back";
-  r = run("<End><Enter>");
-  EXPECT_EQ(screen::cellAt(3, 38).character, 0xC9);
-  EXPECT_EQ(screen::cellAt(3, 45).character, 0xBB);  // r = 5 + 38 + 2 = 45
 }
 
 TEST_F(MenuBar, screen_beneath_a_closed_pull_down_is_restored_cell_for_cell) {
@@ -268,6 +284,94 @@ TEST_F(MenuBar, print_marked_skips_every_marker_and_marks_the_next_character) {
   EXPECT_EQ(hotLetter("S^tars", "^"), "T");
   EXPECT_EQ(hotLetter("No marker", "^"), "");
   EXPECT_EQ(hotLetter("End^", "^"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The bar's key handler alone: the keys of a script go to menuBarKey one by
+// one, with no keyboard and no loop; the state, the action of the last key
+// and the drawn cells are read.
+struct HandlerCase {
+  const char* script;
+  int current;      // the highlighted title after the keys
+  bool open;        // a pull-down open
+  int listCurrent;  // its highlighted entry
+  ModalAction last;
+  int chosenMenu, chosenItem;
+};
+
+TEST_F(MenuBar, the_key_handler_alone_moves_opens_and_chooses) {
+  MenuBarSetup setup;
+  setup.titles = &titles;
+  setup.counts = &counts;
+  setup.items = &items;
+  setup.colours = currentMenuColours();
+  setup.shortcutKey = 'F';
+  setup.shortcutMenu = 5;
+  setup.shortcutItem = 2;
+  const HandlerCase cases[] = {
+      {"<Right><Right>", 3, false, 1, ModalAction::Stay, 0, 0},
+      {"<Enter><Down><Down>", 1, true, 3, ModalAction::Stay, 0, 0},
+      {"<Enter><Down><Enter>", 1, false, 2, ModalAction::Close, 1, 2},
+      {"D", 4, true, 1, ModalAction::Stay, 0, 0},  // a title's hot letter opens its pull-down
+      {"DT", 4, false, 3, ModalAction::Close, 4, 3},
+      {"<Enter><Left>", 6, true, 1, ModalAction::Stay, 0, 0},  // the neighbour's, on its first entry
+      {"<Enter>x", 1, true, 1, ModalAction::Beep, 0, 0},
+      {"x", 1, false, 1, ModalAction::Stay, 0, 0},  // nothing on the bar, and no bell
+      {"<Enter><Esc>", 1, false, 1, ModalAction::Close, 0, 0},
+      {"<Esc>", 1, false, 1, ModalAction::Close, 0, 0},
+      {"<Right>f", 2, false, 1, ModalAction::Close, 5, 2},  // the shortcut, folded
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    MenuBarState bar = initialMenuBarState(1);
+    ModalAction last = ModalAction::Stay;
+    for (const ScriptStep& step : parseKeyScript(c.script)) {
+      const MenuBarStep next = menuBarKey(setup, bar, step.key);
+      bar = next.state;
+      last = next.action;
+    }
+    EXPECT_EQ(bar.current, c.current);
+    EXPECT_EQ(bar.open, c.open);
+    if (bar.open) {
+      EXPECT_EQ(bar.list.current, c.listCurrent);
+    }
+    EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.last));
+    EXPECT_EQ(bar.chosenMenu, c.chosenMenu);
+    EXPECT_EQ(bar.chosenItem, c.chosenItem);
+  }
+}
+
+// The draw from a state: the bar with the highlighted title, the open
+// pull-down in its box over the screen beneath, and that screen again once
+// the pull-down has closed.
+TEST_F(MenuBar, the_draw_shows_the_state_over_the_screen_beneath) {
+  MenuBarSetup setup;
+  setup.titles = &titles;
+  setup.counts = &counts;
+  setup.items = &items;
+  setup.colours = currentMenuColours();
+  shell_test::fillScreenWithPattern();
+  const ScreenCells beneath = screen::cells();
+  MenuBarState bar = initialMenuBarState(4);
+  bar = menuBarKey(setup, bar, Key(1, keys::kEnter)).state;
+  bar = menuBarKey(setup, bar, extendedKey(keys::kDown)).state;
+  drawMenuBar(setup, bar, beneath);
+  EXPECT_EQ(highlightedTitle(), 4);
+  const PullDownBox box = pullDownBox(setup, 4);
+  EXPECT_EQ(screen::cellAt(3, box.left).character, 0xC9);
+  EXPECT_EQ(screen::cellAt(3, box.right).character, 0xBB);
+  EXPECT_EQ(shell_test::textAt(5, box.left + 2, 13), "Daily summary");
+  EXPECT_EQ(screen::cellAt(5, box.left + 2).attribute, kHighlightAttribute);
+  bar = menuBarKey(setup, bar, Key(1, keys::kEscape)).state;
+  drawMenuBar(setup, bar, beneath);
+  for (int row = 3; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      EXPECT_EQ(screen::cellAt(row, column), beneath[row - 1][column - 1]) << row << "," << column;
+    }
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "shell_screen_support.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -116,18 +116,6 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
   }
 }
 
-TEST_F(options_screen_test, restart_goes_through_the_shell_handler_with_a_beep) {
-  installRuntimeErrorHandler();
-  state.modeWord = "Sun";
-  EXPECT_TRUE(runOptions("P<Enter>"));
-  EXPECT_EQ(state.modeWord, "Change");
-  EXPECT_EQ(beepCount(), 1);
-  SetUp();
-  installRuntimeErrorHandler();
-  EXPECT_FALSE(runOptions("FE<Enter>"));
-  EXPECT_EQ(beepCount(), 0);
-}
-
 TEST_F(options_screen_test, box_lines_and_values) {
   std::vector<ScreenCells> seen;
   const ScreenCells before = screen::cells();
@@ -210,6 +198,46 @@ TEST_F(options_screen_test, a_read_only_file_keeps_the_settings_in_memory_and_st
   EXPECT_NE(retry.find("Échap : abandonner"), std::string::npos) << retry;
   const std::string givenUp = snapshotText(seen[3], 24, 1, 80) + snapshotText(seen[3], 25, 1, 80);
   EXPECT_NE(givenUp.find("Réglages non enregistrés"), std::string::npos) << givenUp;
+}
+
+}  // namespace
+
+namespace {
+
+// The options' key handler alone, with no keyboard: the keys of a script go
+// to optionsKey one by one; the settings and the outcome are read.
+TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
+  struct Case {
+    const char* keys;
+    int16 language;
+    bool feet;
+    const char* scheme;
+    int16 autoPrint, startup;
+    OptionsOutcome outcome;
+  };
+  const Case cases[] = {
+      {"", 0, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"F", 1, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"fa", 0, false, "COL", 0, 0, OptionsOutcome::Open},  // folded; A is English too
+      {"PB", 0, true, "B", 0, 0, OptionsOutcome::Open},
+      {"PMBC", 0, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"OY", 0, false, "COL", -1, -1, OptionsOutcome::Open},
+      {"OYNS", 0, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"x1<Up><Del>", 0, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"F<Enter>", 1, false, "COL", 0, 0, OptionsOutcome::Keep},
+      {"F<Esc>", 1, false, "COL", 0, 0, OptionsOutcome::Undo},  // the caller puts the entry values back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    OptionsStep step{OptionSettings{}, OptionsOutcome::Open};
+    for (const ScriptStep& key : parseKeyScript(c.keys)) step = optionsKey(step.settings, key.key);
+    EXPECT_EQ(step.settings.language, c.language);
+    EXPECT_EQ(step.settings.heightUnitFactor != 1.0f, c.feet);
+    EXPECT_EQ(step.settings.colourScheme, c.scheme);
+    EXPECT_EQ(step.settings.autoPrintReport, c.autoPrint);
+    EXPECT_EQ(step.settings.startupSummary, c.startup);
+    EXPECT_EQ(static_cast<int>(step.outcome), static_cast<int>(c.outcome));
+  }
 }
 
 }  // namespace

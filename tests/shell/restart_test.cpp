@@ -2,6 +2,7 @@
 // the menus rebuilt in the new language, the instant the user had kept
 // although the clock has moved on; and no restart when the settings come
 // back to their entry values.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,13 @@
 #include "platform/screen.h"
 #include "shell/shell.h"
 #include "ui/shell_state.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kSecondOfDay = 1.0 / 86400.0;
+using namespace test_units;
+
 
 // Keys from a script; when the key with index `changeAt` is handed over the
 // clock moves on to `later`. The run ends when the keys run out.
@@ -83,47 +86,44 @@ class restart_test : public ::testing::Test {
   TempDirectory dir{true};
 };
 
-TEST_F(restart_test, a_language_change_rebuilds_the_menus_and_keeps_the_instant) {
-  run("F");
-  EXPECT_EQ(beepCount(), 1);
-  EXPECT_EQ(state.language, 1);
-  EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
-  // The weekday follows the language.
-  EXPECT_EQ(state.weekdayName, "Vendredi");
-  EXPECT_EQ(screen::rowText(2).substr(0, 10), "  Saisie  ");
-}
-
-TEST_F(restart_test, unit_and_colour_changes_restart_too) {
-  // A first run is in colour: B (black and white) is the change.
-  for (const char* keys : {"P", "B"}) {
-    SCOPED_TRACE(keys);
-    resetState();
-    resetShellState();
-    resetBeepCount();
-    pinClock(clockAt("2026-03-20 12:00:00"));
-    run(keys);
-    EXPECT_EQ(beepCount(), 1);
-    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
-    EXPECT_EQ(shellState.menuTitles[1], "^Input");
+// Each option change and its way back, from the menus: a change of
+// language, unit or colours (a first run is in colour: B is the change)
+// restarts (one beep) with the menus rebuilt in the language, the bar back on
+// the Tools menu and the instant the user had kept; settings back at their
+// entry values, and the report and start-up options, do not restart.
+TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
+  struct Case {
+    const char* keys;
+    bool restarts;
+    bool french;
+  };
+  const Case cases[] = {
+      {"F", true, true},    {"P", true, false},   {"B", true, false},   {"FP", true, true},
+      {"FE", false, false}, {"PM", false, false}, {"BC", false, false}, {"OY", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    // A new run: no settings file from the case before.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    SetUp();
+    run(c.keys);
+    EXPECT_EQ(beepCount(), c.restarts ? 1 : 0);
+    EXPECT_EQ(state.language, c.french ? 1 : 0);
+    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
+    EXPECT_EQ(state.activeMenu, 4);
+    if (c.french) {
+      EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
+      EXPECT_EQ(state.monthNames[2], "f\x82vr.");
+      EXPECT_EQ(state.weekdayName, "Vendredi");  // the weekday follows the language
+      EXPECT_EQ(screen::rowText(2).substr(0, 60), "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter");
+      EXPECT_NE(screen::rowText(25).find("Fl\x8A" "ches"), std::string::npos) << screen::rowText(25);
+    } else {
+      EXPECT_EQ(shellState.menuTitles[1], "^Input");
+      EXPECT_EQ(screen::rowText(2).substr(0, 9), "  Input  ");
+    }
+    // The options box is gone.
+    for (int row = 10; row <= 20; ++row) EXPECT_EQ(screen::rowText(row).find("<"), std::string::npos) << row;
   }
-}
-
-TEST_F(restart_test, settings_back_at_their_entry_values_do_not_restart) {
-  run("FE");
-  EXPECT_EQ(beepCount(), 0);
-  EXPECT_EQ(state.language, 0);
-  EXPECT_EQ(shellState.menuTitles[1], "^Input");
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
-}
-
-TEST_F(restart_test, report_and_start_up_options_do_not_restart) {
-  run("OY");
-  EXPECT_EQ(beepCount(), 0);
-  EXPECT_EQ(state.autoPrintReport, -1);
-  EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecondOfDay);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "support/screen_rows.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 
@@ -23,17 +24,9 @@ namespace shell_test {
 inline int attribute(int fg, int bg) { return (fg & 15) | ((bg & 7) << 4) | ((fg & 16) ? 0x80 : 0); }
 
 // Characters (UTF-8) of a row from a column, as many cells as `length`.
-inline std::string textAt(int row, int column, int length) {
-  return cp437::toUtf8(screen::rowText(row).substr(static_cast<std::size_t>(column - 1),
-                                                   static_cast<std::size_t>(length)));
-}
+inline std::string textAt(int row, int column, int length) { return test_screen::screenTextAt(row, column, length); }
 
-// Row n (1 to 25) of a dump.
-inline std::string dumpRow(const std::string& dump, int row) {
-  std::size_t start = 0;
-  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
-  return dump.substr(start, dump.find('\n', start) - start);
-}
+using test_screen::dumpRow;
 
 // A new run's state with the colour scheme applied.
 inline void freshColourState() {

@@ -10,7 +10,7 @@
 #include "core/failure.h"
 #include "platform/screen.h"
 #include "shell_screen_support.h"
-#include "tests/platform/temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -9,14 +9,11 @@
 #include "core/failure.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
+#include "support/screen_rows.h"
 
 namespace {
 
-std::string dumpRow(const std::string& dump, int row) {
-  std::size_t start = 0;
-  for (int r = 1; r < row; ++r) start = dump.find('\n', start) + 1;
-  return dump.substr(start, dump.find('\n', start) - start);
-}
+using test_screen::dumpRow;
 
 class title_screen_test : public ::testing::Test {
  protected:

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include "support/temp_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,9 +32,8 @@ TEST(vsop87_generator_test, committed_files_are_what_the_generator_makes) {
     GTEST_SKIP() << "the astronomia package is not installed in " << (tool / "node_modules").string()
                  << " (run npm ci there): cannot rerun the generator";
   }
-  const fs::path out = fs::temp_directory_path() / ("tolmera-vsop87-generator-test-" + std::to_string(::getpid()));
-  fs::remove_all(out);
-  fs::create_directories(out);
+  const TempDirectory generated("tolmera-vsop87");
+  const fs::path& out = generated.path();
   const std::string command = "node '" + (tool / "generate.js").string() + "' --out '" +
                               out.string() + "' >'" + (out / "log.txt").string() + "' 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << fileBytes(out / "log.txt");
@@ -44,7 +45,6 @@ TEST(vsop87_generator_test, committed_files_are_what_the_generator_makes) {
     EXPECT_EQ(made.size(), committed.size());
     EXPECT_TRUE(made == committed) << name << " differs from the generator's output";
   }
-  fs::remove_all(out);
 }
 
 }  // namespace

@@ -78,14 +78,16 @@ TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
 }
 
-TEST_F(BodyScreenTest, greenwich_hour_angle_refreshes_sidereal_time_and_restores_the_word) {
+TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_leaves_the_state) {
   compute(2, "Sun", 0);
-  state.greenwichSiderealTime = 0.0;  // stale: the "StarNew" run brings it back
+  const double siderealTime = state.greenwichSiderealTime;
+  state.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
   state.modeWord = "YES";
   const double gha = greenwichHourAngle(results.apparentRightAscension);
   EXPECT_EQ(state.modeWord, "YES");
-  EXPECT_DOUBLE_EQ(state.greenwichSiderealTime, results.greenwichSiderealTime);
+  EXPECT_EQ(state.greenwichSiderealTime, 0.0);  // nothing written back
   EXPECT_EQ(state.altitude, results.altitude);  // body results untouched
+  state.greenwichSiderealTime = siderealTime;
   EXPECT_GE(gha, 0.0);
   EXPECT_LT(gha, kTwoPi);
   // 12 h UT with the equation of time E (mean minus apparent): the Sun is E

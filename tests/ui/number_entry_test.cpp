@@ -19,13 +19,13 @@
 #include "platform/cp437.h"
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
+#include "support/units.h"
 
 namespace {
 
+using namespace test_units;
+
 constexpr double kRadiansPerHour = 0.2617993877991494;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kSecondOfTime = kRadiansPerHour / 3600.0;
-constexpr double kMinuteOfArc = kRadiansPerDegree / 60.0;
 constexpr double kHuge = std::numeric_limits<double>::max();
 
 std::string rowOf(const std::string& dump, int row) {
@@ -509,7 +509,7 @@ TEST_F(number_entry_test, typed_angles) {
   };
   for (const Case& c : cases) {
     installScriptedKeys(c.keys);
-    EXPECT_NEAR(readDegreesMinutes("Lat. DD.MM: ", c.largest), c.degrees * kRadiansPerDegree,
+    EXPECT_NEAR(readDegreesMinutes("Lat. DD.MM: ", c.largest), c.degrees * kDegree,
                 0.0001 * kMinuteOfArc)
         << c.keys;
   }

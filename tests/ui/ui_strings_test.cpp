@@ -60,7 +60,7 @@ TEST_P(ParseUiStrings, gives_the_texts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(shell, ParseUiStrings, ::testing::ValuesIn(kParseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ui_strings, reading_stops_after_264_pairs) {
   std::string contents;

@@ -236,21 +236,38 @@ TEST_F(Windows, header_mode_fills_rows_1_and_2) {
   EXPECT_EQ(screen::rowText(2), std::string(80, ' '));
 }
 
-TEST_F(Windows, zone_heading_shows_plus_for_zone_0) {
-  state.uiStrings[191] = "Zone";
-  state.timeZone = 0;
-  std::string z = "Z";
-  showHeading(z, 5);
-  // The label, "+", then the zone in hours and minutes.
-  EXPECT_EQ(textAt(5, 17, 13), "Zone+ 0h  0m ");
-  EXPECT_EQ(screen::cellAt(5, 17).attribute, attribute(15, 1));
-  state.timeZone = 5.5;
-  showHeading(z, 5);
-  EXPECT_EQ(textAt(5, 17, 13), "Zone+ 5h 30m ");
-  state.timeZone = -1;
-  showHeading(z, 5);
-  // No "+": the formatter's own sign stands right after the label.
-  EXPECT_EQ(textAt(5, 17, 12), "Zone- 1h  0m");
+// The time-zone heading: the label, "+" for a zone not below -0.0001 h
+// (below it the formatter's own sign stands right after the label), and the
+// zone in hours and minutes through the time formatter, in white on the
+// normal background; the row below and the word passed in are left alone.
+TEST_F(Windows, zone_heading_shows_the_zone_in_hours_and_minutes) {
+  struct Case {
+    double zone;  // hours
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0.0, "Local times, zone UT + 0h  0m"},
+      {5.5, "Local times, zone UT + 5h 30m"},
+      {-5.5, "Local times, zone UT - 5h 30m"},
+      {-1.0, "Local times, zone UT - 1h  0m"},
+      {-0.00005, "Local times, zone UT + 0h  0m"},  // above -0.0001 h: "+"
+      {12.75, "Local times, zone UT +12h 45m"},
+      {-10.0, "Local times, zone UT -10h  0m"},
+  };
+  for (const auto& c : cases) {
+    screen::reset();
+    state.uiStrings[191] = "Local times, zone UT ";
+    state.timeZone = c.zone;
+    std::string z = "Z";
+    showHeading(z, 4);
+    const std::string row = screen::rowText(4);
+    const std::string expected = c.shown;
+    EXPECT_EQ(row.substr(16, expected.size() + 1), expected + " ") << c.zone;
+    EXPECT_EQ(row.find_first_not_of(' ', 16 + expected.size()), std::string::npos) << c.zone;
+    EXPECT_EQ(screen::cellAt(4, 17).attribute, attribute(15, state.normalBackground)) << c.zone;
+    EXPECT_EQ(screen::rowText(5), std::string(80, ' ')) << c.zone;
+    EXPECT_EQ(z, "Z");
+  }
 }
 
 }  // namespace

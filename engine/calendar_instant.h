@@ -1,0 +1,42 @@
+// The fields of an entered calendar instant that must agree with one
+// another: the date and time (Universal Time), the date at 0 h the time of
+// day is counted from, the Julian day, the Julian centuries of both, and the
+// day of the week.
+//
+// The instant is held as the program holds it: a calendar date whose day
+// carries the time of day as its fraction (date), and the date at 0 h
+// (date0h); the time of day is date.day - date0h.day, in days. Dates from
+// 1582 October 15 on are Gregorian, those up to October 4 Julian
+// (core/calendar.h); the ten dates between do not exist.
+#pragma once
+
+#include "core/types.h"
+
+struct CalendarInstant {
+  CalendarDate date;               // the instant (UT); the day's fraction is the time of day
+  CalendarDate date0h;             // the date at 0 h
+  double julianDay = 0.0;          // of date, UT
+  double julianCenturies = 0.0;    // of date, from J2000.0 (JD 2451545.0), UT
+  double julianCenturies0h = 0.0;  // of date0h
+  int weekday = 0;                 // of date0h: 0 Sunday to 6 Saturday
+};
+
+// The consistent fields of a date and its date at 0 h. A date of the reform
+// gap (1582 October 5 to 14) becomes the calendar date of its Julian day
+// (October 15 to 24), and the date at 0 h becomes that date's at 0 h, so that
+// the time of day stays date.day - date0h.day. A year outside the calendar's
+// 16-bit range raises failure::kOverflow, as core/calendar.h does.
+CalendarInstant consistentCalendarInstant(const CalendarDate& date, const CalendarDate& date0h);
+
+// The same after the entry form's rule for a time of day below zero (date
+// before date0h, left by a dialog): the time becomes the same hour of the
+// previous day's date at 0 h, that is date.day gains a day; only before
+// Julian day 1 (julianDay, the instant's last Julian day, below 1) does the
+// date at 0 h move back a day instead, the first day of the range having no
+// day before it.
+CalendarInstant normalisedCalendarInstant(CalendarDate date, CalendarDate date0h, double julianDay);
+
+// Day of the week of a Julian day at 0 h UT (a whole day and a half): 0
+// Sunday to 6 Saturday, for any Julian day (also before -1.5). Another
+// Julian day gives the day whose 0 h is nearest to it.
+int weekdayIndex(double julianDay);

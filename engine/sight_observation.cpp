@@ -8,6 +8,7 @@
 #include "engine/instant.h"
 #include "engine/observer.h"
 #include "engine/place.h"
+#include "engine/sight_reduction.h"
 #include "engine/star_files.h"
 #include "engine/star_reduction.h"
 
@@ -140,16 +141,31 @@ double airRefractionFactor(double temperatureC, double pressureHpa) {
 
 ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude) {
   const BodyAtPosition body = locateBody(sight.body, sight.julianDayUT, latitude, longitude, 0.0);
+  SightedBody sighted;
+  sighted.altitude = body.altitude;
+  sighted.semidiameter = body.semidiameter;
+  sighted.altitudeParallax = body.parallaxInAltitude;
+  sighted.azimuth = body.azimuth;
+  SightInput input;
+  input.sextantAltitude = sight.sextantAltitude;
+  input.indexCorrection = sight.indexCorrection;
+  input.heightOfEyeMetres = sight.heightOfEyeMetres;
+  input.limb = sight.limb == Limb::Centre  ? SightInput::Centre
+               : sight.limb == Limb::Upper ? SightInput::Upper
+                                           : SightInput::Lower;
+  input.temperatureC = sight.temperatureC;
+  input.pressureHpa = sight.pressureHpa;
+  // The same reduction as the sight reduction screen's.
+  const SightResult reduced = reduceSightOf(sighted, input);
   ReducedSight r;
-  r.dip = dipOfHorizon(sight.heightOfEyeMetres);
-  r.apparentAltitude = sight.sextantAltitude + sight.indexCorrection - r.dip;
-  r.refraction = refractionForAir(r.apparentAltitude, sight.temperatureC, sight.pressureHpa);
-  r.semidiameter = sight.limb == Limb::Centre ? 0.0 : body.semidiameter;
-  const double limbSign = sight.limb == Limb::Upper ? -1.0 : 1.0;
-  r.parallax = body.parallaxInAltitude;
-  r.observedAltitude = r.apparentAltitude - r.refraction + limbSign * r.semidiameter + r.parallax;
-  r.computedAltitude = body.altitude + body.parallaxInAltitude;
-  r.interceptNm = (r.observedAltitude - r.computedAltitude) / kRadiansPerMinute;
-  r.azimuth = body.azimuth;
+  r.dip = -reduced.dip;
+  r.apparentAltitude = sight.sextantAltitude + sight.indexCorrection + reduced.dip;
+  r.refraction = reduced.refraction;
+  r.semidiameter = std::fabs(reduced.semidiameter);
+  r.parallax = reduced.parallax;
+  r.observedAltitude = reduced.observedAltitude;
+  r.computedAltitude = reduced.computedAltitude;
+  r.interceptNm = reduced.interceptNm;
+  r.azimuth = reduced.azimuth;
   return r;
 }

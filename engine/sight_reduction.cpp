@@ -29,14 +29,18 @@ SightResult reduceSightOf(const SightedBody& body, const SightInput& input) {
   const float dip = std::sqrt(height) * kDipDegreesPerRootMetre;
   r.dip = static_cast<double>(dip) * kRadiansPerDegree;
   r.dipMinutes = static_cast<double>(std::sqrt(height) * kDipMinutesPerRootMetre);
-  r.refraction = (body.apparentAltitude - body.altitude) * airRefractionFactor(input.temperatureC, input.pressureHpa);
   const int limbSign = input.limb == SightInput::Centre ? 0 : input.limb == SightInput::Lower ? 1 : -1;
   const auto semidiameterArcseconds = static_cast<float>(body.semidiameter / kRadiansPerArcsecond);
   const double semidiameter = static_cast<float>(limbSign) * semidiameterArcseconds * kRadiansPerArcsecond;
   r.semidiameter = semidiameter;
   r.parallax = body.altitudeParallax;
-  r.observedAltitude =
-      static_cast<double>(sextantAltitude + indexCorrection + dip) * kRadiansPerDegree - r.refraction + semidiameter;
+  // The refraction of the altitude the sight has after the index and the
+  // dip (Ha), where the ray was bent: the computed altitude of an assumed
+  // position is not where the light came from (a degree off near the
+  // horizon is minutes of refraction).
+  const double apparentAltitude = static_cast<double>(sextantAltitude + indexCorrection + dip) * kRadiansPerDegree;
+  r.refraction = refractionForAir(apparentAltitude, input.temperatureC, input.pressureHpa);
+  r.observedAltitude = apparentAltitude - r.refraction + semidiameter;
   r.observedAltitude += r.parallax;
   r.computedAltitude = body.altitude + r.parallax;
   r.interceptNm = (r.observedAltitude - r.computedAltitude) * kMinutesOfArcPerRadian;
@@ -50,13 +54,11 @@ SightResult reduceSight(Body body, const Instant& instant, const Observer& assum
   if (star) {
     const StarReductionSteps s = reduceStar(*star, instant, assumed);
     sighted.altitude = s.altitude;
-    sighted.apparentAltitude = s.apparentAltitude;
     sighted.azimuth = s.azimuth;
     in.limb = SightInput::Centre;
   } else {
     const Place p = computePlace(body, instant, assumed);
     sighted.altitude = p.altitude;
-    sighted.apparentAltitude = p.apparentAltitude;
     sighted.semidiameter = p.topocentricSemidiameter;
     if (body == Body::Moon) sighted.altitudeParallax = p.altitudeParallax;
     sighted.azimuth = p.azimuth;

@@ -45,7 +45,6 @@ struct SightResult {
 // it. Radians.
 struct SightedBody {
   double altitude = 0.0;          // topocentric, airless, of the centre (Hc before the Moon's parallax)
-  double apparentAltitude = 0.0;  // with the standard refraction (engine/place.h apparentAltitude)
   double semidiameter = 0.0;      // the Moon's topocentric; 0 for a star
   double altitudeParallax = 0.0;  // the Moon's parallax in altitude; 0 for the others
   double azimuth = 0.0;           // from the north through the east
@@ -57,10 +56,11 @@ struct SightedBody {
 //   Hc = altitude (+ the Moon's parallax: geocentric like its Ho),
 //   intercept = Ho - Hc in minutes of arc (nautical miles), toward when
 //   positive, Zn the body's azimuth.
-// The refraction is the body's (apparent less airless altitude) times the
-// air's factor: the refraction at the computed altitude, as the design has
-// it, not at the observed one (the same within a tenth of a minute for an
-// assumed position within 30' of the true one above 10 degrees). As the
+// The refraction is taken at the apparent altitude Ha = Hs + index
+// correction + dip, by Bennett's formula times the air's factor
+// (engine/sight_observation.h refractionForAir), the nautical almanac's
+// rule; not at the computed altitude, which near the horizon is minutes
+// off for an assumed position a degree away. As the
 // sight reduction screen reduces it, Hs, the index correction and the dip
 // are summed in single precision in degrees and the semidiameter is held as
 // single-precision arcseconds: the figures the screen shows are these.

@@ -252,7 +252,6 @@ void askAndReduceSight() {
   // The reduction: the engine's, of the body as the screen computed it.
   SightedBody body;
   body.altitude = state.altitude;
-  body.apparentAltitude = state.apparentAltitude;
   body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
   if (moon) body.altitudeParallax = state.altitudeParallax;
   body.azimuth = azimuthFromNorth;

@@ -16,10 +16,12 @@
 #include "engine/rise_set.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kDegree = kRadiansPerDegree;
+using namespace test_units;
+
 
 struct Where {
   const char* name;

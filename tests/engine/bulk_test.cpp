@@ -10,11 +10,12 @@
 #include "engine/bulk.h"
 #include "engine/place.h"
 #include "engine/rise_set.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kArcsecond = kRadiansPerArcsecond;
-constexpr double kDegree = kRadiansPerDegree;
+using namespace test_units;
+
 constexpr double kLimit = 0.001 * kArcsecond;
 
 const Body kBodies[] = {Body::Sun,     Body::Moon,   Body::Mercury, Body::Venus,   Body::Mars,

@@ -255,23 +255,38 @@ TEST(engine_api_test, sight_reduction_intercept) {
   const Instant instant = Instant::fromCalendarUT(2026, 3, 20, 12, 0, 0.0);
   const Observer assumed{45.0 * kDegree, -10.0 * kDegree, 0.0};
   const Place sun = computePlace(Body::Sun, instant, assumed);
+  // Refraction (radians) at an apparent altitude (radians): Bennett's
+  // formula, 1 / tan(h + 7.31 / (h + 4.4)) minutes of arc, h in degrees
+  // (Meeus, Astronomical Algorithms, 16.4), times the air's factor.
+  const auto refraction = [](double apparent, double airFactor) {
+    const double h = apparent / kDegree;
+    return airFactor / std::tan((h + 7.31 / (h + 4.4)) * kDegree) / 60.0 * kDegree;
+  };
   SightInput input;
   input.heightOfEyeMetres = 4.0;
   input.limb = SightInput::Lower;
   const double dip = -0.0296 * kDegree * 2.0;
-  input.sextantAltitude = sun.altitude - dip + (sun.apparentAltitude - sun.altitude) - sun.topocentricSemidiameter;
+  // The apparent altitude whose refraction and semidiameter bring it to Hc.
+  double apparent = sun.altitude - sun.topocentricSemidiameter;
+  for (int k = 0; k < 8; ++k) apparent = sun.altitude - sun.topocentricSemidiameter + refraction(apparent, 1.0);
+  input.sextantAltitude = apparent - dip;
   const SightResult r = reduceSight(Body::Sun, instant, assumed, input);
   EXPECT_NEAR(r.interceptNm, 0.0, kSinglePrecisionNm);
   EXPECT_NEAR(r.dip, dip, 1e-8 * kDegree);
   EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
+  // A minute of arc higher: a mile toward, less the minute's change of refraction.
   input.sextantAltitude += 1.0 / 60.0 * kDegree;
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0, kSinglePrecisionNm);
+  const double higher = apparent + 1.0 / 60.0 * kDegree;
+  const double lessRefraction = (refraction(apparent, 1.0) - refraction(higher, 1.0)) / kDegree * 60.0;
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 + lessRefraction, kSinglePrecisionNm);
   // A cold, heavy air (-10 degrees C, 1040 hPa) refracts 1.108 times more:
   // the intercept falls by the added refraction.
   input.temperatureC = -10.0;
   input.pressureHpa = 1040.0;
-  const double added = (sun.apparentAltitude - sun.altitude) * ((1040.0 / 1010.0) * (283.0 / 263.0) - 1.0);
-  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 - added / kDegree * 60.0, kSinglePrecisionNm);
+  const double factor = (1040.0 / 1010.0) * (283.0 / 263.0);
+  const double added = (refraction(higher, factor) - refraction(higher, 1.0)) / kDegree * 60.0;
+  EXPECT_NEAR(reduceSight(Body::Sun, instant, assumed, input).interceptNm, 1.0 + lessRefraction - added,
+              kSinglePrecisionNm);
 }
 
 // The corrections of a Sun sight (2026 March 20, 12 h UT, from 45 N 10 W,

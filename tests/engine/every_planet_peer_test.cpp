@@ -18,10 +18,12 @@
 #include "core/angles.h"
 #include "engine/body.h"
 #include "engine/place.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kMinuteOfArc = 60.0 * kRadiansPerArcsecond;
+using namespace test_units;
+
 constexpr double kTolerance = 0.2 * kMinuteOfArc;
 
 struct PeerPlace {

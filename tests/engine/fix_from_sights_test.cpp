@@ -15,12 +15,13 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "support/units.h"
 
 namespace {
 
-constexpr double kMinuteOfArc = kRadiansPerArcsecond * 60.0;
+using namespace test_units;
+
 constexpr double kNauticalMileTolerance = 0.1;
-constexpr double kDegree = kRadiansPerDegree;
 
 SightBody bodyNamed(const std::string& name) {
   const std::optional<SightBody> body = findSightBody(name);

@@ -6,6 +6,7 @@
 // rows 12 to 14; the prompt of a typed value on row 15.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ std::string rowFrom(const DumpedScreen& s, int row, int column) {
 }
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+// A row "<label>rise  03h43m   transit  12h02m   set  20h21m" of the summary,
+// whatever its times.
+bool isRiseTransitSetRow(const std::string& row, const std::string& label) {
+  static const std::regex times("rise  [0-9]{2}h[0-9]{2}m   transit  [0-9]{2}h[0-9]{2}m   set  [0-9]{2}h[0-9]{2}m$");
+  return startsWith(row, label) && std::regex_search(row.substr(label.size()), times);
+}
 
 // The printed lines (code page 437 split at CR LF), each as UTF-8 without
 // the lone line feed that makes a blank line after it.
@@ -179,8 +187,10 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   EXPECT_EQ(rowFrom(g, 4, 17), "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(rowFrom(g, 6, 5), "Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
   EXPECT_TRUE(startsWith(rowFrom(g, 7, 5), "Position  51°28.600'N   0°00.000'W. ")) << rowFrom(g, 7, 5);
-  EXPECT_EQ(rowFrom(g, 8, 5), "Sun    rise  03h43m   transit  12h02m   set  20h21m");
-  EXPECT_TRUE(startsWith(rowFrom(g, 12, 10), "Full Moon    : Jun 22, 2024  at 01h")) << rowFrom(g, 12, 10);
+  // The figures are the engine's (its tests check them); here the rows that
+  // the input fills, and the first phase after the instant entered.
+  EXPECT_TRUE(isRiseTransitSetRow(rowFrom(g, 8, 5), "Sun    ")) << rowFrom(g, 8, 5);
+  EXPECT_TRUE(startsWith(rowFrom(g, 12, 10), "Full Moon    : Jun 22, 2024  at ")) << rowFrom(g, 12, 10);
   EXPECT_TRUE(startsWith(rowFrom(g, 9, 5), "Twilight from-to: civil 02h5")) << rowFrom(g, 9, 5);
   EXPECT_TRUE(startsWith(rowFrom(g, 23, 5), "PLUTO   rise ")) << rowFrom(g, 23, 5);
 
@@ -190,8 +200,8 @@ TEST(entry_scenario_test, summary_from_the_tools_menu) {
   const DumpedScreen& s = sydney.screens.at(0);
   EXPECT_EQ(rowFrom(s, 4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_TRUE(startsWith(rowFrom(s, 7, 5), "Position  33°52.000'S 151°12.000'E. ")) << rowFrom(s, 7, 5);
-  EXPECT_EQ(rowFrom(s, 8, 5).substr(0, 19), "Sun    rise  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(s, 12, 10), "Last Quarter : Dec 23, 2024  at 08h")) << rowFrom(s, 12, 10);
+  EXPECT_TRUE(isRiseTransitSetRow(rowFrom(s, 8, 5), "Sun    ")) << rowFrom(s, 8, 5);
+  EXPECT_TRUE(startsWith(rowFrom(s, 12, 10), "Last Quarter : Dec 23, 2024  at ")) << rowFrom(s, 12, 10);
 }
 
 TEST(entry_scenario_test, printed_report_is_appended_to_the_printer_file) {
@@ -327,10 +337,11 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   ScriptRun run = runScript(kTitleKey + "<Dump>OOO<Enter>OR<Dump>", options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_EQ(rowFrom(run.screens[0], 8, 5).substr(0, 20), "Soleil lever  04h41m");
-  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quartier : 23 déc. 2024 à 08h"));
+  EXPECT_TRUE(std::regex_search(rowFrom(run.screens[0], 8, 5), std::regex("^Soleil lever  [0-9]{2}h[0-9]{2}m")))
+      << rowFrom(run.screens[0], 8, 5);
+  EXPECT_TRUE(startsWith(rowFrom(run.screens[0], 12, 10), "Dernier quartier : 23 déc. 2024 à "));
   const std::vector<std::string> lines = printedLines(run.printerOutput);
-  EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à 08h"));
+  EXPECT_TRUE(hasLineStarting(lines, "Dernier quartier : 23 déc. 2024 à "));
   EXPECT_TRUE(hasLineStarting(lines, "Vénus   lever "));
   EXPECT_TRUE(hasLineStarting(lines, "Saturne lever "));
   // The report of the second summary only: the first ran before the option.

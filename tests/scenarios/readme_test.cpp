@@ -55,19 +55,6 @@ std::string inThisBuild(std::string command) {
   return command;
 }
 
-struct TemporaryDirectory {
-  TemporaryDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "tolmera-readme-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path = pattern;
-  }
-  ~TemporaryDirectory() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
 ProcessResult shell(const std::string& command, const std::string& directory,
                     const std::vector<std::string>& environment = {}) {
   ProcessOptions options;
@@ -116,22 +103,22 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
     }
     if (command.rfind("build/tolmera --keys sight.txt", 0) == 0) {
       ASSERT_FALSE(sightScript.empty()) << "the key script is written first";
-      TemporaryDirectory dir;
-      const ProcessResult r = shell(sightScript + " && " + inThisBuild(command), dir.path.string());
+      const TempDirectory dir("tolmera-readme");
+      const ProcessResult r = shell(sightScript + " && " + inThisBuild(command), dir.path().string());
       ASSERT_EQ(r.status, 0) << r.err;
-      const std::vector<DumpedScreen> screens = splitScreens(readFileText((dir.path / "sight-dump.txt").string()));
+      const std::vector<DumpedScreen> screens = splitScreens(readFileText((dir.path() / "sight-dump.txt").string()));
       ASSERT_FALSE(screens.empty());
       // The answer the README gives.
-      EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.3'")) << screens[0].text();
+      EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.4'")) << screens[0].text();
       EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn 171.5° toward the body")) << screens[0].text();
       continue;
     }
     if (command.rfind("cmake --install build --prefix \"$HOME/.local\"", 0) == 0) {
-      TemporaryDirectory home;
-      const ProcessResult r = shell(inThisBuild(command), home.path.string(), {"HOME=" + home.path.string()});
+      const TempDirectory home("tolmera-readme");
+      const ProcessResult r = shell(inThisBuild(command), home.path().string(), {"HOME=" + home.path().string()});
       ASSERT_EQ(r.status, 0) << r.err;
       for (const char* file : {".local/bin/tolmera", ".local/share/tolmera/ASTRING.TXT", ".local/share/man/man1/tolmera.1"}) {
-        EXPECT_TRUE(fs::exists(home.path / file)) << file;
+        EXPECT_TRUE(fs::exists(home.path() / file)) << file;
       }
       continue;
     }
@@ -141,17 +128,17 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       continue;
     }
     if (command.rfind("build/tolmera almanac ", 0) == 0) {
-      TemporaryDirectory dir;
-      const ProcessResult r = shell(inThisBuild(command), dir.path.string());
+      const TempDirectory dir("tolmera-readme");
+      const ProcessResult r = shell(inThisBuild(command), dir.path().string());
       ASSERT_EQ(r.status, 0) << r.err;
-      EXPECT_NE(readFileText((dir.path / "pages.txt").string()).find("2027"), std::string::npos);
+      EXPECT_NE(readFileText((dir.path() / "pages.txt").string()).find("2027"), std::string::npos);
       continue;
     }
     if (command.rfind("build/tolmera plan ", 0) == 0) {
-      TemporaryDirectory dir;
-      const ProcessResult r = shell(inThisBuild(command) + " > plan.txt", dir.path.string());
+      const TempDirectory dir("tolmera-readme");
+      const ProcessResult r = shell(inThisBuild(command) + " > plan.txt", dir.path().string());
       ASSERT_EQ(r.status, 0) << r.err;
-      const std::string plan = readFileText((dir.path / "plan.txt").string());
+      const std::string plan = readFileText((dir.path() / "plan.txt").string());
       EXPECT_NE(plan.find("Nautical twilight"), std::string::npos) << plan;
       EXPECT_NE(plan.find("Suggested (*):"), std::string::npos) << plan;
       continue;

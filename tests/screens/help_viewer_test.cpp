@@ -206,3 +206,32 @@ TEST_F(HelpViewerInProcess, missing_file_takes_the_handlers_path_and_esc_still_l
 }
 
 }  // namespace
+
+namespace {
+
+// The viewer's draw from a view alone: the lines of the view from row 6,
+// column 5, cut at the right edge, the rest of the work area blank, and the
+// view after a key from the handler, with no keyboard.
+TEST(help_viewer, the_draw_shows_the_view_and_the_handler_moves_it) {
+  resetState();
+  screen::reset();
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 40; ++n) lines.push_back("line " + std::to_string(n));
+  lines[2] = std::string(100, 'x');
+  lines.push_back("");
+  HelpView view = initialHelpView(static_cast<int>(lines.size()));
+  screen::locate(23, 1);
+  screen::print("left over");
+  drawHelpView(lines, view);
+  EXPECT_EQ(screen::rowText(6).substr(0, 11), "    line 1 ");
+  EXPECT_EQ(screen::rowText(8), "    " + std::string(76, 'x'));
+  EXPECT_EQ(screen::rowText(21).substr(0, 12), "    line 16 ");  // the first display: 16 lines
+  EXPECT_EQ(screen::rowText(22), std::string(80, ' '));
+  EXPECT_EQ(screen::rowText(23), std::string(80, ' '));
+  ASSERT_TRUE(applyHelpKey(lines, extendedKey(keys::kPageDown), view));
+  drawHelpView(lines, view);
+  EXPECT_EQ(screen::rowText(6).substr(0, 12), "    line 17 ");
+  EXPECT_FALSE(applyHelpKey(lines, Key(1, keys::kEscape), view));
+}
+
+}  // namespace

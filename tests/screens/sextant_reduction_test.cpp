@@ -35,6 +35,15 @@ constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
 
+// Refraction (minutes of arc) at an apparent altitude in minutes of arc,
+// for the standard air: Bennett's formula, 1 / tan(h + 7.31 / (h + 4.4))
+// with h in degrees (Meeus, Astronomical Algorithms, 16.4; the nautical
+// almanac's refraction table follows it).
+double refractionAt(double apparentMinutes) {
+  const double h = apparentMinutes / 60.0;
+  return 1.0 / std::tan((h + 7.31 / (h + 4.4)) * kRadiansPerDegree);
+}
+
 std::string withoutTrailingBlanks(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
@@ -77,8 +86,8 @@ TEST_F(SextantTest, driver_values_used_by_the_hand_reductions) {
 
 TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // Hs 23°30.0', index error 2.0' on the arc (-2.0'), height of eye 9 m
-  // (dip 3 x 1.776' = 5.3'), refraction 2.3', lower limb +16.3':
-  // Ho = 23°30.0' - 2.0' - 5.328' - 2.316' + 16.259' = 23°36.6';
+  // (dip 3 x 1.776' = 5.3'), refraction 2.284' at Ha 23°22.672', lower
+  // limb +16.3': Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' = 23°36.6';
   // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.3'");
@@ -100,13 +109,13 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
 }
 
 // The same sight in a cold, heavy air: -10 degrees C and 1040 hPa refract
-// (1040 / 1010) x (283 / 263) = 1.108 times the standard 2.316', that is
-// 2.566' (the nautical almanac's additional correction, -0.25'), so Ho is
-// 23°36.4' (23°36.37') and the intercept 10.7' (10.9' less 0.25'). Out of their ranges the answers are
-// refused and asked again.
+// (1040 / 1010) x (283 / 263) = 1.108 times the standard 2.284', that is
+// 2.531' (the nautical almanac's additional correction, -0.25'), so Ho is
+// 23°36.4' (23°36.40') and the intercept 10.7' (10.9' less 0.25'). Out of
+// their ranges the answers are refused and asked again.
 TEST_F(SextantTest, the_air_changes_the_refraction) {
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "-70<Enter><Dump>-10<Enter>2000<Enter><Dump>1040<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.6'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.5'");
   expectAt(19, 5, ui(185) + "  23°36.4'");
   expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
   const auto& dumps = scriptedDumps();
@@ -121,7 +130,7 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
   state.airTemperature = -10.0;
   state.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.6'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.5'");
   expectAt(19, 5, ui(185) + "  23°36.4'");
   expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
   const auto& dumps = scriptedDumps();
@@ -131,16 +140,17 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
 }
 
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
-  // The same sight off the arc (+2.0'): Ho = 23°40.6', intercept 14.9'.
+  // The same sight off the arc (+2.0'): refraction 2.277' at Ha
+  // 23°26.672', Ho = 23°40.654', intercept 14.9'.
   sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter>l<Enter>");
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
-  expectAt(19, 5, ui(185) + "  23°40.6'");
+  expectAt(19, 5, ui(185) + "  23°40.7'");
   expectAt(21, 5, ui(210) + " 14.9" + ui(112) + zn() + ui(246));
 }
 
 TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
   // Hs 23°00.0', no index error (the on/off question is skipped), 9 m,
-  // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.316' - 16.259' = 22°36.1';
+  // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.336' - 16.259' = 22°36.1';
   // Hc 23°25.7' is above Ho: intercept 49.6' away from the body.
   sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
   expectAt(17, 1, "    Hs =   23°00.0'" + ui(150) + " +0.0'");
@@ -150,7 +160,7 @@ TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
 
 TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   // Hs 7°05.0', index error 1.0' off the arc, 9 m, lower limb:
-  // Ho = 7°05.0' + 1.0' - 5.328' - 7.425' + 14.817' + 53.757' = 8°01.8';
+  // Ho = 7°05.0' + 1.0' - 5.328' - 7.443' + 14.817' + 53.757' = 8°01.8';
   // Hc becomes geocentric, 6°58.278' + 53.757' = 7°52.0': intercept 9.8'
   // toward the body.
   sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
@@ -166,16 +176,16 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
 
 TEST_F(SextantTest, planet_lower_limb) {
   // Venus: Hs 22°50.0', no index error, 9 m, lower limb +0.08':
-  // Ho = 22°50.0' - 5.328' - 2.385' + 0.082' = 22°42.4'; Hc 22°48.4':
-  // intercept 6.1' away from the body.
+  // Ho = 22°50.0' - 5.328' - 2.354' + 0.082' = 22°42.400'; Hc 22°48.434':
+  // intercept 6.0' away from the body.
   sight("", 1, "22.50<Enter>0<Enter>9<Enter>L<Enter>");
   expectAt(19, 5, ui(185) + "  22°42.4'");
-  expectAt(21, 5, ui(210) + "  6.1" + ui(112) + zn() + ui(200));
+  expectAt(21, 5, ui(210) + "  6.0" + ui(112) + zn() + ui(200));
 }
 
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // With the Sun's altitudes standing in for a star's: Ho = 23°30.0' -
-  // 5.328' - 2.316' = 23°22.4' (no limb, no semidiameter); the script holds
+  // 5.328' - 2.281' = 23°22.4' (no limb, no semidiameter); the script holds
   // no answer for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
@@ -225,17 +235,18 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
     const std::string shown = dumpRow(scriptedDumps()[0], questionRow[c.question]);
     EXPECT_EQ(shown.substr(shown.size() - std::string(c.refusal).size()), c.refusal) << c.bad << ": " << shown;
     // The plain answers after the refusal give the plain sight:
-    // Ho = 23°30.0' - 5.328' - 2.316' + 16.259' = 23°38.6'.
+    // Ho = 23°30.0' - 5.328' - 2.281' + 16.259' = 23°38.6' (23°38.650',
+    // 23°38.64' in the screen's single-precision sum).
     expectAt(19, 5, ui(185) + "  23°38.6'");
   }
   // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
-  // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 2.3' + 16.3' =
-  // 89°27.8', an intercept of 3962.1 NM, shown whole in a wider field.
+  // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 0.0' + 16.3' =
+  // 89°30.1', an intercept of 3964.4 NM, shown whole in a wider field.
   sight("Sun", 0, "90<Enter>10<Enter>F<Enter>1000<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =   90°00.0'" + ui(150) + "+10.0'");
   expectAt(18, 1, "    Height of eye   1000 m ");
   const double dip = std::sqrt(1000.0f) * 1.776f;
-  const double observed = 90 * 60 + 10.0 - dip - kSunRefraction + kSunSemidiameter;
+  const double observed = 90 * 60 + 10.0 - dip - refractionAt(90 * 60 + 10.0 - dip) + kSunSemidiameter;
   expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) + ui(112) + zn() + ui(246));
   EXPECT_EQ(row(21).find('%'), std::string::npos) << row(21);
   sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
@@ -281,10 +292,11 @@ TEST_F(SextantTest, index_error_size_then_its_sign) {
 
 TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   // Hs 0°00.0', no index error, 9 m, upper limb: Ho = 0 - 5.328' -
-  // refraction - 16.259', below the horizon, shown with its minus like Hc;
+  // refraction at Ha -5.328' (35.65') - 16.259', below the horizon, shown
+  // with its minus like Hc;
   // the intercept Hc - Ho, over a thousand miles, is away from the body.
   sight("Sun", 0, "0<Enter>0<Enter>9<Enter>U<Enter>");
-  const double refraction = (results.apparentAltitude - results.altitude) / kMinuteOfArc;
+  const double refraction = refractionAt(-5.328);
   const double observed = -5.328 - 16.259 - refraction;  // minutes of arc
   // The sign as the screen's other signed altitudes show it, blanks aside.
   std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(185)).value().size(), 12);
@@ -307,10 +319,10 @@ TEST_F(SextantTest, letters_for_the_index_error_and_the_height_are_asked_again) 
   const std::string afterHeight = dumps[1];
   EXPECT_NE(afterHeight.find(ui(211)), std::string::npos);
   EXPECT_EQ(afterHeight.find(ui(166)), std::string::npos);
-  // The answers typed after the refusals count: +2.0' and 9 m.
+  // The answers typed after the refusals count: +2.0' and 9 m (Ho as off the arc above).
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
   expectAt(18, 1, "    Height of eye    9.0 m ");
-  expectAt(19, 5, ui(185) + "  23°40.6'");
+  expectAt(19, 5, ui(185) + "  23°40.7'");
 }
 
 TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {

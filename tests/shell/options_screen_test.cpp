@@ -308,3 +308,27 @@ TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
 }
 
 }  // namespace
+
+namespace {
+
+// The options' draw from a state alone: the values of the five lines and the
+// status row, in the strings loaded, with no keyboard.
+TEST_F(options_screen_test, the_draw_shows_the_values_of_the_state) {
+  OptionSettings settings;
+  settings.language = 1;
+  settings.heightUnitFactor = kFeetPerMetre;
+  settings.colourScheme = "B";
+  settings.autoPrintReport = -1;
+  settings.startupSummary = -1;
+  drawOptions(settings);
+  const char* const values[] = {"<Fr>", "<P>", "<B>", "<O>", "<Y>"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NE(shell_test::textAt(12 + i, 18, 44).find(values[i]), std::string::npos) << values[i];
+  }
+  // The strings are those loaded (English here): the draw shows the state's
+  // values and leaves loading the language to the screen that runs it.
+  EXPECT_EQ(shell_test::textAt(12, 20, 8), "Language");
+  EXPECT_EQ(shell_test::textAt(25, 10, 28), "Enter keeps them. Esc: undo.");
+}
+
+}  // namespace

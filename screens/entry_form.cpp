@@ -299,7 +299,9 @@ void runDialog(const Dialog& dialog) {
             },
             [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
-              if (isEnter(key)) return ModalAction::Close;
+              // Enter or Esc close the dialog with what it shows: a value is
+              // taken only when its prompt accepts it.
+              if (isEnter(key) || key == Key(1, keys::kEscape)) return ModalAction::Close;
               Next next = Next::Refresh;
               cancelled = false;
               try {

@@ -8,6 +8,7 @@
 
 #include "almanac/almanac_events.h"
 #include "bodies/moon_ephemeris.h"
+#include "bodies/pluto.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/sidereal_time.h"
@@ -22,7 +23,10 @@
 
 namespace {
 
-constexpr std::array<Body, kAlmanacPlanetCount> kPlanets = {Body::Venus, Body::Mars, Body::Jupiter, Body::Saturn};
+constexpr std::array<Body, kAlmanacPlanetCount> kPlanets = {Body::Venus,   Body::Mars,   Body::Jupiter,
+                                                            Body::Saturn,  Body::Mercury, Body::Uranus,
+                                                            Body::Neptune, Body::Pluto};
+constexpr std::size_t kPlutoColumn = static_cast<std::size_t>(AlmanacPlanet::Pluto);
 
 constexpr double kMinutesPerDegree = 60.0;
 constexpr double kMinutesOfTimePerDegree = 4.0;
@@ -323,6 +327,10 @@ const char* almanacPlanetName(AlmanacPlanet planet) {
     case AlmanacPlanet::Mars: return "Mars";
     case AlmanacPlanet::Jupiter: return "Jupiter";
     case AlmanacPlanet::Saturn: return "Saturn";
+    case AlmanacPlanet::Mercury: return "Mercury";
+    case AlmanacPlanet::Uranus: return "Uranus";
+    case AlmanacPlanet::Neptune: return "Neptune";
+    case AlmanacPlanet::Pluto: return "Pluto";
   }
   return "";
 }
@@ -439,7 +447,17 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
       planet.d = degrees(hours.planetDec[p][h24] - hours.planetDec[p][h0]) * kMinutesPerDegree / 24.0;
       planet.magnitude = noonSolar.of(solar.magnitude[p]);
       planet.meridianPassage = passageHour(hours.planetGha[p], h0, 0.0);
+      for (std::size_t half = 0; half < 2; ++half) {
+        const std::size_t from = h0 + 12 * half;
+        const double halfChange = degrees(hours.planetGha[p][from + 12] - hours.planetGha[p][from]);
+        planet.halfDayV[half] = foldDegrees(halfChange - 12.0 * 15.0) / 12.0 * kMinutesPerDegree;
+        planet.halfDayD[half] = degrees(hours.planetDec[p][from + 12] - hours.planetDec[p][from]) * kMinutesPerDegree / 12.0;
+      }
     }
+    // Pluto's series holds over whole years (1885 to 2099): a day is in them
+    // when its noon is. Its 0h and 24h then lie at most half a day and Delta
+    // T beyond the series' ends, where its terms are as smooth as within.
+    day.planets[kPlutoColumn].covered = plutoSeriesCovers(Instant::fromUT(dayStart + 0.5).centuriesTT());
     if (contents.events) fillEvents(day, dayStart, hours);
     days.push_back(std::move(day));
   }

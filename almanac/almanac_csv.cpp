@@ -68,7 +68,7 @@ constexpr int kMagnitude = 2;
 std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
   constexpr std::size_t kRowLength = 72;  // a little over the longest row
   std::string out = std::string(kHourlyHeader) + "\n";
-  out.reserve(out.size() + days.size() * 24 * 7 * kRowLength);
+  out.reserve(out.size() + days.size() * 24 * (3 + kAlmanacPlanetCount) * kRowLength);
   for (const AlmanacDay& day : days) {
     for (int h = 0; h < 24; ++h) {
       const AlmanacHour& hour = day.hours[static_cast<std::size_t>(h)];
@@ -103,6 +103,7 @@ std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
 
       for (int p = 0; p < kAlmanacPlanetCount; ++p) {
         const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
+        if (!planet.covered) continue;
         out += utc;
         out += ',';
         out += almanacPlanetName(static_cast<AlmanacPlanet>(p));

@@ -15,7 +15,9 @@ inline constexpr const char* kHourlyHeader = "utc,body,gha_deg,dec_deg,v_arcmin,
 inline constexpr const char* kEventsHeader = "date,latitude_deg,event,utc,state";
 inline constexpr const char* kStarsHeader = "name,sha_deg,dec_deg";
 
-// One row per hour and body: Aries, Sun, Moon, Venus, Mars, Jupiter, Saturn.
+// One row per hour and body: Aries, Sun, Moon, Venus, Mars, Jupiter, Saturn,
+// Mercury, Uranus, Neptune, and Pluto on the days within its series' years
+// (1885 to 2099; none on the others).
 std::string formatHourlyCsv(const std::vector<AlmanacDay>& days);
 // One row per event time; a row with an empty utc and the state where the
 // day has no time of the event.

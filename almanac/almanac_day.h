@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
-// The planets of the hourly table, in the order of their columns.
-enum class AlmanacPlanet { Venus, Mars, Jupiter, Saturn };
-constexpr int kAlmanacPlanetCount = 4;
+// The planets: first the four of the hourly table, in the order of its
+// columns, then the others, which the daily figures give at 0h with their
+// hourly changes.
+enum class AlmanacPlanet { Venus, Mars, Jupiter, Saturn, Mercury, Uranus, Neptune, Pluto };
+constexpr int kAlmanacPlanetCount = 8;
+constexpr int kAlmanacHourlyPlanetCount = 4;  // Venus to Saturn
 const char* almanacPlanetName(AlmanacPlanet planet);  // "Venus", ... (English)
 
 struct HourAngleAndDeclination {
@@ -81,6 +84,13 @@ struct PlanetDay {
   double d = 0.0;          // minutes of arc: hourly change of the declination, north positive
   double magnitude = 0.0;  // at 12h
   std::optional<double> meridianPassage;  // UT hours of the (first) upper passage at Greenwich
+  // v and d as above over the hours 0h to 12h and 12h to 24h: for the
+  // planets the page gives at 0h and 12h only.
+  std::array<double, 2> halfDayV{};
+  std::array<double, 2> halfDayD{};
+  // False for Pluto on a day outside the years of its series: the day has
+  // no values of it (the other fields are left as they are).
+  bool covered = true;
 };
 
 struct AlmanacDay {

@@ -33,6 +33,13 @@ double blockLines(const TextBlock& b) {
   return lines;
 }
 
+// The columns a block's lines take (its width may leave room at the right).
+int usedColumns(const TextBlock& b) {
+  int columns = 0;
+  for (const std::string& line : b.lines) columns = std::max(columns, displayWidth(line));
+  return columns;
+}
+
 // The two faces of the page's font, made once for the document.
 struct Faces {
   cairo_font_face_t* normal;
@@ -79,13 +86,19 @@ struct Setter {
 };
 
 // The arrangement: heading; planets | Sun and Moon; events over the daily
-// figures | stars.
+// figures | the other planets, and the stars at the right. The other
+// planets take the room beside the daily figures, under the events' width,
+// so that the page needs no more lines than without them.
 void drawPage(cairo_t* cr, const Faces& faces, const PageBlocks& b) {
   const double topColumns = b.planets.width + kGapColumns + b.sunMoon.width;
-  const double bottomColumns = std::max(b.events.width, b.daily.width) + kGapColumns + b.stars.width;
+  const double otherPlanetsX = usedColumns(b.daily) + kGapColumns;  // columns from the left
+  const double dailyColumns = otherPlanetsX + b.otherPlanets.width;
+  const double leftColumns = std::max(static_cast<double>(b.events.width), dailyColumns);
+  const double bottomColumns = leftColumns + kGapColumns + b.stars.width;
   const double columns = std::max({topColumns, bottomColumns, static_cast<double>(b.heading.width)});
+  const double dailyLines = std::max(blockLines(b.daily), blockLines(b.otherPlanets));
   const double lines = blockLines(b.heading) + 1.0 + std::max(blockLines(b.planets), blockLines(b.sunMoon)) + 1.0 +
-                       std::max(blockLines(b.events) + 1.0 + blockLines(b.daily), blockLines(b.stars));
+                       std::max(blockLines(b.events) + 1.0 + dailyLines, blockLines(b.stars));
   const double width = kPageWidth - 2.0 * kMargin;
   const double height = kPageHeight - 2.0 * kMargin;
   const Setter s{cr, std::min(width / (columns * kAdvance), height / (lines * kLeading)), faces};
@@ -122,8 +135,12 @@ void drawPage(cairo_t* cr, const Faces& faces, const PageBlocks& b) {
   s.rule(x, x + width, y + s.line() * 0.5, 0.8);
   y += s.line();
   const double eventsHeight = s.draw(b.events, x, y);
-  s.draw(b.daily, x, y + eventsHeight + s.line());
-  const double starsX = x + (std::max(b.events.width, b.daily.width) + kGapColumns) * s.column();
+  // The daily figures' rules stop at their text, short of the other planets.
+  TextBlock daily = b.daily;
+  daily.width = usedColumns(b.daily);
+  s.draw(daily, x, y + eventsHeight + s.line());
+  s.draw(b.otherPlanets, x + otherPlanetsX * s.column(), y + eventsHeight + s.line());
+  const double starsX = x + (leftColumns + kGapColumns) * s.column();
   s.draw(b.stars, starsX, y);
 }
 

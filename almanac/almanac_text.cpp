@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "almanac/almanac_compute.h"
+#include "bodies/pluto.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ struct Words {
   const char* legend1;
   const char* legend2;
   const char* legend3;
+  const char* otherPlanetsLegend;  // under the other planets' daily figures
+  const char* onlyTheYears;        // Pluto on a day outside its series' years
+  const char* merPassTop;          // "Mer. pass." on two rows, over a narrow column
+  const char* merPassBottom;
 };
 
 const Words kEnglish = {
@@ -52,7 +57,7 @@ const Words kEnglish = {
     "meridian.",
     "UT",
     "ARIES",
-    {"VENUS", "MARS", "JUPITER", "SATURN"},
+    {"VENUS", "MARS", "JUPITER", "SATURN", "MERCURY", "URANUS", "NEPTUNE", "PLUTO"},
     "GHA",
     "Dec",
     "SHA",
@@ -81,6 +86,10 @@ const Words kEnglish = {
     "(--table events lists both)",
     "Eqn. of time: apparent minus mean time (negative: the Sun passes the meridian after 12h). Age and phase "
     "at 12h.",
+    "GHA and Dec at 00h and 12h; T hours later add T(15\u00b0 + v) and T d.",
+    "only the years",
+    "Mer.",
+    "pass.",
 };
 
 const Words kFrench = {
@@ -91,7 +100,7 @@ const Words kFrench = {
     "m\u00e9ridien de Greenwich.",
     "TU",
     "B\u00c9LIER",
-    {"V\u00c9NUS", "MARS", "JUPITER", "SATURNE"},
+    {"V\u00c9NUS", "MARS", "JUPITER", "SATURNE", "MERCURE", "URANUS", "NEPTUNE", "PLUTON"},
     "AHvo",
     "D\u00e9c",
     "AHso",
@@ -120,6 +129,10 @@ const Words kFrench = {
     "jour, le premier",
     "\u00c9quation du temps : temps vrai moins temps moyen (n\u00e9gative : le Soleil passe au m\u00e9ridien "
     "apr\u00e8s 12h). \u00c2ge et phase \u00e0 12h.",
+    "AHvo et D\u00e9c \u00e0 00h et 12h ; T heures apr\u00e8s, ajouter T(15\u00b0 + v) et T d.",
+    "seulement les ann\u00e9es",
+    "Passage",
+    "",
 };
 
 const Words& wordsFor(AlmanacLanguage language) { return language == AlmanacLanguage::French ? kFrench : kEnglish; }
@@ -187,11 +200,11 @@ std::string hourLabel(const AlmanacDay& day, int hour, const Words& w) {
 // The planets' magnitudes in the column titles are the middle day's.
 TextBlock planetsBlock(const AlmanacPage& page, const Words& w) {
   TextBlock b;
-  b.width = 6 + 2 + 8 + kAlmanacPlanetCount * 19;
+  b.width = 6 + 2 + 8 + kAlmanacHourlyPlanetCount * 19;
   std::string top = padRight(w.ut, 6) + "  " + centre(w.aries, 8);
   std::string second = std::string(8, ' ') + padLeft(w.gha, 6) + "  ";
   const AlmanacDay& middle = page.middleDay();
-  for (int p = 0; p < kAlmanacPlanetCount; ++p) {
+  for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
     top += "  " + centre(std::string(w.planets[p]) + " " + printed("%+.1f", middle.planets[p].magnitude), 17);
     second += "  " + padLeft(w.gha, 6) + "    " + padLeft(w.dec, 5) + "  ";
   }
@@ -202,8 +215,9 @@ TextBlock planetsBlock(const AlmanacPage& page, const Words& w) {
     for (int h = 0; h < 24; ++h) {
       const AlmanacHour& row = day.hours[static_cast<std::size_t>(h)];
       std::string line = hourLabel(day, h, w) + "  " + formatHourAngle(row.ariesGha);
-      for (const HourAngleAndDeclination& p : row.planets) {
-        line += "  " + formatHourAngle(p.gha) + " " + formatDeclination(p.dec);
+      for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
+        const HourAngleAndDeclination& place = row.planets[static_cast<std::size_t>(p)];
+        line += "  " + formatHourAngle(place.gha) + " " + formatDeclination(place.dec);
       }
       b.lines.push_back(line);
     }
@@ -272,13 +286,62 @@ TextBlock dailyBlock(const AlmanacPage& page, const Words& w) {
   add(padRight("", 8) + "  " + padRight("", 8) + "  " + padLeft(w.v, 5) + "  " + padLeft(w.d, 4) + "  " +
       padLeft(w.magnitude, 5) + "  " + w.merPass);
   for (const AlmanacDay& day : page.days) {
-    for (int p = 0; p < kAlmanacPlanetCount; ++p) {
+    for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
       const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
       add(padRight(p == 0 ? dayLabel(day, w) : "", 8) + "  " + padRight(w.planets[p], 8) + "  " +
           arcMinutes(planet.v, 5, true) + "  " + arcMinutes(planet.d, 4, false) + "  " +
           padLeft(printed("%+.1f", planet.magnitude), 5) + "  " + passage(planet.meridianPassage));
     }
   }
+  return b;
+}
+
+// Minutes of arc with two decimals and their sign unless they round to
+// zero.
+std::string hundredthsOfMinutes(double value, int width) {
+  double rounded = std::round(value * 100.0) / 100.0;
+  if (rounded == 0.0) return padLeft("0.00", width);
+  return padLeft(printed("%+.2f", rounded), width);
+}
+
+// The planets without an hourly table: each day's GHA and Dec at 0h and
+// 12h, each with v and d over the twelve hours that follow, the magnitude
+// and the meridian passage. v and d are signed (no next hour shows their
+// sense) and to 0.01': the navigator multiplies them by up to twelve
+// hours, where the hourly table's 0.1' would add up to 0.6'. Pluto on a
+// day outside its series' years says so.
+TextBlock otherPlanetsBlock(const AlmanacPage& page, const Words& w) {
+  TextBlock b;
+  const std::string before = std::string(8, ' ') + "  " + std::string(8, ' ') + " ";
+  b.lines.push_back(before + padRight(w.ut, 2) + "  " + padLeft(w.gha, 6) + "    " + padLeft(w.dec, 5) + "  " + "  " +
+                    padLeft(w.v, 5) + "  " + padLeft(w.d, 5) + "  " + padLeft(w.magnitude, 5) + "  " + w.merPassTop);
+  b.lines.push_back(before + std::string(2, ' ') + "  " + std::string(17, ' ') + "  " + std::string(5, ' ') + "  " +
+                    std::string(5, ' ') + "  " + std::string(5, ' ') + "  " + w.merPassBottom);
+  for (const AlmanacDay& day : page.days) {
+    for (int p = kAlmanacHourlyPlanetCount; p < kAlmanacPlanetCount; ++p) {
+      const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
+      const std::string name = padRight(p == kAlmanacHourlyPlanetCount ? dayLabel(day, w) : "", 8) + "  " +
+                               padRight(w.planets[p], 8) + " ";
+      if (!planet.covered) {
+        b.lines.push_back(name + w.onlyTheYears + " " + std::to_string(kPlutoFirstYear) + "-" +
+                          std::to_string(kPlutoLastYear));
+        continue;
+      }
+      for (std::size_t half = 0; half < 2; ++half) {
+        const HourAngleAndDeclination& place = day.hours[12 * half].planets[static_cast<std::size_t>(p)];
+        std::string line = (half == 0 ? name : std::string(8 + 2 + 8 + 1, ' ')) + (half == 0 ? "00" : "12") + "  " +
+                           formatHourAngle(place.gha) + " " + formatDeclination(place.dec) + "  " +
+                           hundredthsOfMinutes(planet.halfDayV[half], 5) + "  " +
+                           hundredthsOfMinutes(planet.halfDayD[half], 5);
+        if (half == 0) {
+          line += "  " + padLeft(printed("%+.1f", planet.magnitude), 5) + "  " + passage(planet.meridianPassage);
+        }
+        b.lines.push_back(line);
+      }
+    }
+  }
+  b.lines.push_back(w.otherPlanetsLegend);
+  for (const std::string& line : b.lines) b.width = std::max(b.width, displayWidth(line));
   return b;
 }
 
@@ -419,6 +482,7 @@ PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language) {
   blocks.stars = starsBlock(page, w);
   blocks.sunMoon = sunMoonBlock(page, w);
   blocks.daily = dailyBlock(page, w);
+  blocks.otherPlanets = otherPlanetsBlock(page, w);
   blocks.events = eventsBlock(page, w);
   return blocks;
 }
@@ -431,7 +495,13 @@ std::string formatTextPage(const AlmanacPage& page, AlmanacLanguage language) {
   out += "\n";
   appendSideBySide(out, b.planets, b.stars);
   out += "\n";
-  appendSideBySide(out, b.sunMoon, b.daily);
+  // The other planets under the daily figures, beside the Sun and Moon's
+  // hours, which run longer.
+  TextBlock daily = b.daily;
+  daily.lines.emplace_back();
+  daily.lines.insert(daily.lines.end(), b.otherPlanets.lines.begin(), b.otherPlanets.lines.end());
+  daily.width = std::max(b.daily.width, b.otherPlanets.width);
+  appendSideBySide(out, b.sunMoon, daily);
   out += "\n";
   appendSideBySide(out, b.events, none);
   return out;

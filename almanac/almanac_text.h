@@ -23,17 +23,18 @@ struct TextBlock {
 
 struct PageBlocks {
   TextBlock heading;  // the dates of the page and what the columns hold
-  TextBlock planets;  // hourly GHA of Aries, GHA and Dec of the four planets
+  TextBlock planets;  // hourly GHA of Aries, GHA and Dec of Venus, Mars, Jupiter, Saturn
   TextBlock stars;    // SHA and Dec of the stars for the middle day
   TextBlock sunMoon;  // hourly GHA and Dec of the Sun; GHA, v, Dec, d, HP of the Moon
   TextBlock daily;    // per day: the Sun's SD, d, equation of time, passage; the Moon's; the planets'
+  TextBlock otherPlanets;  // per day: Mercury, Uranus, Neptune, Pluto at 0h, v, d, magnitude, passage
   TextBlock events;   // twilight, sunrise, sunset, moonrise, moonset at the standard latitudes
 };
 
 PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language);
 
 // One page as text: heading; planets beside stars; Sun and Moon beside the
-// daily figures; events.
+// daily figures and the other planets; events.
 std::string formatTextPage(const AlmanacPage& page, AlmanacLanguage language);
 
 // Characters (code points) of a UTF-8 text.

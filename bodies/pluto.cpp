@@ -69,7 +69,7 @@ constexpr double kMicrodegree = 1e-6 * kRadiansPerDegree;
 constexpr double kRadiusUnit = 1e-7;  // AU
 
 // 1885 January 1.0 and 2100 January 1.0 TD, Julian centuries from J2000.0.
-constexpr double kFirstCentury = (2409177.5 - 2451545.0) / 36525.0;
+constexpr double kFirstCentury = (2409542.5 - 2451545.0) / 36525.0;
 constexpr double kEndCentury = (2488069.5 - 2451545.0) / 36525.0;
 
 }  // namespace

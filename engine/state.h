@@ -44,6 +44,10 @@ struct ProgramState {
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;
   int16 autoPrintReport = 0;  // -1: print after the summary screen
+  // The usual air of the sights, set in the options and kept in the
+  // settings file: what Enter takes in the sight questions.
+  double airTemperature = 10.0;  // degrees C
+  double airPressure = 1010.0;   // hPa
   int16 normalForeground = 0;
   int16 normalBackground = 0;
   int16 fieldBackground = 0;

@@ -78,8 +78,6 @@ enum class Next {
   Leave,    // the dialog is done
 };
 
-const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
-
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
 
@@ -130,10 +128,10 @@ void printHeight() {
 
 // Time dialog.
 void drawTime() {
-  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(kCurrentValueString));
   printTimeHms(timeOfDay() * kTwoPi, 4);
-  printAt(13, kValueColumn, ui(kClockTimeString) + clockTimeText());
-  printAt(14, kValueColumn, ui(kKeyHintString));
+  printAt(13, kValueColumn, uiText(kClockTimeString) + clockTimeText());
+  printAt(14, kValueColumn, uiText(kKeyHintString));
 }
 
 Next actTime(const Key& key) {
@@ -143,7 +141,7 @@ Next actTime(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setTimeOfDay(readTime(ui(kTimePromptString)));
+    setTimeOfDay(readTime(uiText(kTimePromptString)));
     return Next::Top;
   }
   return Next::Refresh;
@@ -151,10 +149,10 @@ Next actTime(const Key& key) {
 
 // Date dialog.
 void drawDate() {
-  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(kCurrentValueString));
   printDate(state.instantDate);
-  printAt(13, kValueColumn, ui(kClockDateString) + clockDateText());
-  printAt(14, kValueColumn, ui(kKeyHintString));
+  printAt(13, kValueColumn, uiText(kClockDateString) + clockDateText());
+  printAt(14, kValueColumn, uiText(kKeyHintString));
 }
 
 Next actDate(const Key& key) {
@@ -165,7 +163,7 @@ Next actDate(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setDateKeepingTime(ui(kDatePromptString), f);
+    setDateKeepingTime(uiText(kDatePromptString), f);
     return Next::Top;
   }
   return Next::Refresh;
@@ -173,12 +171,12 @@ Next actDate(const Key& key) {
 
 // Julian-day dialog.
 void drawJulian() {
-  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(kCurrentValueString));
   printPicture("#######.###", state.julianDay);
   screen::locate(13, kValueColumn);
-  screen::print(ui(kCalendarDateString));
+  screen::print(uiText(kCalendarDateString));
   printDate(julianDayToCalendar(state.julianDay));
-  printAt(14, kValueColumn, ui(kKeyHintString));
+  printAt(14, kValueColumn, uiText(kKeyHintString));
 }
 
 Next actJulian(const Key& key) {
@@ -189,7 +187,7 @@ Next actJulian(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    const double jd = readJulianDay(ui(kJulianPromptString));
+    const double jd = readJulianDay(uiText(kJulianPromptString));
     state.julianDay = jd;
     state.instantDate = julianDayToCalendar(jd);
     state.instantDate0 = state.instantDate;
@@ -202,15 +200,15 @@ Next actJulian(const Key& key) {
 
 // Position dialog.
 void drawPosition() {
-  printAt(12, kPositionColumn, ui(kLatitudeString));
+  printAt(12, kPositionColumn, uiText(kLatitudeString));
   printDegreesMinutes(state.observerLatitude, "##.###");
   screen::print(state.observerLatitude < 0.0 ? "S" : "N");
-  printAt(13, kPositionColumn, ui(kLongitudeString));
+  printAt(13, kPositionColumn, uiText(kLongitudeString));
   printDegreesMinutes(state.observerLongitude, "##.###");
   screen::print(state.observerLongitude < 0.0 ? "E" : "W");
-  printAt(14, kPositionColumn, ui(kHeightString));
+  printAt(14, kPositionColumn, uiText(kHeightString));
   printHeight();
-  printAt(15, kPositionColumn, ui(kPositionHintString));
+  printAt(15, kPositionColumn, uiText(kPositionHintString));
 }
 
 void clearPromptRow() { printAt(kPromptRow, kPositionColumn, std::string(kPositionClearWidth, ' ')); }
@@ -220,7 +218,7 @@ Next actPosition(const Key& key) {
     const bool latitude = key == "L";
     clearPromptRow();
     screen::locate(kPromptRow, kPositionColumn);
-    const double angle = readDegreesMinutes(ui(latitude ? kLatitudePromptString : kLongitudePromptString),
+    const double angle = readDegreesMinutes(uiText(latitude ? kLatitudePromptString : kLongitudePromptString),
                                             latitude ? kLargestLatitude : kLargestLongitude);
     (latitude ? state.observerLatitude : state.observerLongitude) = angle;
     return Next::Top;
@@ -231,7 +229,7 @@ Next actPosition(const Key& key) {
     // Typed in the unit in use; the limits are heights in metres.
     const double factor = heightFactor();
     state.observerHeight =
-        readNumber(ui(kHeightString), kLowestHeight * factor, kLargestHeight * factor) / factor;
+        readNumber(uiText(kHeightString), kLowestHeight * factor, kLargestHeight * factor) / factor;
     return Next::Top;
   }
   return Next::Refresh;
@@ -239,16 +237,16 @@ Next actPosition(const Key& key) {
 
 // Zone dialog.
 void drawZone() {
-  printAt(12, kValueColumn, ui(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(kCurrentValueString));
   printTimeHms(state.timeZone * kRadiansPerHour, zoneLevel(state.timeZone));
-  printAt(13, kValueColumn, ui(kZoneExplanationString));
-  printAt(14, kValueColumn, ui(kKeyHintString));
+  printAt(13, kValueColumn, uiText(kZoneExplanationString));
+  printAt(14, kValueColumn, uiText(kKeyHintString));
 }
 
 Next actZone(const Key& key) {
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    state.timeZone = readZoneHours(ui(kZonePromptString));
+    state.timeZone = readZoneHours(uiText(kZonePromptString));
     return Next::Top;
   }
   return Next::Refresh;
@@ -291,7 +289,7 @@ void runDialog(const Dialog& dialog) {
                 std::string context =
                     cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
                 showStatus(context);
-                std::string title = ui(dialog.title);
+                std::string title = uiText(dialog.title);
                 drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground,
                         colour::kBlack, title);
                 screen::setColours(state.boxForeground, state.boxBackground);
@@ -301,7 +299,9 @@ void runDialog(const Dialog& dialog) {
             },
             [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
-              if (isEnter(key)) return ModalAction::Close;
+              // Enter or Esc close the dialog with what it shows: a value is
+              // taken only when its prompt accepts it.
+              if (isEnter(key) || key == Key(1, keys::kEscape)) return ModalAction::Close;
               Next next = Next::Refresh;
               cancelled = false;
               try {

@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
+#include "ui/air_entry.h"
 #include "ui/formatting.h"
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
@@ -55,14 +56,8 @@ constexpr int kAzimuthLabelString = 112;
 constexpr int kAwayString = 200;
 constexpr int kTowardString = 246;
 constexpr int kMenuBarStatusString = 257;
-constexpr int kTemperatureString = 140;
-constexpr int kPressureString = 141;
 constexpr int kAirRow = 21;
 constexpr int kPressureColumn = 38;
-constexpr double kLowestTemperature = -50.0;  // degrees C
-constexpr double kHighestTemperature = 60.0;
-constexpr double kLowestPressure = 850.0;  // hPa
-constexpr double kHighestPressure = 1100.0;
 constexpr int kKeepSightStatusString = 121;
 constexpr int kSunItemString = 12;
 constexpr int kMoonItemString = 13;
@@ -170,22 +165,6 @@ void printHeightAndDip(float heightOfEye, double dipMinutes) {
   printSubtractedMinutes(dipMinutes);
 }
 
-// A value of the air, within its range; Enter alone takes the standard.
-double askAir(const std::string& prompt, double lowest, double highest, double standard, const char* unit) {
-  return readField(prompt, [=](const std::string& text) {
-    if (isBlankText(text)) return taken(standard);
-    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
-    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
-    if (typed.value < lowest || typed.value > highest) {
-      const std::string low = formatPicture("#####", lowest);
-      const std::string high = formatPicture("#####", highest);
-      return refused("? " + low.substr(low.find_first_not_of(' ')) + ".." +
-                     high.substr(high.find_first_not_of(' ')) + unit);
-    }
-    return taken(typed.value);
-  });
-}
-
 // The body's name as the menus show it, without the hot-letter marker and
 // the blanks around it.
 std::string shownName(const std::string& label) {
@@ -260,13 +239,12 @@ void askAndReduceSight() {
     limbSign = readLetter(uiText(kLimbString)) == kUpperLimbLetter ? -1 : 1;
   }
   // The air: the refraction of the standard air (10 degrees C, 1010 hPa)
-  // times the factor of the nautical almanac's additional refraction table.
+  // times the factor of the nautical almanac's additional refraction table;
+  // Enter keeps the usual air of the options.
   screen::locate(kAirRow, 5);
-  const double temperature =
-      askAir(uiText(kTemperatureString), kLowestTemperature, kHighestTemperature, kStandardTemperatureC, "\xF8" "C");
+  const double temperature = askAirTemperature(state.airTemperature);
   screen::locate(kAirRow, kPressureColumn);
-  const double pressure =
-      askAir(uiText(kPressureString), kLowestPressure, kHighestPressure, kStandardPressureHpa, " hPa");
+  const double pressure = askAirPressure(state.airPressure);
   screen::showCursor(false);
   if (star) state.semidiameter = 0.0f;
   if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);

@@ -11,6 +11,7 @@
 #include "ui/formatting.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -36,8 +37,6 @@ constexpr int kPlanetRiseColumn = 12;
 constexpr int kNoticeColumn = 25;
 constexpr std::size_t kClosingBlanks = 60;
 
-const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
-
 void at(int row, int column) { screen::locate(row, column); }
 
 }  // namespace
@@ -60,7 +59,7 @@ void showSunMoonSummary() {
   // The notice blinks while the rest is computed; the terminal shows it now.
   at(kNoticeRow, kNoticeColumn);
   screen::setColours(state.alertForeground + kBlink, state.normalBackground);
-  screen::print(ui(kComputingString));
+  screen::print(uiText(kComputingString));
   setNormalColours();
   currentBackend()->present();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The almanac's speed against its peers, in one run: a year of hourly values
-# (GHA of Aries; GHA and Dec of the Sun, the Moon, Venus, Mars, Jupiter and
-# Saturn; the Moon's HP; the planets' magnitudes) with
+# (GHA of Aries; GHA and Dec of the Sun, the Moon and the eight planets
+# Mercury to Pluto; the Moon's HP; the planets' magnitudes) with
 #   tolmera almanac --days 365 --format csv --table hourly
 # (the whole process, output written), with astronomy-engine and with
 # PyEphem (their work and their CSV text; their whole process too); the
@@ -64,7 +64,7 @@ t_pyephem=$(best_wall "${pyephem[@]}")
 astronomy_version=$(node -p 'require("./bench/peers/node_modules/astronomy-engine/package.json").version')
 pyephem_version=$(/usr/bin/python3 -c 'import ephem; print(ephem.__version__)')
 
-echo "== A year of hourly values: $days days from $from, 7 bodies, best of $repeats"
+echo "== A year of hourly values: $days days from $from, 11 bodies, best of $repeats"
 echo "(tolmera's whole process, start to exit with the file written, against each peer's work alone and its whole process)"
 printf '| program | work (s) | whole process (s) | tolmera faster than its work | than its process |\n|---|---|---|---|---|\n'
 printf '| tolmera almanac --format csv --table hourly | | %.3f | | |\n' "$t_tolmera"

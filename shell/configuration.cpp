@@ -17,7 +17,9 @@
 #include <optional>
 #include <random>
 
+#include "engine/sight_observation.h"
 #include "engine/state.h"
+#include "ui/air_entry.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"
@@ -345,6 +347,8 @@ std::string configurationRecords() {
   bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
   bytes[flags + 6] = state.language == 1 ? 'F' : 'E';
   bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : 'B';
+  putDouble(bytes, 6, state.airPressure);
+  putDouble(bytes, 7, state.airTemperature);
   putDouble(bytes, 10, state.observerLatitude);
   putDouble(bytes, 11, state.observerLongitude);
   putDouble(bytes, 12, fillerValue());
@@ -356,6 +360,15 @@ void applyConfigurationRecords(const std::string& bytes) {
   state.observerHeight = plausible(getDouble(bytes, 4), kLargestHeightMetres);
   state.observerLatitude = plausible(getDouble(bytes, 10), kHalfPi);
   state.observerLongitude = plausible(getDouble(bytes, 11), kTwoPi);
+
+  // The air: zero bytes (a file of the time before it was kept) or a value
+  // the sight questions do not take read as the standard air.
+  const double pressure = getDouble(bytes, 6);
+  const double temperature = getDouble(bytes, 7);
+  const bool airKept = std::isfinite(pressure) && airPressureTaken(pressure);
+  state.airPressure = airKept ? pressure : kStandardPressureHpa;
+  state.airTemperature =
+      airKept && std::isfinite(temperature) && airTemperatureTaken(temperature) ? temperature : kStandardTemperatureC;
 
   std::array<char, 8> flags{};  // a missing record 5 reads as zero bytes
   const std::size_t offset = recordOffset(5);

@@ -6,12 +6,19 @@
 //   3         time zone, hours            4   observer height, metres
 //   5         flags: characters 1-4 kept as read, then Y/S (summary at
 //             start-up), M/P (metres or feet), E/F (language), C/B (colours)
-//   6 to 9    unused (written as zero bytes)
+//   6, 7      the usual air of the sights: pressure, hPa, and temperature,
+//             degrees C
+//   8, 9      unused (written as zero bytes)
 //   10, 11    observer latitude and longitude (west positive), radians
 //
 // A missing, short, empty or garbled file reads as the values of an empty
 // file: zone 0 h, height 0 m, position 0/0, the Sun only at start-up, metres,
-// English, the colour scheme "COL" (the monochrome "B" only from a 'B').
+// English, the colour scheme "COL" (the monochrome "B" only from a 'B'), the
+// air 10 degrees C and 1010 hPa. Records 6 to 9 were zero bytes before the
+// air was kept, and readers of that time pass over them: the air is read
+// only when record 6 holds a pressure the sight questions take (so the zero
+// bytes of such a file read as the standard air), and the temperature then
+// only when record 7 holds one they take (else 10 degrees C).
 #pragma once
 
 #include <string>
@@ -21,7 +28,8 @@ constexpr int kConfigurationRecordBytes = 8;
 constexpr int kConfigurationRecordCount = 12;
 
 // Reads the file into state.timeZone, observerHeight, observerLatitude,
-// observerLongitude, heightUnitFactor, language, and shellState.startupSummary
+// observerLongitude, heightUnitFactor, language, airTemperature,
+// airPressure, and shellState.startupSummary
 // and colourScheme. A file that exists but cannot be read goes through the
 // failure handler (failure 75); when that step is skipped the values of an
 // empty file are set.

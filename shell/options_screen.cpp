@@ -9,7 +9,9 @@
 #include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
+#include "ui/air_entry.h"
 #include "ui/modal_loop.h"
+#include "ui/number_entry.h"
 #include "ui/windows.h"
 
 namespace {
@@ -24,6 +26,11 @@ constexpr int kLineColumn = 20;
 constexpr int kInnerLeft = 18;
 constexpr int kInnerRight = 61;
 constexpr std::size_t kHintLength = 17;
+constexpr int kHintRow = 18;
+// The usual air: its label, the values, and "<T>" at the others' column.
+constexpr int kAirRow = 17;
+constexpr int kAirLabelString = 225;
+constexpr int kValueColumn = 53;
 
 struct OptionLine {
   int row;
@@ -106,6 +113,9 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
     case 'S':
       next.startupSummary = 0;
       break;
+    case 'T':
+      step.outcome = OptionsOutcome::AskAir;
+      break;
     default:
       break;
   }
@@ -122,17 +132,55 @@ void drawOptions(const OptionSettings& settings) {
   };
   std::size_t i = 0;
   for (const OptionLine& line : kOptionLines) drawLine(line, values[i++]);
+  // The usual air: the label and the values, then "<T>" at the others'
+  // column.
   screen::setColours(state.boxForeground, state.boxBackground);
-  screen::locate(18, kLineColumn);
+  screen::locate(kAirRow, kInnerLeft);
+  screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
+  screen::locate(kAirRow, kLineColumn);
+  screen::print(state.uiStrings[kAirLabelString] + airValueText(settings.airTemperature) + "\xF8" "C " +
+                airValueText(settings.airPressure) + "hPa");
+  screen::locate(kAirRow, kValueColumn);
+  screen::setColours(state.alertForeground, state.selectionBackground);
+  screen::print("<T>");
+  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::locate(kHintRow, kLineColumn);
   screen::print(state.uiStrings[kStatusString].substr(0, kHintLength));
   // The status row in the language (and colours) chosen so far.
   std::string status = state.uiStrings[kStatusString];
   showStatus(status);
 }
 
+OptionSettings askAirSettings(const OptionSettings& settings) {
+  OptionSettings next = settings;
+  const EntryFieldEnd fieldEnd(kInnerRight);
+  const auto clearHint = [] {
+    screen::setColours(state.boxForeground, state.boxBackground);
+    screen::locate(kHintRow, kInnerLeft);
+    screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
+    screen::locate(kHintRow, kLineColumn);
+  };
+  try {
+    clearHint();
+    next.airTemperature = askAirTemperature(settings.airTemperature);
+    clearHint();
+    next.airPressure = askAirPressure(settings.airPressure);
+  } catch (const EntryCancelled&) {
+    next = settings;
+  }
+  clearHint();  // the box's draw puts the hint back
+  screen::showCursor(false);
+  return next;
+}
+
 void optionsScreen(int16& language, float& heightUnitFactor, std::string& colourScheme) {
-  const OptionSettings entry{language, heightUnitFactor, colourScheme, state.autoPrintReport,
-                             shellState.startupSummary};
+  const OptionSettings entry{language,
+                             heightUnitFactor,
+                             colourScheme,
+                             state.autoPrintReport,
+                             shellState.startupSummary,
+                             state.airTemperature,
+                             state.airPressure};
 
   std::string status = state.uiStrings[kStatusString];
   showStatus(status);
@@ -158,11 +206,17 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
     colourScheme = settings.colourScheme;
     state.autoPrintReport = settings.autoPrintReport;
     shellState.startupSummary = settings.startupSummary;
+    state.airTemperature = settings.airTemperature;
+    state.airPressure = settings.airPressure;
   };
   bool undone = false;
   runModal({[&] { drawOptions(settings); },
             [&](const Key& key) {
               const OptionsStep step = optionsKey(settings, key);
+              if (step.outcome == OptionsOutcome::AskAir) {
+                apply(askAirSettings(settings));
+                return ModalAction::Stay;
+              }
               if (step.outcome == OptionsOutcome::Undo) {
                 undone = true;
                 return ModalAction::Close;

@@ -1,6 +1,7 @@
 // The options screen: a box over the work area where single keys switch the
 // language (E or A / F), the height unit (M / P), the colour scheme (C / B),
-// the automatic printed report (O / N) and the start-up screen (Y / S); Enter
+// the automatic printed report (O / N) and the start-up screen (Y / S), and
+// T asks the usual air of the sights (temperature and pressure); Enter
 // closes it and writes the configuration. A changed language, unit or colour
 // scheme restarts the shell (failure 200 through the handler). Esc closes it
 // with every option back as it was, writing nothing and restarting nothing.
@@ -11,16 +12,18 @@
 #include "engine/state.h"
 #include "platform/keyboard.h"
 
-// The five settings the screen shows and changes.
+// The settings the screen shows and changes.
 struct OptionSettings {
   int16 language = 0;
   float heightUnitFactor = 1.0f;
   std::string colourScheme = "COL";
   int16 autoPrintReport = 0;
   int16 startupSummary = 0;
+  double airTemperature = 10.0;  // degrees C
+  double airPressure = 1010.0;   // hPa
 };
 
-enum class OptionsOutcome { Open, Keep, Undo };  // Undo: Esc
+enum class OptionsOutcome { Open, Keep, Undo, AskAir };  // Undo: Esc; AskAir: T
 
 struct OptionsStep {
   OptionSettings settings;
@@ -29,7 +32,8 @@ struct OptionsStep {
 
 // One key (as read): A or E English, F French, M metres, P feet, C colour,
 // B black and white, O and N the printed report on and off, Y and S the
-// summary or the menus at start-up; Enter keeps, Esc undoes; any other key
+// summary or the menus at start-up, T the air's questions; Enter keeps, Esc
+// undoes; any other key
 // changes nothing. Pure.
 OptionsStep optionsKey(const OptionSettings& settings, const Key& key);
 
@@ -37,6 +41,10 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& key);
 // row, in the strings and colours loaded.
 void drawOptions(const OptionSettings& settings);
 
-// Works on the three settings given and on state.autoPrintReport and
-// shellState.startupSummary. Throws RestartRequest when a restart is due.
+// The air's two questions on the box's hint row, Enter keeping the values
+// shown; Esc in either leaves both as they were.
+OptionSettings askAirSettings(const OptionSettings& settings);
+
+// Works on the three settings given and on state.autoPrintReport,
+// state.airTemperature, state.airPressure and shellState.startupSummary. Throws RestartRequest when a restart is due.
 void optionsScreen(int16& language, float& heightUnitFactor, std::string& colourScheme);

@@ -9,6 +9,7 @@
 #include "ui/planet_range.h"
 #include "ui/shell_state.h"
 #include "ui/text_output.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -39,8 +40,6 @@ const SummaryRiseLabels kRiseLabels[] = {
     {RiseLineBody::Planet, 99, 136, 137},
 };
 
-const std::string& ui(int number) { return state.uiStrings[static_cast<std::size_t>(number)]; }
-
 void printLine(RiseLineBody body, const DayEvents& e) {
   const SummaryRiseLabels* labels = &kRiseLabels[0];
   for (const SummaryRiseLabels& l : kRiseLabels) {
@@ -48,19 +47,19 @@ void printLine(RiseLineBody body, const DayEvents& e) {
   }
   switch (e.status) {
     case kRisesAndSets:
-      writeOutput(ui(labels->risesAndSets));
+      writeOutput(uiText(labels->risesAndSets));
       printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
-      writeOutput(ui(kTransitString));
+      writeOutput(uiText(kTransitString));
       printRiseSetTime(e.transit, e.noTransit);
-      writeOutput(ui(kSetString));
+      writeOutput(uiText(kSetString));
       printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
       break;
     case kAboveHorizonAllDay:
-      writeOutput(ui(labels->aboveAllDay));
+      writeOutput(uiText(labels->aboveAllDay));
       printRiseSetTime(e.transit, e.noTransit);
       break;
     case kBelowHorizonAllDay:
-      writeOutput(ui(labels->belowAllDay));
+      writeOutput(uiText(labels->belowAllDay));
       printRiseSetTime(e.transit, e.noTransit);
       break;
     default:
@@ -112,7 +111,7 @@ void printPhaseLine(const PhaseInstant& phase) {
   const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
   const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);
-  writeOutput(ui(kAtString));
+  writeOutput(uiText(kAtString));
   printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
 }
 

@@ -74,3 +74,21 @@ def moon_age_and_phase(when):
 
 moon_age_and_phase('2027/1/1 12:00')
 moon_age_and_phase('2027/6/19 12:00')
+
+
+# The planets without an hourly table on the page (hourly in the CSV table):
+# their places at a few hours, Mercury near its inferior conjunction too,
+# Pluto within the years of the program's series.
+place('Mercury', ephem.Mercury(), '2027/1/1 00:00')
+place('Mercury', ephem.Mercury(), '2027/1/1 12:00')
+place('Mercury', ephem.Mercury(), '2027/4/29 00:00')
+place('Mercury', ephem.Mercury(), '2027/4/29 12:00')
+place('Uranus', ephem.Uranus(), '2027/1/2 12:00')
+place('Neptune', ephem.Neptune(), '2027/8/20 06:00')
+place('Pluto', ephem.Pluto(), '2027/1/3 00:00')
+place('Pluto', ephem.Pluto(), '2045/7/1 12:00')
+# Hours between the tabulated 0h and 12h, where the navigator adds T(15 deg + v) and T d.
+place('Mercury', ephem.Mercury(), '2027/1/1 18:00')
+place('Mercury', ephem.Mercury(), '2027/4/29 09:00')
+place('Mercury', ephem.Mercury(), '2027/4/29 23:00')
+place('Uranus', ephem.Uranus(), '2027/1/2 07:00')

@@ -5,7 +5,8 @@
 //
 // For every hour of DAYS days from YEAR-MONTH-DAY 0h UT: GHA of Aries
 // (apparent sidereal time at Greenwich), GHA and declination of the Sun,
-// the Moon, Venus, Mars, Jupiter and Saturn (geocentric apparent places of
+// the Moon, Venus, Mars, Jupiter, Saturn, Mercury, Uranus, Neptune and Pluto
+// (geocentric apparent places of
 // date, with aberration), the Moon's horizontal parallax and each planet's
 // magnitude: the values of tolmera almanac --format csv --table hourly.
 // Prints "seconds S", the time of the work and the CSV text alone; with CSV,
@@ -22,6 +23,8 @@ const EARTH_RADIUS_KM = 6378.14;
 const bodies = [
   ['Sun', Astronomy.Body.Sun], ['Moon', Astronomy.Body.Moon], ['Venus', Astronomy.Body.Venus],
   ['Mars', Astronomy.Body.Mars], ['Jupiter', Astronomy.Body.Jupiter], ['Saturn', Astronomy.Body.Saturn],
+  ['Mercury', Astronomy.Body.Mercury], ['Uranus', Astronomy.Body.Uranus], ['Neptune', Astronomy.Body.Neptune],
+  ['Pluto', Astronomy.Body.Pluto],
 ];
 
 function turn(degrees) { return ((degrees % 360) + 360) % 360; }

@@ -5,7 +5,8 @@ Usage: /usr/bin/python3 pyephem_hourly.py YEAR MONTH DAY DAYS [CSV]
 
 For every hour of DAYS days from YEAR-MONTH-DAY 0h UT: GHA of Aries (the
 apparent sidereal time at Greenwich), GHA and declination of the Sun, the
-Moon, Venus, Mars, Jupiter and Saturn (geocentric apparent places of date),
+Moon, Venus, Mars, Jupiter, Saturn, Mercury, Uranus, Neptune and Pluto
+(geocentric apparent places of date),
 the Moon's horizontal parallax and each planet's magnitude: the values of
 tolmera almanac --format csv --table hourly. Prints "seconds S", the time of
 the work and the CSV text alone; with CSV, writes the table there.
@@ -31,7 +32,9 @@ def main():
     greenwich.lat = '0'
     greenwich.pressure = 0
     bodies = [('Sun', ephem.Sun()), ('Moon', ephem.Moon()), ('Venus', ephem.Venus()),
-              ('Mars', ephem.Mars()), ('Jupiter', ephem.Jupiter()), ('Saturn', ephem.Saturn())]
+              ('Mars', ephem.Mars()), ('Jupiter', ephem.Jupiter()), ('Saturn', ephem.Saturn()),
+              ('Mercury', ephem.Mercury()), ('Uranus', ephem.Uranus()), ('Neptune', ephem.Neptune()),
+              ('Pluto', ephem.Pluto())]
     first = datetime.datetime(year, month, day)
     rows = ['utc,body,gha_deg,dec_deg,hp_arcmin,magnitude']
     for h in range(days * 24):

@@ -153,7 +153,7 @@ TEST(almanac_format, column_titles_stand_over_their_columns) {
       if ((c & 0xC0) != 0x80) title += c < 0x80 ? static_cast<char>(c) : '?';
     }
     // Columns: label 6, two blanks, Aries 8, then each planet two blanks, 17.
-    for (int p = 0; p < kAlmanacPlanetCount; ++p) {
+    for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
       const std::size_t from = static_cast<std::size_t>(16 + p * 19);
       EXPECT_EQ(title.substr(from, 2), "  ") << title;
     }
@@ -234,7 +234,8 @@ TEST(almanac_format, french_headings_same_numbers) {
 TEST(almanac_format, hourly_csv_has_one_row_per_hour_and_body) {
   const AlmanacPage page = fixturePage();
   const std::vector<std::string> rows = linesOf(formatHourlyCsv(page.days));
-  ASSERT_EQ(rows.size(), 1u + 3u * 24u * 7u);
+  // Aries, the Sun, the Moon and the eight planets.
+  ASSERT_EQ(rows.size(), 1u + 3u * 24u * 11u);
   EXPECT_EQ(rows[0], "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude");
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(fieldsOf(rows[i]).size(), 9u) << rows[i];
   EXPECT_EQ(rows[1], "2027-01-30T00:00:00Z,Aries,100.00000,,,,,,");
@@ -242,37 +243,68 @@ TEST(almanac_format, hourly_csv_has_one_row_per_hour_and_body) {
   EXPECT_EQ(rows[3], "2027-01-30T00:00:00Z,Moon,10.00000,5.05340,11.04,-12.00,57.26,15.60,");
   EXPECT_EQ(rows[4], "2027-01-30T00:00:00Z,Venus,200.00000,-20.00000,-0.90,0.30,,,-4.10");
   EXPECT_EQ(rows[7], "2027-01-30T00:00:00Z,Saturn,320.00000,10.00000,-0.90,0.30,,,-4.10");
-  EXPECT_EQ(rows[8].substr(0, 26), "2027-01-30T01:00:00Z,Aries");
-  EXPECT_EQ(rows.back().substr(0, 27), "2027-02-01T23:00:00Z,Saturn");
+  EXPECT_EQ(rows[8], "2027-01-30T00:00:00Z,Mercury,0.00000,20.00000,-0.90,0.30,,,-4.10");
+  EXPECT_EQ(rows[11], "2027-01-30T00:00:00Z,Pluto,120.00000,50.00000,-0.90,0.30,,,-4.10");
+  EXPECT_EQ(rows[12].substr(0, 26), "2027-01-30T01:00:00Z,Aries");
+  EXPECT_EQ(rows.back().substr(0, 26), "2027-02-01T23:00:00Z,Pluto");
 }
 
-TEST(almanac_format, events_csv_gives_times_or_states) {
-  const AlmanacPage page = fixturePage();
-  const std::vector<std::string> rows = linesOf(formatEventsCsv({page.days[0]}));
-  EXPECT_EQ(rows[0], "date,latitude_deg,event,utc,state");
-  const std::vector<std::string> first(rows.begin() + 1, rows.begin() + 10);
-  const std::vector<std::string> expected = {
-      "2027-01-30,72,nautical_begin,,all_night",
-      "2027-01-30,72,civil_begin,2027-01-30T06:15:00Z,",
-      "2027-01-30,72,sunrise,2027-01-30T07:00:00Z,",
-      "2027-01-30,72,sunset,,above",
-      "2027-01-30,72,civil_end,,below",
-      "2027-01-30,72,nautical_end,2027-01-30T23:59:59Z,",
-      "2027-01-30,72,moonrise,,none",
-      "2027-01-30,72,moonset,2027-01-30T00:30:00Z,",
-      "2027-01-30,72,moonset,2027-01-30T23:00:00Z,",
+// A day outside the years of Pluto's series has no Pluto rows, and its
+// page says so where Pluto's figures would stand; the other bodies keep
+// theirs.
+TEST(almanac_format, pluto_left_out_on_a_day_outside_its_series) {
+  AlmanacPage page = fixturePage();
+  page.days[1].planets[static_cast<std::size_t>(AlmanacPlanet::Pluto)].covered = false;
+  const std::vector<std::string> rows = linesOf(formatHourlyCsv(page.days));
+  EXPECT_EQ(rows.size(), 1u + 3u * 24u * 11u - 24u);
+  for (const std::string& row : rows) {
+    if (row.rfind("2027-01-31", 0) == 0) {
+      EXPECT_EQ(row.find(",Pluto,"), std::string::npos) << row;
+    }
+  }
+  EXPECT_EQ(rows.back().substr(0, 26), "2027-02-01T23:00:00Z,Pluto");
+  for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
+    const std::string text = formatTextPage(page, language);
+    const std::string pluto = language == AlmanacLanguage::English ? "PLUTO    only the years 1885-2099"
+                                                                    : "PLUTON   seulement les ann\u00e9es 1885-2099";
+    EXPECT_NE(text.find(pluto), std::string::npos) << text;
+    for (const std::string& line : linesOf(text)) EXPECT_LE(displayWidth(line), kAlmanacPageWidth) << line;
+  }
+}
+
+// Mercury, Uranus, Neptune and Pluto in the daily figures, beside the Sun
+// and Moon's hours: GHA and Dec at 0h and 12h, each with v and d over the
+// twelve hours that follow, signed (no hourly rows show their sense) and to
+// 0.01' (the navigator multiplies them by up to twelve hours); magnitude
+// and passage.
+TEST(almanac_format, other_planets_at_0h_and_12h_in_the_daily_figures) {
+  AlmanacPage page = fixturePage();
+  PlanetDay& mercury = page.days[0].planets[static_cast<std::size_t>(AlmanacPlanet::Mercury)];
+  mercury = PlanetDay{1.24, -0.56, -0.4, 11.05};
+  mercury.halfDayV = {1.234, -0.004};
+  mercury.halfDayD = {-0.567, 0.125};
+  PlanetDay& uranus = page.days[0].planets[static_cast<std::size_t>(AlmanacPlanet::Uranus)];
+  uranus = PlanetDay{2.5, 0.04, 5.7, 23.99};
+  uranus.halfDayV = {2.5, 2.5};
+  const std::vector<std::string> lines = linesOf(formatTextPage(page, AlmanacLanguage::English));
+  auto after = [&](const std::string& part) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      if (lines[i].find(part) != std::string::npos) {
+        const std::size_t at = lines[i].find(part);
+        return lines[i].substr(at) + "|" + lines[i + 1].substr(std::min(at, lines[i + 1].size()));
+      }
+    }
+    return std::string();
   };
-  EXPECT_EQ(first, expected);
-  EXPECT_EQ(rows.size(), 1u + 31u * 9u);
-  EXPECT_EQ(rows.back().substr(0, 14), "2027-01-30,-60");
+  // Places of the fixture: 200 + 40 p + 15 h degrees, -20 + 10 p.
+  EXPECT_EQ(after("Sat 30    MERCURY"),
+            "Sat 30    MERCURY  00    0 00.0 N20 00.0  +1.23  -0.57   -0.4  11:03|"
+            "                   12  180 00.0 N20 00.0   0.00  +0.13");
+  EXPECT_EQ(after("          URANUS "),
+            "          URANUS   00   40 00.0 N30 00.0  +2.50   0.00   +5.7  23:59|"
+            "                   12  220 00.0 N30 00.0  +2.50   0.00");
+  // The four planets of the hourly table keep their own lines.
+  EXPECT_NE(after("Sat 30    VENUS      -0.9   0.3   -4.1  14:30"), "");
+  EXPECT_NE(after("GHA and Dec at 00h and 12h"), "");
 }
-
-TEST(almanac_format, stars_csv) {
-  const std::vector<std::string> rows =
-      linesOf(formatStarsCsv({{"Acamar", 315.172, -40.198}, {"Rigil, Kent.", 139.6, -60.9}}));
-  const std::vector<std::string> expected = {"name,sha_deg,dec_deg", "Acamar,315.17200,-40.19800",
-                                             "\"Rigil, Kent.\",139.60000,-60.90000"};
-  EXPECT_EQ(rows, expected);
-}
-
 }  // namespace

@@ -58,6 +58,81 @@ TEST(almanac_values, places_agree_with_pyephem) {
   }
 }
 
+// The planets the page gives at 0h and 12h (and the CSV table hourly),
+// within 0.2': Mercury, Uranus and Neptune against PyEphem (same script),
+// Mercury also near its inferior conjunction of 2027 April 29, when its
+// place moves fastest; Pluto against astronomy-engine 2.1.19
+// (bench/peers/almanac_pluto.js), whose Pluto is integrated: PyEphem's lies
+// 0.13' from it in 2027 and 0.2' in 2045 (2027 January 3: PyEphem GHA
+// 154.55156, Dec -23.28907).
+struct OtherPlanetCase {
+  AlmanacDate date;
+  int hour;
+  AlmanacPlanet planet;
+  double gha, dec;  // degrees, the peer's
+};
+const OtherPlanetCase kOtherPlanets[] = {
+    {{2027, 1, 1}, 0, AlmanacPlanet::Mercury, 179.51148, -24.78181},
+    {{2027, 1, 1}, 12, AlmanacPlanet::Mercury, 359.12087, -24.75076},
+    {{2027, 1, 1}, 18, AlmanacPlanet::Mercury, 88.92522, -24.73295},
+    {{2027, 4, 29}, 0, AlmanacPlanet::Mercury, 180.41737, 14.09854},
+    {{2027, 4, 29}, 9, AlmanacPlanet::Mercury, 315.02215, 14.41660},
+    {{2027, 4, 29}, 12, AlmanacPlanet::Mercury, 359.88967, 14.52223},
+    {{2027, 4, 29}, 23, AlmanacPlanet::Mercury, 164.40078, 14.90779},
+    {{2027, 1, 2}, 7, AlmanacPlanet::Uranus, 146.48630, 20.47489},
+    {{2027, 1, 2}, 12, AlmanacPlanet::Uranus, 221.69811, 20.47372},
+    {{2027, 8, 20}, 6, AlmanacPlanet::Neptune, 52.06732, 1.14231},
+    {{2027, 1, 3}, 0, AlmanacPlanet::Pluto, 154.54946, -23.28902},
+    {{2045, 7, 1}, 12, AlmanacPlanet::Pluto, 119.58064, -21.01613},
+    {{2099, 6, 30}, 6, AlmanacPlanet::Pluto, 331.17792, -2.83628},
+    {{1886, 3, 1}, 18, AlmanacPlanet::Pluto, 7.82759, 8.10327},
+};
+constexpr double kOtherPlanetTolerance = 0.2 * kMinuteOfArc;
+
+TEST(almanac_values, other_planets_agree_with_pyephem) {
+  for (const OtherPlanetCase& c : kOtherPlanets) {
+    SCOPED_TRACE(std::string(almanacPlanetName(c.planet)) + " " + std::to_string(c.date.year) + "-" +
+                 std::to_string(c.date.month) + "-" + std::to_string(c.date.day) + " " + std::to_string(c.hour) + "h");
+    resetState();
+    const std::vector<AlmanacDay> days = computeAlmanacDays(c.date, 1, AlmanacContents{false});
+    const std::size_t p = static_cast<std::size_t>(c.planet);
+    ASSERT_TRUE(days[0].planets[p].covered);
+    const HourAngleAndDeclination place = days[0].hours[static_cast<std::size_t>(c.hour)].planets[p];
+    EXPECT_NEAR(hourAngleDifference(place.gha, c.gha), 0.0, kOtherPlanetTolerance);
+    EXPECT_NEAR(place.dec, c.dec, kOtherPlanetTolerance);
+    // What the navigator makes of the page at that hour: the place at 0h
+    // or 12h before it, and T hours of 15 degrees + v and of d, to 0.01'
+    // as printed.
+    const std::size_t half = c.hour >= 12 ? 1 : 0;
+    const PlanetDay& day = days[0].planets[p];
+    const HourAngleAndDeclination tabulated = days[0].hours[12 * half].planets[p];
+    const double hours = c.hour - 12.0 * static_cast<double>(half);
+    const double v = std::round(day.halfDayV[half] * 100.0) / 100.0;
+    const double d = std::round(day.halfDayD[half] * 100.0) / 100.0;
+    const double gha = std::round((tabulated.gha + hours * (15.0 + v * kMinuteOfArc)) * 600.0) / 600.0;
+    const double dec = std::round((tabulated.dec + hours * d * kMinuteOfArc) * 600.0) / 600.0;
+    // Within the same 0.2' (the page's rounding included).
+    EXPECT_NEAR(hourAngleDifference(gha, c.gha), 0.0, kOtherPlanetTolerance);
+    EXPECT_NEAR(dec, c.dec, kOtherPlanetTolerance);
+  }
+}
+
+// Pluto stands on the days of the years its series covers, 1885 to 2099,
+// and on no other.
+TEST(almanac_values, pluto_only_within_the_years_of_its_series) {
+  const std::size_t pluto = static_cast<std::size_t>(AlmanacPlanet::Pluto);
+  const std::vector<AlmanacDay> start = computeAlmanacDays({1884, 12, 31}, 2, AlmanacContents{false});
+  EXPECT_FALSE(start[0].planets[pluto].covered);
+  EXPECT_TRUE(start[1].planets[pluto].covered);
+  const std::vector<AlmanacDay> end = computeAlmanacDays({2099, 12, 31}, 2, AlmanacContents{false});
+  EXPECT_TRUE(end[0].planets[pluto].covered);
+  EXPECT_FALSE(end[1].planets[pluto].covered);
+  // The other planets on every day.
+  for (const AlmanacDay& day : {start[0], end[1]}) {
+    for (std::size_t p = 0; p < pluto; ++p) EXPECT_TRUE(day.planets[p].covered) << p;
+  }
+}
+
 struct EventCase {
   const char* what;
   AlmanacDate date;

@@ -97,11 +97,14 @@ TEST(every_planet_peer_test, pluto_series_published_example) {
   EXPECT_NEAR(p.distance, 29.711111, 0.0000005);
 }
 
-// The series holds from 1885 January 1.0 to 2100 January 1.0 TD.
+// The series holds from 1885 January 1.0 to 2100 January 1.0 TD (Julian
+// days 2409542.5 and 2488069.5, PyEphem's ephem.julian_date of the two
+// dates; 2409177.5, a year earlier, is 1884 January 2).
 TEST(every_planet_peer_test, pluto_years_of_the_series) {
   const auto centuries = [](double jd) { return (jd - 2451545.0) / 36525.0; };
-  EXPECT_FALSE(plutoSeriesCovers(centuries(2409177.5 - 0.001)));
-  EXPECT_TRUE(plutoSeriesCovers(centuries(2409177.5)));
+  EXPECT_FALSE(plutoSeriesCovers(centuries(2409177.5)));
+  EXPECT_FALSE(plutoSeriesCovers(centuries(2409542.5 - 0.001)));
+  EXPECT_TRUE(plutoSeriesCovers(centuries(2409542.5)));
   EXPECT_TRUE(plutoSeriesCovers(centuries(2488069.5 - 0.001)));
   EXPECT_FALSE(plutoSeriesCovers(centuries(2488069.5)));
 }

@@ -74,6 +74,23 @@ TEST(typed_values_scenario_test, esc_keeps_the_value_and_enter_takes_the_typed_o
   }
 }
 
+// Esc outside a prompt closes the dialog as Enter does, with the value it
+// shows: the one a prompt took before, or the one it had.
+TEST(typed_values_scenario_test, esc_closes_a_dialog_with_what_it_shows) {
+  for (const Prompt& p : kPrompts) {
+    SCOPED_TRACE(p.name);
+    const std::string prompt = std::string(p.key) + p.typed;
+    ScriptRun run = runScript("<Enter>" + std::string(p.open) + "<Esc><Dump>" + p.open + prompt +
+                              "<Enter><Esc><Dump>" + p.open + "<Dump>");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 3u);
+    EXPECT_FALSE(run.screens[0].contains("\u2554")) << run.screens[0].text();
+    EXPECT_FALSE(run.screens[1].contains("\u2554")) << run.screens[1].text();
+    // Opened again, the dialog shows the value taken before Esc.
+    EXPECT_NE(run.screens[2].row(p.row).find(p.after), std::string::npos) << run.screens[2].row(p.row);
+  }
+}
+
 TEST(typed_values_scenario_test, esc_in_a_french_prompt_says_so_in_french) {
   ScriptOptions options;
   std::string file(96, '\0');

@@ -124,6 +124,21 @@ TEST_F(SextantTest, the_air_changes_the_refraction) {
   EXPECT_NE(dumpRow(dumps[1], 21).find("? 850..1100 hPa"), std::string::npos) << dumpRow(dumps[1], 21);
 }
 
+// The usual air of the options is what Enter keeps, and the prompts show
+// it: the same cold, heavy air set there gives the same sight as typed.
+TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
+  state.airTemperature = -10.0;
+  state.airPressure = 1040.0;
+  sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.5'");
+  expectAt(19, 5, ui(185) + "  23°36.4'");
+  expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
+  const auto& dumps = scriptedDumps();
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumpRow(dumps[0], 21).find("Air °C (Enter = -10):"), 4u) << dumpRow(dumps[0], 21);
+  EXPECT_NE(dumpRow(dumps[1], 21).find("hPa (Enter = 1040):"), std::string::npos) << dumpRow(dumps[1], 21);
+}
+
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
   // The same sight off the arc (+2.0'): refraction 2.277' at Ha
   // 23°26.672', Ho = 23°40.654', intercept 14.9'.

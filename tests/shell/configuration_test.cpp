@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <filesystem>
 #include <algorithm>
@@ -51,6 +52,8 @@ void expectEmptyFileValues() {
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
   EXPECT_EQ(state.language, 0);
   EXPECT_EQ(shellState.colourScheme, "COL");
+  EXPECT_EQ(state.airTemperature, 10.0);
+  EXPECT_EQ(state.airPressure, 1010.0);
 }
 
 class configuration_test : public ::testing::Test {
@@ -78,6 +81,8 @@ class configuration_test : public ::testing::Test {
     state.heightUnitFactor = kFeetPerMetre;
     state.language = 1;
     shellState.colourScheme = "COL";
+    state.airTemperature = -3.5;
+    state.airPressure = 1024.0;
   }
   std::vector<std::string> filesInDirectory() const {
     std::vector<std::string> names;
@@ -97,7 +102,10 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(recordDouble(bytes, 3), -5.5);
   EXPECT_EQ(recordDouble(bytes, 4), 123.25);
   EXPECT_EQ(bytes.substr(36, 4), "YPFC");
-  EXPECT_EQ(bytes.substr(40, 32), std::string(32, '\0'));
+  // Records 6 and 7 the air, 8 and 9 still zero bytes.
+  EXPECT_EQ(recordDouble(bytes, 6), 1024.0);
+  EXPECT_EQ(recordDouble(bytes, 7), -3.5);
+  EXPECT_EQ(bytes.substr(56, 16), std::string(16, '\0'));
   EXPECT_EQ(recordDouble(bytes, 10), 0.8984);
   EXPECT_EQ(recordDouble(bytes, 11), -0.0254);
   for (int filler : {1, 2, 12}) {
@@ -117,9 +125,75 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
   EXPECT_EQ(state.language, 1);
   EXPECT_EQ(shellState.colourScheme, "COL");
+  EXPECT_EQ(state.airTemperature, -3.5);
+  EXPECT_EQ(state.airPressure, 1024.0);
   EXPECT_TRUE(failures.empty());
   // Nothing but the file itself is left in the directory.
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
+}
+
+// The usual air in records 6 (pressure) and 7 (temperature). A file of the
+// version before the air was kept has zero bytes there and reads as the
+// standard air, its other settings as they were; a pressure the sight
+// questions do not take reads as the standard air whatever record 7 holds,
+// and 0 degrees C is a temperature like any other.
+TEST_F(configuration_test, the_air_reads_from_records_6_and_7_with_the_standard_air_for_an_older_file) {
+  struct Case {
+    const char* what;
+    double pressureRecord, temperatureRecord;
+    double pressure, temperature;  // as read
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"older file: zero bytes", 0.0, 0.0, 1010.0, 10.0},
+      {"kept air", 1013.5, -12.5, 1013.5, -12.5},
+      {"freezing air is kept", 1000.0, 0.0, 1000.0, 0.0},
+      {"limits", 850.0, 60.0, 850.0, 60.0},
+      {"pressure too low", 849.9, 5.0, 1010.0, 10.0},
+      {"pressure not a number", nan, 5.0, 1010.0, 10.0},
+      {"temperature too high", 1020.0, 60.1, 1020.0, 10.0},
+      {"temperature not a number", 1020.0, nan, 1020.0, 10.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetState();
+    std::string bytes = fileOf(-5.5, 123.25, "    YPFB", 0.8984, -0.0254);
+    bytes.replace(40, 8, recordBytes(c.pressureRecord));
+    bytes.replace(48, 8, recordBytes(c.temperatureRecord));
+    applyConfigurationRecords(bytes);
+    EXPECT_EQ(state.airPressure, c.pressure);
+    EXPECT_EQ(state.airTemperature, c.temperature);
+    // The other settings whatever the air records hold.
+    EXPECT_EQ(state.timeZone, -5.5);
+    EXPECT_EQ(state.observerLatitude, 0.8984);
+    EXPECT_EQ(state.language, 1);
+    EXPECT_EQ(shellState.colourScheme, "B");
+  }
+}
+
+// A file written now, read by the rules of the older version (records 1,
+// 2 and 6 to 9 passed over): every setting it knew reads as written.
+TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
+  setSomeSettings();
+  const std::string now = configurationRecords();
+  std::string older = now;
+  older.replace(40, 32, std::string(32, '\0'));  // what the older version wrote there
+  resetState();
+  resetShellState();
+  applyConfigurationRecords(older);
+  EXPECT_EQ(state.timeZone, -5.5);
+  EXPECT_EQ(state.observerHeight, 123.25);
+  EXPECT_EQ(state.observerLatitude, 0.8984);
+  EXPECT_EQ(state.observerLongitude, -0.0254);
+  EXPECT_EQ(shellState.startupSummary, -1);
+  EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.airPressure, 1010.0);
+  EXPECT_EQ(state.airTemperature, 10.0);
+  // Records 1 to 5 and 10 to 12 are where they were, the size the same.
+  ASSERT_EQ(now.size(), 96u);
+  EXPECT_EQ(now.substr(16, 24), older.substr(16, 24));
+  EXPECT_EQ(now.substr(72), older.substr(72));
 }
 
 TEST_F(configuration_test, flag_characters_follow_the_settings) {

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -160,6 +161,71 @@ TEST_F(options_screen_test, box_lines_and_values) {
   }
 }
 
+// T asks the usual air of the sights on the hint row, Enter keeping the
+// values shown; the air line shows them; Enter closes the box and keeps the
+// air in records 6 (pressure) and 7 (temperature) without a restart. Esc in
+// a question leaves both as they were; Esc of the box undoes the air too.
+TEST_F(options_screen_test, the_usual_air_of_the_sights) {
+  struct Case {
+    const char* keys;
+    double temperature, pressure;  // after
+    bool written;
+  };
+  const Case cases[] = {
+      {"T-3.5<Enter>1024<Enter><Enter>", -3.5, 1024.0, true},
+      {"t<Enter><Enter><Enter>", 10.0, 1010.0, true},
+      {"T0<Enter><Enter><Enter>", 0.0, 1010.0, true},
+      {"T70<Enter>25<Enter>800<Enter>980<Enter><Enter>", 25.0, 980.0, true},  // refused, asked again
+      {"T5<Enter><Esc><Enter>", 10.0, 1010.0, true},  // Esc in the pressure: neither changes
+      {"T5<Enter>1000<Enter><Esc>", 10.0, 1010.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    EXPECT_FALSE(runOptions(c.keys));
+    EXPECT_EQ(state.airTemperature, c.temperature);
+    EXPECT_EQ(state.airPressure, c.pressure);
+    ASSERT_EQ(std::filesystem::exists(kConfigurationFileName), c.written);
+    if (!c.written) continue;
+    const std::string bytes = dir.read(kConfigurationFileName);
+    double pressure = 0.0;
+    double temperature = 0.0;
+    std::memcpy(&pressure, bytes.data() + 40, 8);
+    std::memcpy(&temperature, bytes.data() + 48, 8);
+    EXPECT_EQ(pressure, c.pressure);
+    EXPECT_EQ(temperature, c.temperature);
+    std::filesystem::remove(kConfigurationFileName);
+  }
+  // What the box shows: the line, the question with the value Enter keeps,
+  // the line after.
+  SetUp();
+  std::vector<ScreenCells> seen;
+  runOptions("T-3.5<Enter>1024<Enter><Enter>", &seen);
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(snapshotText(seen[0], 17, 20, 33), "Air for sights 10°C 1010hPa      ");
+  EXPECT_EQ(snapshotText(seen[0], 17, 53, 3), "<T>");
+  EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(state.alertForeground, state.selectionBackground));
+  EXPECT_EQ(snapshotText(seen[1], 18, 20, 21), "Air °C (Enter = 10): ");
+  EXPECT_EQ(snapshotText(seen.back(), 17, 20, 29), "Air for sights -3.5°C 1024hPa");
+  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44), "  " + cp437::toUtf8(state.uiStrings[164].substr(0, 17)) +
+                                                      std::string(25, ' '));
+  std::filesystem::remove(kConfigurationFileName);
+}
+
+// The air as a settings file of the version before it was kept gives it:
+// the standard air, shown in the box.
+TEST_F(options_screen_test, an_older_settings_file_shows_the_standard_air) {
+  std::string file(96, '\0');
+  file.replace(32, 8, "    SMFC");
+  dir.write(kConfigurationFileName, file);
+  readConfiguration();
+  loadUiStrings(state.language);
+  std::vector<ScreenCells> seen;
+  runOptions("<Enter>", &seen);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(snapshotText(seen[0], 17, 20, 27), "Air des visées 10°C 1010hPa");
+}
+
 TEST_F(options_screen_test, without_a_restart_the_menu_bar_status_returns) {
   runOptions("<Enter>");
   EXPECT_EQ(shell_test::textAt(25, 10, 20), cp437::toUtf8(state.uiStrings[257].substr(0, 20)));
@@ -226,6 +292,7 @@ TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
       {"x1<Up><Del>", 0, false, "COL", 0, 0, OptionsOutcome::Open},
       {"F<Enter>", 1, false, "COL", 0, 0, OptionsOutcome::Keep},
       {"F<Esc>", 1, false, "COL", 0, 0, OptionsOutcome::Undo},  // the caller puts the entry values back
+      {"Ft", 1, false, "COL", 0, 0, OptionsOutcome::AskAir},  // the caller asks the air
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

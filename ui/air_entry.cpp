@@ -1,0 +1,73 @@
+#include "ui/air_entry.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/state.h"
+#include "ui/formatting.h"
+#include "ui/number_entry.h"
+#include "ui/screen_text.h"
+
+namespace {
+
+constexpr int kTemperatureString = 140;
+constexpr int kPressureString = 141;
+constexpr int kCloseString = 153;
+
+bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+std::string wholeNumber(double value) {
+  const std::string text = formatPicture("#####", value);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+double askAir(int promptString, double lowest, double highest, double enterValue, const char* unit) {
+  const std::string prompt = uiText(promptString) + airValueText(enterValue) + uiText(kCloseString);
+  return readField(prompt, [=](const std::string& text) {
+    FieldAnswer answer;
+    if (isBlankText(text)) {
+      answer.taken = true;
+      answer.value = enterValue;
+      return answer;
+    }
+    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+    if (typed.verdict != NumberVerdict::Number) {
+      answer.refusal = refusalText(typed.verdict, state.language);
+    } else if (typed.value < lowest || typed.value > highest) {
+      answer.refusal = "? " + wholeNumber(lowest) + ".." + wholeNumber(highest) + unit;
+    } else {
+      answer.taken = true;
+      answer.value = typed.value;
+    }
+    return answer;
+  });
+}
+
+}  // namespace
+
+bool airTemperatureTaken(double celsius) {
+  return celsius >= kLowestAirTemperature && celsius <= kHighestAirTemperature;
+}
+
+bool airPressureTaken(double hectopascals) {
+  return hectopascals >= kLowestAirPressure && hectopascals <= kHighestAirPressure;
+}
+
+std::string airValueText(double value) {
+  char text[32];
+  const double tenths = std::round(value * 10.0);
+  if (std::fmod(tenths, 10.0) == 0.0) {
+    std::snprintf(text, sizeof text, "%.0f", tenths / 10.0 == 0.0 ? 0.0 : tenths / 10.0);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", tenths / 10.0);
+  }
+  return text;
+}
+
+double askAirTemperature(double enterValue) {
+  return askAir(kTemperatureString, kLowestAirTemperature, kHighestAirTemperature, enterValue, "\xF8" "C");
+}
+
+double askAirPressure(double enterValue) {
+  return askAir(kPressureString, kLowestAirPressure, kHighestAirPressure, enterValue, " hPa");
+}

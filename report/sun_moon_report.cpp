@@ -20,8 +20,6 @@
 namespace {
 
 constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
-constexpr int kHeaderTextString = 144;
-constexpr int kZoneLabelString = 191;
 constexpr std::size_t kPlanetNameWidth = 7;
 constexpr std::size_t kClosingBlanks = 60;
 
@@ -60,12 +58,12 @@ std::string composeSunMoonReport() {
   state.modeWord.clear();
 
   ReportPage page;
-  writeOutput(std::string(9, ' ') + state.uiStrings[kHeaderTextString]);
+  writeOutput(std::string(9, ' ') + uiText(UiString::HeaderText));
   page.endLine();
   writeOutput(std::string(12, ' ') + shellState.titleLine);
   page.endLine();
   page.endLine();
-  writeOutput(std::string(14, ' ') + state.uiStrings[kZoneLabelString]);
+  writeOutput(std::string(14, ' ') + uiText(UiString::SummaryZoneHeading));
   // As on the screen's zone heading: a zone a hair below 0 h gets the "+"
   // and no second sign.
   const bool plus = state.timeZone > -0.0001;

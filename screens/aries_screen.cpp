@@ -11,49 +11,39 @@
 
 namespace {
 
-constexpr int kAriesTitleString = 177;
-constexpr int kPositionString = 245;
-constexpr int kHeightString = 69;
-constexpr int kNavigationHeadingString = 198;
-constexpr int kHourAngleString = 47;
-constexpr int kSiderealTimeHeadingString = 197;
-constexpr int kSiderealTimeString = 46;
-constexpr int kTimeScalesHeadingString = 205;
-constexpr int kEquationOfTimeString = 194;
-constexpr int kDeltaTString = 172;
 
 }  // namespace
 
 void showAriesScreen() {
   state.modeWord.clear();
   clearRows(3, 23);
-  std::string title = uiText(kAriesTitleString);
+  std::string title = uiText(UiString::AriesTitle);
   showHeading(title, 4);
 
   drawInstantRow();
 
   screen::locate(7, 5);
-  printText(uiText(kPositionString));
+  printText(uiText(UiString::AriesPosition));
   printDegreesMinutes(state.observerLatitude, "##.###");
   printText(state.observerLatitude < 0.0 ? "S" : "N");
   printDegreesMinutes(state.observerLongitude, "##.###");
   printText(state.observerLongitude < 0.0 ? "E" : "W ");
   state.modeWord = "YES";
-  printText(uiText(kHeightString));
+  printText(uiText(UiString::AriesHeightAfterPosition));
   printObserverHeight();
 
-  printAt(9, 5, uiText(kNavigationHeadingString));
+  printAt(9, 5, uiText(UiString::NavigationHeading));
   endLine();
-  printText(uiText(kHourAngleString));
+  printText(uiText(UiString::AriesHourAngleLabel));
   printDegreesMinutes(state.greenwichSiderealTime, "##.#");
 
-  printAt(12, 5, uiText(kSiderealTimeHeadingString));
+  printAt(12, 5, uiText(UiString::AriesSiderealTimeHeading));
   endLine();
-  printText(uiText(kSiderealTimeString));
+  printText(uiText(UiString::AriesSiderealTimeLabel));
   printAngleDms(state.greenwichSiderealTime, 6);
 
-  printAt(15, 5, uiText(kTimeScalesHeadingString));
-  printAt(16, 9, uiText(kEquationOfTimeString));
+  printAt(15, 5, uiText(UiString::AriesTimeScalesHeading));
+  printAt(16, 9, uiText(UiString::AriesEquationOfTimeLabel));
   printTimeHms(state.equationOfTime, 4);
-  printAt(17, 9, formatPicture(uiText(kDeltaTString), state.deltaT));
+  printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), state.deltaT));
 }

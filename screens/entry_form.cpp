@@ -48,22 +48,6 @@ constexpr int kPromptRow = 15;
 constexpr int kPositionClearWidth = 30;
 
 // UI strings.
-constexpr int kCurrentValueString = 189;
-constexpr int kClockTimeString = 159;
-constexpr int kClockDateString = 158;
-constexpr int kCalendarDateString = 186;
-constexpr int kKeyHintString = 160;
-constexpr int kZoneExplanationString = 258;
-constexpr int kLatitudeString = 187;
-constexpr int kLongitudeString = 188;
-constexpr int kHeightString = 206;
-constexpr int kPositionHintString = 221;
-constexpr int kLatitudePromptString = 214;
-constexpr int kLongitudePromptString = 215;
-constexpr int kZonePromptString = 251;
-constexpr int kTimePromptString = 252;
-constexpr int kJulianPromptString = 253;
-constexpr int kDatePromptString = 254;
 
 const char* const kEnglishWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
@@ -128,10 +112,10 @@ void printHeight() {
 
 // Time dialog.
 void drawTime() {
-  printAt(12, kValueColumn, uiText(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printTimeHms(timeOfDay() * kTwoPi, 4);
-  printAt(13, kValueColumn, uiText(kClockTimeString) + clockTimeText());
-  printAt(14, kValueColumn, uiText(kKeyHintString));
+  printAt(13, kValueColumn, uiText(UiString::TimeDialogClock) + clockTimeText());
+  printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
 Next actTime(const Key& key) {
@@ -141,7 +125,7 @@ Next actTime(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setTimeOfDay(readTime(uiText(kTimePromptString)));
+    setTimeOfDay(readTime(uiText(UiString::TimeDialogPrompt)));
     return Next::Top;
   }
   return Next::Refresh;
@@ -149,10 +133,10 @@ Next actTime(const Key& key) {
 
 // Date dialog.
 void drawDate() {
-  printAt(12, kValueColumn, uiText(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printDate(state.instantDate);
-  printAt(13, kValueColumn, uiText(kClockDateString) + clockDateText());
-  printAt(14, kValueColumn, uiText(kKeyHintString));
+  printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockDateText());
+  printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
 Next actDate(const Key& key) {
@@ -163,7 +147,7 @@ Next actDate(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setDateKeepingTime(uiText(kDatePromptString), f);
+    setDateKeepingTime(uiText(UiString::DateDialogPrompt), f);
     return Next::Top;
   }
   return Next::Refresh;
@@ -171,12 +155,12 @@ Next actDate(const Key& key) {
 
 // Julian-day dialog.
 void drawJulian() {
-  printAt(12, kValueColumn, uiText(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printPicture("#######.###", state.julianDay);
   screen::locate(13, kValueColumn);
-  screen::print(uiText(kCalendarDateString));
+  screen::print(uiText(UiString::JulianDayDialogCalendarDate));
   printDate(julianDayToCalendar(state.julianDay));
-  printAt(14, kValueColumn, uiText(kKeyHintString));
+  printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
 Next actJulian(const Key& key) {
@@ -187,7 +171,7 @@ Next actJulian(const Key& key) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    const double jd = readJulianDay(uiText(kJulianPromptString));
+    const double jd = readJulianDay(uiText(UiString::JulianDayDialogPrompt));
     state.julianDay = jd;
     state.instantDate = julianDayToCalendar(jd);
     state.instantDate0 = state.instantDate;
@@ -200,15 +184,15 @@ Next actJulian(const Key& key) {
 
 // Position dialog.
 void drawPosition() {
-  printAt(12, kPositionColumn, uiText(kLatitudeString));
+  printAt(12, kPositionColumn, uiText(UiString::PositionDialogLatitude));
   printDegreesMinutes(state.observerLatitude, "##.###");
   screen::print(state.observerLatitude < 0.0 ? "S" : "N");
-  printAt(13, kPositionColumn, uiText(kLongitudeString));
+  printAt(13, kPositionColumn, uiText(UiString::PositionDialogLongitude));
   printDegreesMinutes(state.observerLongitude, "##.###");
   screen::print(state.observerLongitude < 0.0 ? "E" : "W");
-  printAt(14, kPositionColumn, uiText(kHeightString));
+  printAt(14, kPositionColumn, uiText(UiString::PositionDialogHeight));
   printHeight();
-  printAt(15, kPositionColumn, uiText(kPositionHintString));
+  printAt(15, kPositionColumn, uiText(UiString::PositionDialogKeyHint));
 }
 
 void clearPromptRow() { printAt(kPromptRow, kPositionColumn, std::string(kPositionClearWidth, ' ')); }
@@ -218,7 +202,7 @@ Next actPosition(const Key& key) {
     const bool latitude = key == "L";
     clearPromptRow();
     screen::locate(kPromptRow, kPositionColumn);
-    const double angle = readDegreesMinutes(uiText(latitude ? kLatitudePromptString : kLongitudePromptString),
+    const double angle = readDegreesMinutes(uiText(latitude ? UiString::PositionDialogLatitudePrompt : UiString::PositionDialogLongitudePrompt),
                                             latitude ? kLargestLatitude : kLargestLongitude);
     (latitude ? state.observerLatitude : state.observerLongitude) = angle;
     return Next::Top;
@@ -229,7 +213,7 @@ Next actPosition(const Key& key) {
     // Typed in the unit in use; the limits are heights in metres.
     const double factor = heightFactor();
     state.observerHeight =
-        readNumber(uiText(kHeightString), kLowestHeight * factor, kLargestHeight * factor) / factor;
+        readNumber(uiText(UiString::PositionDialogHeight), kLowestHeight * factor, kLargestHeight * factor) / factor;
     return Next::Top;
   }
   return Next::Refresh;
@@ -237,16 +221,16 @@ Next actPosition(const Key& key) {
 
 // Zone dialog.
 void drawZone() {
-  printAt(12, kValueColumn, uiText(kCurrentValueString));
+  printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printTimeHms(state.timeZone * kRadiansPerHour, zoneLevel(state.timeZone));
-  printAt(13, kValueColumn, uiText(kZoneExplanationString));
-  printAt(14, kValueColumn, uiText(kKeyHintString));
+  printAt(13, kValueColumn, uiText(UiString::ZoneDialogExplanation));
+  printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
 Next actZone(const Key& key) {
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    state.timeZone = readZoneHours(uiText(kZonePromptString));
+    state.timeZone = readZoneHours(uiText(UiString::ZoneDialogPrompt));
     return Next::Top;
   }
   return Next::Refresh;

@@ -15,22 +15,10 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kHeadingString = 96;
-constexpr int kColumnsString = 100;
-constexpr int kRunCourseString = 101;
-constexpr int kRunSpeedString = 105;
-constexpr int kKnotsString = 106;
-constexpr int kFixAtString = 107;
-constexpr int kErrorString = 110;
-constexpr int kTwoSightsString = 111;
-constexpr int kKeysString = 113;
-constexpr int kCourseQuestionString = 118;
-constexpr int kSpeedQuestionString = 119;
-constexpr int kNothingToAddString = 120;
-constexpr int kParallelString = 122;
 
 constexpr int kHeadingRow = 4;
 constexpr int kColumnsRow = 6;
@@ -47,7 +35,7 @@ double timeOfDay(double julianDay) { return (julianDay - 0.5 - std::floor(julian
 
 void drawSights() {
   const std::vector<KeptSight>& sights = keptSights();
-  printAt(kColumnsRow, 5, uiText(kColumnsString));
+  printAt(kColumnsRow, 5, uiText(UiString::FixColumns));
   int row = kFirstSightRow;
   for (std::size_t i = 0; i < sights.size() && row <= kLastSightRow; ++i, ++row) {
     const KeptSight& s = sights[i];
@@ -73,28 +61,28 @@ void drawSights() {
 void drawRun() {
   const RunBetweenSights& run = fixRun();
   screen::locate(kRunRow, 5);
-  printText(uiText(kRunCourseString));
+  printText(uiText(UiString::FixRunCourse));
   printPicture("###", run.course * kDegreesPerRadian);
-  printText(uiText(kRunSpeedString));
+  printText(uiText(UiString::FixRunSpeed));
   printPicture("##.#", run.speedKnots);
-  printText(uiText(kKnotsString));
+  printText(uiText(UiString::FixKnots));
 }
 
 void drawFix() {
   const std::vector<KeptSight>& sights = keptSights();
   screen::locate(kFixRow, 5);
   if (sights.size() < 2) {
-    printText(uiText(kTwoSightsString));
+    printText(uiText(UiString::FixTwoSights));
     return;
   }
   std::vector<LineOfPosition> lines;
   for (const KeptSight& s : sights) lines.push_back(s.line);
   const Fix fix = fixFromLines(lines, fixRun());
   if (!fix.found) {
-    printText(uiText(kParallelString));
+    printText(uiText(UiString::FixParallelLines));
     return;
   }
-  printText(uiText(kFixAtString));
+  printText(uiText(UiString::FixAt));
   printTimeHms(timeOfDay(fix.julianDayUT), 4);
   printText(" UT  ");
   state.modeWord = "YES";
@@ -104,7 +92,7 @@ void drawFix() {
   printText(fix.longitude < 0.0 ? "W" : "E");
   state.modeWord.clear();
   if (fix.errorNm) {
-    printText(uiText(kErrorString));
+    printText(uiText(UiString::FixError));
     printPicture("##.#", *fix.errorNm);
     printText(" NM");
   }
@@ -113,19 +101,19 @@ void drawFix() {
 void draw() {
   setNormalColours();
   clearRows(3, 23);
-  std::string heading = uiText(kHeadingString);
+  std::string heading = uiText(UiString::FixHeading);
   showHeading(heading, kHeadingRow);
   drawSights();
   drawRun();
   drawFix();
-  std::string keysText = uiText(kKeysString);
+  std::string keysText = uiText(UiString::FixKeysStatus);
   showStatus(keysText);
 }
 
 // Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
 void askRun() {
   screen::locate(kQuestionRow, 5);
-  const double course = readField(uiText(kCourseQuestionString), [](const std::string& text) {
+  const double course = readField(uiText(UiString::FixCourseQuestion), [](const std::string& text) {
     FieldAnswer answer;
     if (text.find_first_not_of(" \t") == std::string::npos) {
       answer.taken = true;
@@ -142,7 +130,7 @@ void askRun() {
   });
   clearRows(kQuestionRow, kQuestionRow);
   screen::locate(kQuestionRow, 5);
-  const double speed = readField(uiText(kSpeedQuestionString), [](const std::string& text) {
+  const double speed = readField(uiText(UiString::FixSpeedQuestion), [](const std::string& text) {
     FieldAnswer answer;
     if (text.find_first_not_of(" \t") == std::string::npos) {
       answer.taken = true;
@@ -172,7 +160,7 @@ void showFixScreen(bool keepPending) {
               if (key == Key(1, keys::kEscape) || key == Key(1, keys::kEnter)) return ModalAction::Close;
               if (key == "A") {
                 if (!keepPendingSight()) {
-                  std::string nothing = uiText(kNothingToAddString);
+                  std::string nothing = uiText(UiString::FixNothingToAddStatus);
                   showStatus(nothing);
                   beep();
                   runKeyPrompt();

@@ -10,10 +10,10 @@
 #include "ui/modal_loop.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kHeadingString = 145;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstClearedRow = 5;
 constexpr int kLastClearedRow = 23;
@@ -131,7 +131,7 @@ void showHelp() {
   saveRegion(1, kScreenColumns, kHeadingRow, kLastClearedRow, saved, displaySegment());
   setNormalColours();
   clearRows(kFirstClearedRow, kLastClearedRow);
-  std::string heading = state.uiStrings[kHeadingString];
+  std::string heading = uiText(UiString::HelpHeading);
   showHeading(heading, kHeadingRow);
   std::string status = "Hlp";
   showStatus(status);

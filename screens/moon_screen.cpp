@@ -9,74 +9,45 @@
 
 namespace {
 
-constexpr int kMoonTitleString = 175;
-constexpr int kNavigationHeadingString = 198;
-constexpr int kHourAngleString = 202;
-constexpr int kDeclinationString = 193;
-constexpr int kParallaxString = 208;
-constexpr int kSemidiameterString = 236;
-constexpr int kAzimuthString = 248;
-constexpr int kGeocentricAltitudeString = 247;
-constexpr int kApparentAltitudeString = 157;
-constexpr int kBelowHorizonString = 260;
 
-constexpr int kApparentEclipticString = 250;
-constexpr int kLatitudeString = 147;
-constexpr int kHorizontalString = 71;
-constexpr int kAltitudeString = 146;
-constexpr int kRefractedAltitudeString = 55;
-constexpr int kMeanPlaceString = 78;
-constexpr int kDeclinationLabelString = 148;
-constexpr int kGeocentricApparentString = 91;
-constexpr int kTopocentricString = 88;
-constexpr int kTopocentricDiameterString = 64;
-constexpr int kGeocentricDiameterString = 97;
-constexpr int kHorizontalParallaxString = 83;
-constexpr int kDistanceString = 90;
-constexpr int kPhaseString = 84;
-constexpr int kBrightLimbString = 87;
-constexpr int kOpticalLibrationString = 73;
-constexpr int kPhysicalLibrationString = 74;
-constexpr int kTotalLibrationString = 75;
-constexpr int kAxisString = 86;
 
 const char* const kMinutes = "##.#";
 
 void drawMoonNavigationBlock() {
-  printAt(9, 10, uiText(kNavigationHeadingString));
+  printAt(9, 10, uiText(UiString::NavigationHeading));
 
-  printAt(11, 5, uiText(kHourAngleString));
+  printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
   printDegreesMinutes(greenwichHourAngle(state.moonRightAscension), kMinutes);
-  printAt(11, 36, uiText(kDeclinationString));
+  printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
   printDegreesMinutes(state.moonDeclination, kMinutes);
 
-  printAt(12, 5, uiText(kParallaxString));
+  printAt(12, 5, uiText(UiString::MoonParallaxLabel));
   printDegreesMinutes(state.moonParallax, kMinutes);
-  printAt(13, 5, uiText(kSemidiameterString));
+  printAt(13, 5, uiText(UiString::MoonSemidiameterLabel));
   printDegreesMinutes(state.moonTopocentricSemidiameter, kMinutes);
-  printAt(14, 5, uiText(kAzimuthString));
+  printAt(14, 5, uiText(UiString::MoonAzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
 
   state.modeWord.clear();
-  printAt(15, 5, uiText(kGeocentricAltitudeString));
+  printAt(15, 5, uiText(UiString::MoonGeocentricAltitudeLabel));
   printComputedAltitude(state.altitude + state.altitudeParallax, kMinutes);
   if (state.apparentAltitude < 0.0) {
-    printAt(15, 45, uiText(kBelowHorizonString));
+    printAt(15, 45, uiText(UiString::BelowHorizon));
     endLine();
   } else {
     // What a sextant reads of the centre: the topocentric altitude with
     // refraction (the geocentric one beside it is some 55' higher at most).
-    printAt(15, 45, uiText(kApparentAltitudeString));
+    printAt(15, 45, uiText(UiString::MoonApparentAltitudeLabel));
     printDegreesMinutes(state.apparentAltitude, kMinutes);
   }
 }
 
 // Right ascension at level 5, then " δ = " and the declination at level 6;
 // the line is ended.
-void printMoonPlace(int labelString, double rightAscension, double declination) {
+void printMoonPlace(UiString labelString, double rightAscension, double declination) {
   printText(uiText(labelString));
   printTimeHms(rightAscension, 5);
-  printText(uiText(kDeclinationLabelString));
+  printText(uiText(UiString::DeclinationAfterRightAscension));
   printAngleDms(declination, 6);
   endLine();
 }
@@ -90,62 +61,62 @@ void drawMoonAstronomyBlock() {
   const MoonPhysicalEphemeris& moon = state.moonPhysicalEphemeris;
   const double geocentricAltitude = state.altitude + state.altitudeParallax;
 
-  printAt(9, 5, uiText(kApparentEclipticString));
+  printAt(9, 5, uiText(UiString::MoonApparentEclipticLabel));
   printAngleDms(state.moonApparentLongitude, 6);
-  printText(uiText(kLatitudeString));
+  printText(uiText(UiString::MoonLatitudeAfterLongitude));
   printAngleDms(state.moonLatitude, 6);
   endLine();
 
-  printText(uiText(kHorizontalString));
+  printText(uiText(UiString::MoonHorizontalLabel));
   printAngleDms(state.azimuth, 6);
-  printText(uiText(kAltitudeString));
+  printText(uiText(UiString::MoonAltitudeAfterAzimuth));
   printAngleDms(geocentricAltitude, 6);
   endLine();
   if (state.altitude > 0.0) {
-    printText(uiText(kRefractedAltitudeString));
+    printText(uiText(UiString::MoonRefractedAltitudeLabel));
     printAngleDms(state.apparentAltitude, 4);
     endLine();
   }
-  printMoonPlace(kMeanPlaceString, state.moonMeanRightAscension, state.moonMeanDeclination);
-  printMoonPlace(kGeocentricApparentString, state.moonRightAscension, state.moonDeclination);
-  printMoonPlace(kTopocentricString, state.moonTopocentricRightAscension, state.moonTopocentricDeclination);
+  printMoonPlace(UiString::MoonMeanPlaceLabel, state.moonMeanRightAscension, state.moonMeanDeclination);
+  printMoonPlace(UiString::MoonGeocentricApparentLabel, state.moonRightAscension, state.moonDeclination);
+  printMoonPlace(UiString::MoonTopocentricLabel, state.moonTopocentricRightAscension, state.moonTopocentricDeclination);
 
-  printText(uiText(kTopocentricDiameterString));
+  printText(uiText(UiString::MoonTopocentricDiameterLabel));
   printAngleDms(2.0 * state.moonTopocentricSemidiameter, 5);
-  printText(uiText(kGeocentricDiameterString));
+  printText(uiText(UiString::MoonGeocentricDiameterLabel));
   printAngleDms(2.0 * state.moonSemidiameter, 5);
   endLine();
 
-  printText(uiText(kHorizontalParallaxString));
+  printText(uiText(UiString::MoonHorizontalParallaxLabel));
   printAngleDms(state.moonParallax, 6);
-  printText(uiText(kDistanceString));
+  printText(uiText(UiString::MoonDistanceLabel));
   printPicture("######.#", state.moonDistance);
   endLine();
 
-  printText(formatPicture(uiText(kPhaseString), {PictureValue(static_cast<double>(moon.fractionIlluminated)),
+  printText(formatPicture(uiText(UiString::MoonPhasePicture), {PictureValue(static_cast<double>(moon.fractionIlluminated)),
                                                  PictureValue(moon.phaseAngle * kDegreesPerRadian)}));
   endLine();
-  printDegreesThrough(uiText(kBrightLimbString), moon.brightLimbAngle);
+  printDegreesThrough(uiText(UiString::MoonBrightLimbPicture), moon.brightLimbAngle);
   endLine();
 
-  printText(uiText(kOpticalLibrationString) + "\" = ");
+  printText(uiText(UiString::MoonOpticalLibrationLabel) + "\" = ");
   printText(formatPicture("+##.###\xF8, b\" = +##.###\xF8",
                           {PictureValue(moon.opticalLibrationLongitude * kDegreesPerRadian),
                            PictureValue(moon.opticalLibrationLatitude * kDegreesPerRadian)}));
   endLine();
-  printDegreesThrough(uiText(kPhysicalLibrationString), moon.physicalLibrationLongitude);
+  printDegreesThrough(uiText(UiString::MoonPhysicalLibrationPicture), moon.physicalLibrationLongitude);
   printDegreesThrough(", b' = +##.###\xF8", moon.physicalLibrationLatitude);
   endLine();
-  printDegreesThrough(uiText(kTotalLibrationString), moon.librationLongitude);
+  printDegreesThrough(uiText(UiString::MoonTotalLibrationPicture), moon.librationLongitude);
   printDegreesThrough(", b  = +##.###\xF8", moon.librationLatitude);
   endLine();
-  printDegreesThrough(uiText(kAxisString), moon.axisPositionAngle);
+  printDegreesThrough(uiText(UiString::MoonAxisPicture), moon.axisPositionAngle);
 }
 
 }  // namespace
 
 void showMoonScreen() {
-  startDetailScreen(uiText(kMoonTitleString));
+  startDetailScreen(uiText(UiString::MoonTitle));
   if (state.activeMenu != 3) drawMoonNavigationBlock();
   drawRiseLine(RiseLabels::Moon, dayEventsOf(true));
   if (state.activeMenu == 2) {

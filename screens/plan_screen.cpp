@@ -22,16 +22,10 @@
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kHeadingString = 126;
-constexpr int kColumnsString = 127;
-constexpr int kSuggestedString = 128;
-constexpr int kKeysString = 131;
-constexpr int kAfterBodyString = 135;
-constexpr int kNothingString = 138;
-constexpr int kComputingString = 183;
 
 constexpr int kHeadingRow = 4;
 constexpr int kInstantRow = 6;
@@ -76,7 +70,7 @@ void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) 
 void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
   setNormalColours();
   clearRows(3, 23);
-  std::string heading = uiText(kHeadingString);
+  std::string heading = uiText(UiString::PlanHeading);
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
   printInstantLine();
@@ -85,18 +79,18 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
   screen::locate(kTwilightRow, kLeftColumn);
   printTwilightLine(plan.twilight);
   if (plan.usable.empty()) {
-    printAt(kFirstListRow + 1, kLeftColumn, uiText(kNothingString));
+    printAt(kFirstListRow + 1, kLeftColumn, uiText(UiString::PlanNothing));
   } else {
     if (!plan.suggested.empty()) {
       screen::locate(kSuggestedRow, kLeftColumn);
-      printText(uiText(kSuggestedString));
+      printText(uiText(UiString::PlanSuggested));
       for (std::size_t s : plan.suggested) {
         printText(plan.usable[s].body.name + " ");
         printPicture("###\xF8", plan.usable[s].azimuth * kDegreesPerRadian);
         printText("  ");
       }
     }
-    printAt(kColumnsRow, kLeftColumn, uiText(kColumnsString));
+    printAt(kColumnsRow, kLeftColumn, uiText(UiString::PlanColumns));
     for (int r = 0; r < kListRows && top + static_cast<std::size_t>(r) < plan.usable.size(); ++r) {
       const std::size_t i = top + static_cast<std::size_t>(r);
       drawEntry(plan, i, kFirstListRow + r, i == current);
@@ -108,7 +102,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
     // Which line of how many.
     printText("  " + std::to_string(current + 1) + "/" + std::to_string(plan.usable.size()));
   }
-  std::string keysText = uiText(kKeysString);
+  std::string keysText = uiText(UiString::PlanKeysStatus);
   showStatus(keysText);
 }
 
@@ -150,7 +144,7 @@ void openBody(const PlanEntry& entry) {
 void showSightPlanScreen() {
   setNormalColours();
   clearRows(3, 23);
-  printAt(12, 25, uiText(kComputingString));
+  printAt(12, 25, uiText(UiString::SummaryComputing));
   const double T0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
   const double midnight = computeRiseSetBaseInstant(T0h, state.timeZone) * 36525.0 + 2451545.0;
   const SightPlan plan = computeSightPlan(state.julianDay, state.observerLatitude, -state.observerLongitude, midnight);
@@ -180,7 +174,7 @@ void showSightPlanScreen() {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
                 openBody(plan.usable[current]);
-                std::string after = uiText(kAfterBodyString);
+                std::string after = uiText(UiString::KeepSightFromPlanStatus);
                 showStatus(after);
                 const Key next = foldKey(runKeyPrompt());
                 if (next == "F" && !keepPendingSight()) beep();

@@ -12,15 +12,6 @@
 
 namespace {
 
-constexpr int kEphemerisTitleString = 173;
-constexpr int kAstronomyHeadingString = 196;
-constexpr int kHeliocentricString = 70;
-constexpr int kGeocentricString = 66;
-constexpr int kLightTimeString = 80;
-constexpr int kRefractedAltitudeString = 93;
-constexpr int kBelowHorizonString = 260;
-constexpr int kParallaxLineString = 82;
-constexpr int kMagnitudeString = 171;
 // The hot-letter marker of the pick-list labels.
 constexpr char kHotLetterMarker = '^';
 
@@ -48,21 +39,21 @@ void printEclipticPlace(double longitude, double latitude, double distance, cons
 }
 
 void drawPlanetAstronomyBlock() {
-  printAt(9, 10, uiText(kAstronomyHeadingString));
+  printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
-  printText(uiText(kHeliocentricString));
+  printText(uiText(UiString::HeliocentricLabel));
   printEclipticPlace(state.heliocentricLongitude, state.heliocentricLatitude, state.heliocentricDistance,
                      ", r = ##.######");
-  printText(uiText(kGeocentricString));
+  printText(uiText(UiString::GeocentricEclipticLabel));
   printEclipticPlace(state.geocentricLongitude, state.geocentricLatitude, state.geocentricDistance,
                      ", \xEB = ##.######");
-  printText(uiText(kLightTimeString));
+  printText(uiText(UiString::LightTimeLabel));
   printEclipticPlace(state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance,
                      ", \xEB = ##.######");
   drawEquatorialLines();
-  printText(uiText(kRefractedAltitudeString));
+  printText(uiText(UiString::PlanetRefractedAltitudeLabel));
   if (state.apparentAltitude < 0.0) {
-    printText(uiText(kBelowHorizonString));
+    printText(uiText(UiString::BelowHorizon));
   } else {
     printText("                     h  =");
     printAngleDms(state.apparentAltitude, 4);
@@ -70,17 +61,17 @@ void drawPlanetAstronomyBlock() {
   endLine();
   printApparentDiameter();
   endLine();
-  printText(uiText(kParallaxLineString));
+  printText(uiText(UiString::PlanetParallaxLabel));
   printAngleDms(horizontalParallax(state.bodyDistance), 5);
 }
 
 }  // namespace
 
 void showPlanetScreen() {
-  startDetailScreen(uiText(kEphemerisTitleString) + planetName());
+  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName());
   if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
-  printAt(22, 10, formatPicture(uiText(kMagnitudeString),
+  printAt(22, 10, formatPicture(uiText(UiString::PlanetMagnitudePicture),
                                 {PictureValue(static_cast<double>(state.magnitude)),
                                  PictureValue(state.illuminatedFraction)}));
   endLine();

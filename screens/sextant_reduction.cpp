@@ -36,31 +36,8 @@ constexpr double kLargestIndexError = 10.0;         // minutes of arc
 constexpr double kLargestHeightOfEyeMetres = 1000.0;
 constexpr double kLargestHeightOfEyeFeet = 3280.0;  // 1000 m, in whole feet
 
-constexpr int kSextantAltitudeString = 239;
-constexpr int kIndexErrorString = 212;
-constexpr int kOnOffArcString = 195;
-constexpr int kHeightOfEyeString = 211;
-constexpr int kHeightCloseString = 143;
-constexpr int kLimbString = 166;
-constexpr int kIndexErrorLabelString = 150;
-constexpr int kRefractionLabelString = 151;
-constexpr int kFeetLargeString = 56;
-constexpr int kMetresLargeString = 57;
-constexpr int kFeetSmallString = 67;
-constexpr int kMetresSmallString = 68;
-constexpr int kDipLabelString = 149;
-constexpr int kParallaxLabelString = 152;
-constexpr int kObservedAltitudeString = 185;
-constexpr int kInterceptString = 210;
-constexpr int kAzimuthLabelString = 112;
-constexpr int kAwayString = 200;
-constexpr int kTowardString = 246;
-constexpr int kMenuBarStatusString = 257;
 constexpr int kAirRow = 21;
 constexpr int kPressureColumn = 38;
-constexpr int kKeepSightStatusString = 121;
-constexpr int kSunItemString = 12;
-constexpr int kMoonItemString = 13;
 
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
@@ -96,7 +73,7 @@ FieldAnswer taken(double value) {
 // Hs as DD.MM, 0 to 90 degrees, in degrees; false for Enter alone (no sight).
 bool askSextantAltitude(double& degrees) {
   bool sight = true;
-  degrees = readField(uiText(kSextantAltitudeString), [&sight](const std::string& text) {
+  degrees = readField(uiText(UiString::SightSextantAltitudeQuestion), [&sight](const std::string& text) {
     sight = !isBlankText(text);
     if (!sight) return taken(0.0);
     // Minutes of 60 or more get the plain refusal, an angle beyond the
@@ -113,7 +90,7 @@ bool askSextantAltitude(double& degrees) {
 
 // The size of the index error in minutes of arc; Enter alone is none.
 double askIndexErrorSize() {
-  return readField(uiText(kIndexErrorString), [](const std::string& text) {
+  return readField(uiText(UiString::SightIndexErrorQuestion), [](const std::string& text) {
     if (isBlankText(text)) return taken(0.0);
     const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
@@ -130,7 +107,7 @@ bool askOnTheArc() {
   screen::locate(18, kOnOffColumn);
   printText(std::string(static_cast<std::size_t>(kScreenColumns - kOnOffColumn + 1), ' '));
   screen::locate(18, kOnOffColumn);
-  return readLetter(uiText(kOnOffArcString)) == kOnTheArcLetter;
+  return readLetter(uiText(UiString::SightOnOffArcQuestion)) == kOnTheArcLetter;
 }
 
 // The height of eye in metres. The prompt shows the observer's height in
@@ -142,7 +119,7 @@ float askHeightOfEye() {
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
   const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
   const std::string prompt =
-      uiText(kHeightOfEyeString) + formatPicture("######", shownDefault) + uiText(kHeightCloseString);
+      uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) + uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
     if (isBlankText(text)) return taken(shownDefault);
     const ParsedNumber height = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
@@ -157,11 +134,11 @@ float askHeightOfEye() {
 // and unit, and the dip (minutes of arc).
 void printHeightAndDip(float heightOfEye, double dipMinutes) {
   const bool metres = state.heightUnitFactor == 1.0f;
-  const int pictureString = heightOfEye < kHeightThreshold ? (metres ? kMetresSmallString : kFeetSmallString)
-                                                           : (metres ? kMetresLargeString : kFeetLargeString);
+  const UiString pictureString = heightOfEye < kHeightThreshold ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
+                                                           : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
   const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * state.heightUnitFactor;
   printPicture(uiText(pictureString), shown);
-  printText(uiText(kDipLabelString));
+  printText(uiText(UiString::SightDipLabel));
   printSubtractedMinutes(dipMinutes);
 }
 
@@ -178,10 +155,10 @@ std::string shownName(const std::string& label) {
 
 std::string sightBodyName(bool star, bool moon) {
   if (star) return shownName(state.selectedStarName);
-  if (moon) return shownName(uiText(kMoonItemString));
+  if (moon) return shownName(uiText(UiString::BodyMoonItem));
   if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount)
     return shownName(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
-  return shownName(uiText(kSunItemString));
+  return shownName(uiText(UiString::BodySunItem));
 }
 
 }  // namespace
@@ -236,7 +213,7 @@ void askAndReduceSight() {
   int limbSign = 0;
   if (!star) {
     screen::locate(20, 5);
-    limbSign = readLetter(uiText(kLimbString)) == kUpperLimbLetter ? -1 : 1;
+    limbSign = readLetter(uiText(UiString::SightLimbQuestion)) == kUpperLimbLetter ? -1 : 1;
   }
   // The air: the refraction of the standard air (10 degrees C, 1010 hPa)
   // times the factor of the nautical almanac's additional refraction table;
@@ -271,29 +248,29 @@ void askAndReduceSight() {
   // instrumentale), as the French prompt asks for it.
   printText(state.language == 1 ? "Hi = " : "Hs = ");
   printDegreesMinutes(sextantAltitude * kRadiansPerDegree, "##.#");
-  printText(uiText(kIndexErrorLabelString));
+  printText(uiText(UiString::SightIndexErrorLabel));
   printPicture("+##.#'", indexError * 60.0f);
-  printText(uiText(kRefractionLabelString));
+  printText(uiText(UiString::SightRefractionLabel));
   printSubtractedMinutes(reduced.refraction * kMinutesOfArcPerRadian);
   endLine();
   printHeightAndDip(heightOfEye, reduced.dipMinutes);
   if (moon) {
-    printText(uiText(kParallaxLabelString));
+    printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");
     // The computed altitude becomes geocentric, like Ho.
     state.altitude = reduced.computedAltitude;
   }
-  printAt(19, 5, uiText(kObservedAltitudeString));
+  printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
 
-  printAt(21, 5, uiText(kInterceptString));
+  printAt(21, 5, uiText(UiString::SightInterceptLabel));
   // An intercept of a thousand miles or more (an Hs far from Hc) takes one
   // column more rather than the overflow mark.
   const double intercept = std::fabs(reduced.interceptNm);
   printPicture(intercept < kLargestShortIntercept ? "###.#" : "####.#", intercept);
-  printText(uiText(kAzimuthLabelString));
+  printText(uiText(UiString::SightAzimuthLabel));
   printPicture("###.#\xF8 ", reduced.azimuth * kDegreesPerRadian);
-  printText(uiText(reduced.interceptNm < 0.0 ? kAwayString : kTowardString));
+  printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
   endLine();
 
   // The line of position waits to be kept for a fix (the F key).
@@ -305,7 +282,7 @@ void askAndReduceSight() {
   kept.line.interceptNm = reduced.interceptNm;
   kept.line.julianDayUT = state.julianDay;
   setPendingSight(kept);
-  std::string status = uiText(kKeepSightStatusString);
+  std::string status = uiText(UiString::KeepSightStatus);
   showStatus(status);
 }
 
@@ -324,7 +301,7 @@ void reduceSextantSight() {
     clearRows(kFirstSightRow, kLastSightRow);
     printAt(kFirstSightRow, 5, state.language == 1 ? kNoSightFrench : kNoSightEnglish);
     screen::showCursor(false);
-    std::string status = uiText(kMenuBarStatusString);
+    std::string status = uiText(UiString::MenuBarStatus);
     showStatus(status);
   }
 }

@@ -10,13 +10,10 @@
 #include "platform/screen.h"
 #include "screens/star_grid.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kHeadingString = 178;
-constexpr int kNavigationTitleString = 220;
-constexpr int kConstellationTitleString = 179;
-constexpr int kReadingNoticeString = 234;
 
 // Esc in a grid: the work area is cleared for the menu bar.
 void leaveWithoutChoice() {
@@ -29,7 +26,7 @@ void browseNavigationStars() {
   if (list.empty()) return;
   std::vector<std::string> names;
   for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
-  const int chosen = selectFromGrid(names, kListGrid, state.uiStrings[kNavigationTitleString]);
+  const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::NavigationStarGridTitle));
   if (chosen == 0) return leaveWithoutChoice();
   const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   state.selectedStarName = entry.catalogueName;
@@ -44,7 +41,7 @@ void browseConstellations() {
   if (list.empty()) return;
   std::vector<std::string> names;
   for (const ConstellationListEntry& entry : list) names.push_back(entry.name);
-  const std::string& title = state.uiStrings[kConstellationTitleString];
+  const std::string& title = uiText(UiString::ConstellationGridTitle);
   const int chosen = selectFromGrid(names, kListGrid, title);
   if (chosen == 0) return leaveWithoutChoice();
   state.selectedStarName = list[static_cast<std::size_t>(chosen - 1)].abbreviation;
@@ -52,7 +49,7 @@ void browseConstellations() {
   setNormalColours();
   clearRows(5, 23);
   screen::locate(10, 20);
-  screen::print(state.uiStrings[kReadingNoticeString]);
+  screen::print(uiText(UiString::ReadingCatalogueNotice));
   const std::vector<std::string> stars = listConstellationStars(state.selectedStarName);
   if (stars.empty()) {
     // Nothing to choose from: the notice goes, the bell tells why.
@@ -72,7 +69,7 @@ void browseStarCatalogue(int variant) {
   state.modeWord.clear();
   setNormalColours();
   clearRows(3, 23);
-  std::string heading = state.uiStrings[kHeadingString];
+  std::string heading = uiText(UiString::StarCatalogueHeading);
   showHeading(heading, 3);
   if (variant == 2) {
     browseNavigationStars();

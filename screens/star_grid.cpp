@@ -8,6 +8,7 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr char kVertical = '\xBA';
 constexpr char kSeparator = '\xB3';
 
 // The status row of the grid: the keys it takes.
-constexpr int kGridStatusString = 256;
 constexpr int kTitleRow = 4;
 constexpr int kFrameRow = 5;
 constexpr int kFirstEntryRow = 6;
@@ -111,7 +111,7 @@ GridStep gridKey(const std::vector<std::string>& entries, const GridLayout& layo
 }
 
 int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title) {
-  std::string status = state.uiStrings[kGridStatusString];
+  std::string status = uiText(UiString::GridStatus);
   showStatus(status);
   showHeading(title, kTitleRow);
   setNormalColours();

@@ -11,21 +11,9 @@
 
 namespace {
 
-constexpr int kTitleString = 173;
-constexpr int kCatalogueString = 77;
-constexpr int kMeanPlaceString = 81;
 constexpr int kNutationPicture = 63;
 constexpr int kAberrationPicture = 62;
-constexpr int kApparentPlaceString = 58;
 constexpr int kMagnitudePicture = 60;
-constexpr int kSiderealHourAngleString = 139;
-constexpr int kNavigationString = 65;
-constexpr int kHourAngleString = 156;
-constexpr int kDeclinationString = 51;
-constexpr int kAzimuthString = 61;
-constexpr int kComputedAltitudeString = 125;
-constexpr int kBelowHorizonString = 133;
-constexpr int kApparentAltitudeString = 142;
 constexpr int kNavigationMenu = 2;
 
 // Code page 437: alpha and delta.
@@ -35,7 +23,7 @@ const std::string kDeclinationPicture = "      D" + kDelta + " = +##.###";
 
 // One place: label, " α = ", hours at level 7, ": δ = ", degrees at level 6.
 // The right ascension is shown within one turn.
-void printPlaceLine(int label, double rightAscension, double declination) {
+void printPlaceLine(UiString label, double rightAscension, double declination) {
   printText(uiText(label));
   printText(" " + kAlpha + " = ");
   printTimeHms(reduceAngle(rightAscension), 7);
@@ -60,40 +48,40 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
                     double apparentDeclination) {
   const std::string name = trimmed(star.name);
   const std::string chosen = trimmed(state.selectedStarName);
-  std::string title = uiText(kTitleString) + name;
+  std::string title = uiText(UiString::EphemerisTitle) + name;
   if (name != chosen) title += " - " + chosen;
   startDetailScreen(title);
 
   printAt(9, 1, "");
-  printPlaceLine(kCatalogueString, star.rightAscension, star.declination);
-  printPlaceLine(kMeanPlaceString, meanRightAscension, meanDeclination);
+  printPlaceLine(UiString::StarCataloguePlaceLabel, star.rightAscension, star.declination);
+  printPlaceLine(UiString::StarMeanPlaceLabel, meanRightAscension, meanDeclination);
   printCorrectionLine(kNutationPicture, nutatedRightAscension - meanRightAscension,
                       nutatedDeclination - meanDeclination);
   printCorrectionLine(kAberrationPicture, apparentRightAscension - nutatedRightAscension,
                       apparentDeclination - nutatedDeclination);
-  printPlaceLine(kApparentPlaceString, apparentRightAscension, apparentDeclination);
+  printPlaceLine(UiString::StarApparentPlaceLabel, apparentRightAscension, apparentDeclination);
   printPicture(uiText(kMagnitudePicture), static_cast<double>(star.magnitude));
   // The sidereal hour angle of the apparent place, 360 degrees less its
   // right ascension, as the almanacs list the stars.
-  printText(uiText(kSiderealHourAngleString));
+  printText(uiText(UiString::StarSiderealHourAngleLabel));
   printDegreesMinutes(reduceAngle(kTwoPi - apparentRightAscension), "##.#");
   endLine();
 
-  printAt(15, 1, uiText(kNavigationString));
-  printText(uiText(kHourAngleString));
+  printAt(15, 1, uiText(UiString::StarNavigationLabel));
+  printText(uiText(UiString::StarHourAngleLabel));
   printDegreesMinutes(greenwichHourAngle(apparentRightAscension), "##.#");
-  printText(uiText(kDeclinationString));
+  printText(uiText(UiString::StarDeclinationLabel));
   printDegreesMinutes(apparentDeclination, "##.#");
-  printText(uiText(kAzimuthString));
+  printText(uiText(UiString::StarAzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
   state.modeWord.clear();
-  printText(uiText(kComputedAltitudeString));
+  printText(uiText(UiString::StarComputedAltitudeLabel));
   printComputedAltitude(state.altitude, "##.#");
   if (state.apparentAltitude < 0.0) {
-    printText(uiText(kBelowHorizonString));
+    printText(uiText(UiString::BelowHorizonAfterAltitude));
     endLine();
   } else {
-    printText(uiText(kApparentAltitudeString));
+    printText(uiText(UiString::StarApparentAltitudeLabel));
     printDegreesMinutes(state.apparentAltitude, "##.#");
   }
 

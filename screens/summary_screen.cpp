@@ -18,7 +18,6 @@ namespace {
 constexpr int kBlink = 16;
 
 // UI strings.
-constexpr int kComputingString = 183;
 
 // Rows and columns of the screen.
 constexpr int kZoneRow = 4;
@@ -59,7 +58,7 @@ void showSunMoonSummary() {
   // The notice blinks while the rest is computed; the terminal shows it now.
   at(kNoticeRow, kNoticeColumn);
   screen::setColours(state.alertForeground + kBlink, state.normalBackground);
-  screen::print(uiText(kComputingString));
+  screen::print(uiText(UiString::SummaryComputing));
   setNormalColours();
   currentBackend()->present();
 

@@ -10,17 +10,6 @@
 
 namespace {
 
-constexpr int kNavigationHeadingString = 198;
-constexpr int kDeclinationString = 192;
-constexpr int kAzimuthString = 181;
-constexpr int kSemidiameterString = 237;
-constexpr int kComputedAltitudeString = 249;
-constexpr int kParallaxString = 224;
-constexpr int kApparentDiameterString = 59;
-constexpr int kGeocentricApparentString = 92;
-constexpr int kMeanPlaceString = 79;
-constexpr int kTopocentricString = 89;
-constexpr int kHorizontalString = 72;
 
 const char* const kMinutes = "##.#";
 // ", δ = " in code page 437.
@@ -32,20 +21,20 @@ const NavigationLabels kSunNavigationLabels = {201, 31, 50, 133};
 const NavigationLabels kPlanetNavigationLabels = {203, 32, 54, 260};
 
 void drawNavigationBlock(const NavigationLabels& labels) {
-  printAt(9, 10, uiText(kNavigationHeadingString));
+  printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(labels.hourAngleString));
   printDegreesMinutes(greenwichHourAngle(state.apparentRightAscension), kMinutes);
-  printAt(11, 40, uiText(kDeclinationString));
+  printAt(11, 40, uiText(UiString::DeclinationLabel));
   printDegreesMinutes(state.apparentDeclination, kMinutes);
 
-  printAt(12, 5, uiText(kAzimuthString));
+  printAt(12, 5, uiText(UiString::AzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
-  printAt(12, 40, uiText(kSemidiameterString));
+  printAt(12, 40, uiText(UiString::SemidiameterLabel));
   printDegreesMinutes(state.semidiameter * kRadiansPerArcsecond, kMinutes);
 
   state.modeWord.clear();
-  printAt(13, 5, uiText(kComputedAltitudeString));
+  printAt(13, 5, uiText(UiString::ComputedAltitudeLabel));
   printComputedAltitude(state.altitude, kMinutes);
   if (state.apparentAltitude < 0.0) {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.belowHorizonString));
@@ -55,28 +44,28 @@ void drawNavigationBlock(const NavigationLabels& labels) {
     printDegreesMinutes(state.apparentAltitude, kMinutes);
   }
 
-  printAt(14, 5, uiText(kParallaxString));
+  printAt(14, 5, uiText(UiString::ParallaxLabel));
   // The engine's parallax of the distance (core/frames.h).
   printDegreesMinutes(horizontalParallax(state.bodyDistance), kMinutes);
 }
 
 void drawEquatorialLines() {
-  printText(uiText(kGeocentricApparentString));
+  printText(uiText(UiString::GeocentricApparentLabel));
   printTimeHms(state.apparentRightAscension, 6);
   printText(kDeltaLabel);
   printAngleDms(state.apparentDeclination, 5);
   endLine();
-  printText(uiText(kMeanPlaceString));
+  printText(uiText(UiString::MeanEquatorLabel));
   printTimeHms(state.meanRightAscension, 6);
   printText(kDeltaLabel);
   printAngleDms(state.meanDeclination, 5);
   endLine();
-  printText(uiText(kTopocentricString));
+  printText(uiText(UiString::TopocentricLabel));
   printTimeHms(state.topocentricRightAscension, 5);
   printText(",  \xEB = ");
   printAngleDms(state.topocentricDeclination, 4);
   endLine();
-  printText(uiText(kHorizontalString));
+  printText(uiText(UiString::HorizontalLabel));
   printAngleDms(state.azimuth, 4);
   printText(",     h = ");
   printAngleDms(state.altitude, 4);
@@ -84,7 +73,7 @@ void drawEquatorialLines() {
 }
 
 void printApparentDiameter() {
-  printText(uiText(kApparentDiameterString));
+  printText(uiText(UiString::ApparentDiameterLabel));
   printAngleDms(2.0 * state.semidiameter * kRadiansPerArcsecond, 5);
 }
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int kSunTitleString = 176;
-constexpr int kAstronomyHeadingString = 196;
-constexpr int kPhysicalEphemerisString = 85;
-constexpr int kGeocentricString = 66;
-constexpr int kLightTimeString = 80;
 constexpr int kTwilightRow = 22;
 constexpr int kTwilightColumn = 10;
 
@@ -29,9 +24,9 @@ void printGeocentricPlace() {
 }
 
 void drawSunAstronomyBlock() {
-  printAt(9, 10, uiText(kAstronomyHeadingString));
+  printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
-  printText(uiText(kPhysicalEphemerisString));
+  printText(uiText(UiString::SunPhysicalEphemerisLabel));
   printPicture("   L0 = ###.##", state.heliographicLongitude * kDegreesPerRadian);
   printPicture("       B0 = ##.##", state.heliographicLatitude * kDegreesPerRadian);
   // One digit position more than the positive values need, so that the
@@ -40,9 +35,9 @@ void drawSunAstronomyBlock() {
   endLine();
   // The Sun has no light-time place of its own: both lines show the
   // geocentric one.
-  printText(uiText(kGeocentricString));
+  printText(uiText(UiString::GeocentricEclipticLabel));
   printGeocentricPlace();
-  printText(uiText(kLightTimeString));
+  printText(uiText(UiString::LightTimeLabel));
   printGeocentricPlace();
   drawEquatorialLines();
   printApparentDiameter();
@@ -51,7 +46,7 @@ void drawSunAstronomyBlock() {
 }  // namespace
 
 void showSunScreen() {
-  startDetailScreen(uiText(kSunTitleString));
+  startDetailScreen(uiText(UiString::SunTitle));
   if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
   const DayTwilight twilight = twilightOfTheDay();

@@ -11,11 +11,10 @@
 #include "ui/formatting.h"
 #include "ui/text_output.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kTitleString = 174;
-constexpr int kAtString = 132;
 constexpr int kTitleRow = 5;
 constexpr int kInstantRow = 7;
 constexpr int kInstantColumn = 14;
@@ -38,12 +37,12 @@ struct Argument {
 void showTidesScreen() {
   setNormalColours();
   clearRows(3, 23);
-  std::string title = state.uiStrings[kTitleString];
+  std::string title = uiText(UiString::TidesTitle);
   showHeading(title, kTitleRow);
 
   screen::locate(kInstantRow, kInstantColumn);
   printDate(state.instantDate);
-  writeOutput(state.uiStrings[kAtString]);
+  writeOutput(uiText(UiString::SummaryAt));
   const double day = state.instantDate.day;
   printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
 

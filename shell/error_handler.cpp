@@ -9,11 +9,10 @@
 #include "shell/shell.h"
 #include "ui/status_rows.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kUnlistedSuffixString = 98;
-constexpr int kSubscriptMessageString = 240;
 
 // Exit status of an end through the handler without the farewell screen.
 constexpr int kFailureExitStatus = 1;
@@ -78,7 +77,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
   }
   if (found == nullptr) {
     std::string text = " Error " + std::to_string(failure.code()) +
-                       state.uiStrings[kUnlistedSuffixString];
+                       uiText(UiString::ErrorCarryOnSuffix);
     showStatus(text);
     if (runKeyPrompt() == Key(1, keys::kEnter)) return FailureAction::Skip;
     exitProgram();
@@ -93,7 +92,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
       throw ProgramEnd{kFailureExitStatus};
     case Response::ReportAndSkip:
       // Retrying the same step would fail again for ever: it is skipped.
-      screen::print(state.uiStrings[kSubscriptMessageString] +
+      screen::print(uiText(UiString::SubscriptErrorMessage) +
                     std::to_string(failure.location()));
       return FailureAction::Skip;
     case Response::Skip:

@@ -13,13 +13,11 @@
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
 constexpr float kFeetPerMetre = 3.2808399f;
-constexpr int kTitleString = 114;
-constexpr int kStatusString = 164;
-constexpr int kMenuBarStatusString = 257;
 constexpr int kLineColumn = 20;
 // Columns inside the frame, cleared before a line is drawn so that a shorter
 // label in the other language leaves nothing of the longer one.
@@ -29,7 +27,6 @@ constexpr std::size_t kHintLength = 17;
 constexpr int kHintRow = 18;
 // The usual air: its label, the values, and "<T>" at the others' column.
 constexpr int kAirRow = 17;
-constexpr int kAirLabelString = 225;
 constexpr int kValueColumn = 53;
 
 struct OptionLine {
@@ -138,16 +135,16 @@ void drawOptions(const OptionSettings& settings) {
   screen::locate(kAirRow, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(kAirRow, kLineColumn);
-  screen::print(state.uiStrings[kAirLabelString] + airValueText(settings.airTemperature) + "\xF8" "C " +
+  screen::print(uiText(UiString::OptionsAir) + airValueText(settings.airTemperature) + "\xF8" "C " +
                 airValueText(settings.airPressure) + "hPa");
   screen::locate(kAirRow, kValueColumn);
   screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print("<T>");
   screen::setColours(state.boxForeground, state.boxBackground);
   screen::locate(kHintRow, kLineColumn);
-  screen::print(state.uiStrings[kStatusString].substr(0, kHintLength));
+  screen::print(uiText(UiString::OptionsStatus).substr(0, kHintLength));
   // The status row in the language (and colours) chosen so far.
-  std::string status = state.uiStrings[kStatusString];
+  std::string status = uiText(UiString::OptionsStatus);
   showStatus(status);
 }
 
@@ -182,14 +179,14 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
                              state.airTemperature,
                              state.airPressure};
 
-  std::string status = state.uiStrings[kStatusString];
+  std::string status = uiText(UiString::OptionsStatus);
   showStatus(status);
 
   RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 21)) + 1);
   saveRegion(16, 64, 10, 21, saved, displaySegment());
-  std::string title = state.uiStrings[kTitleString];
+  std::string title = uiText(UiString::OptionsTitle);
   drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
-  state.uiStrings[kTitleString] = title;
+  state.uiStrings[static_cast<std::size_t>(UiString::OptionsTitle)] = title;
 
   // The strings and the colours follow the choice at once, so that the box
   // reads in the language and colours chosen so far.
@@ -231,7 +228,7 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
     apply(entry);
     setNormalColours();
     restoreRegion(16, 64, 10, 21, saved, displaySegment());
-    menuStatus = state.uiStrings[kMenuBarStatusString];
+    menuStatus = uiText(UiString::MenuBarStatus);
     showStatus(menuStatus);
     return;
   }
@@ -242,6 +239,6 @@ void optionsScreen(int16& language, float& heightUnitFactor, std::string& colour
       colourScheme != entry.colourScheme) {
     requestRestart();
   }
-  menuStatus = state.uiStrings[kMenuBarStatusString];
+  menuStatus = uiText(UiString::MenuBarStatus);
   showStatus(menuStatus);
 }

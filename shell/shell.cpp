@@ -37,19 +37,13 @@
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
 const char kTitleLine[] = "TOLMERA 1.0 - Almanac and sight reduction";
 const char kHotLetterMarker[] = "^";
 
-constexpr int kMenuBarStatusString = 257;
-constexpr int kDefaultNoticeString = 244;
-constexpr int kNotInThisVersionString = 223;
-constexpr int kFarewellFirstString = 241;
-constexpr int kFarewellSecondString = 182;
-constexpr int kFarewellThirdString = 261;
-constexpr int kKeepSightStatusString = 121;
 constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.
 constexpr int kKeepSightItem = 8;
@@ -87,7 +81,7 @@ void planetStep() {
   } else if (isPlanetShown(body)) {
     computeEphemeris();
   } else {
-    shellState.noticeText = state.uiStrings[kDefaultNoticeString];
+    shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
   }
   setNormalColours();
@@ -104,7 +98,7 @@ void tides() {
 
 // The two Tools items whose modules this version does not have say so.
 void notInThisVersion() {
-  shellState.noticeText = state.uiStrings[kNotInThisVersionString];
+  shellState.noticeText = uiText(UiString::NotInThisVersion);
   showNotice();
 }
 
@@ -314,7 +308,7 @@ void mainLoop() {
     // Just after a sight the status row offers to keep it (the F key).
     const bool sightWaiting = freshPendingSight();
     setMenuBarShortcut(sightWaiting ? kKeepSightKey : 0, 2, kKeepSightItem);
-    std::string status = state.uiStrings[sightWaiting ? kKeepSightStatusString : kMenuBarStatusString];
+    std::string status = uiText(sightWaiting ? UiString::KeepSightStatus : UiString::MenuBarStatus);
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
     shellState.statusNotice.clear();
     showStatus(status);
@@ -322,7 +316,7 @@ void mainLoop() {
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
             kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
     markPendingSightSeen();
-    shellState.noticeText = state.uiStrings[kDefaultNoticeString];
+    shellState.noticeText = uiText(UiString::DefaultNotice);
     dispatch(state.activeMenu, shellState.chosenItem);
   }
 }
@@ -331,16 +325,16 @@ void exitProgram() {
   screen::setColours(colour::kLightGrey, colour::kBlack);
   screen::clear();
   screen::locate(10, 16);
-  screen::print(state.uiStrings[kFarewellFirstString]);
+  screen::print(uiText(UiString::FarewellFirst));
   screen::locate(11, 19);
-  screen::print(state.uiStrings[kFarewellSecondString]);
+  screen::print(uiText(UiString::FarewellSecond));
   screen::locate(13, 31);
-  screen::print(state.uiStrings[kFarewellThirdString]);
+  screen::print(uiText(UiString::FarewellThird));
   // The same lines stay on the user's screen after a terminal that restores
   // its own screen has been given back.
   std::string farewell;
-  for (int n : {kFarewellFirstString, kFarewellSecondString, kFarewellThirdString}) {
-    if (!state.uiStrings[n].empty()) farewell += state.uiStrings[n] + "\n";
+  for (UiString n : {UiString::FarewellFirst, UiString::FarewellSecond, UiString::FarewellThird}) {
+    if (!uiText(n).empty()) farewell += uiText(n) + "\n";
   }
   setClosingText(farewell);
   throw ProgramEnd{0};

@@ -11,10 +11,10 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kPagesStatusString = 165;
 
 constexpr int kTextColumn = 5;
 // Room from the text column to the right edge; longer lines are cut rather
@@ -33,7 +33,7 @@ void drawPage(const std::vector<std::string>& lines, int& top, int perPage, int 
   setNormalColours();
   clearRows(3, 23);
   // The keys of the pages (not those of the help viewer).
-  std::string status = state.uiStrings[kPagesStatusString];
+  std::string status = uiText(UiString::PagesStatus);
   showStatus(status);
   setNormalColours();
   const int count = static_cast<int>(lines.size());

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kTemperatureString = 140;
-constexpr int kPressureString = 141;
-constexpr int kCloseString = 153;
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -21,8 +18,8 @@ std::string wholeNumber(double value) {
   return text.substr(text.find_first_not_of(' '));
 }
 
-double askAir(int promptString, double lowest, double highest, double enterValue, const char* unit) {
-  const std::string prompt = uiText(promptString) + airValueText(enterValue) + uiText(kCloseString);
+double askAir(UiString promptString, double lowest, double highest, double enterValue, const char* unit) {
+  const std::string prompt = uiText(promptString) + airValueText(enterValue) + uiText(UiString::AirQuestionClose);
   return readField(prompt, [=](const std::string& text) {
     FieldAnswer answer;
     if (isBlankText(text)) {
@@ -65,9 +62,9 @@ std::string airValueText(double value) {
 }
 
 double askAirTemperature(double enterValue) {
-  return askAir(kTemperatureString, kLowestAirTemperature, kHighestAirTemperature, enterValue, "\xF8" "C");
+  return askAir(UiString::AirTemperatureQuestion, kLowestAirTemperature, kHighestAirTemperature, enterValue, "\xF8" "C");
 }
 
 double askAirPressure(double enterValue) {
-  return askAir(kPressureString, kLowestAirPressure, kHighestAirPressure, enterValue, " hPa");
+  return askAir(UiString::AirPressureQuestion, kLowestAirPressure, kHighestAirPressure, enterValue, " hPa");
 }

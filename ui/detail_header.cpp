@@ -19,18 +19,9 @@ double azimuthFromNorth = 0.0;
 namespace {
 
 // UI strings of the instant and observer lines.
-constexpr int kAtString = 132;
-constexpr int kPositionString = 180;
-constexpr int kHeightLabelString = 207;
-constexpr int kEquationOfTimeString = 104;
 
 constexpr double kRadiansPerHour = kPi / 12.0;
 
-constexpr int kVariantAstronomyString = 190;
-constexpr int kVariantNavigationString = 204;
-constexpr int kHeadingDisplayString = 168;
-constexpr int kHeadingRiseSetString = 134;
-constexpr int kJulianDayString = 154;
 
 // Labels of the rise line: before the rise, between rise and transit,
 // between transit and set, and the leads of status 1 and 2.
@@ -62,14 +53,14 @@ void printObserverHeight() {
 
 void drawInstantRow() {
   screen::locate(6, 5);
-  printInstantLine(kJulianDayString);
+  printInstantLine(UiString::DetailJulianDay);
   endLine();
 }
 
 void drawDetailHeader() {
   const std::string& word =
-      uiText(state.activeMenu == 3 ? kVariantAstronomyString : kVariantNavigationString);
-  std::string heading = uiText(kHeadingDisplayString) + word + uiText(kHeadingRiseSetString);
+      uiText(state.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
+  std::string heading = uiText(UiString::DetailHeadingDisplay) + word + uiText(UiString::DetailHeadingRiseSet);
   showHeading(heading, 4);
 
   screen::setColours(colour::kBrightWhite, state.normalBackground);
@@ -150,11 +141,11 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
   }
 }
 
-void printInstantLine(int julianDayLabel) {
+void printInstantLine(UiString julianDayLabel) {
   // "Friday, Jun 21, 2024" but "Vendredi 21 juin 2024".
   writeOutput(state.weekdayName + (state.language == 1 ? " " : ", "));
   printDate(state.instantDate);
-  writeOutput(uiText(kAtString));
+  writeOutput(uiText(UiString::SummaryAt));
   const double day = state.instantDate.day;
   // A time within half a second of the day's end would round up to 24 h on
   // the same date: it shows as the day's last second.
@@ -165,17 +156,17 @@ void printInstantLine(int julianDayLabel) {
 }
 
 void printObserverLine() {
-  writeOutput(uiText(kPositionString));
+  writeOutput(uiText(UiString::SummaryPosition));
   printDegreesMinutes(state.observerLatitude, "##.###");
   writeOutput(state.observerLatitude < 0.0 ? "S" : "N");
   printDegreesMinutes(state.observerLongitude, "##.###");
   writeOutput(state.observerLongitude < 0.0 ? "E. " : "W. ");
-  writeOutput(uiText(kHeightLabelString));
+  writeOutput(uiText(UiString::SummaryHeight));
   if (state.heightUnitFactor == 1.0f) {
     printPicture("#####.#m.", state.observerHeight);
   } else {
     printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
   }
-  writeOutput(uiText(kEquationOfTimeString));
+  writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
   printTimeHms(state.equationOfTime, 4);
 }

@@ -63,9 +63,8 @@ void printObserverHeight();
 // the line is ended.
 void drawInstantRow();
 
-// Weekday, date, time of day (UT), Julian day; the Julian day follows UI
-// string julianDayLabel (the summary's, or the detail screens' 154).
-constexpr int kSummaryJulianDayLabel = 155;
-void printInstantLine(int julianDayLabel = kSummaryJulianDayLabel);
+// Weekday, date, time of day (UT), Julian day; the Julian day follows the
+// label julianDayLabel (the summary's, or the detail screens').
+void printInstantLine(UiString julianDayLabel = UiString::SummaryJulianDay);
 // Latitude, longitude, height and the equation of time.
 void printObserverLine();

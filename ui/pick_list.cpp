@@ -12,12 +12,10 @@
 #include "ui/modal_loop.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kPlanetBoxTitleString = 115;
-constexpr int kNoticeBoxTitleString = 129;
-constexpr int kNoticeKeyString = 226;
 
 // A pop-up's rectangle, its shadow included, saved while it is open.
 class SavedRectangle {
@@ -38,7 +36,7 @@ class SavedRectangle {
 
 // Draws a box in the box colours with a black shadow; the UI string of the
 // title comes back bracketed, as the box routine leaves it.
-void drawDialogBox(int top, int left, int bottom, int right, int titleString) {
+void drawDialogBox(int top, int left, int bottom, int right, UiString titleString) {
   std::string title = state.uiStrings[static_cast<std::size_t>(titleString)];
   drawBox(static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
           static_cast<float>(right), state.boxForeground, state.boxBackground, colour::kBlack, title);
@@ -78,19 +76,19 @@ int pickList(std::span<const std::string> labels, int left, int top, const std::
 
 void pickPlanet() {
   SavedRectangle saved(30, 50, 8, 21);
-  drawDialogBox(8, 30, 20, 48, kPlanetBoxTitleString);
+  drawDialogBox(8, 30, 20, 48, UiString::PlanetBoxTitle);
   const std::span<const std::string> choices(shellState.planetChoices.data() + 1, kPlanetChoiceCount);
   state.bodyIndex = static_cast<int16>(pickList(choices, 33, 10, "^"));
 }
 
 void showNotice() {
   SavedRectangle saved(20, 62, 10, 16);
-  drawDialogBox(10, 20, 15, 60, kNoticeBoxTitleString);
+  drawDialogBox(10, 20, 15, 60, UiString::NoticeBoxTitle);
   screen::setColours(state.boxForeground, state.boxBackground);
   screen::locate(12, 25);
   screen::print(shellState.noticeText);
   screen::locate(13, 26);
-  screen::print(state.uiStrings[kNoticeKeyString]);
+  screen::print(uiText(UiString::NoticePressKey));
   // Any key closes the notice.
   runKeyPrompt();
   setNormalColours();

@@ -4,10 +4,10 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "engine/state.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kPlutoRangeString = 25;
 constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 }  // namespace
@@ -19,4 +19,4 @@ bool plutoCoversInstant() {
 
 std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::to_string(kPlutoLastYear); }
 
-std::string plutoRangeNotice() { return state.uiStrings[kPlutoRangeString] + plutoYears(); }
+std::string plutoRangeNotice() { return uiText(UiString::PlutoRangeNotice) + plutoYears(); }

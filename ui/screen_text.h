@@ -10,6 +10,12 @@
 // The text of a UI string in the loaded language.
 const std::string& uiText(UiString name);
 
+// The string `offset` places after `first`, for the runs that the table
+// keeps in order (menu titles, pull-down items, planet names).
+constexpr UiString uiStringAfter(UiString first, int offset) {
+  return static_cast<UiString>(static_cast<int>(first) + offset);
+}
+
 // The same by its number, for the code that still counts through the table
 // by number (menu items, planet names, table rows). Temporary: each caller
 // moves to the names above.

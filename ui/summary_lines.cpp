@@ -18,10 +18,6 @@ constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMinutesPerDay = 1440.0;
 
 // UI strings.
-constexpr int kAtString = 132;
-constexpr int kTransitString = 48;
-constexpr int kSetString = 49;
-constexpr int kMoonAgeString = 44;
 
 const char* const kEnglishPhases[] = {"New Moon     ", "First Quarter", "Full Moon    ", "Last Quarter "};
 const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pleine lune     ", "Dernier quartier"};
@@ -49,9 +45,9 @@ void printLine(RiseLineBody body, const DayEvents& e) {
     case kRisesAndSets:
       writeOutput(uiText(labels->risesAndSets));
       printRiseSetTimes(e.rise, e.noRise, e.twoRises, e.secondRise);
-      writeOutput(uiText(kTransitString));
+      writeOutput(uiText(UiString::SummaryTransitBetween));
       printRiseSetTime(e.transit, e.noTransit);
-      writeOutput(uiText(kSetString));
+      writeOutput(uiText(UiString::SummarySetBetween));
       printRiseSetTimes(e.set, e.noSet, e.twoSets, e.secondSet);
       break;
     case kAboveHorizonAllDay:
@@ -111,7 +107,7 @@ void printPhaseLine(const PhaseInstant& phase) {
   const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
   const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);
-  writeOutput(uiText(kAtString));
+  writeOutput(uiText(UiString::SummaryAt));
   printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
 }
 
@@ -130,7 +126,7 @@ std::string planetLabel(int body) {
 }
 
 void printMoonAgeLine(double ageDays, double fractionIlluminated) {
-  writeOutput(formatPicture(state.uiStrings[kMoonAgeString],
+  writeOutput(formatPicture(uiText(UiString::SummaryMoonAgePicture),
                             {PictureValue(ageDays), PictureValue(100.0 * fractionIlluminated)}));
 }
 

@@ -7,13 +7,10 @@
 #include "engine/state.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"
+#include "ui/screen_text.h"
 
 namespace {
 
-constexpr int kTwilightLabelString = 26;
-constexpr int kNauticalLabelString = 29;
-constexpr int kAllNightString = 30;
-constexpr int kNoTwilightString = 31;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
@@ -34,10 +31,10 @@ void printZoneTime(const std::optional<double>& instant, double midnight) {
 void printKind(const Twilight& twilight, double midnight) {
   switch (twilight.state) {
     case TwilightState::AllNight:
-      writeOutput(state.uiStrings[kAllNightString]);
+      writeOutput(uiText(UiString::TwilightAllNight));
       return;
     case TwilightState::None:
-      writeOutput(state.uiStrings[kNoTwilightString]);
+      writeOutput(uiText(UiString::TwilightNone));
       return;
     case TwilightState::BeginsOrEnds:
       printZoneTime(twilight.begins, midnight);
@@ -55,8 +52,8 @@ DayTwilight twilightOfTheDay() {
 
 void printTwilightLine(const DayTwilight& day) {
   const double midnight = localMidnight();
-  writeOutput(state.uiStrings[kTwilightLabelString]);
+  writeOutput(uiText(UiString::TwilightCivilLabel));
   printKind(day.civil, midnight);
-  writeOutput(state.uiStrings[kNauticalLabelString]);
+  writeOutput(uiText(UiString::TwilightNauticalLabel));
   printKind(day.nautical, midnight);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kHeaderTextString = 144;
-constexpr int kZoneLabelString = 191;
 constexpr std::size_t kHeadingWidth = 70;
 constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12, hours of a zone to radians
 
@@ -194,7 +192,7 @@ void showHeading(std::string& text, int row) {
   if (text.empty() || text == shellState.titleLine) {
     screen::setColours(colour::kBrightWhite, state.statusBackground);
     clearRows(1, 2);
-    putText(1, 12, state.uiStrings[kHeaderTextString]);
+    putText(1, 12, uiText(UiString::HeaderText));
     putText(2, column, text);
     setNormalColours();
     return;
@@ -204,7 +202,7 @@ void showHeading(std::string& text, int row) {
     clearRows(row, row + 1);
     screen::setColours(colour::kBrightWhite, state.normalBackground);
     screen::locate(row, 17);
-    screen::print(state.uiStrings[kZoneLabelString]);
+    screen::print(uiText(UiString::SummaryZoneHeading));
     // A zone a hair below 0 h gets the "+" and is shown without a second sign.
     const bool plus = state.timeZone > -0.0001;
     if (plus) screen::print("+");

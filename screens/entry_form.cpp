@@ -239,18 +239,18 @@ Next actZone(const Key& key) {
 struct Dialog {
   const char* word;
   const char* context;  // context word of the status rows
-  int title;            // UI string
+  UiString title;
   void (*draw)();
   Next (*act)(const Key& key);
   bool savesConfiguration;
 };
 
 const Dialog kDialogs[] = {
-    {"Time", "Time", 123, drawTime, actTime, false},
-    {"Date", "Date", 102, drawDate, actDate, false},
-    {"Julian", "Date", 109, drawJulian, actJulian, false},
-    {"Pos", "Posit", 116, drawPosition, actPosition, true},
-    {"Zone", "Zone", 124, drawZone, actZone, true},
+    {"Time", "Time", UiString::TimeDialogTitle, drawTime, actTime, false},
+    {"Date", "Date", UiString::DateDialogTitle, drawDate, actDate, false},
+    {"Julian", "Date", UiString::JulianDayDialogTitle, drawJulian, actJulian, false},
+    {"Pos", "Posit", UiString::PositionDialogTitle, drawPosition, actPosition, true},
+    {"Zone", "Zone", UiString::ZoneDialogTitle, drawZone, actZone, true},
 };
 
 // The top of the dialog loop: a negative time of day becomes the same time

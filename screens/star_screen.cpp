@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kNutationPicture = 63;
-constexpr int kAberrationPicture = 62;
-constexpr int kMagnitudePicture = 60;
 constexpr int kNavigationMenu = 2;
 
 // Code page 437: alpha and delta.
@@ -33,7 +30,7 @@ void printPlaceLine(UiString label, double rightAscension, double declination) {
 }
 
 // A correction in arcseconds in both coordinates, through the label's picture.
-void printCorrectionLine(int picture, double rightAscensionChange, double declinationChange) {
+void printCorrectionLine(UiString picture, double rightAscensionChange, double declinationChange) {
   printPicture(uiText(picture), reduceAngleSigned(rightAscensionChange) / kRadiansPerArcsecond);
   printText(kSecondsSign);
   printPicture(kDeclinationPicture, declinationChange / kRadiansPerArcsecond);
@@ -55,12 +52,12 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
   printAt(9, 1, "");
   printPlaceLine(UiString::StarCataloguePlaceLabel, star.rightAscension, star.declination);
   printPlaceLine(UiString::StarMeanPlaceLabel, meanRightAscension, meanDeclination);
-  printCorrectionLine(kNutationPicture, nutatedRightAscension - meanRightAscension,
+  printCorrectionLine(UiString::StarNutationPicture, nutatedRightAscension - meanRightAscension,
                       nutatedDeclination - meanDeclination);
-  printCorrectionLine(kAberrationPicture, apparentRightAscension - nutatedRightAscension,
+  printCorrectionLine(UiString::StarAberrationPicture, apparentRightAscension - nutatedRightAscension,
                       apparentDeclination - nutatedDeclination);
   printPlaceLine(UiString::StarApparentPlaceLabel, apparentRightAscension, apparentDeclination);
-  printPicture(uiText(kMagnitudePicture), static_cast<double>(star.magnitude));
+  printPicture(uiText(UiString::StarMagnitudePicture), static_cast<double>(star.magnitude));
   // The sidereal hour angle of the apparent place, 360 degrees less its
   // right ascension, as the almanacs list the stars.
   printText(uiText(UiString::StarSiderealHourAngleLabel));

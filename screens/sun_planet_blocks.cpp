@@ -17,8 +17,8 @@ const char* const kDeltaLabel = ", \xEB = ";
 
 }  // namespace
 
-const NavigationLabels kSunNavigationLabels = {201, 31, 50, 133};
-const NavigationLabels kPlanetNavigationLabels = {203, 32, 54, 260};
+const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, UiString::SunApparentAltitudeLabel, UiString::BelowHorizonAfterAltitude};
+const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32, UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
 
 void drawNavigationBlock(const NavigationLabels& labels) {
   printAt(9, 10, uiText(UiString::NavigationHeading));

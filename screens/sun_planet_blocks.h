@@ -4,12 +4,14 @@
 // astronomy block after the rise line.
 #pragma once
 
+#include "ui/ui_string_names.h"
+
 // What tells the two screens' navigation blocks apart.
 struct NavigationLabels {
-  int hourAngleString;       // row 11, column 5
+  UiString hourAngleString;    // row 11, column 5
   int apparentAltitudeColumn;  // row 13
-  int apparentAltitudeString;
-  int belowHorizonString;  // instead of the apparent altitude when negative
+  UiString apparentAltitudeString;
+  UiString belowHorizonString;  // instead of the apparent altitude when negative
 };
 
 // The Sun's (UI 201, column 31, UI 50, UI 133) and a planet's (UI 203,

@@ -26,14 +26,14 @@ constexpr double kRadiansPerHour = kPi / 12.0;
 // Labels of the rise line: before the rise, between rise and transit,
 // between transit and set, and the leads of status 1 and 2.
 struct RiseLineStrings {
-  int rise;
-  int transit;
-  int set;
-  int aboveAllDay;
-  int belowAllDay;
+  UiString rise;
+  UiString transit;
+  UiString set;
+  UiString aboveAllDay;
+  UiString belowAllDay;
 };
-const RiseLineStrings kSunPlanetStarRiseLine = {229, 48, 49, 169, 170};
-const RiseLineStrings kMoonRiseLine = {222, 53, 52, 242, 243};
+const RiseLineStrings kSunPlanetStarRiseLine = {UiString::DetailZoneRise, UiString::SummaryTransitBetween, UiString::SummarySetBetween, UiString::DetailAboveAllDay, UiString::DetailBelowAllDay};
+const RiseLineStrings kMoonRiseLine = {UiString::MoonZoneRise, UiString::MoonTransitBetween, UiString::MoonSetBetween, UiString::MoonZoneAboveAllDay, UiString::MoonZoneBelowAllDay};
 constexpr int kRiseLineColumn = 10;
 
 }  // namespace

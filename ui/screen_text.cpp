@@ -6,7 +6,6 @@
 #include "platform/screen.h"
 
 const std::string& uiText(UiString name) { return state.uiStrings[static_cast<std::size_t>(name)]; }
-const std::string& uiText(int n) { return state.uiStrings[static_cast<std::size_t>(n)]; }
 
 void printAt(int row, int column, const std::string& text) {
   screen::locate(row, column);

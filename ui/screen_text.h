@@ -16,10 +16,6 @@ constexpr UiString uiStringAfter(UiString first, int offset) {
   return static_cast<UiString>(static_cast<int>(first) + offset);
 }
 
-// The same by its number, for the code that still counts through the table
-// by number (menu items, planet names, table rows). Temporary: each caller
-// moves to the names above.
-const std::string& uiText(int n);
 
 // Text at (row, column), then at the cursor; both move the cursor on and run
 // into the next row past column 80.

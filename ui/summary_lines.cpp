@@ -25,15 +25,15 @@ const char* const kFrenchPhases[] = {"Nouvelle lune   ", "Premier quartier", "Pl
 // Labels of the rise line by status 0, 1, 2 (UI strings).
 struct SummaryRiseLabels {
   RiseLineBody body;
-  int risesAndSets;
-  int aboveAllDay;
-  int belowAllDay;
+  UiString risesAndSets;
+  UiString aboveAllDay;
+  UiString belowAllDay;
 };
 
 const SummaryRiseLabels kRiseLabels[] = {
-    {RiseLineBody::Sun, 231, 232, 233},
-    {RiseLineBody::Moon, 217, 218, 219},
-    {RiseLineBody::Planet, 99, 136, 137},
+    {RiseLineBody::Sun, UiString::SummarySunRise, UiString::SummarySunAboveAllDay, UiString::SummarySunBelowAllDay},
+    {RiseLineBody::Moon, UiString::SummaryMoonRise, UiString::SummaryMoonAboveAllDay, UiString::SummaryMoonBelowAllDay},
+    {RiseLineBody::Planet, UiString::SummaryPlanetRise, UiString::SummaryPlanetAboveAllDay, UiString::SummaryPlanetBelowAllDay},
 };
 
 void printLine(RiseLineBody body, const DayEvents& e) {

@@ -16,6 +16,7 @@
 #include "core/failure.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
+#include "platform/symlinks.h"
 
 namespace {
 
@@ -64,22 +65,6 @@ bool parseDays(const std::string& text, int& days) {
   return days >= 1 && days <= kAlmanacMostDays;
 }
 
-// The file a path names at the end of its symbolic links (the path itself
-// when it is no link), also when that file does not exist yet; empty when the
-// links go round in a loop.
-std::string finalTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path current(path);
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(current, ec)) return current.string();
-    const fs::path next = fs::read_symlink(current, ec);
-    if (ec) return current.string();
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  return {};
-}
-
 // A device or a pipe: written where it is, since putting a new file in its
 // place would lose the device for every other program.
 bool isSpecialFile(const std::string& path) {
@@ -93,7 +78,7 @@ bool isSpecialFile(const std::string& path) {
 bool canWrite(const std::string& path, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const std::string target = finalTarget(path);
+  const std::string target = symlinkTarget(path);
   if (target.empty()) {
     error = std::strerror(ELOOP);
     return false;
@@ -139,7 +124,7 @@ bool writeAll(int fd, const std::string& contents, std::string& error) {
 // what was there before; a device or a pipe is written in place.
 bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
   namespace fs = std::filesystem;
-  const std::string target = finalTarget(path);
+  const std::string target = symlinkTarget(path);
   if (target.empty()) {
     error = std::strerror(ELOOP);
     return false;

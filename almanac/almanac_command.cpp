@@ -16,6 +16,8 @@
 #include "core/failure.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
+#include "platform/option_table.h"
+#include "platform/symlinks.h"
 
 namespace {
 
@@ -24,22 +26,16 @@ constexpr int kStatusUsage = 2;
 
 enum class Option { Help, From, Days, Format, Table, Output, Lang, Data };
 
-struct OptionName {
-  const char* name;
-  Option option;
-  const char* valueName;  // empty: takes no value
-};
-
-const OptionName kOptions[] = {
-    {"--help", Option::Help, ""},
-    {"--from", Option::From, "YYYY-MM-DD"},
-    {"--days", Option::Days, "N"},
-    {"--format", Option::Format, "text|csv|pdf"},
-    {"--table", Option::Table, "hourly|events|stars"},
-    {"--output", Option::Output, "FILE"},
-    {"--lang", Option::Lang, "en|fr"},
-    {"--data", Option::Data, "DIR"},
-    {"-h", Option::Help, ""},  // last: the checks below find options by their place
+const std::vector<OptionSpec> kOptions = {
+    {"--help", static_cast<int>(Option::Help), ""},
+    {"-h", static_cast<int>(Option::Help), ""},
+    {"--from", static_cast<int>(Option::From), "YYYY-MM-DD"},
+    {"--days", static_cast<int>(Option::Days), "N"},
+    {"--format", static_cast<int>(Option::Format), "text|csv|pdf"},
+    {"--table", static_cast<int>(Option::Table), "hourly|events|stars"},
+    {"--output", static_cast<int>(Option::Output), "FILE"},
+    {"--lang", static_cast<int>(Option::Lang), "en|fr"},
+    {"--data", static_cast<int>(Option::Data), "DIR"},
 };
 
 AlmanacOptionsResult failed(std::string message) {
@@ -64,22 +60,6 @@ bool parseDays(const std::string& text, int& days) {
   return days >= 1 && days <= kAlmanacMostDays;
 }
 
-// The file a path names at the end of its symbolic links (the path itself
-// when it is no link), also when that file does not exist yet; empty when the
-// links go round in a loop.
-std::string finalTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path current(path);
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(current, ec)) return current.string();
-    const fs::path next = fs::read_symlink(current, ec);
-    if (ec) return current.string();
-    current = next.is_absolute() ? next : current.parent_path() / next;
-  }
-  return {};
-}
-
 // A device or a pipe: written where it is, since putting a new file in its
 // place would lose the device for every other program.
 bool isSpecialFile(const std::string& path) {
@@ -93,7 +73,7 @@ bool isSpecialFile(const std::string& path) {
 bool canWrite(const std::string& path, std::string& error) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const std::string target = finalTarget(path);
+  const std::string target = symlinkTarget(path);
   if (target.empty()) {
     error = std::strerror(ELOOP);
     return false;
@@ -139,7 +119,7 @@ bool writeAll(int fd, const std::string& contents, std::string& error) {
 // what was there before; a device or a pipe is written in place.
 bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
   namespace fs = std::filesystem;
-  const std::string target = finalTarget(path);
+  const std::string target = symlinkTarget(path);
   if (target.empty()) {
     error = std::strerror(ELOOP);
     return false;
@@ -256,39 +236,16 @@ std::string almanacUsageText() {
 AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& arguments, const AlmanacDate& todayDate) {
   AlmanacOptions options;
   options.from = todayDate;
-  bool seen[std::size(kOptions)] = {};
   bool fromGiven = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::string name = argument;
-    std::optional<std::string> value;
-    const std::size_t equals = argument.find('=');
-    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    std::size_t index = std::size(kOptions);
-    for (std::size_t k = 0; k < std::size(kOptions); ++k) {
-      if (name == kOptions[k].name) index = k;
-    }
-    if (index == std::size(kOptions)) {
-      if (argument.rfind("-", 0) == 0) return failed("unknown option " + name + " (see tolmera almanac --help)");
-      return failed("unexpected argument '" + argument + "' (see tolmera almanac --help)");
-    }
-    const OptionName& option = kOptions[index];
-    if (seen[index]) return failed(std::string("option ") + option.name + " given twice");
-    seen[index] = true;
-    const bool takesValue = *option.valueName != '\0';
-    const std::string needs = std::string("option ") + option.name + " needs a value: " + option.name + " " +
-                              option.valueName;
-    if (!takesValue) {
-      if (value) return failed(std::string("option ") + option.name + " takes no value");
-    } else if (!value) {
-      if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) return failed(needs);
-      value = arguments[++i];
-    }
-    if (takesValue && value->empty()) return failed(needs);
-    switch (option.option) {
+  bool tableGiven = false;
+  std::string fault;
+  const std::vector<OptionGiven> given = readOptionTable(arguments, kOptions, "tolmera almanac", fault);
+  if (!fault.empty()) return failed(fault);
+  for (const OptionGiven& g : given) {
+    const std::optional<std::string> value = g.value;
+    const Option option = static_cast<Option>(g.id);
+    if (option == Option::Table) tableGiven = true;
+    switch (option) {
       case Option::Help: options.help = true; break;
       case Option::From:
         if (!parseAlmanacDate(*value, options.from)) {
@@ -339,7 +296,6 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
   }
   if (options.help) return AlmanacOptionsResult{true, options, {}};
 
-  const bool tableGiven = seen[4];
   if (tableGiven && options.format != AlmanacFormat::Csv) return failed("--table goes with --format csv");
   if (!almanacDaysSupported(options.from, 1)) {
     return failed("the date " + dateText(options.from) + (fromGiven ? "" : " (today)") +

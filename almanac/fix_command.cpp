@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "almanac/command_words.h"
 #include "almanac/sight_log.h"
 #include "bodies/pluto.h"
 #include "core/angles.h"
@@ -37,63 +38,48 @@ struct FixOptions {
   std::optional<std::string> dataDirectory;
 };
 
-std::optional<double> number(const std::string& text) {
-  static const std::regex decimal(R"([+-]?(\d+(\.\d*)?|\.\d+))");
-  if (!std::regex_match(text, decimal)) return std::nullopt;
-  return std::stod(text);
-}
-
 // Reads the options; empty text when they are good, else the fault.
 std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& o) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    if (name.rfind("--", 0) == 0) {
-      const std::size_t equals = name.find('=');
-      if (equals != std::string::npos) {
-        value = name.substr(equals + 1);
-        name = name.substr(0, equals);
-      }
-    } else {
+  std::string fault;
+  const std::vector<CommandWord> words = splitCommandWords(
+      arguments, {"--dr", "--course", "--speed", "--format", "--data", "--temperature", "--pressure"}, fault);
+  if (!fault.empty()) return fault;
+  for (const CommandWord& word : words) {
+    const std::string& name = word.name;
+    const std::string* value = &word.value;
+    if (word.kind == CommandWord::Kind::Operand) {
       if (!o.file.empty()) return "one sight log only, not also \"" + name + "\"";
       o.file = name;
       continue;
     }
-    if (name == "--help") {
+    if (word.kind == CommandWord::Kind::Flag) {
       o.help = true;
       continue;
-    }
-    if (name != "--dr" && name != "--course" && name != "--speed" && name != "--format" && name != "--data" &&
-        name != "--temperature" && name != "--pressure")
-      return "unknown option " + name;
-    if (!value) {
-      if (i + 1 >= arguments.size()) return name + " needs a value";
-      value = arguments[++i];
     }
     if (name == "--dr") {
       static const std::regex pair(R"(\s*([^,]+?)\s*,\s*([^,]+?)\s*)");
       std::smatch m;
       std::optional<double> lat, lon;
       if (std::regex_match(*value, m, pair)) {
-        lat = number(m[1]);
-        lon = number(m[2]);
+        lat = decimalNumber(m[1]);
+        lon = decimalNumber(m[2]);
       }
       if (!lat || !lon || std::fabs(*lat) > 90.0 || std::fabs(*lon) > 180.0)
         return "--dr takes LAT,LON in decimal degrees, north and east positive (latitude to 90, longitude to 180)";
       o.drLatitude = lat;
       o.drLongitude = lon;
     } else if (name == "--course") {
-      o.course = number(*value);
+      o.course = decimalNumber(*value);
       if (!o.course || *o.course < 0.0 || *o.course > 360.0) return "--course takes degrees from 0 to 360";
     } else if (name == "--speed") {
-      o.speed = number(*value);
+      o.speed = decimalNumber(*value);
       if (!o.speed || *o.speed < 0.0 || *o.speed > kLargestSpeedKnots) return "--speed takes knots from 0 to 100";
     } else if (name == "--temperature") {
-      const std::optional<double> t = number(*value);
+      const std::optional<double> t = decimalNumber(*value);
       if (!t || *t < -50.0 || *t > 60.0) return "--temperature takes degrees C from -50 to 60";
       o.temperature = *t;
     } else if (name == "--pressure") {
-      const std::optional<double> p = number(*value);
+      const std::optional<double> p = decimalNumber(*value);
       if (!p || *p < 850.0 || *p > 1100.0) return "--pressure takes hPa from 850 to 1100";
       o.pressure = *p;
     } else if (name == "--format") {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 #include <ostream>
-#include <regex>
 
+#include "almanac/command_words.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "core/calendar.h"
@@ -27,39 +27,27 @@ struct PlanOptions {
   std::optional<std::string> dataDirectory;
 };
 
-std::optional<double> number(const std::string& text) {
-  static const std::regex decimal(R"([+-]?(\d+(\.\d*)?|\.\d+))");
-  if (!std::regex_match(text, decimal)) return std::nullopt;
-  return std::stod(text);
-}
-
 std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions& o) {
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    std::string name = arguments[i];
-    std::optional<std::string> value;
-    const std::size_t equals = name.find('=');
-    if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    }
-    if (name == "--help") {
+  std::string fault;
+  const std::vector<CommandWord> words =
+      splitCommandWords(arguments, {"--at", "--lat", "--lon", "--format", "--data"}, fault);
+  if (!fault.empty()) return fault;
+  for (const CommandWord& word : words) {
+    const std::string& name = word.name;
+    const std::string* value = &word.value;
+    if (word.kind == CommandWord::Kind::Operand) return "unexpected argument \"" + name + "\"";
+    if (word.kind == CommandWord::Kind::Flag) {
       o.help = true;
       continue;
-    }
-    if (name != "--at" && name != "--lat" && name != "--lon" && name != "--format" && name != "--data")
-      return name.rfind("--", 0) == 0 ? "unknown option " + name : "unexpected argument \"" + name + "\"";
-    if (!value) {
-      if (i + 1 >= arguments.size()) return name + " needs a value";
-      value = arguments[++i];
     }
     if (name == "--at") {
       o.at = parseUtcInstant(*value);
       if (!o.at) return "--at takes a UTC instant like 2027-03-15T18:42:10Z";
     } else if (name == "--lat") {
-      o.latitude = number(*value);
+      o.latitude = decimalNumber(*value);
       if (!o.latitude || std::fabs(*o.latitude) > 90.0) return "--lat takes decimal degrees from -90 to 90";
     } else if (name == "--lon") {
-      o.longitude = number(*value);
+      o.longitude = decimalNumber(*value);
       if (!o.longitude || std::fabs(*o.longitude) > 180.0) return "--lon takes decimal degrees from -180 to 180";
     } else if (name == "--format") {
       if (*value != "text" && *value != "csv") return "--format takes text or csv";

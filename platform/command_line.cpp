@@ -8,26 +8,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/option_table.h"
+
 namespace {
 
 enum class Option { Help, Version, Keys, Dump, Clock, Printer, Data };
 
-struct OptionName {
-  const char* name;
-  Option option;
-  bool takesValue;
-  const char* valueName;
-};
-
-const OptionName kOptions[] = {
-    {"--help", Option::Help, false, ""},
-    {"-h", Option::Help, false, ""},
-    {"--version", Option::Version, false, ""},
-    {"--keys", Option::Keys, true, "FILE"},
-    {"--dump", Option::Dump, true, "FILE"},
-    {"--clock", Option::Clock, true, "\"YYYY-MM-DD hh:mm:ss\""},
-    {"--printer", Option::Printer, true, "FILE"},
-    {"--data", Option::Data, true, "DIR"},
+const std::vector<OptionSpec> kOptions = {
+    {"--help", static_cast<int>(Option::Help), ""},
+    {"-h", static_cast<int>(Option::Help), ""},
+    {"--version", static_cast<int>(Option::Version), ""},
+    {"--keys", static_cast<int>(Option::Keys), "FILE"},
+    {"--dump", static_cast<int>(Option::Dump), "FILE"},
+    {"--clock", static_cast<int>(Option::Clock), "\"YYYY-MM-DD hh:mm:ss\""},
+    {"--printer", static_cast<int>(Option::Printer), "FILE"},
+    {"--data", static_cast<int>(Option::Data), "DIR"},
 };
 
 CommandLineResult failed(std::string message) {
@@ -127,48 +122,12 @@ std::string usageText() {
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   std::optional<std::string> clockText;
-  bool seen[std::size(kOptions)] = {};
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::string name = argument;
-    std::optional<std::string> value;
-    std::size_t equals = argument.find('=');
-    if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
-      name = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    std::size_t index = std::size(kOptions);
-    for (std::size_t k = 0; k < std::size(kOptions); ++k) {
-      if (name == kOptions[k].name) index = k;
-    }
-    if (index == std::size(kOptions)) {
-      if (argument.rfind("-", 0) == 0) return failed("unknown option " + name + " (see tolmera --help)");
-      return failed("unexpected argument '" + argument + "' (see tolmera --help)");
-    }
-    const OptionName& option = kOptions[index];
-    if (seen[index]) return failed(std::string("option ") + option.name + " given twice");
-    seen[index] = true;
-    if (!option.takesValue) {
-      if (value) return failed(std::string("option ") + option.name + " takes no value");
-    } else if (!value) {
-      if (i + 1 >= arguments.size()) {
-        return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
-                      option.valueName);
-      }
-      const std::string& next = arguments[i + 1];
-      bool nextIsOption = false;
-      for (const OptionName& other : kOptions) nextIsOption = nextIsOption || next == other.name;
-      if (nextIsOption) {
-        return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
-                      option.valueName);
-      }
-      value = arguments[++i];
-    }
-    if (option.takesValue && value->empty()) {
-      return failed(std::string("option ") + option.name + " needs a value: " + option.name + " " +
-                    option.valueName);
-    }
-    switch (option.option) {
+  std::string fault;
+  const std::vector<OptionGiven> given = readOptionTable(arguments, kOptions, "tolmera", fault);
+  if (!fault.empty()) return failed(fault);
+  for (const OptionGiven& g : given) {
+    const std::optional<std::string> value = g.value;
+    switch (static_cast<Option>(g.id)) {
       case Option::Help: line.help = true; break;
       case Option::Version: line.version = true; break;
       case Option::Keys: line.keysFile = value; break;

@@ -22,6 +22,7 @@
 #include "ui/air_entry.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
+#include "platform/symlinks.h"
 #include "core/failure.h"
 
 namespace {
@@ -63,17 +64,12 @@ long temporaryProcess(const std::string& name, const std::string& fileName) {
 // system's limit), also when that file does not exist yet; the path itself
 // when it is no link.
 std::string linkTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path current(path);
-  for (int hop = 0; hop < 40; ++hop) {
-    std::error_code ec;
-    if (!fs::is_symlink(current, ec)) return current.string();
-    const fs::path next = fs::read_symlink(current, ec);
-    if (ec) return current.string();
-    current = next.is_absolute() ? next : current.parent_path() / next;
+  std::string target = symlinkTarget(path);
+  if (target.empty()) {
+    errno = ELOOP;
+    raiseFileFailure(failure::kPathFileAccess, path, path + ": " + std::strerror(errno));
   }
-  errno = ELOOP;
-  raiseFileFailure(failure::kPathFileAccess, path, path + ": " + std::strerror(errno));
+  return target;
 }
 
 // Characters 1 to 4 of record 5, kept as read; blanks until a file had them.

@@ -28,7 +28,7 @@ const std::string kAnglePicture = "###.#####" + kDegreeSign;
 // other and wrap onto the next row, the labels' widths putting one argument
 // on each row.
 struct Argument {
-  int labelString;
+  UiString label;
   double radians;
 };
 
@@ -47,19 +47,19 @@ void showTidesScreen() {
   printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
 
   const Argument arguments[] = {
-      {45, state.moonMeanLongitude},
+      {UiString::TidesMoonLongitudeLabel, state.moonMeanLongitude},
       // The Sun's mean longitude, a mean element like those beside it (its
       // true longitude differs by the equation of the centre, up to 1.9 deg),
       // at the instant in dynamical time (julianCenturies holds the start of
       // the rise-and-set day after the driver).
-      {43, computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
-      {76, reduceAngle(kTwoPi - state.moonNodeLongitude)},
-      {41, state.moonPerigeeLongitude},
-      {42, reduceAngle(state.perihelionLongitude + kPi)},
+      {UiString::TidesSunLongitudeLabel, computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
+      {UiString::TidesNodeLabel, reduceAngle(kTwoPi - state.moonNodeLongitude)},
+      {UiString::TidesLunarPerigeeLabel, state.moonPerigeeLongitude},
+      {UiString::TidesSolarPerigeeLabel, reduceAngle(state.perihelionLongitude + kPi)},
   };
   screen::locate(kArgumentsRow, 1);
   for (const Argument& argument : arguments) {
-    writeOutput(state.uiStrings[static_cast<std::size_t>(argument.labelString)]);
+    writeOutput(uiText(argument.label));
     printPicture(kAnglePicture, argument.radians * kDegreesPerRadian);
   }
 }

@@ -31,17 +31,17 @@ constexpr int kValueColumn = 53;
 
 struct OptionLine {
   int row;
-  int labelString;
+  UiString label;
   int blanks;
 };
 
 // The five option lines: label, a run of blanks, the value.
 const OptionLine kOptionLines[] = {
-    {12, 213, 8},   // language
-    {13, 216, 3},   // height unit
-    {14, 230, 5},   // colour scheme
-    {15, 263, 11},  // printed report
-    {16, 264, 8},   // start-up screen
+    {12, UiString::OptionsLanguage, 8},
+    {13, UiString::OptionsHeightUnit, 3},
+    {14, UiString::OptionsColour, 5},
+    {15, UiString::OptionsAutoPrint, 11},
+    {16, UiString::OptionsStart, 8},
 };
 
 void drawLine(const OptionLine& line, const std::string& value) {
@@ -49,7 +49,7 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::locate(line.row, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(line.row, kLineColumn);
-  screen::print(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
+  screen::print(uiText(line.label));
   screen::print(std::string(static_cast<std::size_t>(line.blanks), ' '));
   screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print(value);

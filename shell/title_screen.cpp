@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void showTitleScreen() {
   drawBanner();
   screen::setColours(state.normalForeground, state.normalBackground);
   screen::locate(23, 5);
-  screen::print(state.uiStrings[117]);
+  screen::print(uiText(UiString::TitlePressKey));
   runKeyPrompt();
   screen::setColumns(kScreenColumns);
   screen::clear();

@@ -1,5 +1,7 @@
 #include "ui/status_rows.h"
 
+#include <optional>
+
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
@@ -14,23 +16,24 @@ constexpr std::size_t kFirstRowLength = 60;
 
 struct ContextWord {
   const char* word;
-  int uiString;
+  UiString text;
 };
 
 const ContextWord kContextWords[] = {
-    {"Time", 162}, {"Zone", 163}, {"Date", 161}, {"Posit", 228}, {"Sext", 199}, {"Hlp", 167},
+    {"Time", UiString::TimeDialogStatus},      {"Zone", UiString::ZoneDialogStatus}, {"Date", UiString::DateDialogStatus},
+    {"Posit", UiString::PositionDialogStatus}, {"Sext", UiString::SightStatus},     {"Hlp", UiString::HelpStatus},
 };
 
 struct MessageText {
   const char* code;
-  int uiString;
-  int followedBy;  // 0: nothing follows
+  UiString text;
+  std::optional<UiString> followedBy;
 };
 
 const MessageText kMessages[] = {
-    {"I", 108, 255},  // illegal function call
-    {"D", 130, 0},    // path or file access error
-    {"M", 103, 0},    // device I/O error
+    {"I", UiString::IllegalCallMessage, UiString::IllegalCallEnd},  // illegal function call
+    {"D", UiString::FileErrorMessage, std::nullopt},  // path or file access error
+    {"M", UiString::DeviceErrorMessage, std::nullopt},  // device I/O error
 };
 
 }  // namespace
@@ -38,7 +41,7 @@ const MessageText kMessages[] = {
 void showStatus(std::string& text) {
   for (const ContextWord& c : kContextWords) {
     if (text == c.word) {
-      text = state.uiStrings[c.uiString];
+      text = uiText(c.text);
       break;
     }
   }
@@ -61,8 +64,8 @@ Key showMessage(const std::string& code) {
   std::string message;
   for (const MessageText& m : kMessages) {
     if (code == m.code) {
-      message = state.uiStrings[m.uiString];
-      if (m.followedBy != 0) message += state.uiStrings[m.followedBy];
+      message = uiText(m.text);
+      if (m.followedBy) message += uiText(*m.followedBy);
     }
   }
   clearRows(23, 24);

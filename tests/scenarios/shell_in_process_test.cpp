@@ -20,6 +20,7 @@
 #include "ui/shell_state.h"
 #include "shell_strings_fixture.h"
 #include "support/temp_directory.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
     EXPECT_EQ(run(c.script), 0) << c.what;
     EXPECT_EQ(state.modeWord, c.modeWord) << c.what;
     EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.what;
-    EXPECT_EQ(shellState.noticeText, state.uiStrings[244]) << c.what;
+    EXPECT_EQ(shellState.noticeText, uiText(UiString::DefaultNotice)) << c.what;
   }
 }
 
@@ -172,7 +173,7 @@ TEST_F(ShellInProcess, items_4_and_5_of_menu_4_say_they_are_not_part_of_this_ver
   // The notice box waits for its key when the script ends.
   EXPECT_EQ(run("<End><Left><Left><Enter><End>"), 0);
   EXPECT_EQ(run("<End><Left><Left><Enter><End><Enter>"), 0);
-  const std::string notice = state.uiStrings[223];
+  const std::string notice = uiText(UiString::NotInThisVersion);
   EXPECT_EQ(notice, "Not part of this version");
   EXPECT_EQ(shellState.noticeText, notice);
   // The box (column 20) is closed again by the end of the run; its last dump

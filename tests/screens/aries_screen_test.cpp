@@ -3,6 +3,7 @@
 
 #include "body_screen_fixture.h"
 #include "screens/aries_screen.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -14,18 +15,18 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
     compute(2, "Aries", 0);
     showAriesScreen();  // reads no key
     EXPECT_EQ(row(3), std::string(80, ' '));
-    expectCentredTitle(4, ui(177));
+    expectCentredTitle(4, ui(UiString::AriesTitle));
     // Row 7: the latitude and longitude with "N" and "W " or "E", then UI 69
     // and the height.
-    expectAt(7, 5, ui(245) + "  45°30.000'N   2°00.000'E" + ui(69) + "   20.0m.");
-    expectAt(9, 5, ui(198));
+    expectAt(7, 5, ui(UiString::AriesPosition) + "  45°30.000'N   2°00.000'E" + ui(UiString::AriesHeightAfterPosition) + "   20.0m.");
+    expectAt(9, 5, ui(UiString::NavigationHeading));
     const double gst = results.greenwichSiderealTime;
-    expectAt(10, 1, ui(47) + minutes(gst, "YES"));
-    expectAt(12, 5, ui(197));
-    expectAt(13, 1, ui(46) + printed([&] { printAngleDms(gst, 6); }));
-    expectAt(15, 5, ui(205));
-    expectAt(16, 9, ui(194) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
-    expectAt(17, 9, cp437::toUtf8(formatPicture(state.uiStrings[172], results.deltaT)));
+    expectAt(10, 1, ui(UiString::AriesHourAngleLabel) + minutes(gst, "YES"));
+    expectAt(12, 5, ui(UiString::AriesSiderealTimeHeading));
+    expectAt(13, 1, ui(UiString::AriesSiderealTimeLabel) + printed([&] { printAngleDms(gst, 6); }));
+    expectAt(15, 5, ui(UiString::AriesTimeScalesHeading));
+    expectAt(16, 9, ui(UiString::AriesEquationOfTimeLabel) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
+    expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), results.deltaT)));
     EXPECT_EQ(state.modeWord, "YES");
   }
 }
@@ -36,7 +37,7 @@ TEST_F(BodyScreenTest, aries_values_at_the_pinned_instant) {
   // changes it by about a second of time (0.25').
   compute(2, "Aries", 0);
   showAriesScreen();
-  const std::string gha = at(10, 1 + ui(47).size(), 10);
+  const std::string gha = at(10, 1 + ui(UiString::AriesHourAngleLabel).size(), 10);
   EXPECT_NEAR(readDegreesMinutes(gha), (294.0 + 57.2 / 60) * kRadiansPerDegree, 0.5 * kMinuteOfArc) << gha;
   // Delta T in 2026: about 69 s.
   EXPECT_NEAR(results.deltaT, 69.0, 1.5);
@@ -48,7 +49,7 @@ TEST_F(BodyScreenTest, aries_shows_a_west_longitude_and_southern_latitude) {
   state.observerLongitude = 70.25 * kRadiansPerDegree;
   compute(2, "Aries", 0);
   showAriesScreen();
-  expectAt(7, 5, ui(245) + "  33°30.000'S  70°15.000'W " + ui(69));
+  expectAt(7, 5, ui(UiString::AriesPosition) + "  33°30.000'S  70°15.000'W " + ui(UiString::AriesHeightAfterPosition));
 }
 
 }  // namespace

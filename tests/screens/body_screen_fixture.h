@@ -16,6 +16,7 @@
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "platform/cp437.h"
+#include "ui/screen_text.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
@@ -98,7 +99,7 @@ class BodyScreenTest : public ::testing::Test {
   }
 
   // UI string n as UTF-8.
-  static std::string ui(int n) { return cp437::toUtf8(state.uiStrings[n]); }
+  static std::string ui(UiString n) { return cp437::toUtf8(uiText(n)); }
 
   // What a print operation writes, as UTF-8.
   static std::string printed(const std::function<void()>& print) {
@@ -142,7 +143,7 @@ class BodyScreenTest : public ::testing::Test {
   }
 
   // Expects UI string n at row r, column c, followed by `value`.
-  static void expectLabelAndValue(int r, int c, int n, const std::string& value) {
+  static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) {
     expectAt(r, c, ui(n) + value);
   }
 

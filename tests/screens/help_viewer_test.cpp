@@ -19,6 +19,7 @@
 #include "screens/help_viewer.h"
 #include "shell/error_handler.h"
 #include "support/temp_directory.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(HelpViewerInProcess, french_interface_reads_the_french_file) {
 
 TEST_F(HelpViewerInProcess, missing_file_takes_the_handlers_path_and_esc_still_leaves) {
   installRuntimeErrorHandler();
-  state.uiStrings[145] = "Help heading";
+  setUiText(UiString::HelpHeading, "Help heading");
   screen::locate(10, 1);
   screen::print("beneath");
   // The handler says which file is missing and what it stops, and waits for

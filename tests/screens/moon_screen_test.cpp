@@ -19,19 +19,19 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     compute(2, "Moon", 0);
     typeKeys("<Enter>");  // no sight
     showMoonScreen();
-    expectCentredTitle(3, ui(175));
-    expectAt(9, 10, ui(198));
+    expectCentredTitle(3, ui(UiString::MoonTitle));
+    expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.moonRightAscension + kTwoPi, kTwoPi);
-    expectLabelAndValue(11, 5, 202, minutes(gha, "YES"));
-    expectLabelAndValue(11, 36, 193, minutes(results.moonDeclination, "YES"));
-    expectLabelAndValue(12, 5, 208, minutes(results.moonParallax, "YES"));
-    expectLabelAndValue(13, 5, 236, minutes(results.moonTopocentricSemidiameter, "YES"));
-    expectLabelAndValue(14, 5, 248, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(15, 5, 247, minutes(results.altitude + results.altitudeParallax, ""));
+    expectLabelAndValue(11, 5, UiString::MoonHourAngleLabel, minutes(gha, "YES"));
+    expectLabelAndValue(11, 36, UiString::MoonDeclinationLabel, minutes(results.moonDeclination, "YES"));
+    expectLabelAndValue(12, 5, UiString::MoonParallaxLabel, minutes(results.moonParallax, "YES"));
+    expectLabelAndValue(13, 5, UiString::MoonSemidiameterLabel, minutes(results.moonTopocentricSemidiameter, "YES"));
+    expectLabelAndValue(14, 5, UiString::MoonAzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
+    expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel, minutes(results.altitude + results.altitudeParallax, ""));
     // Topocentric with refraction: what a sextant reads.
-    expectLabelAndValue(15, 45, 157, minutes(results.apparentAltitude, ""));
-    expectAt(17, 5, ui(239));
-    expectAt(23, 10, ui(222));
+    expectLabelAndValue(15, 45, UiString::MoonApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+    expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
+    expectAt(23, 10, ui(UiString::MoonZoneRise));
     EXPECT_EQ(state.modeWord, "");
   }
 }
@@ -42,10 +42,10 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
   compute(2, "Moon", 0);
   typeKeys("<Enter>");
   showMoonScreen();
-  const std::string declination = at(11, 36 + ui(193).size(), 10);
+  const std::string declination = at(11, 36 + ui(UiString::MoonDeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -27.96 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(12, 5 + ui(208).size(), 10)), 54.3 * kMinuteOfArc, 0.2 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(12, 5 + ui(UiString::MoonParallaxLabel).size(), 10)), 54.3 * kMinuteOfArc, 0.2 * kMinuteOfArc);
   EXPECT_NEAR(results.moonDistance, 404060.0, 100.0);
   // The parallax in altitude is HP cos h: 54.3' x cos 7° = 53.9'.
   EXPECT_NEAR(results.altitudeParallax, 53.9 * kMinuteOfArc, 0.3 * kMinuteOfArc);
@@ -65,28 +65,28 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     };
     const double geocentricAltitude = s.altitude + s.altitudeParallax;
     const double degrees = kDegreesPerRadian;
-    expectAt(9, 5, ui(250) + dms(s.moonApparentLongitude, 6) + ui(147) + dms(s.moonLatitude, 6));
+    expectAt(9, 5, ui(UiString::MoonApparentEclipticLabel) + dms(s.moonApparentLongitude, 6) + ui(UiString::MoonLatitudeAfterLongitude) + dms(s.moonLatitude, 6));
     const std::string lines[] = {
-        ui(71) + dms(s.azimuth, 6) + ui(146) + dms(geocentricAltitude, 6),
-        ui(55) + dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
-        ui(78) + hms(s.moonMeanRightAscension, 5) + ui(148) + dms(s.moonMeanDeclination, 6),
-        ui(91) + hms(s.moonRightAscension, 5) + ui(148) + dms(s.moonDeclination, 6),
-        ui(88) + hms(s.moonTopocentricRightAscension, 5) + ui(148) + dms(s.moonTopocentricDeclination, 6),
-        ui(64) + dms(2 * s.moonTopocentricSemidiameter, 5) + ui(97) + dms(2 * s.moonSemidiameter, 5),
-        ui(83) + dms(s.moonParallax, 6) + ui(90) + pic("######.#", {s.moonDistance}),
-        pic(ui(84), {static_cast<double>(m.fractionIlluminated), m.phaseAngle * degrees}),
-        pic(ui(87), {m.brightLimbAngle * degrees}),
-        ui(73) + "\" = " +
+        ui(UiString::MoonHorizontalLabel) + dms(s.azimuth, 6) + ui(UiString::MoonAltitudeAfterAzimuth) + dms(geocentricAltitude, 6),
+        ui(UiString::MoonRefractedAltitudeLabel) + dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
+        ui(UiString::MoonMeanPlaceLabel) + hms(s.moonMeanRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonMeanDeclination, 6),
+        ui(UiString::MoonGeocentricApparentLabel) + hms(s.moonRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonDeclination, 6),
+        ui(UiString::MoonTopocentricLabel) + hms(s.moonTopocentricRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonTopocentricDeclination, 6),
+        ui(UiString::MoonTopocentricDiameterLabel) + dms(2 * s.moonTopocentricSemidiameter, 5) + ui(UiString::MoonGeocentricDiameterLabel) + dms(2 * s.moonSemidiameter, 5),
+        ui(UiString::MoonHorizontalParallaxLabel) + dms(s.moonParallax, 6) + ui(UiString::MoonDistanceLabel) + pic("######.#", {s.moonDistance}),
+        pic(ui(UiString::MoonPhasePicture), {static_cast<double>(m.fractionIlluminated), m.phaseAngle * degrees}),
+        pic(ui(UiString::MoonBrightLimbPicture), {m.brightLimbAngle * degrees}),
+        ui(UiString::MoonOpticalLibrationLabel) + "\" = " +
             pic("+##.###°, b\" = +##.###°", {m.opticalLibrationLongitude * degrees,
                                              m.opticalLibrationLatitude * degrees}),
-        pic(ui(74), {m.physicalLibrationLongitude * degrees}) +
+        pic(ui(UiString::MoonPhysicalLibrationPicture), {m.physicalLibrationLongitude * degrees}) +
             pic(", b' = +##.###°", {m.physicalLibrationLatitude * degrees}),
-        pic(ui(75), {m.librationLongitude * degrees}) + pic(", b  = +##.###°", {m.librationLatitude * degrees}),
-        pic(ui(86), {m.axisPositionAngle * degrees}),
+        pic(ui(UiString::MoonTotalLibrationPicture), {m.librationLongitude * degrees}) + pic(", b  = +##.###°", {m.librationLatitude * degrees}),
+        pic(ui(UiString::MoonAxisPicture), {m.axisPositionAngle * degrees}),
     };
     int r = 10;
     for (const std::string& line : lines) expectAt(r++, 1, line);
-    expectAt(23, 10, ui(222));
+    expectAt(23, 10, ui(UiString::MoonZoneRise));
     EXPECT_EQ(state.modeWord, "YES");
   }
   // Three days before new Moon: a thin crescent, about a tenth lit.
@@ -100,18 +100,18 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   compute(2, "Moon", 0);
   showMoonScreen();  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
-  expectLabelAndValue(15, 5, 247, belowHorizon(-(results.altitude + results.altitudeParallax)));
+  expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel, belowHorizon(-(results.altitude + results.altitudeParallax)));
   // The label, its blank, then the signed number.
-  EXPECT_EQ(at(15, 5 + ui(247).size(), 2), " -");
-  expectAt(15, 45, ui(260) + "   ");
+  EXPECT_EQ(at(15, 5 + ui(UiString::MoonGeocentricAltitudeLabel).size(), 2), " -");
+  expectAt(15, 45, ui(UiString::BelowHorizon) + "   ");
   for (int r = 16; r <= 22; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
 
   // The astronomy block leaves out the refracted altitude: the mean place
   // follows the horizontal line directly.
   compute(3, "Moon", 0);
   showMoonScreen();
-  expectAt(10, 1, ui(71));
-  expectAt(11, 1, ui(78));
+  expectAt(10, 1, ui(UiString::MoonHorizontalLabel));
+  expectAt(11, 1, ui(UiString::MoonMeanPlaceLabel));
   expectAt(22, 1, std::string(80, ' '));
 }
 
@@ -119,7 +119,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
   compute(3, "Moon", 0);
   state.moonRiseSetStatus = 2;
   showMoonScreen();
-  expectAt(23, 10, ui(243) + std::string(80 - 9 - ui(243).size(), ' '));
+  expectAt(23, 10, ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));
 }
 
 }  // namespace

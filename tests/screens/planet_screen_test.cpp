@@ -6,6 +6,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/planet_screen.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class PlanetScreenTest : public BodyScreenTest {
 
 std::string magnitudeLine(const ProgramState& s) {
   return cp437::toUtf8(formatPicture(
-      state.uiStrings[171], {PictureValue(static_cast<double>(s.magnitude)), PictureValue(s.illuminatedFraction)}));
+      uiText(UiString::PlanetMagnitudePicture), {PictureValue(static_cast<double>(s.magnitude)), PictureValue(s.illuminatedFraction)}));
 }
 
 TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
@@ -35,22 +36,22 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
     compute(2, "", kVenus);  // the driver opens the screen
     // Title: UI 173 and the pick-list label (UI 32 + 1) without blanks or
     // the hot-letter marker.
-    std::string name = ui(32);
+    std::string name = ui(UiString::PlanetVenus);
     std::erase(name, '^');
     name.erase(0, name.find_first_not_of(' '));
-    expectCentredTitle(3, ui(173) + name);
-    expectAt(9, 10, ui(198));
+    expectCentredTitle(3, ui(UiString::EphemerisTitle) + name);
+    expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.apparentRightAscension + kTwoPi, kTwoPi);
-    expectLabelAndValue(11, 5, 203, minutes(gha, "YES"));
-    expectLabelAndValue(11, 40, 192, minutes(results.apparentDeclination, "YES"));
-    expectLabelAndValue(12, 5, 181, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(12, 40, 237, minutes(results.semidiameter * kArcsecond, "YES"));
-    expectLabelAndValue(13, 5, 249, minutes(results.altitude, ""));
-    expectLabelAndValue(13, 32, 54, minutes(results.apparentAltitude, ""));
-    expectLabelAndValue(14, 5, 224, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
-    expectAt(17, 5, ui(239));
+    expectLabelAndValue(11, 5, UiString::PlanetHourAngleLabel, minutes(gha, "YES"));
+    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
+    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
+    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
+    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
+    expectLabelAndValue(13, 32, UiString::PlanetApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+    expectLabelAndValue(14, 5, UiString::ParallaxLabel, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+    expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(22, 10, magnitudeLine(results));
-    expectAt(23, 10, ui(229));
+    expectAt(23, 10, ui(UiString::DetailZoneRise));
     EXPECT_EQ(state.modeWord, "");
   }
 }
@@ -60,7 +61,7 @@ TEST_F(PlanetScreenTest, venus_values_at_the_pinned_instant) {
   // (declination S 21.6°), fully lit, magnitude -3.9, 1.71 AU away.
   typeKeys("<Enter>");
   compute(2, "", kVenus);
-  const std::string declination = at(11, 40 + ui(192).size(), 10);
+  const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -21.64 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
   EXPECT_EQ(at(22, 10, 47), "Magnitude  -3.9      illuminated fraction 0.999");
@@ -76,26 +77,26 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     auto pic = [](const char* p, double v) { return cp437::toUtf8(formatPicture(cp437::fromUtf8(p).value(), v)); };
     const double parallax = std::asin(std::sin(8.794 * kArcsecond) / s.bodyDistance);
     const std::string lines[] = {
-        ui(70) + dms(s.heliocentricLongitude, 5) + ", b = " + dms(s.heliocentricLatitude, 4) +
+        ui(UiString::HeliocentricLabel) + dms(s.heliocentricLongitude, 5) + ", b = " + dms(s.heliocentricLatitude, 4) +
             pic(", r = ##.######", s.heliocentricDistance),
-        ui(66) + dms(s.geocentricLongitude, 5) + ", b = " + dms(s.geocentricLatitude, 4) +
+        ui(UiString::GeocentricEclipticLabel) + dms(s.geocentricLongitude, 5) + ", b = " + dms(s.geocentricLatitude, 4) +
             pic(", δ = ##.######", s.geocentricDistance),
-        ui(80) + dms(s.lightTimeLongitude, 5) + ", b = " + dms(s.lightTimeLatitude, 4) +
+        ui(UiString::LightTimeLabel) + dms(s.lightTimeLongitude, 5) + ", b = " + dms(s.lightTimeLatitude, 4) +
             pic(", δ = ##.######", s.lightTimeDistance),
-        ui(92) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
-        ui(79) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
-        ui(89) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
-        ui(72) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
-        ui(93) + "                     h  =" + dms(s.apparentAltitude, 4),
-        ui(59) + dms(2.0 * s.semidiameter * kArcsecond, 5),
-        ui(82) + dms(parallax, 5),
+        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
+        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
+        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
+        ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
+        ui(UiString::PlanetRefractedAltitudeLabel) + "                     h  =" + dms(s.apparentAltitude, 4),
+        ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),
+        ui(UiString::PlanetParallaxLabel) + dms(parallax, 5),
     };
-    expectAt(9, 10, ui(196));
+    expectAt(9, 10, ui(UiString::AstronomyHeading));
     int r = 10;
     for (const std::string& line : lines) expectAt(r++, 1, line);
     EXPECT_EQ(row(20), std::string(80, ' '));
     expectAt(22, 10, magnitudeLine(results));
-    expectAt(23, 10, ui(229));
+    expectAt(23, 10, ui(UiString::DetailZoneRise));
     EXPECT_EQ(state.modeWord, "YES");
     // The light-time place differs from the geometric one (Venus moves
     // about 1.2° a day, light takes 14 minutes).
@@ -109,15 +110,15 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   ASSERT_LT(results.apparentAltitude, 0.0);
   // The altitude with "-" just before its degrees (a navigator must not
   // read it as above the horizon), then the below-horizon text at column 32.
-  expectLabelAndValue(13, 5, 249, belowHorizon(-results.altitude));
-  EXPECT_EQ(at(13, 5 + ui(249).size(), 2), " -");
-  expectAt(13, 32, ui(260) + "   ");
+  expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, belowHorizon(-results.altitude));
+  EXPECT_EQ(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 2), " -");
+  expectAt(13, 32, ui(UiString::BelowHorizon) + "   ");
   for (int r = 15; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
   // Declination north: no sign letter.
-  EXPECT_EQ(at(11, 40 + ui(192).size(), 1), " ");
+  EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), " ");
 
   compute(3, "", kJupiter);
-  expectAt(17, 1, ui(93) + ui(260));
+  expectAt(17, 1, ui(UiString::PlanetRefractedAltitudeLabel) + ui(UiString::BelowHorizon));
 }
 
 TEST_F(PlanetScreenTest, no_screen_for_the_almanac_word) {

@@ -90,17 +90,17 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // limb +16.3': Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' = 23°36.6';
   // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.3'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0°05.3'");
-  expectAt(19, 5, ui(185) + "  23°36.6'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.3'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
   expectAt(20, 1, std::string(80, ' '));
-  const std::string intercept = ui(210) + " 10.9" + ui(112) + zn() + ui(246);
+  const std::string intercept = ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward);
   expectAt(21, 5, intercept);
   const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
   EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
   // The line waits to be kept for a fix: the status row says how, and the
   // pending sight holds its intercept (toward positive) and azimuth.
-  expectAt(25, 10, ui(121));
+  expectAt(25, 10, ui(UiString::KeepSightStatus));
   ASSERT_TRUE(pendingSight().has_value());
   EXPECT_TRUE(freshPendingSight());
   EXPECT_NEAR(pendingSight()->line.interceptNm, 10.9, 0.05);
@@ -115,9 +115,9 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
 // their ranges the answers are refused and asked again.
 TEST_F(SextantTest, the_air_changes_the_refraction) {
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "-70<Enter><Dump>-10<Enter>2000<Enter><Dump>1040<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.5'");
-  expectAt(19, 5, ui(185) + "  23°36.4'");
-  expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.5'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_NE(dumpRow(dumps[0], 21).find("? -50..60"), std::string::npos) << dumpRow(dumps[0], 21);
@@ -130,9 +130,9 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
   state.airTemperature = -10.0;
   state.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'" + ui(151) + "-0°02.5'");
-  expectAt(19, 5, ui(185) + "  23°36.4'");
-  expectAt(21, 5, ui(210) + " 10.7" + ui(112) + zn() + ui(246));
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.5'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_EQ(dumpRow(dumps[0], 21).find("Air °C (Enter = -10):"), 4u) << dumpRow(dumps[0], 21);
@@ -143,9 +143,9 @@ TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
   // The same sight off the arc (+2.0'): refraction 2.277' at Ha
   // 23°26.672', Ho = 23°40.654', intercept 14.9'.
   sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter>l<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
-  expectAt(19, 5, ui(185) + "  23°40.7'");
-  expectAt(21, 5, ui(210) + " 14.9" + ui(112) + zn() + ui(246));
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +2.0'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.7'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 14.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
 }
 
 TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
@@ -153,9 +153,9 @@ TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
   // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.336' - 16.259' = 22°36.1';
   // Hc 23°25.7' is above Ho: intercept 49.6' away from the body.
   sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
-  expectAt(17, 1, "    Hs =   23°00.0'" + ui(150) + " +0.0'");
-  expectAt(19, 5, ui(185) + "  22°36.1'");
-  expectAt(21, 5, ui(210) + " 49.6" + ui(112) + zn() + ui(200));
+  expectAt(17, 1, "    Hs =   23°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°36.1'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 49.6" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
@@ -164,10 +164,10 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   // Hc becomes geocentric, 6°58.278' + 53.757' = 7°52.0': intercept 9.8'
   // toward the body.
   sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =    7°05.0'" + ui(150) + " +1.0'" + ui(151) + "-0°07.4'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(149) + "-0°05.3'" + ui(152) + "   0°53.8'");
-  expectAt(19, 5, ui(185) + "   8°01.8'");
-  expectAt(21, 5, ui(210) + "  9.8" + ui(112) + zn() + ui(246));
+  expectAt(17, 1, "    Hs =    7°05.0'" + ui(UiString::SightIndexErrorLabel) + " +1.0'" + ui(UiString::SightRefractionLabel) + "-0°07.4'");
+  expectAt(18, 1, "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" + ui(UiString::SightParallaxLabel) + "   0°53.8'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "   8°01.8'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
   // the parallax until the next driver run.
   EXPECT_NEAR(state.semidiameter, kMoonSemidiameter * 60.0, 0.5);
@@ -179,8 +179,8 @@ TEST_F(SextantTest, planet_lower_limb) {
   // Ho = 22°50.0' - 5.328' - 2.354' + 0.082' = 22°42.400'; Hc 22°48.434':
   // intercept 6.0' away from the body.
   sight("", 1, "22.50<Enter>0<Enter>9<Enter>L<Enter>");
-  expectAt(19, 5, ui(185) + "  22°42.4'");
-  expectAt(21, 5, ui(210) + "  6.0" + ui(112) + zn() + ui(200));
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°42.4'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + "  6.0" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
@@ -192,7 +192,7 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
   state.modeWord = "Star";
   EXPECT_NO_THROW(reduceSextantSight());
-  expectAt(19, 5, ui(185) + "  23°22.4'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   EXPECT_EQ(state.semidiameter, 0.0f);
   EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
 }
@@ -237,20 +237,20 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
     // The plain answers after the refusal give the plain sight:
     // Ho = 23°30.0' - 5.328' - 2.281' + 16.259' = 23°38.6' (23°38.650',
     // 23°38.64' in the screen's single-precision sum).
-    expectAt(19, 5, ui(185) + "  23°38.6'");
+    expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°38.6'");
   }
   // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
   // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 0.0' + 16.3' =
   // 89°30.1', an intercept of 3964.4 NM, shown whole in a wider field.
   sight("Sun", 0, "90<Enter>10<Enter>F<Enter>1000<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   90°00.0'" + ui(150) + "+10.0'");
+  expectAt(17, 1, "    Hs =   90°00.0'" + ui(UiString::SightIndexErrorLabel) + "+10.0'");
   expectAt(18, 1, "    Height of eye   1000 m ");
   const double dip = std::sqrt(1000.0f) * 1.776f;
   const double observed = 90 * 60 + 10.0 - dip - refractionAt(90 * 60 + 10.0 - dip) + kSunSemidiameter;
-  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) + ui(112) + zn() + ui(246));
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   EXPECT_EQ(row(21).find('%'), std::string::npos) << row(21);
   sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =    0°00.0'" + ui(150) + " +0.0'");
+  expectAt(17, 1, "    Hs =    0°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
 }
 
 TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
@@ -258,13 +258,13 @@ TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
   // to the height: the observer's 20 m that the prompt shows.
   sight("Sun", 0, "23.30<Enter><Dump><Enter><Dump><Enter>L<Enter>");
   ASSERT_EQ(scriptedDumps().size(), 2u);
-  EXPECT_EQ(scriptedDumps()[0].find(ui(195)), std::string::npos);
+  EXPECT_EQ(scriptedDumps()[0].find(ui(UiString::SightOnOffArcQuestion)), std::string::npos);
   // The status row says how the questions are answered.
-  EXPECT_EQ(dumpRow(scriptedDumps()[1], 25).substr(9), ui(199));
-  const std::string prompt = ui(211) + formatPicture("######", 20.0) + ui(143);
+  EXPECT_EQ(dumpRow(scriptedDumps()[1], 25).substr(9), ui(UiString::SightStatus));
+  const std::string prompt = ui(UiString::SightHeightOfEyeQuestion) + formatPicture("######", 20.0) + ui(UiString::SightHeightClose);
   EXPECT_EQ(dumpRow(scriptedDumps()[1], 19).substr(4), withoutTrailingBlanks(prompt));
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +0.0'");
-  expectAt(18, 1, "    Height of eye   20.0 m " + ui(149) + "-0°07.9'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
+  expectAt(18, 1, "    Height of eye   20.0 m " + ui(UiString::SightDipLabel) + "-0°07.9'");
 }
 
 TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
@@ -274,7 +274,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
     state.modeWord.clear();
     EXPECT_NO_THROW(reduceSextantSight()) << typed;
-    const std::string question = ui(239) + typed;
+    const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
     EXPECT_EQ(state.altitude, results.altitude);
@@ -285,9 +285,9 @@ TEST_F(SextantTest, index_error_size_then_its_sign) {
   // 1.5' on the arc is subtracted, off the arc added: the size is typed,
   // and a sign typed with it is refused rather than doubled.
   sight("Sun", 0, "23.30<Enter>-1.5<Enter>1.5<Enter>N<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -1.5'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -1.5'");
   sight("Sun", 0, "23.30<Enter>1.5<Enter>F<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +1.5'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +1.5'");
 }
 
 TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
@@ -299,11 +299,11 @@ TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   const double refraction = refractionAt(-5.328);
   const double observed = -5.328 - 16.259 - refraction;  // minutes of arc
   // The sign as the screen's other signed altitudes show it, blanks aside.
-  std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(185)).value().size(), 12);
+  std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(UiString::SightObservedAltitudeLabel)).value().size(), 12);
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
   const double intercept = results.altitude / kMinuteOfArc - observed;
-  expectAt(21, 5, ui(210) + cp437::toUtf8(formatPicture("####.#", intercept)) + ui(112) + zn() + ui(200));
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", intercept)) + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 
@@ -313,16 +313,16 @@ TEST_F(SextantTest, letters_for_the_index_error_and_the_height_are_asked_again) 
   ASSERT_EQ(dumps.size(), 2u);
   // After the letters: still the index error question, no on/off question.
   const std::string afterIndexError = dumps[0];
-  EXPECT_NE(afterIndexError.find(ui(212)), std::string::npos);
-  EXPECT_EQ(afterIndexError.find(ui(195)), std::string::npos);
+  EXPECT_NE(afterIndexError.find(ui(UiString::SightIndexErrorQuestion)), std::string::npos);
+  EXPECT_EQ(afterIndexError.find(ui(UiString::SightOnOffArcQuestion)), std::string::npos);
   // After "x9": still the height question, no limb question.
   const std::string afterHeight = dumps[1];
-  EXPECT_NE(afterHeight.find(ui(211)), std::string::npos);
-  EXPECT_EQ(afterHeight.find(ui(166)), std::string::npos);
+  EXPECT_NE(afterHeight.find(ui(UiString::SightHeightOfEyeQuestion)), std::string::npos);
+  EXPECT_EQ(afterHeight.find(ui(UiString::SightLimbQuestion)), std::string::npos);
   // The answers typed after the refusals count: +2.0' and 9 m (Ho as off the arc above).
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " +2.0'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +2.0'");
   expectAt(18, 1, "    Height of eye    9.0 m ");
-  expectAt(19, 5, ui(185) + "  23°40.7'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.7'");
 }
 
 TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {
@@ -333,21 +333,21 @@ TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {
     // The question stands on row 18 at column 50 with the letters it takes
     // after it, and the height question has not come.
     const std::string row18 = dumpRow(d, 18);
-    EXPECT_EQ(row18.substr(49), ui(195) + "? N or F") << row18;
-    EXPECT_EQ(d.find(ui(211)), std::string::npos);
+    EXPECT_EQ(row18.substr(49), ui(UiString::SightOnOffArcQuestion) + "? N or F") << row18;
+    EXPECT_EQ(d.find(ui(UiString::SightHeightOfEyeQuestion)), std::string::npos);
   }
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(150) + " -2.0'");
+  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'");
 }
 
 TEST_F(SextantTest, height_of_eye_default_and_zero) {
   // 0 typed is a height of 0: no dip.
   sight("Sun", 0, "23.30<Enter>0<Enter>0<Enter>L<Enter>");
-  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0°00.0'");
+  expectAt(18, 1, "    Height of eye    0.0 m " + ui(UiString::SightDipLabel) + "-0°00.0'");
   // An observer below sea level: the prompt offers 0, and Enter takes it.
   state.observerHeight = -5.0;
   sight("Sun", 0, "23.30<Enter>0<Enter><Dump><Enter>L<Enter>");
-  EXPECT_EQ(dumpRow(scriptedDumps()[0], 19).substr(4), ui(211) + formatPicture("######", 0.0) + withoutTrailingBlanks(ui(143)));
-  expectAt(18, 1, "    Height of eye    0.0 m " + ui(149) + "-0°00.0'");
+  EXPECT_EQ(dumpRow(scriptedDumps()[0], 19).substr(4), ui(UiString::SightHeightOfEyeQuestion) + formatPicture("######", 0.0) + withoutTrailingBlanks(ui(UiString::SightHeightClose)));
+  expectAt(18, 1, "    Height of eye    0.0 m " + ui(UiString::SightDipLabel) + "-0°00.0'");
   // An observer at 12.6 m: the prompt shows 13, and Enter keeps 13 m.
   state.observerHeight = 12.6;
   sight("Sun", 0, "23.30<Enter>0<Enter><Enter>L<Enter>");
@@ -355,7 +355,7 @@ TEST_F(SextantTest, height_of_eye_default_and_zero) {
   // A negative height of eye is refused with the range and asked again.
   sight("Sun", 0, "23.30<Enter>0<Enter>-9<Enter><Dump>9<Enter>L<Enter>");
   ASSERT_EQ(scriptedDumps().size(), 1u);
-  EXPECT_EQ(scriptedDumps()[0].find(ui(166)), std::string::npos);
+  EXPECT_EQ(scriptedDumps()[0].find(ui(UiString::SightLimbQuestion)), std::string::npos);
   EXPECT_NE(scriptedDumps()[0].find("? out of range 0..1000 m"), std::string::npos);
   expectAt(18, 1, "    Height of eye    9.0 m ");
 }
@@ -364,23 +364,23 @@ TEST_F(SextantTest, height_pictures_by_size_and_unit) {
   struct Case {
     float unitFactor;
     const char* typed;  // in the unit
-    int pictureString;
+    UiString picture;
     double shown;       // in the unit
     const char* dip;
   };
   constexpr float kFeetPerMetre = 3.2808399f;
   // 30 ft = 9.144 m: dip 5.4'; 150 m: dip 21.8'; 600 ft = 182.9 m: 24.0'.
   const Case cases[] = {
-      {1.0f, "9", 68, 9.0, "-0°05.3'"},
-      {kFeetPerMetre, "30", 67, 30.0, "-0°05.4'"},
-      {1.0f, "150", 57, 150.0, "-0°21.8'"},
-      {kFeetPerMetre, "600", 56, 600.0, "-0°24.0'"},
+      {1.0f, "9", UiString::HeightOfEyeMetresSmallPicture, 9.0, "-0°05.3'"},
+      {kFeetPerMetre, "30", UiString::HeightOfEyeFeetSmallPicture, 30.0, "-0°05.4'"},
+      {1.0f, "150", UiString::HeightOfEyeMetresLargePicture, 150.0, "-0°21.8'"},
+      {kFeetPerMetre, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
   };
   for (const Case& c : cases) {
     state.heightUnitFactor = c.unitFactor;
     sight("Sun", 0, std::string("23.30<Enter>0<Enter>") + c.typed + "<Enter>L<Enter>");
-    const std::string height = cp437::toUtf8(formatPicture(state.uiStrings[c.pictureString], c.shown));
-    expectAt(18, 1, height + ui(149) + c.dip);
+    const std::string height = cp437::toUtf8(formatPicture(uiText(c.picture), c.shown));
+    expectAt(18, 1, height + ui(UiString::SightDipLabel) + c.dip);
   }
 }
 
@@ -397,16 +397,16 @@ TEST_F(SextantTest, questions_in_french) {
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {
-    EXPECT_EQ(dumpRow(dumps[i], 20).substr(4), ui(166) + "? S ou I") << dumpRow(dumps[i], 20);
+    EXPECT_EQ(dumpRow(dumps[i], 20).substr(4), ui(UiString::SightLimbQuestion) + "? S ou I") << dumpRow(dumps[i], 20);
   }
   auto line = dumpRow;
-  EXPECT_EQ(line(dumps[0], 17).substr(4, ui(239).size()), ui(239));
-  EXPECT_EQ(line(dumps[0], 18).substr(4, ui(212).size()), ui(212));
-  EXPECT_NE(line(dumps[0], 18).find(withoutTrailingBlanks(ui(195))), std::string::npos);
-  EXPECT_NE(line(dumps[1], 19).find(ui(211)), std::string::npos);
-  EXPECT_NE(line(dumps[2], 20).find(withoutTrailingBlanks(ui(166))), std::string::npos);
-  expectAt(19, 5, ui(185) + "  23°36.6'");
-  expectAt(21, 5, ui(210) + " 10.9" + ui(112) + zn() + ui(246));
+  EXPECT_EQ(line(dumps[0], 17).substr(4, ui(UiString::SightSextantAltitudeQuestion).size()), ui(UiString::SightSextantAltitudeQuestion));
+  EXPECT_EQ(line(dumps[0], 18).substr(4, ui(UiString::SightIndexErrorQuestion).size()), ui(UiString::SightIndexErrorQuestion));
+  EXPECT_NE(line(dumps[0], 18).find(withoutTrailingBlanks(ui(UiString::SightOnOffArcQuestion))), std::string::npos);
+  EXPECT_NE(line(dumps[1], 19).find(ui(UiString::SightHeightOfEyeQuestion)), std::string::npos);
+  EXPECT_NE(line(dumps[2], 20).find(withoutTrailingBlanks(ui(UiString::SightLimbQuestion))), std::string::npos);
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
+  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
 }
 
 }  // namespace

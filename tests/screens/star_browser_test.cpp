@@ -20,6 +20,7 @@
 #include "screens/star_grid.h"
 #include "support/temp_directory.h"
 #include "support/screen_rows.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -50,10 +51,10 @@ class star_browser_test : public testing::Test {
     state.normalBackground = 1;
     state.fieldForeground = 0;
     state.fieldBackground = 3;
-    state.uiStrings[178] = "Star catalogue";
-    state.uiStrings[179] = "Constellation, then star - arrows to move, Enter to choose";
-    state.uiStrings[220] = "Navigation stars - arrows to move, Enter to choose";
-    state.uiStrings[234] = "Reading the star catalogue, please wait ...";
+    setUiText(UiString::StarCatalogueHeading, "Star catalogue");
+    setUiText(UiString::ConstellationGridTitle, "Constellation, then star - arrows to move, Enter to choose");
+    setUiText(UiString::NavigationStarGridTitle, "Navigation stars - arrows to move, Enter to choose");
+    setUiText(UiString::ReadingCatalogueNotice, "Reading the star catalogue, please wait ...");
     setStarScreenHook([this] {
       ++shown_;
       shownStar_ = lastStarReduction().star.name;
@@ -177,7 +178,7 @@ TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {
 // area; the status rows name these keys.
 TEST_F(star_browser_test, grid_keys_home_end_letters_and_esc) {
   setDataDirectory(kShippedData);
-  state.uiStrings[256] = "Arrows, Home, End or letter: move   Enter: choose   Esc: close";
+  setUiText(UiString::GridStatus, "Arrows, Home, End or letter: move   Enter: choose   Esc: close");
   const struct {
     const char* keys;
     int entry;  // 0: none chosen

@@ -12,6 +12,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/star_screen.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -54,23 +55,23 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   typeKeys("<Enter>");  // no sight
   showStar(2, "  9Alp CMa", "Sirius        ");
   // The names without the blanks that pad them in the records.
-  expectCentredTitle(3, ui(173) + "9Alp CMa - Sirius");
-  EXPECT_NE(row(4).find(ui(204)), std::string::npos);
+  expectCentredTitle(3, ui(UiString::EphemerisTitle) + "9Alp CMa - Sirius");
+  EXPECT_NE(row(4).find(ui(UiString::VariantNavigation)), std::string::npos);
 
   const StarReduction& r = lastStarReduction();
   const auto hms = [](double a) { return printed([&] { printTimeHms(a, 7); }); };
   const auto dms = [](double a) { return printed([&] { printAngleDms(a, 6); }); };
-  expectAt(9, 1, ui(77) + " α = " + hms(r.star.rightAscension) + ": δ = " + dms(r.star.declination));
-  expectAt(10, 1, ui(81) + " α = " + hms(r.places.meanRightAscension) + ": δ = " + dms(r.places.meanDeclination));
+  expectAt(9, 1, ui(UiString::StarCataloguePlaceLabel) + " α = " + hms(r.star.rightAscension) + ": δ = " + dms(r.star.declination));
+  expectAt(10, 1, ui(UiString::StarMeanPlaceLabel) + " α = " + hms(r.places.meanRightAscension) + ": δ = " + dms(r.places.meanDeclination));
   expectAt(13, 1,
-           ui(58) + " α = " + hms(r.places.apparentRightAscension) + ": δ = " + dms(r.places.apparentDeclination));
+           ui(UiString::StarApparentPlaceLabel) + " α = " + hms(r.places.apparentRightAscension) + ": δ = " + dms(r.places.apparentDeclination));
   // Sirius J2000.0 as catalogued: 6h45m08.92s, -16 42'58.0".
   EXPECT_NE(row(9).find(" 6h 45m  8.920s"), std::string::npos) << row(9);
   EXPECT_NE(row(9).find("-16°42'58.00\""), std::string::npos) << row(9);
 
   // Nutation and aberration in arcseconds, signed, each followed by '"'.
-  const std::string nutationLabel = ui(63).substr(0, ui(63).find('+'));
-  const std::string aberrationLabel = ui(62).substr(0, ui(62).find('+'));
+  const std::string nutationLabel = ui(UiString::StarNutationPicture).substr(0, ui(UiString::StarNutationPicture).find('+'));
+  const std::string aberrationLabel = ui(UiString::StarAberrationPicture).substr(0, ui(UiString::StarAberrationPicture).find('+'));
   EXPECT_EQ(row(11).substr(0, nutationLabel.size()), nutationLabel);
   EXPECT_EQ(row(12).substr(0, aberrationLabel.size()), aberrationLabel);
   const double k = 4.84813681109536e-06;
@@ -85,14 +86,14 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   }
   // The annual aberration stays within 20.5" / cos(delta) in right ascension.
   EXPECT_LT(std::fabs(correctionOnRow(12, 1)), 20.5 / std::cos(r.places.apparentDeclination) + 0.01);
-  expectAt(14, 1, cp437::toUtf8(formatPicture(state.uiStrings[60], -1.44)));  // magnitude -1.44
+  expectAt(14, 1, cp437::toUtf8(formatPicture(uiText(UiString::StarMagnitudePicture), -1.44)));  // magnitude -1.44
 
   // Row 15: the navigation values, the computed and apparent altitudes.
-  expectAt(15, 1, ui(65) + ui(156) + minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") + ui(51) +
+  expectAt(15, 1, ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) + minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") + ui(UiString::StarDeclinationLabel) +
                       minutes(r.places.apparentDeclination, "YES"));
   EXPECT_GT(state.apparentAltitude, 20.0 * kRadiansPerDegree);
-  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(state.uiStrings[142])), std::string::npos);
-  expectAt(23, 10, ui(229));
+  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::StarApparentAltitudeLabel))), std::string::npos);
+  expectAt(23, 10, ui(UiString::DetailZoneRise));
   // Above the horizon from the navigation menu: the sight reduction asks.
   EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
   EXPECT_EQ(state.modeWord, "Star");
@@ -101,10 +102,10 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
 
 TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {
   showStar(3, "  9Alp CMa", "  9Alp CMa");
-  expectCentredTitle(3, ui(173) + "9Alp CMa");
+  expectCentredTitle(3, ui(UiString::EphemerisTitle) + "9Alp CMa");
   EXPECT_EQ(row(3).find(" - "), std::string::npos);
-  EXPECT_NE(row(4).find(ui(190)), std::string::npos);
-  EXPECT_EQ(row(9).substr(0, ui(77).size()), ui(77));
+  EXPECT_NE(row(4).find(ui(UiString::VariantAstronomy)), std::string::npos);
+  EXPECT_EQ(row(9).substr(0, ui(UiString::StarCataloguePlaceLabel).size()), ui(UiString::StarCataloguePlaceLabel));
   EXPECT_EQ(row(17), std::string(80, ' '));  // no sight reduction
   EXPECT_EQ(state.modeWord, "");
 }
@@ -114,10 +115,10 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
   typeKeys("");
   showStar(2, "   Alp Car", "Canopus       ");
   EXPECT_LT(state.apparentAltitude, 0.0);
-  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(state.uiStrings[133])), std::string::npos);
+  EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::BelowHorizonAfterAltitude))), std::string::npos);
   EXPECT_EQ(row(17), std::string(80, ' '));
   EXPECT_EQ(state.riseSetStatus, kBelowHorizonAllDay);
-  expectAt(23, 10, ui(170));
+  expectAt(23, 10, ui(UiString::DetailBelowAllDay));
   EXPECT_EQ(state.modeWord, "Star");
 }
 
@@ -125,7 +126,7 @@ TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {
   typeKeys("<Enter>");
   showStar(2, "  1Alp UMi", "Polaris       ");
   EXPECT_EQ(state.riseSetStatus, kAboveHorizonAllDay);
-  expectAt(23, 10, ui(169) + printed([] { printHourMinute(state.transitTime); }));
+  expectAt(23, 10, ui(UiString::DetailAboveAllDay) + printed([] { printHourMinute(state.transitTime); }));
   EXPECT_NEAR(state.altitude, 45.5 * kRadiansPerDegree, 1.0 * kRadiansPerDegree);
 }
 

@@ -17,23 +17,23 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     compute(2, "Sun", 0);
     typeKeys("<Enter>");  // no sight
     showSunScreen();
-    expectCentredTitle(3, ui(176));
-    EXPECT_EQ(at(9, 10, 70), ui(198) + std::string(70 - ui(198).size(), ' '));
+    expectCentredTitle(3, ui(UiString::SunTitle));
+    EXPECT_EQ(at(9, 10, 70), ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
     const double gha = results.greenwichSiderealTime - results.apparentRightAscension + kTwoPi;
-    expectLabelAndValue(11, 5, 201, minutes(gha, "YES"));
-    expectLabelAndValue(11, 40, 192, minutes(results.apparentDeclination, "YES"));
-    expectLabelAndValue(12, 5, 181, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(12, 40, 237, minutes(results.semidiameter * kArcsecond, "YES"));
-    expectLabelAndValue(13, 5, 249, minutes(results.altitude, ""));
-    expectLabelAndValue(13, 31, 50, minutes(results.apparentAltitude, ""));
-    expectLabelAndValue(14, 5, 224, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+    expectLabelAndValue(11, 5, UiString::SunHourAngleLabel, minutes(gha, "YES"));
+    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
+    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
+    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
+    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
+    expectLabelAndValue(13, 31, UiString::SunApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+    expectLabelAndValue(14, 5, UiString::ParallaxLabel, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
     // The rise line and the first sextant question.
-    expectAt(23, 10, ui(229));
-    expectAt(17, 5, ui(239));
+    expectAt(23, 10, ui(UiString::DetailZoneRise));
+    expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     // The day's twilight above the rise line: civil and nautical, each from
     // the morning to the evening crossing in zone time.
-    expectAt(22, 10, ui(26));
-    EXPECT_NE(row(22).find(ui(29)), std::string::npos);
+    expectAt(22, 10, ui(UiString::TwilightCivilLabel));
+    EXPECT_NE(row(22).find(ui(UiString::TwilightNauticalLabel)), std::string::npos);
     for (int r : {15, 16, 18, 19, 20, 21}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
     EXPECT_EQ(state.modeWord, "");
   }
@@ -47,17 +47,17 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
   compute(2, "Sun", 0);
   typeKeys("<Enter>");
   showSunScreen();
-  const std::string declination = at(11, 40 + ui(192).size(), 10);
+  const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");  // a negative declination
   EXPECT_NEAR(readDegreesMinutes(declination), -21.07 * kRadiansPerDegree, 0.3 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(11, 5 + ui(201).size(), 10)), (357.0 + 39.5 / 60) * kRadiansPerDegree,
+  EXPECT_NEAR(readDegreesMinutes(at(11, 5 + ui(UiString::SunHourAngleLabel).size(), 10)), (357.0 + 39.5 / 60) * kRadiansPerDegree,
               1.0 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(12, 40 + ui(237).size(), 10)), 16.3 * kMinuteOfArc, 0.1 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(13, 5 + ui(249).size(), 10)), 23.43 * kRadiansPerDegree, 2.0 * kMinuteOfArc);
-  const double zn = readDegreesMinutes(at(12, 5 + ui(181).size(), 10));
+  EXPECT_NEAR(readDegreesMinutes(at(12, 40 + ui(UiString::SemidiameterLabel).size(), 10)), 16.3 * kMinuteOfArc, 0.1 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 10)), 23.43 * kRadiansPerDegree, 2.0 * kMinuteOfArc);
+  const double zn = readDegreesMinutes(at(12, 5 + ui(UiString::AzimuthLabel).size(), 10));
   EXPECT_GT(zn, 179.0 * kRadiansPerDegree);
   EXPECT_LT(zn, 180.0 * kRadiansPerDegree);
-  EXPECT_EQ(at(14, 5 + ui(224).size(), 10), "   0°00.1'");  // 8.8" of parallax
+  EXPECT_EQ(at(14, 5 + ui(UiString::ParallaxLabel).size(), 10), "   0°00.1'");  // 8.8" of parallax
 }
 
 TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
@@ -65,7 +65,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     useLanguage(language);
     compute(3, "Sun", 0);
     showSunScreen();  // reads no key
-    expectAt(9, 10, ui(196));
+    expectAt(9, 10, ui(UiString::AstronomyHeading));
     const ProgramState& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
     auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
@@ -73,16 +73,16 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     const std::string geocentric = dms(s.geocentricLongitude, 5) + ", b = " + dms(s.geocentricLatitude, 4) +
                                    pic(", δ = ##.######", s.geocentricDistance);
     const std::string lines[] = {
-        ui(85) + pic("   L0 = ###.##", s.heliographicLongitude * kDegreesPerRadian) +
+        ui(UiString::SunPhysicalEphemerisLabel) + pic("   L0 = ###.##", s.heliographicLongitude * kDegreesPerRadian) +
             pic("       B0 = ##.##", s.heliographicLatitude * kDegreesPerRadian) +
             pic("       P = ###.###", s.solarAxisAngle * kDegreesPerRadian),
-        ui(66) + geocentric,
-        ui(80) + geocentric,  // the Sun has no light-time place: the same values
-        ui(92) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
-        ui(79) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
-        ui(89) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
-        ui(72) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
-        ui(59) + dms(2.0 * s.semidiameter * kArcsecond, 5),
+        ui(UiString::GeocentricEclipticLabel) + geocentric,
+        ui(UiString::LightTimeLabel) + geocentric,  // the Sun has no light-time place: the same values
+        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
+        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
+        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
+        ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
+        ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),
     };
     int r = 10;
     for (const std::string& line : lines) {
@@ -90,7 +90,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     }
     // No navigation block, no sextant; the rise line stays.
     EXPECT_EQ(row(21), std::string(80, ' '));
-    expectAt(23, 10, ui(229));
+    expectAt(23, 10, ui(UiString::DetailZoneRise));
     EXPECT_EQ(state.modeWord, "YES");
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "screens/tides_screen.h"
 #include "support/screen_rows.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ class TidesScreen : public ::testing::Test {
   void SetUp() override {
     resetState();
     screen::reset();
-    state.uiStrings[174] = "Tide arguments";
-    state.uiStrings[132] = " at ";
-    state.uiStrings[45] = "s=";
-    state.uiStrings[43] = "h=";
-    state.uiStrings[76] = "N'=";
-    state.uiStrings[41] = "p=";
-    state.uiStrings[42] = "p1=";
+    setUiText(UiString::TidesTitle, "Tide arguments");
+    setUiText(UiString::SummaryAt, " at ");
+    setUiText(UiString::TidesMoonLongitudeLabel, "s=");
+    setUiText(UiString::TidesSunLongitudeLabel, "h=");
+    setUiText(UiString::TidesNodeLabel, "N'=");
+    setUiText(UiString::TidesLunarPerigeeLabel, "p=");
+    setUiText(UiString::TidesSolarPerigeeLabel, "p1=");
     state.monthNames[3] = "Mar";
     state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
     state.moonMeanLongitude = 123.456789 * kRadiansPerDegree;

@@ -13,6 +13,7 @@
 #include "shell/error_handler.h"
 #include "ui/windows.h"
 #include "shell_screen_support.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ class ErrorHandler : public ::testing::Test {
  protected:
   void SetUp() override {
     shell_test::freshColourState();
-    state.uiStrings[98] = " - Enter: go on";
-    state.uiStrings[103] = "Device error";
-    state.uiStrings[108] = "Illegal call. ";
-    state.uiStrings[255] = "A key ends.";
-    state.uiStrings[130] = "File access error";
-    state.uiStrings[240] = "Index out of range at point ";
-    state.uiStrings[241] = "Farewell one";
+    setUiText(UiString::ErrorCarryOnSuffix, " - Enter: go on");
+    setUiText(UiString::DeviceErrorMessage, "Device error");
+    setUiText(UiString::IllegalCallMessage, "Illegal call. ");
+    setUiText(UiString::IllegalCallEnd, "A key ends.");
+    setUiText(UiString::FileErrorMessage, "File access error");
+    setUiText(UiString::SubscriptErrorMessage, "Index out of range at point ");
+    setUiText(UiString::FarewellFirst, "Farewell one");
     installRuntimeErrorHandler();
   }
   void TearDown() override {

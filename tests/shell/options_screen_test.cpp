@@ -19,6 +19,7 @@
 #include "ui/ui_strings.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"
+#include "ui/screen_text.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : "B");
     EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
     // The strings follow the language at once.
-    EXPECT_EQ(state.uiStrings[1], c.flags[2] == 'F' ? "^Saisie" : "^Input");
+    EXPECT_EQ(uiText(UiString::MenuInput), c.flags[2] == 'F' ? "^Saisie" : "^Input");
   }
 }
 
@@ -113,7 +114,7 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
     EXPECT_EQ(state.autoPrintReport, 0);
     EXPECT_EQ(shellState.startupSummary, 0);
-    EXPECT_EQ(state.uiStrings[1], "^Input");
+    EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
   }
 }
 
@@ -131,17 +132,19 @@ TEST_F(options_screen_test, box_lines_and_values) {
   // Label, the run of blanks, the value.
   struct Line {
     int row;
-    int labelString;
+    UiString label;
     int blanks;
     const char* value;
   };
   SetUp();  // the English strings and the entry colours again
   const Line lines[] = {
-      {12, 213, 8, "<En>"}, {13, 216, 3, "<M>"}, {14, 230, 5, "<C>"}, {15, 263, 11, "<N>"}, {16, 264, 8, "<S>"},
+      {12, UiString::OptionsLanguage, 8, "<En>"},   {13, UiString::OptionsHeightUnit, 3, "<M>"},
+      {14, UiString::OptionsColour, 5, "<C>"},      {15, UiString::OptionsAutoPrint, 11, "<N>"},
+      {16, UiString::OptionsStart, 8, "<S>"},
   };
   for (const Line& line : lines) {
-    const std::string label = cp437::toUtf8(state.uiStrings[static_cast<std::size_t>(line.labelString)]);
-    const int labelLength = static_cast<int>(state.uiStrings[static_cast<std::size_t>(line.labelString)].size());
+    const std::string label = cp437::toUtf8(uiText(line.label));
+    const int labelLength = static_cast<int>(uiText(line.label).size());
     const int valueColumn = 20 + labelLength + line.blanks;
     EXPECT_EQ(snapshotText(first, line.row, 20, labelLength), label);
     EXPECT_EQ(snapshotText(first, line.row, valueColumn, static_cast<int>(std::string(line.value).size())),
@@ -149,7 +152,7 @@ TEST_F(options_screen_test, box_lines_and_values) {
     EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.alertForeground, state.selectionBackground));
     EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(state.boxForeground, state.boxBackground));
   }
-  EXPECT_EQ(snapshotText(first, 18, 20, 17), cp437::toUtf8(state.uiStrings[164].substr(0, 17)));
+  EXPECT_EQ(snapshotText(first, 18, 20, 17), cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)));
   // After F the lines are in French, after C in the new colours.
   EXPECT_EQ(snapshotText(seen[1], 12, 20, 6), "Langue");
   EXPECT_NE(snapshotText(seen[1], 12, 20, 50).find("<Fr>"), std::string::npos);
@@ -207,7 +210,7 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
   EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(state.alertForeground, state.selectionBackground));
   EXPECT_EQ(snapshotText(seen[1], 18, 20, 21), "Air °C (Enter = 10): ");
   EXPECT_EQ(snapshotText(seen.back(), 17, 20, 29), "Air for sights -3.5°C 1024hPa");
-  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44), "  " + cp437::toUtf8(state.uiStrings[164].substr(0, 17)) +
+  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44), "  " + cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)) +
                                                       std::string(25, ' '));
   std::filesystem::remove(kConfigurationFileName);
 }
@@ -228,7 +231,7 @@ TEST_F(options_screen_test, an_older_settings_file_shows_the_standard_air) {
 
 TEST_F(options_screen_test, without_a_restart_the_menu_bar_status_returns) {
   runOptions("<Enter>");
-  EXPECT_EQ(shell_test::textAt(25, 10, 20), cp437::toUtf8(state.uiStrings[257].substr(0, 20)));
+  EXPECT_EQ(shell_test::textAt(25, 10, 20), cp437::toUtf8(uiText(UiString::MenuBarStatus).substr(0, 20)));
 }
 
 TEST_F(options_screen_test, lower_case_flags_show_the_defaults) {

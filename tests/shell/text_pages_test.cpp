@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class text_pages_test : public ::testing::Test {
  protected:
   void SetUp() override {
     shell_test::freshColourState();
-    state.uiStrings[165] = "PgUp/PgDn: page";  // the pages' status row
+    setUiText(UiString::PagesStatus, "PgUp/PgDn: page");  // the pages' status row
     installFailureHandler([](const RuntimeFailure&) { return FailureAction::Skip; });
   }
   void TearDown() override { installFailureHandler(FailureHandler{}); }

@@ -10,6 +10,7 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "support/screen_rows.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class title_screen_test : public ::testing::Test {
     state.statusBackground = 0;
     state.menuForeground = 0;
     state.menuBackground = 7;
-    state.uiStrings[117] = "Press any key to begin";
+    setUiText(UiString::TitlePressKey, "Press any key to begin");
   }
 };
 

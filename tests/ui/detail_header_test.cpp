@@ -5,6 +5,7 @@
 #include "tests/screens/body_screen_fixture.h"
 #include "bodies/rise_set.h"
 #include "ui/detail_header.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
 
 TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   // Two characters: column 62; otherwise 57 + the length.
-  state.uiStrings[204] = "NV";
+  setUiText(UiString::VariantNavigation, "NV");
   state.activeMenu = 2;
   drawDetailHeader();
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
-  state.uiStrings[190] = "Astro";
+  setUiText(UiString::VariantAstronomy, "Astro");
   state.activeMenu = 3;
   drawDetailHeader();
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
@@ -112,12 +113,12 @@ TEST_F(BodyScreenTest, rise_line_labels_by_status_and_body) {
     std::string shown;
   };
   const Case cases[] = {
-      {RiseLabels::SunPlanetStar, kRisesAndSets, ui(229) + "06h30m" + ui(48) + "12h15m" + ui(49) + "18h00m"},
-      {RiseLabels::SunPlanetStar, kAboveHorizonAllDay, ui(169) + "12h15m"},
-      {RiseLabels::SunPlanetStar, kBelowHorizonAllDay, ui(170) + "12h15m"},
-      {RiseLabels::Moon, kRisesAndSets, ui(222) + "06h30m" + ui(53) + "12h15m" + ui(52) + "18h00m"},
-      {RiseLabels::Moon, kAboveHorizonAllDay, ui(242) + "12h15m"},
-      {RiseLabels::Moon, kBelowHorizonAllDay, ui(243)},
+      {RiseLabels::SunPlanetStar, kRisesAndSets, ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" + ui(UiString::SummarySetBetween) + "18h00m"},
+      {RiseLabels::SunPlanetStar, kAboveHorizonAllDay, ui(UiString::DetailAboveAllDay) + "12h15m"},
+      {RiseLabels::SunPlanetStar, kBelowHorizonAllDay, ui(UiString::DetailBelowAllDay) + "12h15m"},
+      {RiseLabels::Moon, kRisesAndSets, ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "18h00m"},
+      {RiseLabels::Moon, kAboveHorizonAllDay, ui(UiString::MoonZoneAboveAllDay) + "12h15m"},
+      {RiseLabels::Moon, kBelowHorizonAllDay, ui(UiString::MoonZoneBelowAllDay)},
   };
   for (const Case& c : cases) {
     clearRows(23, 23);
@@ -149,9 +150,9 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_without_a_rise_or_a_set) {
     std::string shown;
   };
   const Case cases[] = {
-      {RiseLabels::Moon, true, false, ui(222) + "--h--m" + ui(53) + "12h15m" + ui(52) + "18h00m"},
-      {RiseLabels::Moon, false, true, ui(222) + "06h30m" + ui(53) + "12h15m" + ui(52) + "--h--m"},
-      {RiseLabels::SunPlanetStar, false, true, ui(229) + "06h30m" + ui(48) + "12h15m" + ui(49) + "--h--m"},
+      {RiseLabels::Moon, true, false, ui(UiString::MoonZoneRise) + "--h--m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "18h00m"},
+      {RiseLabels::Moon, false, true, ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "--h--m"},
+      {RiseLabels::SunPlanetStar, false, true, ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" + ui(UiString::SummarySetBetween) + "--h--m"},
   };
   EXPECT_EQ(std::string(kNoEventTime).size(), std::string("06h30m").size());
   for (const Case& c : cases) {
@@ -180,9 +181,9 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_with_two_settings_fits_the_row) {
   e.twoSets = true;
   for (int longer = 0; longer < 2; ++longer) {
     // The French labels are longer; the same text with padding stands in.
-    if (longer) state.uiStrings[222] = "Heure du fuseau : lever  ";
-    const std::string text = (longer ? std::string("Heure du fuseau : lever  ") : ui(222)) + "06h30m" + ui(53) +
-                             "12h15m" + ui(52) + "18h00m 23h45m";
+    if (longer) setUiText(UiString::MoonZoneRise, "Heure du fuseau : lever  ");
+    const std::string text = (longer ? std::string("Heure du fuseau : lever  ") : ui(UiString::MoonZoneRise)) + "06h30m" + ui(UiString::MoonTransitBetween) +
+                             "12h15m" + ui(UiString::MoonSetBetween) + "18h00m 23h45m";
     clearRows(23, 23);
     drawRiseLine(RiseLabels::Moon, e);
     const std::string r = row(23);

@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "ui/shell_state.h"
 #include "tests/shell/shell_screen_support.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ class pick_list_test : public ::testing::Test {
  protected:
   void SetUp() override {
     shell_test::freshColourState();
-    state.uiStrings[115] = "Planets";
-    state.uiStrings[129] = "Notice";
-    state.uiStrings[226] = "Press any key";
+    setUiText(UiString::PlanetBoxTitle, "Planets");
+    setUiText(UiString::NoticeBoxTitle, "Notice");
+    setUiText(UiString::NoticePressKey, "Press any key");
     for (int i = 1; i <= 9; ++i) shellState.planetChoices[static_cast<std::size_t>(i)] = kPlanetLabels[i - 1];
     shell_test::fillScreenWithPattern();
   }

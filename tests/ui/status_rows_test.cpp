@@ -10,6 +10,7 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "tests/shell/shell_screen_support.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -30,13 +31,16 @@ class StatusRows : public ::testing::Test {
 TEST_F(StatusRows, context_words_become_their_texts_in_the_callers_variable) {
   const struct {
     const char* word;
-    int uiString;
-  } words[] = {{"Time", 162}, {"Zone", 163}, {"Date", 161}, {"Posit", 228}, {"Sext", 199}, {"Hlp", 167}};
+    UiString text;
+  } words[] = {
+      {"Time", UiString::TimeDialogStatus}, {"Zone", UiString::ZoneDialogStatus}, {"Date", UiString::DateDialogStatus},
+      {"Posit", UiString::PositionDialogStatus}, {"Sext", UiString::SightStatus}, {"Hlp", UiString::HelpStatus},
+  };
   for (const auto& w : words) {
-    state.uiStrings[w.uiString] = std::string("text of ") + w.word;
+    setUiText(w.text, std::string("text of ") + w.word);
     std::string text = w.word;
     showStatus(text);
-    EXPECT_EQ(text, state.uiStrings[w.uiString]);
+    EXPECT_EQ(text, uiText(w.text));
     EXPECT_EQ(screen::rowText(25).substr(9, text.size()), text);
   }
   std::string other = "Posit2";
@@ -77,8 +81,8 @@ TEST_F(StatusRows, empty_text_leaves_both_rows_blank_in_the_current_colours) {
 }
 
 TEST_F(StatusRows, message_on_row_25_waits_for_a_key_and_stays) {
-  state.uiStrings[108] = "Illegal call. ";
-  state.uiStrings[255] = "Press a key.";
+  setUiText(UiString::IllegalCallMessage, "Illegal call. ");
+  setUiText(UiString::IllegalCallEnd, "Press a key.");
   screen::locate(23, 1);
   screen::print("row 23");
   installScriptedKeys("k");

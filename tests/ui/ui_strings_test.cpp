@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -122,17 +123,17 @@ class LoadUiStrings : public ::testing::Test {
 
 TEST_F(LoadUiStrings, fills_the_table_from_the_data_directory) {
   setDataDirectory(TOLMERA_TEST_FIXTURES "/shell");
-  state.uiStrings[200] = "left over";
+  setUiText(UiString::SightAway, "left over");
   loadUiStrings(0);
-  EXPECT_EQ(state.uiStrings[1], "^Input");
-  EXPECT_EQ(state.uiStrings[2], "Two, quoted");
-  EXPECT_EQ(state.uiStrings[3], "");
-  EXPECT_EQ(state.uiStrings[4], "Four");
-  EXPECT_EQ(state.uiStrings[200], "");
+  EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
+  EXPECT_EQ(uiText(UiString::MenuNavigation), "Two, quoted");
+  EXPECT_EQ(uiText(UiString::MenuAstronomy), "");
+  EXPECT_EQ(uiText(UiString::MenuTools), "Four");
+  EXPECT_EQ(uiText(UiString::SightAway), "");
   loadUiStrings(1);
-  EXPECT_EQ(state.uiStrings[1], "^Saisie");
-  EXPECT_EQ(state.uiStrings[2], "Deux, entre guillemets");
-  EXPECT_EQ(state.uiStrings[4], "Quatre");
+  EXPECT_EQ(uiText(UiString::MenuInput), "^Saisie");
+  EXPECT_EQ(uiText(UiString::MenuNavigation), "Deux, entre guillemets");
+  EXPECT_EQ(uiText(UiString::MenuTools), "Quatre");
 }
 
 TEST_F(LoadUiStrings, missing_file_goes_to_the_handler_and_leaves_texts_empty) {
@@ -142,7 +143,7 @@ TEST_F(LoadUiStrings, missing_file_goes_to_the_handler_and_leaves_texts_empty) {
     codes.push_back(f.code());
     return FailureAction::Skip;
   });
-  state.uiStrings[1] = "old";
+  setUiText(UiString::MenuInput, "old");
   loadUiStrings(0);
   EXPECT_EQ(codes, std::vector<int>{failure::kFileNotFound});
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
@@ -150,11 +151,11 @@ TEST_F(LoadUiStrings, missing_file_goes_to_the_handler_and_leaves_texts_empty) {
 
 TEST_F(LoadUiStrings, shipped_file_holds_menu_titles_in_both_languages) {
   loadUiStrings(0);
-  EXPECT_EQ(state.uiStrings[1], "^Input");
-  EXPECT_EQ(state.uiStrings[6], "^Quit");
+  EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
+  EXPECT_EQ(uiText(UiString::MenuQuit), "^Quit");
   loadUiStrings(1);
-  EXPECT_EQ(state.uiStrings[1], "^Saisie");
-  EXPECT_EQ(state.uiStrings[3], "As^tronomie");
+  EXPECT_EQ(uiText(UiString::MenuInput), "^Saisie");
+  EXPECT_EQ(uiText(UiString::MenuAstronomy), "As^tronomie");
 }
 
 TEST(ui_strings, month_names_in_both_languages) {
@@ -195,7 +196,7 @@ TEST(ui_strings, planet_names_in_both_languages) {
     readPlanetNames(language);
     for (int i = 1; i <= kPlanetChoiceCount; ++i) {
       EXPECT_EQ(shellState.planetChoices[static_cast<std::size_t>(i)],
-                state.uiStrings[static_cast<std::size_t>(31 + i)])
+                uiText(uiStringAfter(UiString::PlanetVenus, i - 1)))
           << language << " " << i;
     }
   }

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
+#include "support/ui_text.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ TEST_F(Windows, short_heading_is_centred_and_clears_two_rows) {
 
 TEST_F(Windows, header_mode_fills_rows_1_and_2) {
   shellState.titleLine = "TOLMERA TEST";  // 12 characters: column 33
-  state.uiStrings[144] = "Header row one";
+  setUiText(UiString::HeaderText, "Header row one");
   std::string text = shellState.titleLine;
   showHeading(text, 9);
   EXPECT_EQ(textAt(1, 12, 14), "Header row one");
@@ -256,7 +257,7 @@ TEST_F(Windows, zone_heading_shows_the_zone_in_hours_and_minutes) {
   };
   for (const auto& c : cases) {
     screen::reset();
-    state.uiStrings[191] = "Local times, zone UT ";
+    setUiText(UiString::SummaryZoneHeading, "Local times, zone UT ");
     state.timeZone = c.zone;
     std::string z = "Z";
     showHeading(z, 4);

@@ -202,8 +202,9 @@ Next actPosition(const Key& key) {
     const bool latitude = key == "L";
     clearPromptRow();
     screen::locate(kPromptRow, kPositionColumn);
-    const double angle = readDegreesMinutes(uiText(latitude ? UiString::PositionDialogLatitudePrompt : UiString::PositionDialogLongitudePrompt),
-                                            latitude ? kLargestLatitude : kLargestLongitude);
+    const double angle = readDegreesMinutes(
+        uiText(latitude ? UiString::PositionDialogLatitudePrompt : UiString::PositionDialogLongitudePrompt),
+        latitude ? kLargestLatitude : kLargestLongitude);
     (latitude ? state.observerLatitude : state.observerLongitude) = angle;
     return Next::Top;
   }

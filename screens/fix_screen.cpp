@@ -4,21 +4,20 @@
 #include <string>
 
 #include "core/angles.h"
-#include "engine/state.h"
 #include "engine/sight_fix.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/modal_loop.h"
 #include "ui/number_entry.h"
+#include "ui/screen_text.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
-#include "ui/modal_loop.h"
-#include "ui/screen_text.h"
 
 namespace {
-
 
 constexpr int kHeadingRow = 4;
 constexpr int kColumnsRow = 6;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
-#include "ui/screen_text.h"
 
 namespace {
 

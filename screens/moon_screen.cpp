@@ -9,8 +9,6 @@
 
 namespace {
 
-
-
 const char* const kMinutes = "##.#";
 
 void drawMoonNavigationBlock() {
@@ -93,8 +91,9 @@ void drawMoonAstronomyBlock() {
   printPicture("######.#", state.moonDistance);
   endLine();
 
-  printText(formatPicture(uiText(UiString::MoonPhasePicture), {PictureValue(static_cast<double>(moon.fractionIlluminated)),
-                                                 PictureValue(moon.phaseAngle * kDegreesPerRadian)}));
+  printText(
+      formatPicture(uiText(UiString::MoonPhasePicture), {PictureValue(static_cast<double>(moon.fractionIlluminated)),
+                                                         PictureValue(moon.phaseAngle * kDegreesPerRadian)}));
   endLine();
   printDegreesThrough(uiText(UiString::MoonBrightLimbPicture), moon.brightLimbAngle);
   endLine();

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "bodies/rise_set.h"
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/state.h"
 #include "engine/driver.h"
-#include "bodies/rise_set.h"
 #include "engine/sight_plan.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
@@ -18,14 +18,13 @@
 #include "screens/sun_screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 #include "ui/status_rows.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
-#include "ui/modal_loop.h"
-#include "ui/screen_text.h"
 
 namespace {
-
 
 constexpr int kHeadingRow = 4;
 constexpr int kInstantRow = 6;

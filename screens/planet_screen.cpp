@@ -71,9 +71,9 @@ void showPlanetScreen() {
   startDetailScreen(uiText(UiString::EphemerisTitle) + planetName());
   if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
-  printAt(22, 10, formatPicture(uiText(UiString::PlanetMagnitudePicture),
-                                {PictureValue(static_cast<double>(state.magnitude)),
-                                 PictureValue(state.illuminatedFraction)}));
+  printAt(22, 10,
+          formatPicture(uiText(UiString::PlanetMagnitudePicture),
+                        {PictureValue(static_cast<double>(state.magnitude)), PictureValue(state.illuminatedFraction)}));
   endLine();
   finishBodyScreen(drawPlanetAstronomyBlock);
 }

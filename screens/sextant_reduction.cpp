@@ -118,8 +118,8 @@ float askHeightOfEye() {
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
   const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
-  const std::string prompt =
-      uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) + uiText(UiString::SightHeightClose);
+  const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
+                             uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
     if (isBlankText(text)) return taken(shownDefault);
     const ParsedNumber height = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
@@ -134,8 +134,10 @@ float askHeightOfEye() {
 // and unit, and the dip (minutes of arc).
 void printHeightAndDip(float heightOfEye, double dipMinutes) {
   const bool metres = state.heightUnitFactor == 1.0f;
-  const UiString pictureString = heightOfEye < kHeightThreshold ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
-                                                           : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
+  const UiString pictureString =
+      heightOfEye < kHeightThreshold
+          ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
+          : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
   const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * state.heightUnitFactor;
   printPicture(uiText(pictureString), shown);
   printText(uiText(UiString::SightDipLabel));

@@ -3,17 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/star_files.h"
 #include "engine/driver.h"
+#include "engine/star_files.h"
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/windows.h"
 
 namespace {
-
 
 // Esc in a grid: the work area is cleared for the menu bar.
 void leaveWithoutChoice() {

@@ -5,10 +5,10 @@
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "ui/status_rows.h"
-#include "ui/windows.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
 

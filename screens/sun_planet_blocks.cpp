@@ -10,15 +10,16 @@
 
 namespace {
 
-
 const char* const kMinutes = "##.#";
 // ", δ = " in code page 437.
 const char* const kDeltaLabel = ", \xEB = ";
 
 }  // namespace
 
-const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, UiString::SunApparentAltitudeLabel, UiString::BelowHorizonAfterAltitude};
-const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32, UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
+const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, UiString::SunApparentAltitudeLabel,
+                                               UiString::BelowHorizonAfterAltitude};
+const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32,
+                                                  UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
 
 void drawNavigationBlock(const NavigationLabels& labels) {
   printAt(9, 10, uiText(UiString::NavigationHeading));

@@ -9,9 +9,9 @@
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
+#include "ui/screen_text.h"
 #include "ui/text_output.h"
 #include "ui/windows.h"
-#include "ui/screen_text.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void showTidesScreen() {
       // true longitude differs by the equation of the centre, up to 1.9 deg),
       // at the instant in dynamical time (julianCenturies holds the start of
       // the rise-and-set day after the driver).
-      {UiString::TidesSunLongitudeLabel, computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
+      {UiString::TidesSunLongitudeLabel,
+       computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
       {UiString::TidesNodeLabel, reduceAngle(kTwoPi - state.moonNodeLongitude)},
       {UiString::TidesLunarPerigeeLabel, state.moonPerigeeLongitude},
       {UiString::TidesSolarPerigeeLabel, reduceAngle(state.perihelionLongitude + kPi)},

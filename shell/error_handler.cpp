@@ -7,12 +7,11 @@
 #include "platform/screen.h"
 #include "shell/failure_texts.h"
 #include "shell/shell.h"
-#include "ui/status_rows.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
+#include "ui/status_rows.h"
 
 namespace {
-
 
 // Exit status of an end through the handler without the farewell screen.
 constexpr int kFailureExitStatus = 1;
@@ -76,8 +75,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
     }
   }
   if (found == nullptr) {
-    std::string text = " Error " + std::to_string(failure.code()) +
-                       uiText(UiString::ErrorCarryOnSuffix);
+    std::string text = " Error " + std::to_string(failure.code()) + uiText(UiString::ErrorCarryOnSuffix);
     showStatus(text);
     if (runKeyPrompt() == Key(1, keys::kEnter)) return FailureAction::Skip;
     exitProgram();
@@ -92,8 +90,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
       throw ProgramEnd{kFailureExitStatus};
     case Response::ReportAndSkip:
       // Retrying the same step would fail again for ever: it is skipped.
-      screen::print(uiText(UiString::SubscriptErrorMessage) +
-                    std::to_string(failure.location()));
+      screen::print(uiText(UiString::SubscriptErrorMessage) + std::to_string(failure.location()));
       return FailureAction::Skip;
     case Response::Skip:
       return FailureAction::Skip;

@@ -1,9 +1,9 @@
 #include "shell/menu_tables.h"
 
 #include "engine/state.h"
+#include "ui/screen_text.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
-#include "ui/screen_text.h"
 
 namespace {
 

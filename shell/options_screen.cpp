@@ -6,14 +6,14 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "ui/shell_state.h"
-#include "ui/status_rows.h"
-#include "ui/ui_strings.h"
 #include "ui/air_entry.h"
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
-#include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/shell_state.h"
+#include "ui/status_rows.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace {
 

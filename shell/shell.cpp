@@ -33,11 +33,11 @@
 #include "shell/title_screen.h"
 #include "ui/pick_list.h"
 #include "ui/planet_range.h"
+#include "ui/screen_text.h"
 #include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
-#include "ui/screen_text.h"
 
 namespace {
 

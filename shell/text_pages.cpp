@@ -4,17 +4,16 @@
 #include <cctype>
 #include <cstddef>
 
-#include "platform/datafiles.h"
 #include "core/failure.h"
+#include "platform/datafiles.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "ui/status_rows.h"
-#include "ui/windows.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
+#include "ui/status_rows.h"
+#include "ui/windows.h"
 
 namespace {
-
 
 constexpr int kTextColumn = 5;
 // Room from the text column to the right edge; longer lines are cut rather

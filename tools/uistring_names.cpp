@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
     const int number = std::stoi(match[1]);
     const std::string name = match[2];
     if (names.count(number) || !seen.insert(name).second) {
-      std::cerr << argv[1] << ":" << lineNumber << ": number " << number << " or name " << name
-                << " given twice\n";
+      std::cerr << argv[1] << ":" << lineNumber << ": number " << number << " or name " << name << " given twice\n";
       return 1;
     }
     names[number] = name;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 std::string wholeNumber(double value) {
@@ -62,7 +61,9 @@ std::string airValueText(double value) {
 }
 
 double askAirTemperature(double enterValue) {
-  return askAir(UiString::AirTemperatureQuestion, kLowestAirTemperature, kHighestAirTemperature, enterValue, "\xF8" "C");
+  return askAir(UiString::AirTemperatureQuestion, kLowestAirTemperature, kHighestAirTemperature, enterValue,
+                "\xF8"
+                "C");
 }
 
 double askAirPressure(double enterValue) {

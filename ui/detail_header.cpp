@@ -22,7 +22,6 @@ namespace {
 
 constexpr double kRadiansPerHour = kPi / 12.0;
 
-
 // Labels of the rise line: before the rise, between rise and transit,
 // between transit and set, and the leads of status 1 and 2.
 struct RiseLineStrings {
@@ -32,8 +31,11 @@ struct RiseLineStrings {
   UiString aboveAllDay;
   UiString belowAllDay;
 };
-const RiseLineStrings kSunPlanetStarRiseLine = {UiString::DetailZoneRise, UiString::SummaryTransitBetween, UiString::SummarySetBetween, UiString::DetailAboveAllDay, UiString::DetailBelowAllDay};
-const RiseLineStrings kMoonRiseLine = {UiString::MoonZoneRise, UiString::MoonTransitBetween, UiString::MoonSetBetween, UiString::MoonZoneAboveAllDay, UiString::MoonZoneBelowAllDay};
+const RiseLineStrings kSunPlanetStarRiseLine = {UiString::DetailZoneRise, UiString::SummaryTransitBetween,
+                                                UiString::SummarySetBetween, UiString::DetailAboveAllDay,
+                                                UiString::DetailBelowAllDay};
+const RiseLineStrings kMoonRiseLine = {UiString::MoonZoneRise, UiString::MoonTransitBetween, UiString::MoonSetBetween,
+                                       UiString::MoonZoneAboveAllDay, UiString::MoonZoneBelowAllDay};
 constexpr int kRiseLineColumn = 10;
 
 }  // namespace
@@ -58,8 +60,7 @@ void drawInstantRow() {
 }
 
 void drawDetailHeader() {
-  const std::string& word =
-      uiText(state.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
+  const std::string& word = uiText(state.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
   std::string heading = uiText(UiString::DetailHeadingDisplay) + word + uiText(UiString::DetailHeadingRiseSet);
   showHeading(heading, 4);
 

@@ -10,12 +10,11 @@
 #include "ui/choice_list.h"
 #include "ui/marked_text.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
-#include "ui/screen_text.h"
 
 namespace {
-
 
 // A pop-up's rectangle, its shadow included, saved while it is open.
 class SavedRectangle {

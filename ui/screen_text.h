@@ -16,7 +16,6 @@ constexpr UiString uiStringAfter(UiString first, int offset) {
   return static_cast<UiString>(static_cast<int>(first) + offset);
 }
 
-
 // Text at (row, column), then at the cursor; both move the cursor on and run
 // into the next row past column 80.
 void printAt(int row, int column, const std::string& text);

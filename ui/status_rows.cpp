@@ -4,9 +4,9 @@
 
 #include "engine/state.h"
 #include "platform/screen.h"
-#include "ui/windows.h"
-#include "ui/screen_text.h"
 #include "ui/modal_loop.h"
+#include "ui/screen_text.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ struct ContextWord {
 };
 
 const ContextWord kContextWords[] = {
-    {"Time", UiString::TimeDialogStatus},      {"Zone", UiString::ZoneDialogStatus}, {"Date", UiString::DateDialogStatus},
-    {"Posit", UiString::PositionDialogStatus}, {"Sext", UiString::SightStatus},     {"Hlp", UiString::HelpStatus},
+    {"Time", UiString::TimeDialogStatus}, {"Zone", UiString::ZoneDialogStatus},
+    {"Date", UiString::DateDialogStatus}, {"Posit", UiString::PositionDialogStatus},
+    {"Sext", UiString::SightStatus},      {"Hlp", UiString::HelpStatus},
 };
 
 struct MessageText {
@@ -32,8 +33,8 @@ struct MessageText {
 
 const MessageText kMessages[] = {
     {"I", UiString::IllegalCallMessage, UiString::IllegalCallEnd},  // illegal function call
-    {"D", UiString::FileErrorMessage, std::nullopt},  // path or file access error
-    {"M", UiString::DeviceErrorMessage, std::nullopt},  // device I/O error
+    {"D", UiString::FileErrorMessage, std::nullopt},                // path or file access error
+    {"M", UiString::DeviceErrorMessage, std::nullopt},              // device I/O error
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ struct SummaryRiseLabels {
 const SummaryRiseLabels kRiseLabels[] = {
     {RiseLineBody::Sun, UiString::SummarySunRise, UiString::SummarySunAboveAllDay, UiString::SummarySunBelowAllDay},
     {RiseLineBody::Moon, UiString::SummaryMoonRise, UiString::SummaryMoonAboveAllDay, UiString::SummaryMoonBelowAllDay},
-    {RiseLineBody::Planet, UiString::SummaryPlanetRise, UiString::SummaryPlanetAboveAllDay, UiString::SummaryPlanetBelowAllDay},
+    {RiseLineBody::Planet, UiString::SummaryPlanetRise, UiString::SummaryPlanetAboveAllDay,
+     UiString::SummaryPlanetBelowAllDay},
 };
 
 void printLine(RiseLineBody body, const DayEvents& e) {

@@ -6,8 +6,8 @@
 #include "core/calendar.h"
 #include "engine/state.h"
 #include "ui/formatting.h"
-#include "ui/text_output.h"
 #include "ui/screen_text.h"
+#include "ui/text_output.h"
 
 namespace {
 

@@ -4,23 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "shell/shell.h"
-#include "ui/shell_state.h"
 #include "shell_strings_fixture.h"
 #include "support/temp_directory.h"
 #include "ui/screen_text.h"
+#include "ui/shell_state.h"
 
 namespace {
 

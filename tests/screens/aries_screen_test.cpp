@@ -1,8 +1,9 @@
 // The first point of Aries at the pinned instant, in both languages.
+#include "screens/aries_screen.h"
+
 #include <string>
 
 #include "body_screen_fixture.h"
-#include "screens/aries_screen.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -18,7 +19,9 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
     expectCentredTitle(4, ui(UiString::AriesTitle));
     // Row 7: the latitude and longitude with "N" and "W " or "E", then UI 69
     // and the height.
-    expectAt(7, 5, ui(UiString::AriesPosition) + "  45°30.000'N   2°00.000'E" + ui(UiString::AriesHeightAfterPosition) + "   20.0m.");
+    expectAt(7, 5,
+             ui(UiString::AriesPosition) + "  45°30.000'N   2°00.000'E" + ui(UiString::AriesHeightAfterPosition) +
+                 "   20.0m.");
     expectAt(9, 5, ui(UiString::NavigationHeading));
     const double gst = results.greenwichSiderealTime;
     expectAt(10, 1, ui(UiString::AriesHourAngleLabel) + minutes(gst, "YES"));

@@ -16,19 +16,19 @@
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "platform/cp437.h"
-#include "ui/screen_text.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "screens/entry_form.h"
-#include "ui/formatting.h"
-#include "ui/text_output.h"
 #include "shell/menu_tables.h"
-#include "ui/shell_state.h"
-#include "ui/ui_strings.h"
-#include "ui/windows.h"
 #include "support/screen_rows.h"
 #include "support/units.h"
+#include "ui/formatting.h"
+#include "ui/screen_text.h"
+#include "ui/shell_state.h"
+#include "ui/text_output.h"
+#include "ui/ui_strings.h"
+#include "ui/windows.h"
 
 namespace body_screen_test {
 
@@ -143,9 +143,7 @@ class BodyScreenTest : public ::testing::Test {
   }
 
   // Expects UI string n at row r, column c, followed by `value`.
-  static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) {
-    expectAt(r, c, ui(n) + value);
-  }
+  static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) { expectAt(r, c, ui(n) + value); }
 
   ProgramState results;
 };

@@ -1,6 +1,8 @@
 // The help viewer's pieces in this process: the reader of help files, the
 // key rules over many random key sequences, the file of each language, and
 // a missing file through the run-time error handler.
+#include "screens/help_viewer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
-#include "screens/help_viewer.h"
 #include "shell/error_handler.h"
 #include "support/temp_directory.h"
 #include "support/ui_text.h"

@@ -27,7 +27,8 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     expectLabelAndValue(12, 5, UiString::MoonParallaxLabel, minutes(results.moonParallax, "YES"));
     expectLabelAndValue(13, 5, UiString::MoonSemidiameterLabel, minutes(results.moonTopocentricSemidiameter, "YES"));
     expectLabelAndValue(14, 5, UiString::MoonAzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel, minutes(results.altitude + results.altitudeParallax, ""));
+    expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel,
+                        minutes(results.altitude + results.altitudeParallax, ""));
     // Topocentric with refraction: what a sextant reads.
     expectLabelAndValue(15, 45, UiString::MoonApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
@@ -45,7 +46,8 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
   const std::string declination = at(11, 36 + ui(UiString::MoonDeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -27.96 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(12, 5 + ui(UiString::MoonParallaxLabel).size(), 10)), 54.3 * kMinuteOfArc, 0.2 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(12, 5 + ui(UiString::MoonParallaxLabel).size(), 10)), 54.3 * kMinuteOfArc,
+              0.2 * kMinuteOfArc);
   EXPECT_NEAR(results.moonDistance, 404060.0, 100.0);
   // The parallax in altitude is HP cos h: 54.3' x cos 7° = 53.9'.
   EXPECT_NEAR(results.altitudeParallax, 53.9 * kMinuteOfArc, 0.3 * kMinuteOfArc);
@@ -65,23 +67,33 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     };
     const double geocentricAltitude = s.altitude + s.altitudeParallax;
     const double degrees = kDegreesPerRadian;
-    expectAt(9, 5, ui(UiString::MoonApparentEclipticLabel) + dms(s.moonApparentLongitude, 6) + ui(UiString::MoonLatitudeAfterLongitude) + dms(s.moonLatitude, 6));
+    expectAt(9, 5,
+             ui(UiString::MoonApparentEclipticLabel) + dms(s.moonApparentLongitude, 6) +
+                 ui(UiString::MoonLatitudeAfterLongitude) + dms(s.moonLatitude, 6));
     const std::string lines[] = {
-        ui(UiString::MoonHorizontalLabel) + dms(s.azimuth, 6) + ui(UiString::MoonAltitudeAfterAzimuth) + dms(geocentricAltitude, 6),
-        ui(UiString::MoonRefractedAltitudeLabel) + dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
-        ui(UiString::MoonMeanPlaceLabel) + hms(s.moonMeanRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonMeanDeclination, 6),
-        ui(UiString::MoonGeocentricApparentLabel) + hms(s.moonRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonDeclination, 6),
-        ui(UiString::MoonTopocentricLabel) + hms(s.moonTopocentricRightAscension, 5) + ui(UiString::DeclinationAfterRightAscension) + dms(s.moonTopocentricDeclination, 6),
-        ui(UiString::MoonTopocentricDiameterLabel) + dms(2 * s.moonTopocentricSemidiameter, 5) + ui(UiString::MoonGeocentricDiameterLabel) + dms(2 * s.moonSemidiameter, 5),
-        ui(UiString::MoonHorizontalParallaxLabel) + dms(s.moonParallax, 6) + ui(UiString::MoonDistanceLabel) + pic("######.#", {s.moonDistance}),
+        ui(UiString::MoonHorizontalLabel) + dms(s.azimuth, 6) + ui(UiString::MoonAltitudeAfterAzimuth) +
+            dms(geocentricAltitude, 6),
+        ui(UiString::MoonRefractedAltitudeLabel) +
+            dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
+        ui(UiString::MoonMeanPlaceLabel) + hms(s.moonMeanRightAscension, 5) +
+            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonMeanDeclination, 6),
+        ui(UiString::MoonGeocentricApparentLabel) + hms(s.moonRightAscension, 5) +
+            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonDeclination, 6),
+        ui(UiString::MoonTopocentricLabel) + hms(s.moonTopocentricRightAscension, 5) +
+            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonTopocentricDeclination, 6),
+        ui(UiString::MoonTopocentricDiameterLabel) + dms(2 * s.moonTopocentricSemidiameter, 5) +
+            ui(UiString::MoonGeocentricDiameterLabel) + dms(2 * s.moonSemidiameter, 5),
+        ui(UiString::MoonHorizontalParallaxLabel) + dms(s.moonParallax, 6) + ui(UiString::MoonDistanceLabel) +
+            pic("######.#", {s.moonDistance}),
         pic(ui(UiString::MoonPhasePicture), {static_cast<double>(m.fractionIlluminated), m.phaseAngle * degrees}),
         pic(ui(UiString::MoonBrightLimbPicture), {m.brightLimbAngle * degrees}),
         ui(UiString::MoonOpticalLibrationLabel) + "\" = " +
-            pic("+##.###°, b\" = +##.###°", {m.opticalLibrationLongitude * degrees,
-                                             m.opticalLibrationLatitude * degrees}),
+            pic("+##.###°, b\" = +##.###°",
+                {m.opticalLibrationLongitude * degrees, m.opticalLibrationLatitude * degrees}),
         pic(ui(UiString::MoonPhysicalLibrationPicture), {m.physicalLibrationLongitude * degrees}) +
             pic(", b' = +##.###°", {m.physicalLibrationLatitude * degrees}),
-        pic(ui(UiString::MoonTotalLibrationPicture), {m.librationLongitude * degrees}) + pic(", b  = +##.###°", {m.librationLatitude * degrees}),
+        pic(ui(UiString::MoonTotalLibrationPicture), {m.librationLongitude * degrees}) +
+            pic(", b  = +##.###°", {m.librationLatitude * degrees}),
         pic(ui(UiString::MoonAxisPicture), {m.axisPositionAngle * degrees}),
     };
     int r = 10;
@@ -100,7 +112,8 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   compute(2, "Moon", 0);
   showMoonScreen();  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
-  expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel, belowHorizon(-(results.altitude + results.altitudeParallax)));
+  expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel,
+                      belowHorizon(-(results.altitude + results.altitudeParallax)));
   // The label, its blank, then the signed number.
   EXPECT_EQ(at(15, 5 + ui(UiString::MoonGeocentricAltitudeLabel).size(), 2), " -");
   expectAt(15, 45, ui(UiString::BelowHorizon) + "   ");
@@ -119,7 +132,8 @@ TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
   compute(3, "Moon", 0);
   state.moonRiseSetStatus = 2;
   showMoonScreen();
-  expectAt(23, 10, ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));
+  expectAt(23, 10,
+           ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));
 }
 
 }  // namespace

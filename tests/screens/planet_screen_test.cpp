@@ -1,11 +1,12 @@
 // A planet's screen at the pinned instant: Venus above the horizon (both
 // variants), Jupiter below it (the below-horizon texts, no sextant), the
 // magnitude line of row 22 and the title from the pick list.
+#include "screens/planet_screen.h"
+
 #include <string>
 
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
-#include "screens/planet_screen.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -25,8 +26,9 @@ class PlanetScreenTest : public BodyScreenTest {
 };
 
 std::string magnitudeLine(const ProgramState& s) {
-  return cp437::toUtf8(formatPicture(
-      uiText(UiString::PlanetMagnitudePicture), {PictureValue(static_cast<double>(s.magnitude)), PictureValue(s.illuminatedFraction)}));
+  return cp437::toUtf8(
+      formatPicture(uiText(UiString::PlanetMagnitudePicture),
+                    {PictureValue(static_cast<double>(s.magnitude)), PictureValue(s.illuminatedFraction)}));
 }
 
 TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
@@ -48,7 +50,8 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
     expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
     expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
     expectLabelAndValue(13, 32, UiString::PlanetApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
-    expectLabelAndValue(14, 5, UiString::ParallaxLabel, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+    expectLabelAndValue(14, 5, UiString::ParallaxLabel,
+                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
@@ -79,13 +82,15 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     const std::string lines[] = {
         ui(UiString::HeliocentricLabel) + dms(s.heliocentricLongitude, 5) + ", b = " + dms(s.heliocentricLatitude, 4) +
             pic(", r = ##.######", s.heliocentricDistance),
-        ui(UiString::GeocentricEclipticLabel) + dms(s.geocentricLongitude, 5) + ", b = " + dms(s.geocentricLatitude, 4) +
-            pic(", δ = ##.######", s.geocentricDistance),
+        ui(UiString::GeocentricEclipticLabel) + dms(s.geocentricLongitude, 5) +
+            ", b = " + dms(s.geocentricLatitude, 4) + pic(", δ = ##.######", s.geocentricDistance),
         ui(UiString::LightTimeLabel) + dms(s.lightTimeLongitude, 5) + ", b = " + dms(s.lightTimeLatitude, 4) +
             pic(", δ = ##.######", s.lightTimeDistance),
-        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
+        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) +
+            ", δ = " + dms(s.apparentDeclination, 5),
         ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
-        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
+        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) +
+            ",  δ = " + dms(s.topocentricDeclination, 4),
         ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
         ui(UiString::PlanetRefractedAltitudeLabel) + "                     h  =" + dms(s.apparentAltitude, 4),
         ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),

@@ -90,11 +90,14 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // limb +16.3': Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' = 23°36.6';
   // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.3'");
+  expectAt(17, 1,
+           "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
+               "-0°02.3'");
   expectAt(18, 1, "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
   expectAt(20, 1, std::string(80, ' '));
-  const std::string intercept = ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward);
+  const std::string intercept =
+      ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward);
   expectAt(21, 5, intercept);
   const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
   EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
@@ -115,9 +118,13 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
 // their ranges the answers are refused and asked again.
 TEST_F(SextantTest, the_air_changes_the_refraction) {
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "-70<Enter><Dump>-10<Enter>2000<Enter><Dump>1040<Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.5'");
+  expectAt(17, 1,
+           "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
+               "-0°02.5'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_NE(dumpRow(dumps[0], 21).find("? -50..60"), std::string::npos) << dumpRow(dumps[0], 21);
@@ -130,9 +137,13 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
   state.airTemperature = -10.0;
   state.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
-  expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) + "-0°02.5'");
+  expectAt(17, 1,
+           "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
+               "-0°02.5'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 2u);
   EXPECT_EQ(dumpRow(dumps[0], 21).find("Air °C (Enter = -10):"), 4u) << dumpRow(dumps[0], 21);
@@ -145,7 +156,9 @@ TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
   sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter>l<Enter>");
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +2.0'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.7'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 14.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + " 14.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
 }
 
 TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
@@ -155,7 +168,9 @@ TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
   sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
   expectAt(17, 1, "    Hs =   23°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°36.1'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 49.6" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + " 49.6" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
@@ -164,10 +179,16 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   // Hc becomes geocentric, 6°58.278' + 53.757' = 7°52.0': intercept 9.8'
   // toward the body.
   sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =    7°05.0'" + ui(UiString::SightIndexErrorLabel) + " +1.0'" + ui(UiString::SightRefractionLabel) + "-0°07.4'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" + ui(UiString::SightParallaxLabel) + "   0°53.8'");
+  expectAt(17, 1,
+           "    Hs =    7°05.0'" + ui(UiString::SightIndexErrorLabel) + " +1.0'" + ui(UiString::SightRefractionLabel) +
+               "-0°07.4'");
+  expectAt(18, 1,
+           "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" + ui(UiString::SightParallaxLabel) +
+               "   0°53.8'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "   8°01.8'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
   // the parallax until the next driver run.
   EXPECT_NEAR(state.semidiameter, kMoonSemidiameter * 60.0, 0.5);
@@ -180,7 +201,9 @@ TEST_F(SextantTest, planet_lower_limb) {
   // intercept 6.0' away from the body.
   sight("", 1, "22.50<Enter>0<Enter>9<Enter>L<Enter>");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°42.4'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + "  6.0" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + "  6.0" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
@@ -247,7 +270,9 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
   expectAt(18, 1, "    Height of eye   1000 m ");
   const double dip = std::sqrt(1000.0f) * 1.776f;
   const double observed = 90 * 60 + 10.0 - dip - refractionAt(90 * 60 + 10.0 - dip) + kSunSemidiameter;
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(21, 5,
+           ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) +
+               ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
   EXPECT_EQ(row(21).find('%'), std::string::npos) << row(21);
   sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =    0°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
@@ -261,7 +286,8 @@ TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
   EXPECT_EQ(scriptedDumps()[0].find(ui(UiString::SightOnOffArcQuestion)), std::string::npos);
   // The status row says how the questions are answered.
   EXPECT_EQ(dumpRow(scriptedDumps()[1], 25).substr(9), ui(UiString::SightStatus));
-  const std::string prompt = ui(UiString::SightHeightOfEyeQuestion) + formatPicture("######", 20.0) + ui(UiString::SightHeightClose);
+  const std::string prompt =
+      ui(UiString::SightHeightOfEyeQuestion) + formatPicture("######", 20.0) + ui(UiString::SightHeightClose);
   EXPECT_EQ(dumpRow(scriptedDumps()[1], 19).substr(4), withoutTrailingBlanks(prompt));
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
   expectAt(18, 1, "    Height of eye   20.0 m " + ui(UiString::SightDipLabel) + "-0°07.9'");
@@ -303,7 +329,9 @@ TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
   const double intercept = results.altitude / kMinuteOfArc - observed;
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", intercept)) + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
+  expectAt(21, 5,
+           ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", intercept)) +
+               ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
 }
 
 
@@ -346,7 +374,9 @@ TEST_F(SextantTest, height_of_eye_default_and_zero) {
   // An observer below sea level: the prompt offers 0, and Enter takes it.
   state.observerHeight = -5.0;
   sight("Sun", 0, "23.30<Enter>0<Enter><Dump><Enter>L<Enter>");
-  EXPECT_EQ(dumpRow(scriptedDumps()[0], 19).substr(4), ui(UiString::SightHeightOfEyeQuestion) + formatPicture("######", 0.0) + withoutTrailingBlanks(ui(UiString::SightHeightClose)));
+  EXPECT_EQ(dumpRow(scriptedDumps()[0], 19).substr(4), ui(UiString::SightHeightOfEyeQuestion) +
+                                                           formatPicture("######", 0.0) +
+                                                           withoutTrailingBlanks(ui(UiString::SightHeightClose)));
   expectAt(18, 1, "    Height of eye    0.0 m " + ui(UiString::SightDipLabel) + "-0°00.0'");
   // An observer at 12.6 m: the prompt shows 13, and Enter keeps 13 m.
   state.observerHeight = 12.6;
@@ -400,13 +430,17 @@ TEST_F(SextantTest, questions_in_french) {
     EXPECT_EQ(dumpRow(dumps[i], 20).substr(4), ui(UiString::SightLimbQuestion) + "? S ou I") << dumpRow(dumps[i], 20);
   }
   auto line = dumpRow;
-  EXPECT_EQ(line(dumps[0], 17).substr(4, ui(UiString::SightSextantAltitudeQuestion).size()), ui(UiString::SightSextantAltitudeQuestion));
-  EXPECT_EQ(line(dumps[0], 18).substr(4, ui(UiString::SightIndexErrorQuestion).size()), ui(UiString::SightIndexErrorQuestion));
+  EXPECT_EQ(line(dumps[0], 17).substr(4, ui(UiString::SightSextantAltitudeQuestion).size()),
+            ui(UiString::SightSextantAltitudeQuestion));
+  EXPECT_EQ(line(dumps[0], 18).substr(4, ui(UiString::SightIndexErrorQuestion).size()),
+            ui(UiString::SightIndexErrorQuestion));
   EXPECT_NE(line(dumps[0], 18).find(withoutTrailingBlanks(ui(UiString::SightOnOffArcQuestion))), std::string::npos);
   EXPECT_NE(line(dumps[1], 19).find(ui(UiString::SightHeightOfEyeQuestion)), std::string::npos);
   EXPECT_NE(line(dumps[2], 20).find(withoutTrailingBlanks(ui(UiString::SightLimbQuestion))), std::string::npos);
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
-  expectAt(21, 5, ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+  expectAt(
+      21, 5,
+      ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
 }
 
 }  // namespace

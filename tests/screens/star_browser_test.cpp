@@ -1,25 +1,25 @@
 #include "screens/star_browser.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "bodies/star_catalogue.h"
-#include "engine/star_files.h"
+#include "core/failure.h"
 #include "engine/driver.h"
+#include "engine/star_files.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
-#include "platform/scripted_backend.h"
 #include "platform/screen.h"
+#include "platform/scripted_backend.h"
 #include "screens/star_grid.h"
-#include "support/temp_directory.h"
 #include "support/screen_rows.h"
+#include "support/temp_directory.h"
 #include "support/ui_text.h"
 
 namespace {

@@ -2,16 +2,17 @@
 // apparent place, the navigation row, the rise line and, from the navigation
 // menu, the sight reduction. The observer and instant of the body screen
 // tests, at 23 h UT when Sirius stands near the meridian 27 degrees up.
+#include "screens/star_screen.h"
+
 #include <cmath>
 #include <string>
 
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
-#include "engine/star_files.h"
-#include "engine/driver.h"
 #include "body_screen_fixture.h"
+#include "engine/driver.h"
+#include "engine/star_files.h"
 #include "ui/detail_header.h"
-#include "screens/star_screen.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -61,17 +62,24 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   const StarReduction& r = lastStarReduction();
   const auto hms = [](double a) { return printed([&] { printTimeHms(a, 7); }); };
   const auto dms = [](double a) { return printed([&] { printAngleDms(a, 6); }); };
-  expectAt(9, 1, ui(UiString::StarCataloguePlaceLabel) + " α = " + hms(r.star.rightAscension) + ": δ = " + dms(r.star.declination));
-  expectAt(10, 1, ui(UiString::StarMeanPlaceLabel) + " α = " + hms(r.places.meanRightAscension) + ": δ = " + dms(r.places.meanDeclination));
+  expectAt(9, 1,
+           ui(UiString::StarCataloguePlaceLabel) + " α = " + hms(r.star.rightAscension) +
+               ": δ = " + dms(r.star.declination));
+  expectAt(10, 1,
+           ui(UiString::StarMeanPlaceLabel) + " α = " + hms(r.places.meanRightAscension) +
+               ": δ = " + dms(r.places.meanDeclination));
   expectAt(13, 1,
-           ui(UiString::StarApparentPlaceLabel) + " α = " + hms(r.places.apparentRightAscension) + ": δ = " + dms(r.places.apparentDeclination));
+           ui(UiString::StarApparentPlaceLabel) + " α = " + hms(r.places.apparentRightAscension) +
+               ": δ = " + dms(r.places.apparentDeclination));
   // Sirius J2000.0 as catalogued: 6h45m08.92s, -16 42'58.0".
   EXPECT_NE(row(9).find(" 6h 45m  8.920s"), std::string::npos) << row(9);
   EXPECT_NE(row(9).find("-16°42'58.00\""), std::string::npos) << row(9);
 
   // Nutation and aberration in arcseconds, signed, each followed by '"'.
-  const std::string nutationLabel = ui(UiString::StarNutationPicture).substr(0, ui(UiString::StarNutationPicture).find('+'));
-  const std::string aberrationLabel = ui(UiString::StarAberrationPicture).substr(0, ui(UiString::StarAberrationPicture).find('+'));
+  const std::string nutationLabel =
+      ui(UiString::StarNutationPicture).substr(0, ui(UiString::StarNutationPicture).find('+'));
+  const std::string aberrationLabel =
+      ui(UiString::StarAberrationPicture).substr(0, ui(UiString::StarAberrationPicture).find('+'));
   EXPECT_EQ(row(11).substr(0, nutationLabel.size()), nutationLabel);
   EXPECT_EQ(row(12).substr(0, aberrationLabel.size()), aberrationLabel);
   const double k = 4.84813681109536e-06;
@@ -89,8 +97,10 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   expectAt(14, 1, cp437::toUtf8(formatPicture(uiText(UiString::StarMagnitudePicture), -1.44)));  // magnitude -1.44
 
   // Row 15: the navigation values, the computed and apparent altitudes.
-  expectAt(15, 1, ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) + minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") + ui(UiString::StarDeclinationLabel) +
-                      minutes(r.places.apparentDeclination, "YES"));
+  expectAt(15, 1,
+           ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) +
+               minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") +
+               ui(UiString::StarDeclinationLabel) + minutes(r.places.apparentDeclination, "YES"));
   EXPECT_GT(state.apparentAltitude, 20.0 * kRadiansPerDegree);
   EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::StarApparentAltitudeLabel))), std::string::npos);
   expectAt(23, 10, ui(UiString::DetailZoneRise));

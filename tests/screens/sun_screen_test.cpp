@@ -18,7 +18,8 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     typeKeys("<Enter>");  // no sight
     showSunScreen();
     expectCentredTitle(3, ui(UiString::SunTitle));
-    EXPECT_EQ(at(9, 10, 70), ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
+    EXPECT_EQ(at(9, 10, 70),
+              ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
     const double gha = results.greenwichSiderealTime - results.apparentRightAscension + kTwoPi;
     expectLabelAndValue(11, 5, UiString::SunHourAngleLabel, minutes(gha, "YES"));
     expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
@@ -26,7 +27,8 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
     expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
     expectLabelAndValue(13, 31, UiString::SunApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
-    expectLabelAndValue(14, 5, UiString::ParallaxLabel, minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+    expectLabelAndValue(14, 5, UiString::ParallaxLabel,
+                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
     // The rise line and the first sextant question.
     expectAt(23, 10, ui(UiString::DetailZoneRise));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
@@ -50,10 +52,12 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");  // a negative declination
   EXPECT_NEAR(readDegreesMinutes(declination), -21.07 * kRadiansPerDegree, 0.3 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(11, 5 + ui(UiString::SunHourAngleLabel).size(), 10)), (357.0 + 39.5 / 60) * kRadiansPerDegree,
-              1.0 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(12, 40 + ui(UiString::SemidiameterLabel).size(), 10)), 16.3 * kMinuteOfArc, 0.1 * kMinuteOfArc);
-  EXPECT_NEAR(readDegreesMinutes(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 10)), 23.43 * kRadiansPerDegree, 2.0 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(11, 5 + ui(UiString::SunHourAngleLabel).size(), 10)),
+              (357.0 + 39.5 / 60) * kRadiansPerDegree, 1.0 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(12, 40 + ui(UiString::SemidiameterLabel).size(), 10)), 16.3 * kMinuteOfArc,
+              0.1 * kMinuteOfArc);
+  EXPECT_NEAR(readDegreesMinutes(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 10)), 23.43 * kRadiansPerDegree,
+              2.0 * kMinuteOfArc);
   const double zn = readDegreesMinutes(at(12, 5 + ui(UiString::AzimuthLabel).size(), 10));
   EXPECT_GT(zn, 179.0 * kRadiansPerDegree);
   EXPECT_LT(zn, 180.0 * kRadiansPerDegree);
@@ -78,9 +82,11 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
             pic("       P = ###.###", s.solarAxisAngle * kDegreesPerRadian),
         ui(UiString::GeocentricEclipticLabel) + geocentric,
         ui(UiString::LightTimeLabel) + geocentric,  // the Sun has no light-time place: the same values
-        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) + ", δ = " + dms(s.apparentDeclination, 5),
+        ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) +
+            ", δ = " + dms(s.apparentDeclination, 5),
         ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
-        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) + ",  δ = " + dms(s.topocentricDeclination, 4),
+        ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) +
+            ",  δ = " + dms(s.topocentricDeclination, 4),
         ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
         ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),
     };

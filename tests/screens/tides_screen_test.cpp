@@ -1,18 +1,19 @@
 // The tides screen drawn from a state set by hand, with short labels so that
 // the five arguments share row 12: each label is followed at once by its
 // value in "###.#####°", with no line end between them.
+#include "screens/tides_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/angles.h"
 #include "engine/state.h"
-#include "tests/ui/format_test_support.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
-#include "screens/tides_screen.h"
 #include "support/screen_rows.h"
 #include "support/ui_text.h"
+#include "tests/ui/format_test_support.h"
 
 namespace {
 

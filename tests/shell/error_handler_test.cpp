@@ -1,19 +1,20 @@
 // The run-time error handler, code by code: skips, the retry of device and
 // access errors with Esc to give up, the restart request, the ending
 // branches, and the unlisted codes.
+#include "shell/error_handler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/state.h"
 #include "core/failure.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
-#include "shell/error_handler.h"
-#include "ui/windows.h"
 #include "shell_screen_support.h"
 #include "support/ui_text.h"
+#include "ui/windows.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "shell/options_screen.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -7,19 +8,17 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "engine/state.h"
 #include "core/failure.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
 #include "shell/error_handler.h"
-#include "ui/shell_state.h"
-#include "ui/ui_strings.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"
 #include "ui/screen_text.h"
+#include "ui/shell_state.h"
+#include "ui/ui_strings.h"
 
 namespace {
 
@@ -138,8 +137,8 @@ TEST_F(options_screen_test, box_lines_and_values) {
   };
   SetUp();  // the English strings and the entry colours again
   const Line lines[] = {
-      {12, UiString::OptionsLanguage, 8, "<En>"},   {13, UiString::OptionsHeightUnit, 3, "<M>"},
-      {14, UiString::OptionsColour, 5, "<C>"},      {15, UiString::OptionsAutoPrint, 11, "<N>"},
+      {12, UiString::OptionsLanguage, 8, "<En>"}, {13, UiString::OptionsHeightUnit, 3, "<M>"},
+      {14, UiString::OptionsColour, 5, "<C>"},    {15, UiString::OptionsAutoPrint, 11, "<N>"},
       {16, UiString::OptionsStart, 8, "<S>"},
   };
   for (const Line& line : lines) {
@@ -210,8 +209,8 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
   EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(state.alertForeground, state.selectionBackground));
   EXPECT_EQ(snapshotText(seen[1], 18, 20, 21), "Air °C (Enter = 10): ");
   EXPECT_EQ(snapshotText(seen.back(), 17, 20, 29), "Air for sights -3.5°C 1024hPa");
-  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44), "  " + cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)) +
-                                                      std::string(25, ' '));
+  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44),
+            "  " + cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)) + std::string(25, ' '));
   std::filesystem::remove(kConfigurationFileName);
 }
 

@@ -1,13 +1,13 @@
 #include "shell/text_pages.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
 #include "platform/screen.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"

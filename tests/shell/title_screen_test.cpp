@@ -1,14 +1,14 @@
 #include "shell/title_screen.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/cp437.h"
-#include "core/failure.h"
-#include "platform/scripted_backend.h"
 #include "platform/screen.h"
+#include "platform/scripted_backend.h"
 #include "support/screen_rows.h"
 #include "support/ui_text.h"
 

@@ -1,11 +1,12 @@
 // The parts every body screen shares: the header rows 4 to 7, the Greenwich
 // hour angle with its "StarNew" refresh, and the rise line of row 23.
+#include "ui/detail_header.h"
+
 #include <string>
 
-#include "tests/screens/body_screen_fixture.h"
 #include "bodies/rise_set.h"
-#include "ui/detail_header.h"
 #include "support/ui_text.h"
+#include "tests/screens/body_screen_fixture.h"
 
 namespace {
 
@@ -113,10 +114,14 @@ TEST_F(BodyScreenTest, rise_line_labels_by_status_and_body) {
     std::string shown;
   };
   const Case cases[] = {
-      {RiseLabels::SunPlanetStar, kRisesAndSets, ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" + ui(UiString::SummarySetBetween) + "18h00m"},
+      {RiseLabels::SunPlanetStar, kRisesAndSets,
+       ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" +
+           ui(UiString::SummarySetBetween) + "18h00m"},
       {RiseLabels::SunPlanetStar, kAboveHorizonAllDay, ui(UiString::DetailAboveAllDay) + "12h15m"},
       {RiseLabels::SunPlanetStar, kBelowHorizonAllDay, ui(UiString::DetailBelowAllDay) + "12h15m"},
-      {RiseLabels::Moon, kRisesAndSets, ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "18h00m"},
+      {RiseLabels::Moon, kRisesAndSets,
+       ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" +
+           ui(UiString::MoonSetBetween) + "18h00m"},
       {RiseLabels::Moon, kAboveHorizonAllDay, ui(UiString::MoonZoneAboveAllDay) + "12h15m"},
       {RiseLabels::Moon, kBelowHorizonAllDay, ui(UiString::MoonZoneBelowAllDay)},
   };
@@ -150,9 +155,15 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_without_a_rise_or_a_set) {
     std::string shown;
   };
   const Case cases[] = {
-      {RiseLabels::Moon, true, false, ui(UiString::MoonZoneRise) + "--h--m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "18h00m"},
-      {RiseLabels::Moon, false, true, ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) + "--h--m"},
-      {RiseLabels::SunPlanetStar, false, true, ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" + ui(UiString::SummarySetBetween) + "--h--m"},
+      {RiseLabels::Moon, true, false,
+       ui(UiString::MoonZoneRise) + "--h--m" + ui(UiString::MoonTransitBetween) + "12h15m" +
+           ui(UiString::MoonSetBetween) + "18h00m"},
+      {RiseLabels::Moon, false, true,
+       ui(UiString::MoonZoneRise) + "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" +
+           ui(UiString::MoonSetBetween) + "--h--m"},
+      {RiseLabels::SunPlanetStar, false, true,
+       ui(UiString::DetailZoneRise) + "06h30m" + ui(UiString::SummaryTransitBetween) + "12h15m" +
+           ui(UiString::SummarySetBetween) + "--h--m"},
   };
   EXPECT_EQ(std::string(kNoEventTime).size(), std::string("06h30m").size());
   for (const Case& c : cases) {
@@ -182,8 +193,9 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_with_two_settings_fits_the_row) {
   for (int longer = 0; longer < 2; ++longer) {
     // The French labels are longer; the same text with padding stands in.
     if (longer) setUiText(UiString::MoonZoneRise, "Heure du fuseau : lever  ");
-    const std::string text = (longer ? std::string("Heure du fuseau : lever  ") : ui(UiString::MoonZoneRise)) + "06h30m" + ui(UiString::MoonTransitBetween) +
-                             "12h15m" + ui(UiString::MoonSetBetween) + "18h00m 23h45m";
+    const std::string text = (longer ? std::string("Heure du fuseau : lever  ") : ui(UiString::MoonZoneRise)) +
+                             "06h30m" + ui(UiString::MoonTransitBetween) + "12h15m" + ui(UiString::MoonSetBetween) +
+                             "18h00m 23h45m";
     clearRows(23, 23);
     drawRiseLine(RiseLabels::Moon, e);
     const std::string r = row(23);

@@ -1,18 +1,18 @@
 #include "ui/pick_list.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "engine/state.h"
 #include "core/failure.h"
+#include "engine/state.h"
 #include "platform/keyboard.h"
-#include "platform/scripted_backend.h"
 #include "platform/screen.h"
-#include "ui/shell_state.h"
-#include "tests/shell/shell_screen_support.h"
+#include "platform/scripted_backend.h"
 #include "support/ui_text.h"
+#include "tests/shell/shell_screen_support.h"
+#include "ui/shell_state.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The status rows: context words, the one-row and two-row layouts, an empty
 // text; the error handler's message row.
+#include "ui/status_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +9,9 @@
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
-#include "ui/status_rows.h"
-#include "ui/windows.h"
-#include "tests/shell/shell_screen_support.h"
 #include "support/ui_text.h"
+#include "tests/shell/shell_screen_support.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ TEST_F(StatusRows, context_words_become_their_texts_in_the_callers_variable) {
     const char* word;
     UiString text;
   } words[] = {
-      {"Time", UiString::TimeDialogStatus}, {"Zone", UiString::ZoneDialogStatus}, {"Date", UiString::DateDialogStatus},
-      {"Posit", UiString::PositionDialogStatus}, {"Sext", UiString::SightStatus}, {"Hlp", UiString::HelpStatus},
+      {"Time", UiString::TimeDialogStatus}, {"Zone", UiString::ZoneDialogStatus},
+      {"Date", UiString::DateDialogStatus}, {"Posit", UiString::PositionDialogStatus},
+      {"Sext", UiString::SightStatus},      {"Hlp", UiString::HelpStatus},
   };
   for (const auto& w : words) {
     setUiText(w.text, std::string("text of ") + w.word);

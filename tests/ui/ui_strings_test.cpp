@@ -1,6 +1,8 @@
 // The item reader of the UI string file, the English and French tables it
 // gives, the load through the data files, and the fixed month and planet
 // tables.
+#include "ui/ui_strings.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/failure.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
-#include "core/failure.h"
-#include "ui/shell_state.h"
-#include "ui/ui_strings.h"
 #include "support/ui_text.h"
+#include "ui/shell_state.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Colour schemes, saved regions, boxes and headings on the screen cells.
+#include "ui/windows.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/state.h"
 #include "platform/screen.h"
-#include "ui/shell_state.h"
-#include "ui/windows.h"
 #include "support/ui_text.h"
+#include "ui/shell_state.h"
 
 namespace {
 

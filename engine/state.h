@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/types.h"
+#include "engine/language.h"
 
 constexpr int kUiStringCount = 264;
 
@@ -40,7 +41,7 @@ struct ProgramState {
 
   // User interface and configuration.
   std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..264
-  int16 language = 0;  // 1 French, else English
+  Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;
   int16 autoPrintReport = 0;  // -1: print after the summary screen

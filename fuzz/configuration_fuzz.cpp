@@ -17,7 +17,8 @@ namespace {
 struct Settings {
   double timeZone, observerHeight, observerLatitude, observerLongitude;
   float heightUnitFactor;
-  int language, startupSummary;
+  Language language;
+  int startupSummary;
   std::string colourScheme;
   bool operator==(const Settings&) const = default;
 };
@@ -33,7 +34,7 @@ void checkRanges(const Settings& s) {
   FUZZ_CHECK(std::isfinite(s.observerLatitude) && std::fabs(s.observerLatitude) <= 1.5707963267948966);
   FUZZ_CHECK(std::isfinite(s.observerLongitude) && std::fabs(s.observerLongitude) <= 6.283185307179586);
   FUZZ_CHECK(s.heightUnitFactor == 1.0f || s.heightUnitFactor == 3.2808399f);
-  FUZZ_CHECK(s.language == 0 || s.language == 1);
+  FUZZ_CHECK(s.language == Language::English || s.language == Language::French);
   FUZZ_CHECK(s.startupSummary == 0 || s.startupSummary == -1);
   FUZZ_CHECK(s.colourScheme == "COL" || s.colourScheme == "B");
 }

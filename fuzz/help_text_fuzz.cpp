@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   script.push_back({false, Key(1, keys::kEscape)});
   fuzzDirectory();
   writeFuzzFile(helpFileName(0), contents);
-  state.language = 0;
+  state.language = Language::English;
   state.modeWord = (keyCount % 2 == 0) ? "S" : "H";
   screen::reset();
   installFuzzKeys(script);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t atEnd = contents.size();
   FUZZ_CHECK(readUiItem(contents, atEnd).empty());
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     const UiStringTable table = parseUiStrings(contents, language);
     std::size_t total = 0;
     for (const std::string& text : table) total += text.size();

@@ -353,7 +353,7 @@ void runEntryForm(const std::string& word) {
 
 void recomputeInstant() { showInstant(consistentCalendarInstant(state.instantDate, state.instantDate0)); }
 
-const char* weekdayName(int index, int language) {
+const char* weekdayName(int index, Language language) {
   if (index < 0 || index >= kWeekdayCount) return "";
-  return language == 1 ? kFrenchWeekdays[index] : kEnglishWeekdays[index];
+  return language == Language::French ? kFrenchWeekdays[index] : kEnglishWeekdays[index];
 }

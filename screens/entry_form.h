@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/language.h"
+
 // "Start": the date and time from the PC clock, nothing drawn. "Time",
 // "Date", "Julian", "Pos", "Zone": the dialog of that field, left with Enter;
 // the position and zone dialogs then write the configuration. Any other word
@@ -25,5 +27,5 @@ void setSettingsWriter(std::function<void()> writer);
 void recomputeInstant();
 
 // The weekday name of an index 0..6 (engine/calendar_instant.h weekdayIndex)
-// in the language (1 French, else English).
-const char* weekdayName(int index, int language);
+// in the language.
+const char* weekdayName(int index, Language language);

@@ -47,7 +47,7 @@ void drawSights() {
     printText("  ");
     printPicture("####.#", std::fabs(s.line.interceptNm));
     // Toward or away (French: vers, opposé).
-    const bool french = state.language == 1;
+    const bool french = state.language == Language::French;
     printText(s.line.interceptNm >= 0.0 ? (french ? " V  " : " T  ") : (french ? " O  " : " A  "));
     printPicture("###.#\xF8", s.line.azimuth * kDegreesPerRadian);
   }

@@ -57,7 +57,7 @@ void drawHelpView(const std::vector<std::string>& lines, const HelpView& view) {
   screen::showCursor(false);
 }
 
-std::string helpFileName(int language) { return language == 1 ? "TOLMERAF.HLP" : "TOLMERA.HLP"; }
+std::string helpFileName(Language language) { return language == Language::French ? "TOLMERAF.HLP" : "TOLMERA.HLP"; }
 
 std::vector<std::string> readHelpLines(std::string_view contents) {
   std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/language.h"
 #include "platform/keyboard.h"
 
 // Lines shown at once, and the step of a page movement.
@@ -15,7 +16,7 @@ constexpr int kHelpWindowLines = 17;
 constexpr int kHelpPageStep = 16;
 
 // "TOLMERAF.HLP" for language 1 (French), else "TOLMERA.HLP".
-std::string helpFileName(int language);
+std::string helpFileName(Language language);
 
 // The lines of a help file's contents, numbered from 1 (element 0 is line
 // 1), followed by one empty line. A line ends at CR LF, at a lone LF or at a

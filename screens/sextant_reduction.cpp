@@ -46,7 +46,7 @@ constexpr int kOnTheArcLetter = 0;
 // Column of the on/off question, on the row of the index error.
 constexpr int kOnOffColumn = 50;
 
-bool isFrench() { return state.language == 1; }
+bool isFrench() { return state.language == Language::French; }
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -248,7 +248,7 @@ void askAndReduceSight() {
   screen::locate(17, 5);
   // The French navigator's name of the sextant altitude is Hi (hauteur
   // instrumentale), as the French prompt asks for it.
-  printText(state.language == 1 ? "Hi = " : "Hs = ");
+  printText(state.language == Language::French ? "Hi = " : "Hs = ");
   printDegreesMinutes(sextantAltitude * kRadiansPerDegree, "##.#");
   printText(uiText(UiString::SightIndexErrorLabel));
   printPicture("+##.#'", indexError * 60.0f);
@@ -301,7 +301,7 @@ void reduceSextantSight() {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();
     clearRows(kFirstSightRow, kLastSightRow);
-    printAt(kFirstSightRow, 5, state.language == 1 ? kNoSightFrench : kNoSightEnglish);
+    printAt(kFirstSightRow, 5, state.language == Language::French ? kNoSightFrench : kNoSightEnglish);
     screen::showCursor(false);
     std::string status = uiText(UiString::MenuBarStatus);
     showStatus(status);

@@ -341,7 +341,7 @@ std::string configurationRecords() {
   for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = kept[i];
   bytes[flags + 4] = shellState.startupSummary == -1 ? 'Y' : 'S';
   bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
-  bytes[flags + 6] = state.language == 1 ? 'F' : 'E';
+  bytes[flags + 6] = state.language == Language::French ? 'F' : 'E';
   bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : 'B';
   putDouble(bytes, 6, state.airPressure);
   putDouble(bytes, 7, state.airTemperature);
@@ -374,7 +374,7 @@ void applyConfigurationRecords(const std::string& bytes) {
   }
   shellState.startupSummary = flags[4] == 'Y' ? -1 : 0;
   state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
-  state.language = flags[6] == 'F' ? 1 : 0;
+  state.language = flags[6] == 'F' ? Language::French : Language::English;
   // The monochrome scheme only when it was chosen: a first run is in colour.
   shellState.colourScheme = flags[7] == 'B' ? "B" : "COL";
 }

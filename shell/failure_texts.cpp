@@ -26,8 +26,8 @@ struct Text {
   const char* french;
 };
 
-std::string inLanguage(const Text& text, int language) {
-  const char* utf8 = language == 1 ? text.french : text.english;
+std::string inLanguage(const Text& text, Language language) {
+  const char* utf8 = language == Language::French ? text.french : text.english;
   return cp437::fromUtf8(utf8).value_or(utf8);
 }
 
@@ -98,7 +98,7 @@ bool& planetFilesSound() {
 
 }  // namespace
 
-std::string dataFileProblemText(const std::string& file, int code, int language) {
+std::string dataFileProblemText(const std::string& file, int code, Language language) {
   const Text& what = code == failure::kFileNotFound    ? kMissing
                      : code == failure::kBadRecordNumber ? kDamaged
                                                          : kUnreadable;
@@ -107,7 +107,7 @@ std::string dataFileProblemText(const std::string& file, int code, int language)
   return text;
 }
 
-std::string retryText(const RuntimeFailure& failure, int language) {
+std::string retryText(const RuntimeFailure& failure, Language language) {
   std::string text;
   if (isPrinterFailure(failure)) {
     text = failure.file() == "lp" ? inLanguage(kSpoolerFailed, language) + failure.detail()
@@ -121,7 +121,7 @@ std::string retryText(const RuntimeFailure& failure, int language) {
   return text + inLanguage(kRetryKeys, language);
 }
 
-std::string givenUpText(const RuntimeFailure& failure, int language) {
+std::string givenUpText(const RuntimeFailure& failure, Language language) {
   std::string text;
   if (isPrinterFailure(failure)) {
     text = inLanguage(kReportNotPrinted, language);
@@ -134,7 +134,7 @@ std::string givenUpText(const RuntimeFailure& failure, int language) {
   return text + inLanguage(kGoOn, language);
 }
 
-std::vector<std::string> startupDataFileProblems(int language) {
+std::vector<std::string> startupDataFileProblems(Language language) {
   std::vector<std::string> problems;
   planetFilesSound() = true;
   for (const char* file : {"SDATA6.DAT", "SDATA5.DAT"}) {
@@ -160,14 +160,14 @@ std::vector<std::string> startupDataFileProblems(int language) {
   return problems;
 }
 
-std::string reportPrintedText(const std::string& destination, int language) {
+std::string reportPrintedText(const std::string& destination, Language language) {
   static const Text kAddedTo = {"Report added to ", "Rapport ajouté à "};
   static const Text kSpooled = {"Report sent to the print spooler (lp)", "Rapport envoyé au spouleur d'impression (lp)"};
   if (destination == "lp") return inLanguage(kSpooled, language);
   return inLanguage(kAddedTo, language) + shortPath(destination);
 }
 
-std::string pressAKeyText(int language) { return inLanguage(kGoOn, language); }
+std::string pressAKeyText(Language language) { return inLanguage(kGoOn, language); }
 
 bool planetFilesUsable() { return planetFilesSound(); }
 

@@ -81,10 +81,10 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
   switch (key[0]) {
     case 'A':
     case 'E':
-      next.language = 0;
+      next.language = Language::English;
       break;
     case 'F':
-      next.language = 1;
+      next.language = Language::French;
       break;
     case 'B':
       next.colourScheme = "B";
@@ -121,7 +121,7 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
 
 void drawOptions(const OptionSettings& settings) {
   const std::string values[] = {
-      settings.language == 1 ? "<Fr>" : "<En>",
+      settings.language == Language::French ? "<Fr>" : "<En>",
       settings.heightUnitFactor != 1.0f ? "<P>" : "<M>",
       settings.colourScheme != "COL" ? "<B>" : "<C>",
       settings.autoPrintReport == -1 ? "<O>" : "<N>",
@@ -170,7 +170,7 @@ OptionSettings askAirSettings(const OptionSettings& settings) {
   return next;
 }
 
-void optionsScreen(int16& language, float& heightUnitFactor, std::string& colourScheme) {
+void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme) {
   const OptionSettings entry{language,
                              heightUnitFactor,
                              colourScheme,

@@ -14,7 +14,7 @@
 
 // The settings the screen shows and changes.
 struct OptionSettings {
-  int16 language = 0;
+  Language language = Language::English;
   float heightUnitFactor = 1.0f;
   std::string colourScheme = "COL";
   int16 autoPrintReport = 0;
@@ -47,4 +47,4 @@ OptionSettings askAirSettings(const OptionSettings& settings);
 
 // Works on the three settings given and on state.autoPrintReport,
 // state.airTemperature, state.airPressure and shellState.startupSummary. Throws RestartRequest when a restart is due.
-void optionsScreen(int16& language, float& heightUnitFactor, std::string& colourScheme);
+void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme);

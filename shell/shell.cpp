@@ -110,7 +110,7 @@ void helpTopic(const std::string& topic) {
 
 void introductionPages() {
   state.modeWord = std::string("A");
-  showTextPages(state.language == 1 ? "INTROF.TXT" : "INTRO.TXT");
+  showTextPages(state.language == Language::French ? "INTROF.TXT" : "INTRO.TXT");
   state.modeWord.clear();
   clearRows(3, 23);
 }
@@ -289,7 +289,7 @@ void runShell() {
   // The texts first, so that a message about the settings file has words;
   // then again in the language the settings give.
   loadUiStrings(state.language);
-  const int language = state.language;
+  const Language language = state.language;
   removeStaleConfigurationFiles();
   guardedStep(readConfiguration);
   if (state.language != language) loadUiStrings(state.language);

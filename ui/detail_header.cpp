@@ -144,7 +144,7 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
 
 void printInstantLine(UiString julianDayLabel) {
   // "Friday, Jun 21, 2024" but "Vendredi 21 juin 2024".
-  writeOutput(state.weekdayName + (state.language == 1 ? " " : ", "));
+  writeOutput(state.weekdayName + (state.language == Language::French ? " " : ", "));
   printDate(state.instantDate);
   writeOutput(uiText(UiString::SummaryAt));
   const double day = state.instantDate.day;

@@ -243,7 +243,7 @@ void printDate(const CalendarDate& date) {
   const int month = date.month;
   const std::string name = (month >= 0 && month <= 12) ? state.monthNames[static_cast<std::size_t>(month)] : "";
   const double day = std::floor(date.day);
-  if (state.language == 1) {
+  if (state.language == Language::French) {
     // As the French write it: 20 mars 2026. A year before year 1 keeps the
     // astronomers' number that is typed (-584 for 585 av. J.-C., as the
     // help says): "av. J.-C." would not fit the dialogs' rows.

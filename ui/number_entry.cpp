@@ -67,7 +67,7 @@ std::size_t fieldWidth(int column) {
 struct Texts {
   const char* english;
   const char* french;
-  const char* in(int language) const { return language == 1 ? french : english; }
+  const char* in(Language language) const { return language == Language::French ? french : english; }
 };
 
 // The keys of an open prompt, on the upper status row while it is open.
@@ -146,7 +146,7 @@ std::string editLine(int row, int column, const std::string& refusal) {
 EntryFieldEnd::EntryFieldEnd(int lastColumn) : previous_(fieldLastColumn) { fieldLastColumn = lastColumn; }
 EntryFieldEnd::~EntryFieldEnd() { fieldLastColumn = previous_; }
 
-const char* keptValueText(int language) { return kKeptValue.in(language); }
+const char* keptValueText(Language language) { return kKeptValue.in(language); }
 
 ParsedNumber parseNumber(std::string_view text, double minimum, double maximum) {
   ParsedNumber result;
@@ -207,9 +207,9 @@ ParsedNumber parseNumber(std::string_view text, double minimum, double maximum) 
   return result;
 }
 
-const char* refusalText(NumberVerdict verdict, int language) {
+const char* refusalText(NumberVerdict verdict, Language language) {
   for (const Refusal& r : kRefusals) {
-    if (r.verdict == verdict) return language == 1 ? r.french : r.english;
+    if (r.verdict == verdict) return language == Language::French ? r.french : r.english;
   }
   return "";
 }
@@ -473,7 +473,7 @@ int readLetter(const std::string& prompt) {
   // "? U or L", "? S ou I": the letters the prompt shows.
   std::string refusal = "?";
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (i > 0) refusal += i + 1 == letters.size() ? (state.language == 1 ? " ou" : " or") : ",";
+    if (i > 0) refusal += i + 1 == letters.size() ? (state.language == Language::French ? " ou" : " or") : ",";
     refusal += ' ';
     refusal += letters[i];
   }

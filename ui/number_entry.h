@@ -78,8 +78,8 @@ ParsedDate parseDate(std::string_view text);
 // A Julian day within kFirstJulianDay..kEndJulianDay (the end excluded).
 ParsedNumber parseJulianDay(std::string_view text);
 
-// The short refusal of a verdict, in the language (1 French, else English).
-const char* refusalText(NumberVerdict verdict, int language);
+// The short refusal of a verdict, in the language.
+const char* refusalText(NumberVerdict verdict, Language language);
 
 // Esc in an open prompt: the prompt is left without a value. readField
 // throws it, so no reader built on it (readNumber, readDate, readTime,
@@ -103,9 +103,8 @@ class EntryFieldEnd {
   int previous_;
 };
 
-// The status text after Esc in a dialog's prompt, in the language (1 French,
-// else English).
-const char* keptValueText(int language);
+// The status text after Esc in a dialog's prompt, in the language.
+const char* keptValueText(Language language);
 
 // What a check makes of a typed text: the value taken, or the refusal shown.
 struct FieldAnswer {

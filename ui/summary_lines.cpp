@@ -91,14 +91,14 @@ PhaseInstant phaseInstant(const PhaseEvent& phase) {
   return PhaseInstant{phase.lunation, static_cast<int16>(phase.phase), phase.instant.julianDayTT()};
 }
 
-const char* phaseName(int phase, int language) {
+const char* phaseName(int phase, Language language) {
   if (phase < 0 || phase > 3) return "";
-  return language == 1 ? kFrenchPhases[phase] : kEnglishPhases[phase];
+  return language == Language::French ? kFrenchPhases[phase] : kEnglishPhases[phase];
 }
 
 void printPhaseLine(const PhaseInstant& phase) {
   // French puts a blank before the colon.
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == 1 ? " : " : ": "));
+  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == Language::French ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative
@@ -120,7 +120,7 @@ std::string planetLabel(int body) {
   std::string label;
   for (char c : name) {
     if (c == '^') continue;  // the hot-letter marker of the pick list
-    if (state.language != 1 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (state.language != Language::French && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     label += c;
   }
   return label;

@@ -25,8 +25,8 @@ void printRiseLine(RiseLineBody body, const RiseTransitSet& events);
 // nothing for a status other than 0, 1, 2.
 void printRiseLine(RiseLineBody body);
 
-// The 13-character name of a phase in the language (1 French, else English).
-const char* phaseName(int phase, int language);
+// The 13-character name of a phase in the language.
+const char* phaseName(int phase, Language language);
 
 // The design's form of a phase of the engine's list.
 PhaseInstant phaseInstant(const PhaseEvent& phase);

@@ -38,7 +38,7 @@ const std::array<const char*, kPlanetChoiceCount + 1> kFrenchPlanets = {
     "",            "  ^V\x82nus",  "  ^Terre",  "  M^ars",    "  ^Jupiter",
     "  ^Saturne",  "  Mer^cure",   "  ^Uranus", "  ^Neptune", "  ^Pluton"};
 
-bool isFrench(int language) { return language == 1; }
+bool isFrench(Language language) { return language == Language::French; }
 
 // Moves past a line end (CR, and the LF after it) if one stands here;
 // true when it did.
@@ -137,7 +137,7 @@ std::string readUiItem(std::string_view text, std::size_t& pos) {
   return item;
 }
 
-UiStringTable parseUiStrings(std::string_view contents, int language) {
+UiStringTable parseUiStrings(std::string_view contents, Language language) {
   UiStringTable table{};
   std::size_t pos = 0;
   if (isFrench(language)) readUiItem(contents, pos);
@@ -222,7 +222,7 @@ std::string uiStringFileStartupProblem() {
   return {};
 }
 
-void loadUiStrings(int language) {
+void loadUiStrings(Language language) {
   for (auto& text : state.uiStrings) text.clear();
   guardedStep([language] {
     std::string contents = uiStringFileContents(readDataFile(kUiStringFileName));
@@ -230,12 +230,12 @@ void loadUiStrings(int language) {
   });
 }
 
-void readMonthNames(int language) {
+void readMonthNames(Language language) {
   const auto& months = isFrench(language) ? kFrenchMonths : kEnglishMonths;
   for (std::size_t m = 0; m < months.size(); ++m) state.monthNames[m] = months[m];
 }
 
-void readPlanetNames(int language) {
+void readPlanetNames(Language language) {
   const auto& planets = isFrench(language) ? kFrenchPlanets : kEnglishPlanets;
   for (int i = 1; i <= kPlanetChoiceCount; ++i) shellState.planetChoices[i] = planets[i];
 }

@@ -29,11 +29,11 @@ using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..264
 // At the end of the contents the item is empty.
 std::string readUiItem(std::string_view contents, std::size_t& position);
 
-// The table that file contents give in a language (1 French, anything else
-// English): item 2N-1 is the English text of UI string N, item 2N the French
-// one; a French read drops the first item. Reading stops after the pair in
-// which the contents end, so the remaining texts stay empty. Pure.
-UiStringTable parseUiStrings(std::string_view contents, int language);
+// The table that file contents give in a language: item 2N-1 is the English
+// text of UI string N, item 2N the French one; a French read drops the first
+// item. Reading stops after the pair in which the contents end, so the
+// remaining texts stay empty. Pure.
+UiStringTable parseUiStrings(std::string_view contents, Language language);
 
 // The name of the file of the UI strings.
 inline const char* const kUiStringFileName = "ASTRING.TXT";
@@ -62,11 +62,11 @@ std::string uiStringFileStartupProblem();
 // Empties state.uiStrings and fills it from ASTRING.TXT in the language. A
 // missing, unreadable or damaged file takes the run-time error handler's
 // path; the texts then stay empty.
-void loadUiStrings(int language);
+void loadUiStrings(Language language);
 
 // Fills state.monthNames (0 "NIL", 1..12) from the month table.
-void readMonthNames(int language);
+void readMonthNames(Language language);
 
 // Fills shellState.planetChoices (1..9) from the planet-name table, with the
 // pick list's hot-letter markers.
-void readPlanetNames(int language);
+void readPlanetNames(Language language);

@@ -40,7 +40,7 @@ std::vector<std::string> reportLines(const std::string& report) {
 class sun_moon_report_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    summary_test::prepareProgram(0);
+    summary_test::prepareProgram(Language::English);
     installScriptedKeys("");
     setPrinterFile(dir_.file("printer.txt"));
   }
@@ -91,8 +91,8 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
 }
 
 TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
-  summary_test::prepareProgram(1);
-  readPlanetNames(1);
+  summary_test::prepareProgram(Language::French);
+  readPlanetNames(Language::French);
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   const std::vector<std::string> lines = reportLines(composeSunMoonReport());
   ASSERT_EQ(lines.size(), 27u);

@@ -327,7 +327,7 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   state.observerLatitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
   state.observerLongitude = -(151.0 + 12.0 / 60) * 0.017453292519943295;
   state.heightUnitFactor = 1.0f;
-  state.language = 1;
+  state.language = Language::French;
   shellState.startupSummary = -1;
   shellState.colourScheme = "COL";
   ScriptOptions options = clockAt("2024-12-22 12:00:00");

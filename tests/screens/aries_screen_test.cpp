@@ -11,7 +11,7 @@ namespace {
 using namespace body_screen_test;
 
 TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Aries", 0);
     showAriesScreen();  // reads no key

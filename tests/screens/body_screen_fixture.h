@@ -48,15 +48,15 @@ constexpr double kZoneHours = 1.0;
 
 class BodyScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { useLanguage(0); }
+  void SetUp() override { useLanguage(Language::English); }
 
   // Everything afresh in a language (1 French, else English).
-  void useLanguage(int language) {
+  void useLanguage(Language language) {
     resetState();
     resetShellState();
     screen::reset();
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
-    state.language = static_cast<int16>(language);
+    state.language = language;
     loadUiStrings(language);
     readMonthNames(language);
     buildMenuTables();

@@ -51,8 +51,8 @@ class entry_form_test : public ::testing::Test {
     resetState();
     resetShellState();
     screen::reset();
-    loadUiStrings(0);
-    readMonthNames(0);
+    loadUiStrings(Language::English);
+    readMonthNames(Language::English);
     std::string scheme = "COL";
     applyColourScheme(scheme);
     state.heightUnitFactor = 1.0f;
@@ -80,9 +80,9 @@ class entry_form_test : public ::testing::Test {
 
 // The weekday index itself is the engine's (tests/engine/calendar_instant_test.cpp).
 TEST(weekday_name_test, names_in_both_languages) {
-  EXPECT_STREQ(weekdayName(0, 0), "Sunday");
-  EXPECT_STREQ(weekdayName(3, 1), "Mercredi");
-  EXPECT_STREQ(weekdayName(7, 0), "");
+  EXPECT_STREQ(weekdayName(0, Language::English), "Sunday");
+  EXPECT_STREQ(weekdayName(3, Language::French), "Mercredi");
+  EXPECT_STREQ(weekdayName(7, Language::English), "");
 }
 
 TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {
@@ -402,8 +402,8 @@ TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_fil
     const double height = state.observerHeight, zone = state.timeZone;
     // The next start.
     resetState();
-    loadUiStrings(0);
-    readMonthNames(0);
+    loadUiStrings(Language::English);
+    readMonthNames(Language::English);
     readConfiguration();
     EXPECT_EQ(state.observerLatitude, latitude) << c.keys;
     EXPECT_EQ(state.observerLongitude, longitude) << c.keys;

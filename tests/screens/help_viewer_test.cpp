@@ -47,8 +47,8 @@ TEST(help_viewer, reader_splits_lines_and_adds_one_empty_line) {
 }
 
 TEST(help_viewer, file_of_each_language) {
-  EXPECT_EQ(helpFileName(0), "TOLMERA.HLP");
-  EXPECT_EQ(helpFileName(1), "TOLMERAF.HLP");
+  EXPECT_EQ(helpFileName(Language::English), "TOLMERA.HLP");
+  EXPECT_EQ(helpFileName(Language::French), "TOLMERAF.HLP");
 }
 
 // Lines with a topic letter on some of them.
@@ -178,10 +178,10 @@ class HelpViewerInProcess : public ::testing::Test {
 TEST_F(HelpViewerInProcess, french_interface_reads_the_french_file) {
   write("TOLMERA.HLP", "English help\r\n");
   write("TOLMERAF.HLP", "Aide en fran\x87" "ais\r\n");
-  state.language = 1;
+  state.language = Language::French;
   EXPECT_FALSE(view(""));
   EXPECT_EQ(screen::rowText(6).substr(4, 16), "Aide en fran\x87" "ais");
-  state.language = 0;
+  state.language = Language::English;
   EXPECT_FALSE(view(""));
   EXPECT_EQ(screen::rowText(6).substr(4, 12), "English help");
 }

@@ -14,7 +14,7 @@ namespace {
 using namespace body_screen_test;
 
 TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Moon", 0);
     typeKeys("<Enter>");  // no sight
@@ -54,7 +54,7 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
 }
 
 TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Moon", 0);
     showMoonScreen();  // reads no key

@@ -32,7 +32,7 @@ std::string magnitudeLine(const ProgramState& s) {
 }
 
 TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     typeKeys("<Enter>");  // no sight
     compute(2, "", kVenus);  // the driver opens the screen
@@ -71,7 +71,7 @@ TEST_F(PlanetScreenTest, venus_values_at_the_pinned_instant) {
 }
 
 TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "", kVenus);  // reads no key
     const ProgramState& s = results;

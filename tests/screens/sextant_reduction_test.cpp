@@ -415,7 +415,7 @@ TEST_F(SextantTest, height_pictures_by_size_and_unit) {
 }
 
 TEST_F(SextantTest, questions_in_french) {
-  useLanguage(1);
+  useLanguage(Language::French);
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   // The French limb question offers S (supérieur) and I (inférieur): U and

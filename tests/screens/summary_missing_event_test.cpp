@@ -77,7 +77,7 @@ const ReferenceDay kDays[] = {
 class summary_missing_event_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    summary_test::prepareProgram(0);
+    summary_test::prepareProgram(Language::English);
     installScriptedKeys("");
   }
   void TearDown() override { unpinClock(); }

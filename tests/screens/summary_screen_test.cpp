@@ -96,7 +96,7 @@ const AlmanacCase kAlmanac[] = {
 class summary_screen_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    summary_test::prepareProgram(0);
+    summary_test::prepareProgram(Language::English);
     installScriptedKeys("");
   }
   void TearDown() override { unpinClock(); }

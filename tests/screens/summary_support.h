@@ -21,11 +21,11 @@ namespace summary_test {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The program's tables in a language, the colour scheme, metres.
-inline void prepareProgram(int language) {
+inline void prepareProgram(Language language) {
   resetState();
   resetShellState();
   screen::reset();
-  state.language = static_cast<int16>(language);
+  state.language = language;
   loadUiStrings(language);
   readMonthNames(language);
   buildMenuTables();

@@ -12,7 +12,7 @@ namespace {
 using namespace body_screen_test;
 
 TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Sun", 0);
     typeKeys("<Enter>");  // no sight
@@ -65,7 +65,7 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
 }
 
 TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Sun", 0);
     showSunScreen();  // reads no key

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int kEnglish = 0;
-constexpr int kFrench = 1;
+constexpr Language kEnglish = Language::English;
+constexpr Language kFrench = Language::French;
 constexpr int kLastColumn = 80;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerDegree = kPi / 180.0;
@@ -46,8 +46,8 @@ std::string readWholeFile(const std::string& path) {
 }
 
 // UI strings 1..264 of one language, read by the program's own loader.
-UiStringTable loadTable(int language) {
-  state.language = static_cast<int16>(language);
+UiStringTable loadTable(Language language) {
+  state.language = language;
   loadUiStrings(language);
   return state.uiStrings;
 }
@@ -85,21 +85,21 @@ std::string visible(const std::string& label) {
   return shown;
 }
 
-const char* languageName(int language) { return language == kFrench ? "French" : "English"; }
+const char* languageName(Language language) { return language == kFrench ? "French" : "English"; }
 
 class AstringCatalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tables_[kEnglish] = loadTable(kEnglish);
-    tables_[kFrench] = loadTable(kFrench);
+    tables_[static_cast<std::size_t>(kEnglish)] = loadTable(kEnglish);
+    tables_[static_cast<std::size_t>(kFrench)] = loadTable(kFrench);
     notes_ = readCatalogue();
   }
-  static const std::string& text(int language, int n) { return tables_[language][static_cast<std::size_t>(n)]; }
-  static UiStringTable tables_[2];
+  static const std::string& text(Language language, int n) { return tables_[static_cast<std::size_t>(language)][static_cast<std::size_t>(n)]; }
+  static UiStringTable tables_[static_cast<std::size_t>(2)];
   static std::map<int, std::string> notes_;
 };
 
-UiStringTable AstringCatalogue::tables_[2];
+UiStringTable AstringCatalogue::tables_[static_cast<std::size_t>(2)];
 std::map<int, std::string> AstringCatalogue::notes_;
 
 TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactly264Pairs) {
@@ -117,7 +117,7 @@ TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactly264Pairs) {
 
 TEST_F(AstringCatalogue, UsedTextsAreFilledAndUnusedOnesEmptyInBothLanguages) {
   for (const auto& [n, note] : notes_) {
-    for (int language : {kEnglish, kFrench}) {
+    for (Language language : {kEnglish, kFrench}) {
       if (isUsed(note))
         EXPECT_FALSE(text(language, n).empty()) << languageName(language) << " UI string " << n << " is empty";
       else
@@ -133,9 +133,9 @@ struct LabelGroup {
   std::vector<std::string> labels;
 };
 
-std::vector<LabelGroup> menuGroups(const UiStringTable& table, int language) {
+std::vector<LabelGroup> menuGroups(const UiStringTable& table, Language language) {
   state.uiStrings = table;
-  state.language = static_cast<int16>(language);
+  state.language = language;
   buildMenuTables();
   std::vector<LabelGroup> groups;
   groups.push_back({"menu bar", {shellState.menuTitles.begin() + 1, shellState.menuTitles.end()}});
@@ -150,8 +150,8 @@ std::vector<LabelGroup> menuGroups(const UiStringTable& table, int language) {
 }
 
 TEST_F(AstringCatalogue, HotLettersCanBeTypedAndAreDistinctWithinEachMenu) {
-  for (int language : {kEnglish, kFrench}) {
-    for (const LabelGroup& group : menuGroups(tables_[language], language)) {
+  for (Language language : {kEnglish, kFrench}) {
+    for (const LabelGroup& group : menuGroups(tables_[static_cast<std::size_t>(language)], language)) {
       std::set<char> letters;
       for (const std::string& label : group.labels) {
         const std::string where = std::string(languageName(language)) + " " + group.name + " \"" + cp437::toUtf8(label) + "\"";
@@ -168,8 +168,8 @@ TEST_F(AstringCatalogue, HotLettersCanBeTypedAndAreDistinctWithinEachMenu) {
 }
 
 TEST_F(AstringCatalogue, MenuBarAndPullDownsFitTheScreen) {
-  for (int language : {kEnglish, kFrench}) {
-    const std::vector<LabelGroup> groups = menuGroups(tables_[language], language);
+  for (Language language : {kEnglish, kFrench}) {
+    const std::vector<LabelGroup> groups = menuGroups(tables_[static_cast<std::size_t>(language)], language);
     // Title m at column 3 + the sum of the earlier titles' lengths plus 2.
     int column = 3;
     for (const std::string& title : groups.front().labels) {
@@ -226,7 +226,7 @@ TEST_F(AstringCatalogue, PicturesFormatTheirValuesWithoutOverflow) {
         << "UI string " << picture.number << " is not catalogued as a picture";
     const std::vector<int> columns = numbersAfter(notes_[picture.number], "col");
     ASSERT_FALSE(columns.empty()) << "UI string " << picture.number;
-    for (int language : {kEnglish, kFrench}) {
+    for (Language language : {kEnglish, kFrench}) {
       const std::string& pictureText = text(language, picture.number);
       for (const auto& sample : picture.samples) {
         EXPECT_EQ(numericFieldCount(pictureText), static_cast<int>(sample.size()))
@@ -247,7 +247,7 @@ TEST_F(AstringCatalogue, EveryTextFitsAtTheColumnsAndRoomOfItsNote) {
   for (const auto& [n, note] : notes_) {
     if (!isUsed(note)) continue;
     const int lastColumn = note.find("40 columns") != std::string::npos ? 40 : kLastColumn;
-    for (int language : {kEnglish, kFrench}) {
+    for (Language language : {kEnglish, kFrench}) {
       const int length = static_cast<int>(visible(text(language, n)).size());
       for (int column : numbersAfter(note, "col"))
         EXPECT_LE(column + length - 1, lastColumn)
@@ -364,7 +364,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
   const std::string weekday = "Wednesday";
   const std::string typed = "-151.12345678";
   const std::string zoneValue = "+" + w.hms2;
-  for (int language : {kEnglish, kFrench}) {
+  for (Language language : {kEnglish, kFrench}) {
   const std::vector<Row> rows = {
       // header rows of the summary and the detail screens
       {"summary row 4", 17, 80, {191, zoneValue}},
@@ -488,7 +488,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       {"options row 16", 20, 61, {264, std::string(8, ' '), std::string("<Y>")}},
   };
     for (const Row& row : rows) {
-      const std::string shown = joined(tables_[language], row.pieces);
+      const std::string shown = joined(tables_[static_cast<std::size_t>(language)], row.pieces);
       EXPECT_LE(row.column + static_cast<int>(shown.size()) - 1, row.lastColumn)
           << languageName(language) << " " << row.where << ": \"" << cp437::toUtf8(shown) << "\"";
     }
@@ -498,7 +498,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
 TEST_F(AstringCatalogue, DetailHeadingLeavesTheZoneItsColumn) {
   // UI 168, the variant word and UI 134 are centred on row 4; the zone is
   // printed at column 57 + the word's length (62 for a two-letter word).
-  for (int language : {kEnglish, kFrench}) {
+  for (Language language : {kEnglish, kFrench}) {
     for (int word : {190, 204}) {
       const std::string heading = text(language, 168) + text(language, word) + text(language, 134);
       const int length = static_cast<int>(heading.size());
@@ -516,7 +516,7 @@ TEST_F(AstringCatalogue, TideArgumentsEachTakeARow) {
   // column 1, and wrap at column 80: each value must stand on the row after
   // the previous one, at the same column, and not be split by the wrap.
   const std::string value = formatPicture("###.#####\xF8", 359.99999);
-  for (int language : {kEnglish, kFrench}) {
+  for (Language language : {kEnglish, kFrench}) {
     std::string flow;
     std::size_t row = 0;
     std::set<std::size_t> valueColumns;
@@ -534,14 +534,14 @@ TEST_F(AstringCatalogue, TideArgumentsEachTakeARow) {
 
 TEST_F(AstringCatalogue, StarNavigationValuesFillRow15AndGoOnOnRow16) {
   const Widths w = measureWidths();
-  for (int language : {kEnglish, kFrench}) {
-    const std::string row15 = joined(tables_[language], {65, 156, w.degreesMinutes, 51, w.degreesMinutes, 61, w.degreesMinutes});
+  for (Language language : {kEnglish, kFrench}) {
+    const std::string row15 = joined(tables_[static_cast<std::size_t>(language)], {65, 156, w.degreesMinutes, 51, w.degreesMinutes, 61, w.degreesMinutes});
     EXPECT_EQ(row15.size(), 80u) << languageName(language) << " \"" << cp437::toUtf8(row15) << "\"";
   }
 }
 
 TEST_F(AstringCatalogue, OptionValuesLineUpAndTheStatusTextCutsAtAWord) {
-  for (int language : {kEnglish, kFrench}) {
+  for (Language language : {kEnglish, kFrench}) {
     const std::vector<std::pair<int, int>> lines = {{213, 8}, {216, 3}, {230, 5}, {263, 11}, {264, 8}};
     std::set<std::size_t> valueColumns;
     for (const auto& [label, blanks] : lines) valueColumns.insert(text(language, label).size() + static_cast<std::size_t>(blanks));
@@ -555,7 +555,7 @@ TEST_F(AstringCatalogue, OptionValuesLineUpAndTheStatusTextCutsAtAWord) {
 }
 
 TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker) {
-  for (int language : {kEnglish, kFrench}) {
+  for (Language language : {kEnglish, kFrench}) {
     for (int n = 1; n <= kUiStringCount; ++n) {
       const std::string& t = text(language, n);
       // The marker "^" belongs to the menus and pick lists only (UI strings

@@ -50,7 +50,7 @@ void expectEmptyFileValues() {
   EXPECT_EQ(state.observerLongitude, 0.0);
   EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
-  EXPECT_EQ(state.language, 0);
+  EXPECT_EQ(state.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.airTemperature, 10.0);
   EXPECT_EQ(state.airPressure, 1010.0);
@@ -79,7 +79,7 @@ class configuration_test : public ::testing::Test {
     state.observerLongitude = -0.0254;
     shellState.startupSummary = -1;
     state.heightUnitFactor = kFeetPerMetre;
-    state.language = 1;
+    state.language = Language::French;
     shellState.colourScheme = "COL";
     state.airTemperature = -3.5;
     state.airPressure = 1024.0;
@@ -123,7 +123,7 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(state.observerLongitude, -0.0254);
   EXPECT_EQ(shellState.startupSummary, -1);
   EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
-  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.language, Language::French);
   EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.airTemperature, -3.5);
   EXPECT_EQ(state.airPressure, 1024.0);
@@ -166,7 +166,7 @@ TEST_F(configuration_test, the_air_reads_from_records_6_and_7_with_the_standard_
     // The other settings whatever the air records hold.
     EXPECT_EQ(state.timeZone, -5.5);
     EXPECT_EQ(state.observerLatitude, 0.8984);
-    EXPECT_EQ(state.language, 1);
+    EXPECT_EQ(state.language, Language::French);
     EXPECT_EQ(shellState.colourScheme, "B");
   }
 }
@@ -187,7 +187,7 @@ TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
   EXPECT_EQ(state.observerLongitude, -0.0254);
   EXPECT_EQ(shellState.startupSummary, -1);
   EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
-  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.language, Language::French);
   EXPECT_EQ(state.airPressure, 1010.0);
   EXPECT_EQ(state.airTemperature, 10.0);
   // Records 1 to 5 and 10 to 12 are where they were, the size the same.
@@ -200,14 +200,14 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
   struct Case {
     int16 startupSummary;
     float unit;
-    int16 language;
+    Language language;
     const char* scheme;
     const char* flags;
   };
   const Case cases[] = {
-      {-1, 1.0f, 0, "COL", "YMEC"},
-      {0, kFeetPerMetre, 1, "B", "SPFB"},
-      {0, 1.0000001f, 2, "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
+      {-1, 1.0f, Language::English, "COL", "YMEC"},
+      {0, kFeetPerMetre, Language::French, "B", "SPFB"},
+      {0, 1.0000001f, static_cast<Language>(2), "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
   };
   for (const auto& c : cases) {
     shellState.startupSummary = c.startupSummary;
@@ -221,7 +221,7 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
 TEST_F(configuration_test, first_flag_characters_are_kept_as_read) {
   dir.write(kConfigurationFileName, fileOf(1.0, 2.0, "ab\x01zYMEC", 0.1, 0.2));
   readConfiguration();
-  state.language = 1;
+  state.language = Language::French;
   writeConfiguration();
   EXPECT_EQ(dir.read(kConfigurationFileName).substr(32, 8), "ab\x01zYMFC");
 }
@@ -243,7 +243,7 @@ TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
   readConfiguration();
   EXPECT_EQ(shellState.startupSummary, 0);
   EXPECT_EQ(state.heightUnitFactor, 1.0f);
-  EXPECT_EQ(state.language, 0);
+  EXPECT_EQ(state.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.timeZone, 2.0);
   EXPECT_EQ(state.observerLatitude, 0.5);
@@ -332,7 +332,7 @@ TEST_F(configuration_test, a_read_only_file_is_left_as_it_was) {
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
   // The settings stay in memory.
   EXPECT_EQ(state.timeZone, -5.5);
-  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.language, Language::French);
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
 }
 

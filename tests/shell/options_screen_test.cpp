@@ -90,7 +90,7 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     EXPECT_EQ(runOptions(c.keys), c.restart);
     EXPECT_EQ(writtenFlags(), c.flags);
     EXPECT_EQ(state.autoPrintReport, c.autoPrint);
-    EXPECT_EQ(state.language, c.flags[2] == 'F' ? 1 : 0);
+    EXPECT_EQ(state.language, c.flags[2] == 'F' ? Language::French : Language::English);
     EXPECT_EQ(state.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
     EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : "B");
     EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
@@ -108,7 +108,7 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     SetUp();
     EXPECT_FALSE(runOptions(keys));
     EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
-    EXPECT_EQ(state.language, 0);
+    EXPECT_EQ(state.language, Language::English);
     EXPECT_EQ(state.heightUnitFactor, 1.0f);
     EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
     EXPECT_EQ(state.autoPrintReport, 0);
@@ -259,7 +259,7 @@ TEST_F(options_screen_test, a_read_only_file_keeps_the_settings_in_memory_and_st
   // and the next message says what was not done (in the new language).
   EXPECT_TRUE(runOptions("F<Enter><Esc><Enter>", &seen));
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
-  EXPECT_EQ(state.language, 1);
+  EXPECT_EQ(state.language, Language::French);
   ASSERT_EQ(seen.size(), 4u);
   const std::string retry = snapshotText(seen[2], 24, 1, 80) + snapshotText(seen[2], 25, 1, 80);
   EXPECT_NE(retry.find("Impossible d'enregistrer les réglages dans SDATA3.DAT"), std::string::npos) << retry;
@@ -277,24 +277,24 @@ namespace {
 TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
   struct Case {
     const char* keys;
-    int16 language;
+    Language language;
     bool feet;
     const char* scheme;
     int16 autoPrint, startup;
     OptionsOutcome outcome;
   };
   const Case cases[] = {
-      {"", 0, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"F", 1, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"fa", 0, false, "COL", 0, 0, OptionsOutcome::Open},  // folded; A is English too
-      {"PB", 0, true, "B", 0, 0, OptionsOutcome::Open},
-      {"PMBC", 0, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"OY", 0, false, "COL", -1, -1, OptionsOutcome::Open},
-      {"OYNS", 0, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"x1<Up><Del>", 0, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"F<Enter>", 1, false, "COL", 0, 0, OptionsOutcome::Keep},
-      {"F<Esc>", 1, false, "COL", 0, 0, OptionsOutcome::Undo},  // the caller puts the entry values back
-      {"Ft", 1, false, "COL", 0, 0, OptionsOutcome::AskAir},  // the caller asks the air
+      {"", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"F", Language::French, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"fa", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},  // folded; A is English too
+      {"PB", Language::English, true, "B", 0, 0, OptionsOutcome::Open},
+      {"PMBC", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"OY", Language::English, false, "COL", -1, -1, OptionsOutcome::Open},
+      {"OYNS", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"x1<Up><Del>", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"F<Enter>", Language::French, false, "COL", 0, 0, OptionsOutcome::Keep},
+      {"F<Esc>", Language::French, false, "COL", 0, 0, OptionsOutcome::Undo},  // the caller puts the entry values back
+      {"Ft", Language::French, false, "COL", 0, 0, OptionsOutcome::AskAir},  // the caller asks the air
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -317,7 +317,7 @@ namespace {
 // status row, in the strings loaded, with no keyboard.
 TEST_F(options_screen_test, the_draw_shows_the_values_of_the_state) {
   OptionSettings settings;
-  settings.language = 1;
+  settings.language = Language::French;
   settings.heightUnitFactor = kFeetPerMetre;
   settings.colourScheme = "B";
   settings.autoPrintReport = -1;

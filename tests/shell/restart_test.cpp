@@ -108,7 +108,7 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     SetUp();
     run(c.keys);
     EXPECT_EQ(beepCount(), c.restarts ? 1 : 0);
-    EXPECT_EQ(state.language, c.french ? 1 : 0);
+    EXPECT_EQ(state.language, c.french ? Language::French : Language::English);
     EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
     EXPECT_EQ(state.activeMenu, 4);
     if (c.french) {

@@ -14,7 +14,7 @@ using namespace body_screen_test;
 
 TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
   struct Case {
-    int language;
+    Language language;
     int menu;
     const char* heading;  // row 4 up to the zone
     const char* instant;  // row 6 from column 5
@@ -25,13 +25,13 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
   // " at ", 12h 0m 0s, " UT    JD ", the Julian day of 2026 Jan 15 12h UT.
   // Row 7: 45°30' N, 2°00' E as "##.###" minutes, 20 m as "#####.#m.".
   const Case cases[] = {
-      {0, 2, "          Display: Navigation         rise and set in zone time UT",
+      {Language::English, 2, "          Display: Navigation         rise and set in zone time UT",
        "Thursday, Jan 15, 2026  at 12h  0m  0s UT    JD 2461056.00000",
        "Position  45°30.000'N   2°00.000'E. Height   20.0m.   EoT "},
-      {0, 3, "          Display: Astronomy          rise and set in zone time UT",
+      {Language::English, 3, "          Display: Astronomy          rise and set in zone time UT",
        "Thursday, Jan 15, 2026  at 12h  0m  0s UT    JD 2461056.00000",
        "Position  45°30.000'N   2°00.000'E. Height   20.0m.   EoT "},
-      {1, 2, "          Affichage : Navigation     lever et coucher au fuseau TU",
+      {Language::French, 2, "          Affichage : Navigation     lever et coucher au fuseau TU",
        "Jeudi 15 janv. 2026 à 12h  0m  0s TU    JJ 2461056.00000",
        "Position  45°30.000'N   2°00.000'E. Altitude   20.0m. Éq. temps "},
   };
@@ -40,7 +40,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
     compute(c.menu, "Sun", 0);
     drawDetailHeader();
     const std::string heading = c.heading;
-    EXPECT_EQ(row(4).substr(0, heading.size() + 2), heading + "+ ") << c.language;
+    EXPECT_EQ(row(4).substr(0, heading.size() + 2), heading + "+ ") << static_cast<int>(c.language);
     EXPECT_EQ(at(4, 67, 8), "+ 1h  0m") << row(4);
     EXPECT_EQ(at(6, 5, 70).substr(0, std::string(c.instant).size()), c.instant);
     const std::string observer = c.observer;

@@ -162,7 +162,7 @@ TEST_F(number_entry_test, refused_text_is_asked_again_on_the_same_row) {
 }
 
 TEST_F(number_entry_test, refusal_in_french) {
-  state.language = 1;
+  state.language = Language::French;
   installScriptedKeys("x<Enter><Dump>1<Enter>");
   screen::locate(15, 1);
   readNumber("N : ");
@@ -354,15 +354,15 @@ TEST(parse_julian_day_test, the_range_every_screen_can_show) {
 }
 
 TEST(refusal_text_test, the_range_refusals_name_the_range) {
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     const std::string years = refusalText(NumberVerdict::OutsideYears, language);
     EXPECT_NE(years.find(std::to_string(kFirstTypedYear) + ".." + std::to_string(kLastTypedYear)), std::string::npos)
         << years;
     const std::string days = refusalText(NumberVerdict::OutsideJulianDays, language);
     EXPECT_NE(days.find("-0.5..5373119.5"), std::string::npos) << days;
   }
-  EXPECT_STREQ(refusalText(NumberVerdict::NoSuchDate, 0), "? no such date");
-  EXPECT_STREQ(refusalText(NumberVerdict::NoSuchDate, 1), "? date inexistante");
+  EXPECT_STREQ(refusalText(NumberVerdict::NoSuchDate, Language::English), "? no such date");
+  EXPECT_STREQ(refusalText(NumberVerdict::NoSuchDate, Language::French), "? date inexistante");
 }
 
 TEST_F(number_entry_test, empty_prompt_takes_the_clock) {
@@ -533,21 +533,21 @@ TEST(prompt_letters_test, the_letters_a_prompt_shows) {
 
 TEST_F(number_entry_test, a_letter_prompt_takes_its_letters_only) {
   struct Case {
-    int language;
+    Language language;
     const char* prompt;
     const char* keys;
     const char* refusal;  // after the first answer, or none
     int index;
   };
   const Case cases[] = {
-      {0, "Limb: U upper, L lower: ", "u<Enter>", nullptr, 0},
-      {0, "Limb: U upper, L lower: ", "L<Enter>", nullptr, 1},
-      {0, "Limb: U upper, L lower: ", "S<Enter>L<Enter>", "? U or L", 1},
-      {0, "Limb: U upper, L lower: ", "<Enter>U<Enter>", "? U or L", 0},
-      {0, "Limb: U upper, L lower: ", "UL<Enter>u<Enter>", "? U or L", 0},
-      {1, "Bord : S sup\x82rieur, I inf\x82rieur : ", "s<Enter>", nullptr, 0},
-      {1, "Bord : S sup\x82rieur, I inf\x82rieur : ", "U<Enter>i<Enter>", "? S ou I", 1},
-      {1, "Sur l'arc N, hors F ? ", "X<Enter>f<Enter>", "? N ou F", 1},
+      {Language::English, "Limb: U upper, L lower: ", "u<Enter>", nullptr, 0},
+      {Language::English, "Limb: U upper, L lower: ", "L<Enter>", nullptr, 1},
+      {Language::English, "Limb: U upper, L lower: ", "S<Enter>L<Enter>", "? U or L", 1},
+      {Language::English, "Limb: U upper, L lower: ", "<Enter>U<Enter>", "? U or L", 0},
+      {Language::English, "Limb: U upper, L lower: ", "UL<Enter>u<Enter>", "? U or L", 0},
+      {Language::French, "Bord : S sup\x82rieur, I inf\x82rieur : ", "s<Enter>", nullptr, 0},
+      {Language::French, "Bord : S sup\x82rieur, I inf\x82rieur : ", "U<Enter>i<Enter>", "? S ou I", 1},
+      {Language::French, "Sur l'arc N, hors F ? ", "X<Enter>f<Enter>", "? N ou F", 1},
   };
   for (const Case& c : cases) {
     state.language = c.language;

@@ -54,8 +54,8 @@ TEST_F(print_operations_test, print_date_uses_the_month_names_of_the_language) {
 
 // In French the day comes first, as the French write dates.
 TEST_F(print_operations_test, print_date_in_french_order) {
-  readMonthNames(1);
-  state.language = 1;
+  readMonthNames(Language::French);
+  state.language = Language::French;
   struct Case {
     CalendarDate date;
     const char* result;

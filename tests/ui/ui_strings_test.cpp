@@ -22,32 +22,32 @@ namespace {
 struct ParseCase {
   const char* name;
   std::string contents;
-  int language;
+  Language language;
   std::vector<std::string> firstTexts;  // UI strings 1, 2, ... expected
 };
 
 const ParseCase kParseCases[] = {
-    {"pairs_english", "A\r\nA-fr\r\nB\r\nB-fr\r\n", 0, {"A", "B", ""}},
-    {"pairs_french", "A\r\nA-fr\r\nB\r\nB-fr\r\n", 1, {"A-fr", "B-fr", ""}},
-    {"any_other_language_is_english", "A\r\nA-fr\r\n", 7, {"A"}},
-    {"quoted_keeps_commas_and_blanks", "\"  a, b \"\r\nx\r\nc\r\n", 0, {"  a, b ", "c"}},
-    {"blanks_and_tabs_ahead_skipped", " \t abc  \r\nx\r\n\tdef\r\n", 0, {"abc", "def"}},
-    {"unquoted_comma_splits_and_shifts_english", "a,b\r\nc\r\nd\r\n", 0, {"a", "c"}},
-    {"unquoted_comma_splits_and_shifts_french", "a,b\r\nc\r\nd\r\n", 1, {"b", "d"}},
-    {"empty_line_keeps_pairing", "\r\nfr1\r\nE2\r\nfr2\r\n", 0, {"", "E2"}},
-    {"blank_only_line_is_empty", "   \r\nfr1\r\nE2\r\n", 0, {"", "E2"}},
-    {"two_quotes_are_empty", "\"\"\r\nfr1\r\nE2\r\n", 0, {"", "E2"}},
-    {"lone_line_feed_runs_lines_together", "ab\ncd\r\nfr\r\nE2\r\n", 0, {"abcd", "E2"}},
-    {"lone_line_feeds_between_items_skipped", "a\r\n\n\nb\r\nc\r\n", 0, {"a", "c"}},
-    {"carriage_return_alone_ends_a_line", "a\rb\rc\rd\r", 0, {"a", "c"}},
-    {"blanks_then_comma_after_closing_quote", "\"x\"  ,y\r\nz\r\n", 1, {"y"}},
-    {"text_after_closing_quote_starts_next_item", "\"ab\"cd\r\nx\r\n", 0, {"ab", "x"}},
-    {"quoted_item_spans_line_ends_exactly", "\"a\r\nb\"\r\nfr\r\nE2\r\n", 0, {"a\r\nb", "E2"}},
-    {"unclosed_quote_takes_the_rest", "\"abc\r\nx\r\n", 0, {"abc\r\nx\r\n", ""}},
-    {"file_that_ends_early", "a\r\nb\r\nc", 0, {"a", "c", ""}},
-    {"french_odd_item_count_drops_first_and_pairs_rest", "a\r\nb\r\nc\r\n", 1, {"b", ""}},
-    {"empty_file", "", 0, {"", ""}},
-    {"code_page_437_bytes_kept", "caf\x82\r\n\x82t\x82\r\n", 1, {"\x82t\x82"}},
+    {"pairs_english", "A\r\nA-fr\r\nB\r\nB-fr\r\n", Language::English, {"A", "B", ""}},
+    {"pairs_french", "A\r\nA-fr\r\nB\r\nB-fr\r\n", Language::French, {"A-fr", "B-fr", ""}},
+    {"any_other_language_is_english", "A\r\nA-fr\r\n", static_cast<Language>(7), {"A"}},
+    {"quoted_keeps_commas_and_blanks", "\"  a, b \"\r\nx\r\nc\r\n", Language::English, {"  a, b ", "c"}},
+    {"blanks_and_tabs_ahead_skipped", " \t abc  \r\nx\r\n\tdef\r\n", Language::English, {"abc", "def"}},
+    {"unquoted_comma_splits_and_shifts_english", "a,b\r\nc\r\nd\r\n", Language::English, {"a", "c"}},
+    {"unquoted_comma_splits_and_shifts_french", "a,b\r\nc\r\nd\r\n", Language::French, {"b", "d"}},
+    {"empty_line_keeps_pairing", "\r\nfr1\r\nE2\r\nfr2\r\n", Language::English, {"", "E2"}},
+    {"blank_only_line_is_empty", "   \r\nfr1\r\nE2\r\n", Language::English, {"", "E2"}},
+    {"two_quotes_are_empty", "\"\"\r\nfr1\r\nE2\r\n", Language::English, {"", "E2"}},
+    {"lone_line_feed_runs_lines_together", "ab\ncd\r\nfr\r\nE2\r\n", Language::English, {"abcd", "E2"}},
+    {"lone_line_feeds_between_items_skipped", "a\r\n\n\nb\r\nc\r\n", Language::English, {"a", "c"}},
+    {"carriage_return_alone_ends_a_line", "a\rb\rc\rd\r", Language::English, {"a", "c"}},
+    {"blanks_then_comma_after_closing_quote", "\"x\"  ,y\r\nz\r\n", Language::French, {"y"}},
+    {"text_after_closing_quote_starts_next_item", "\"ab\"cd\r\nx\r\n", Language::English, {"ab", "x"}},
+    {"quoted_item_spans_line_ends_exactly", "\"a\r\nb\"\r\nfr\r\nE2\r\n", Language::English, {"a\r\nb", "E2"}},
+    {"unclosed_quote_takes_the_rest", "\"abc\r\nx\r\n", Language::English, {"abc\r\nx\r\n", ""}},
+    {"file_that_ends_early", "a\r\nb\r\nc", Language::English, {"a", "c", ""}},
+    {"french_odd_item_count_drops_first_and_pairs_rest", "a\r\nb\r\nc\r\n", Language::French, {"b", ""}},
+    {"empty_file", "", Language::English, {"", ""}},
+    {"code_page_437_bytes_kept", "caf\x82\r\n\x82t\x82\r\n", Language::French, {"\x82t\x82"}},
 };
 
 class ParseUiStrings : public ::testing::TestWithParam<ParseCase> {};
@@ -69,8 +69,8 @@ TEST(ui_strings, reading_stops_after_264_pairs) {
   for (int n = 1; n <= 300; ++n) {
     contents += "E" + std::to_string(n) + "\r\nF" + std::to_string(n) + "\r\n";
   }
-  UiStringTable english = parseUiStrings(contents, 0);
-  UiStringTable french = parseUiStrings(contents, 1);
+  UiStringTable english = parseUiStrings(contents, Language::English);
+  UiStringTable french = parseUiStrings(contents, Language::French);
   EXPECT_EQ(english[1], "E1");
   EXPECT_EQ(english[264], "E264");
   EXPECT_EQ(french[264], "F264");
@@ -93,7 +93,7 @@ TEST(ui_strings, any_bytes_give_a_table_and_the_reader_always_moves_on) {
       ASSERT_LE(pos, contents.size());
       ASSERT_LE(item.size(), contents.size());
     }
-    for (int language : {0, 1}) {
+    for (Language language : {Language::English, Language::French}) {
       UiStringTable table = parseUiStrings(contents, language);
       for (const std::string& text : table) ASSERT_LE(text.size(), contents.size());
     }
@@ -125,13 +125,13 @@ class LoadUiStrings : public ::testing::Test {
 TEST_F(LoadUiStrings, fills_the_table_from_the_data_directory) {
   setDataDirectory(TOLMERA_TEST_FIXTURES "/shell");
   setUiText(UiString::SightAway, "left over");
-  loadUiStrings(0);
+  loadUiStrings(Language::English);
   EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
   EXPECT_EQ(uiText(UiString::MenuNavigation), "Two, quoted");
   EXPECT_EQ(uiText(UiString::MenuAstronomy), "");
   EXPECT_EQ(uiText(UiString::MenuTools), "Four");
   EXPECT_EQ(uiText(UiString::SightAway), "");
-  loadUiStrings(1);
+  loadUiStrings(Language::French);
   EXPECT_EQ(uiText(UiString::MenuInput), "^Saisie");
   EXPECT_EQ(uiText(UiString::MenuNavigation), "Deux, entre guillemets");
   EXPECT_EQ(uiText(UiString::MenuTools), "Quatre");
@@ -145,27 +145,27 @@ TEST_F(LoadUiStrings, missing_file_goes_to_the_handler_and_leaves_texts_empty) {
     return FailureAction::Skip;
   });
   setUiText(UiString::MenuInput, "old");
-  loadUiStrings(0);
+  loadUiStrings(Language::English);
   EXPECT_EQ(codes, std::vector<int>{failure::kFileNotFound});
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
 }
 
 TEST_F(LoadUiStrings, shipped_file_holds_menu_titles_in_both_languages) {
-  loadUiStrings(0);
+  loadUiStrings(Language::English);
   EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
   EXPECT_EQ(uiText(UiString::MenuQuit), "^Quit");
-  loadUiStrings(1);
+  loadUiStrings(Language::French);
   EXPECT_EQ(uiText(UiString::MenuInput), "^Saisie");
   EXPECT_EQ(uiText(UiString::MenuAstronomy), "As^tronomie");
 }
 
 TEST(ui_strings, month_names_in_both_languages) {
   resetState();
-  readMonthNames(0);
+  readMonthNames(Language::English);
   EXPECT_EQ(state.monthNames[0], "NIL");
   EXPECT_EQ(state.monthNames[1], "Jan");
   EXPECT_EQ(state.monthNames[12], "Dec");
-  readMonthNames(1);
+  readMonthNames(Language::French);
   EXPECT_EQ(state.monthNames[0], "NIL");
   // As the French abbreviate them (code page 437).
   EXPECT_EQ(state.monthNames[2], "f\x82vr.");
@@ -182,23 +182,23 @@ TEST(ui_strings, month_names_in_both_languages) {
 // (menu 3, item 5) still takes its hot letters.
 TEST(ui_strings, planet_names_in_both_languages) {
   resetShellState();
-  readPlanetNames(0);
+  readPlanetNames(Language::English);
   EXPECT_EQ(shellState.planetChoices[1], "  ^Venus");
   EXPECT_EQ(shellState.planetChoices[6], "  Me^rcury");
   EXPECT_EQ(shellState.planetChoices[9], "  ^Pluto");
-  readPlanetNames(1);
+  readPlanetNames(Language::French);
   EXPECT_EQ(shellState.planetChoices[1], "  ^V\x82nus");
   EXPECT_EQ(shellState.planetChoices[2], "  ^Terre");
   EXPECT_EQ(shellState.planetChoices[3], "  M^ars");
   EXPECT_EQ(shellState.planetChoices[5], "  ^Saturne");
   EXPECT_EQ(shellState.planetChoices[9], "  ^Pluton");
-  for (int language : {0, 1}) {
+  for (Language language : {Language::English, Language::French}) {
     loadUiStrings(language);
     readPlanetNames(language);
     for (int i = 1; i <= kPlanetChoiceCount; ++i) {
       EXPECT_EQ(shellState.planetChoices[static_cast<std::size_t>(i)],
                 uiText(uiStringAfter(UiString::PlanetVenus, i - 1)))
-          << language << " " << i;
+          << static_cast<int>(language) << " " << i;
     }
   }
   resetState();

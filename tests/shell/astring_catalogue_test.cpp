@@ -94,7 +94,9 @@ class AstringCatalogue : public ::testing::Test {
     tables_[static_cast<std::size_t>(kFrench)] = loadTable(kFrench);
     notes_ = readCatalogue();
   }
-  static const std::string& text(Language language, int n) { return tables_[static_cast<std::size_t>(language)][static_cast<std::size_t>(n)]; }
+  static const std::string& text(Language language, int n) {
+    return tables_[static_cast<std::size_t>(language)][static_cast<std::size_t>(n)];
+  }
   static UiStringTable tables_[static_cast<std::size_t>(2)];
   static std::map<int, std::string> notes_;
 };

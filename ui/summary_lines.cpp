@@ -98,7 +98,8 @@ const char* phaseName(int phase, Language language) {
 
 void printPhaseLine(const PhaseInstant& phase) {
   // French puts a blank before the colon.
-  writeOutput(std::string(phaseName(phase.phase, state.language)) + (state.language == Language::French ? " : " : ": "));
+  writeOutput(std::string(phaseName(phase.phase, state.language)) +
+              (state.language == Language::French ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative

@@ -537,7 +537,8 @@ TEST_F(AstringCatalogue, TideArgumentsEachTakeARow) {
 TEST_F(AstringCatalogue, StarNavigationValuesFillRow15AndGoOnOnRow16) {
   const Widths w = measureWidths();
   for (Language language : {kEnglish, kFrench}) {
-    const std::string row15 = joined(tables_[static_cast<std::size_t>(language)], {65, 156, w.degreesMinutes, 51, w.degreesMinutes, 61, w.degreesMinutes});
+    const std::string row15 = joined(tables_[static_cast<std::size_t>(language)],
+                                     {65, 156, w.degreesMinutes, 51, w.degreesMinutes, 61, w.degreesMinutes});
     EXPECT_EQ(row15.size(), 80u) << languageName(language) << " \"" << cp437::toUtf8(row15) << "\"";
   }
 }

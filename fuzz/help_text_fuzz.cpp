@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   script.push_back({false, Key(1, keys::kEscape)});
   fuzzDirectory();
-  writeFuzzFile(helpFileName(0), contents);
+  writeFuzzFile(helpFileName(Language::English), contents);
   state.language = Language::English;
   state.modeWord = (keyCount % 2 == 0) ? "S" : "H";
   screen::reset();

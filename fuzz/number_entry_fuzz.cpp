@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double library = std::strtod(terminated.c_str(), nullptr);
     FUZZ_CHECK(parsed.value == library || (std::fabs(library) < DBL_MIN && parsed.value == 0.0));
   }
-  FUZZ_CHECK(refusalText(parsed.verdict, 0) != nullptr);
+  FUZZ_CHECK(refusalText(parsed.verdict, Language::English) != nullptr);
 
   // The forms with digit pairs: total, and a value taken lies in its range.
   const ParsedNumber time = parseTimeOfDay(text);

@@ -5,6 +5,9 @@
 #include "engine/state.h"
 #include "platform/screen.h"
 
+// The table holds as many strings as the catalogue of ASTRING.TXT names.
+static_assert(kUiStringNamed == kUiStringCount);
+
 const std::string& uiText(UiString name) { return state.uiStrings[static_cast<std::size_t>(name)]; }
 
 void printAt(int row, int column, const std::string& text) {

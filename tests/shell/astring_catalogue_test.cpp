@@ -573,7 +573,9 @@ TEST_F(AstringCatalogue, StarNavigationValuesFillRow15AndGoOnOnRow16) {
   const Widths w = measureWidths();
   for (Language language : {kEnglish, kFrench}) {
     const std::string row15 = joined(tables_[static_cast<std::size_t>(language)],
-                                     {UiString::StarNavigationLabel, UiString::StarHourAngleLabel, w.degreesMinutes, UiString::StarDeclinationLabel, w.degreesMinutes, UiString::StarAzimuthLabel, w.degreesMinutes});
+                                     {UiString::StarNavigationLabel, UiString::StarHourAngleLabel, w.degreesMinutes,
+                                      UiString::StarDeclinationLabel, w.degreesMinutes, UiString::StarAzimuthLabel,
+                                      w.degreesMinutes});
     EXPECT_EQ(row15.size(), 80u) << languageName(language) << " \"" << cp437::toUtf8(row15) << "\"";
   }
 }

@@ -170,11 +170,12 @@ AlmanacDate today() {
 // Pages of three days; the stars of each page for its middle day.
 std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
   std::vector<AlmanacPage> pages;
+  const AlmanacStarFiles starFiles = days.empty() ? AlmanacStarFiles{} : readAlmanacStarFiles();
   for (std::size_t i = 0; i < days.size(); i += 3) {
     AlmanacPage page;
     for (std::size_t k = i; k < std::min(days.size(), i + 3); ++k) page.days.push_back(std::move(days[k]));
     const AlmanacDay& middle = page.middleDay();
-    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day});
+    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, starFiles);
     pages.push_back(std::move(page));
   }
   return pages;

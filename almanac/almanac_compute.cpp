@@ -464,13 +464,23 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
   return days;
 }
 
+AlmanacStarFiles readAlmanacStarFiles() {
+  AlmanacStarFiles files;
+  files.records = readStarFile(kNavigationStarFile);
+  files.navigationList = readNavigationList();
+  return files;
+}
+
 std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date) {
+  return computeAlmanacStars(date, readAlmanacStarFiles());
+}
+
+std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date, const AlmanacStarFiles& files) {
   const Instant noon = Instant::fromUT(julianDayOf(date) + 0.5);
-  const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
   std::vector<AlmanacStar> stars;
   std::optional<AlmanacStar> polaris;
-  for (const NavigationListEntry& entry : readNavigationList()) {
-    const std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName);
+  for (const NavigationListEntry& entry : files.navigationList) {
+    const std::optional<StarRecord> record = findStarRecord(files.records, entry.catalogueName);
     if (!record) continue;
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);

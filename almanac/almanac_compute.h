@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "almanac/almanac_day.h"
+#include "bodies/star_catalogue.h"
 
 // A calendar date (Gregorian, UT).
 struct AlmanacDate {
@@ -44,6 +45,16 @@ struct AlmanacContents {
 std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count,
                                            const AlmanacContents& contents = {});
 
+// The star files the stars' columns are made from, read once for any number
+// of dates.
+struct AlmanacStarFiles {
+  std::vector<StarRecord> records;
+  std::vector<NavigationListEntry> navigationList;
+};
+AlmanacStarFiles readAlmanacStarFiles();
+
 // The 57 navigational stars in alphabetical order, then Polaris: apparent
-// SHA and declination at 12h UT of the date. Reads the star files.
+// SHA and declination at 12h UT of the date. The first form reads the star
+// files.
 std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date);
+std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date, const AlmanacStarFiles& files);

@@ -308,13 +308,6 @@ AlmanacDate dateOf(double julianDay) {
   return AlmanacDate{c.year, c.month, static_cast<int>(std::floor(c.day))};
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 bool before(const AlmanacDate& a, const AlmanacDate& b) {
   return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
@@ -377,7 +370,7 @@ bool parseAlmanacDate(const std::string& text, AlmanacDate& date) {
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return false;
+  if (month < 1 || month > 12 || day < 1 || day > gregorianDaysInMonth(year, month)) return false;
   date = AlmanacDate{year, month, day};
   return true;
 }

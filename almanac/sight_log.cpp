@@ -51,13 +51,6 @@ std::vector<std::string> splitFields(std::string_view line) {
   }
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 std::optional<double> parseUtcInstant(std::string_view text) {
@@ -71,7 +64,7 @@ std::optional<double> parseUtcInstant(std::string_view text) {
   const int hour = std::stoi(m[4]);
   const int minute = std::stoi(m[5]);
   const int second = std::stoi(m[6]);
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
+  if (month < 1 || month > 12 || day < 1 || day > gregorianDaysInMonth(year, month)) return std::nullopt;
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
   const CalendarDate date{static_cast<int16>(year), static_cast<int16>(month),
                           day + (hour * 3600.0 + minute * 60.0 + second) / 86400.0};

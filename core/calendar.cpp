@@ -86,3 +86,9 @@ CalendarDate julianDayToCalendar(double julianDay) {
 }
 
 double toJulianCenturies(double julianDay) { return (julianDay + (-2451545.0)) / 36525.0; }
+
+int gregorianDaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}

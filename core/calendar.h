@@ -18,3 +18,6 @@ CalendarDate julianDayToCalendar(double julianDay);
 
 // Julian centuries from J2000.0 (JD 2451545.0) of a Julian day.
 double toJulianCenturies(double julianDay);
+
+// Days in a month (1..12) of a year by the Gregorian rule.
+int gregorianDaysInMonth(int year, int month);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
 constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
-// Light time for 1 AU (499.005 s) in Julian centuries.
-constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 
 // A Chebyshev series of some components over blocks of a fixed length
 // (days of TT from J2000.0), fitted on demand at N nodes.

@@ -362,7 +362,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
   a.greenwichApparentSiderealTime = c.siderealTime;
   a.rightAscension = alpha;
   a.declination = delta;
-  a.distanceAu = body == Body::Moon ? r / 149597870.0 : r;
+  a.distanceAu = body == Body::Moon ? r / kKilometresPerAu : r;
   a.greenwichHourAngle = hourAngle(c.siderealTime, alpha);
   return a;
 }

@@ -344,9 +344,8 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
       for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];
     }
   }
-  const double x1 = g[0] * c.cosDeltaPsi - g[1] * c.sinDeltaPsi;
+  const double x = g[0] * c.cosDeltaPsi - g[1] * c.sinDeltaPsi;
   const double y1 = g[0] * c.sinDeltaPsi + g[1] * c.cosDeltaPsi;
-  const double x = x1;
   const double y = y1 * c.cosTrueObliquity - g[2] * c.sinTrueObliquity;
   const double z = y1 * c.sinTrueObliquity + g[2] * c.cosTrueObliquity;
   const double rho = std::sqrt(x * x + y * y);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
 constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
-// Light time for 1 AU (499.005 s) in Julian centuries.
-constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 
 // A Chebyshev series of some components over blocks of a fixed length
 // (days of TT from J2000.0), fitted on demand at N nodes.
@@ -346,9 +344,8 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
       for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];
     }
   }
-  const double x1 = g[0] * c.cosDeltaPsi - g[1] * c.sinDeltaPsi;
+  const double x = g[0] * c.cosDeltaPsi - g[1] * c.sinDeltaPsi;
   const double y1 = g[0] * c.sinDeltaPsi + g[1] * c.cosDeltaPsi;
-  const double x = x1;
   const double y = y1 * c.cosTrueObliquity - g[2] * c.sinTrueObliquity;
   const double z = y1 * c.sinTrueObliquity + g[2] * c.cosTrueObliquity;
   const double rho = std::sqrt(x * x + y * y);
@@ -364,7 +361,7 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
   a.greenwichApparentSiderealTime = c.siderealTime;
   a.rightAscension = alpha;
   a.declination = delta;
-  a.distanceAu = body == Body::Moon ? r / 149597870.0 : r;
+  a.distanceAu = body == Body::Moon ? r / kKilometresPerAu : r;
   a.greenwichHourAngle = hourAngle(c.siderealTime, alpha);
   return a;
 }

@@ -17,11 +17,8 @@ namespace {
 constexpr int16 kSunIndex = 0;
 constexpr int16 kEarthIndex = 2;
 constexpr int16 kPlutoIndex = 9;
-// Light time for 1 AU (499.005 s) in Julian centuries.
-constexpr double kLightTimePerAu = 1.5812507323750856e-07;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-constexpr double kKilometresPerAu = 149597870.0;
 
 // The horizon of the observer for a place: azimuth from the north.
 void finishHorizon(Place& p, const Frame& frame, const Observer& observer) {

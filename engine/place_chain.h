@@ -15,6 +15,11 @@
 #include "engine/positions.h"
 #include "engine/rise_set.h"
 
+// Light time for 1 AU (499.005 s) in Julian centuries: the one pass of
+// light time the planets' places take.
+inline constexpr double kLightTimePerAu = 1.5812507323750856e-07;
+inline constexpr double kKilometresPerAu = 149597870.0;
+
 // The time and frame of an instant for an observer.
 struct Frame {
   double T = 0.0;   // Julian centuries of TT

@@ -10,13 +10,14 @@ namespace {
 
 constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
+// The years alone, "1885-2099".
+std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::to_string(kPlutoLastYear); }
+
 }  // namespace
 
 bool plutoCoversInstant() {
   const double T = toJulianCenturies(state.julianDay);
   return plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury);
 }
-
-std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::to_string(kPlutoLastYear); }
 
 std::string plutoRangeNotice() { return uiText(UiString::PlutoRangeNotice) + plutoYears(); }

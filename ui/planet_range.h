@@ -15,6 +15,3 @@ bool plutoCoversInstant();
 // The refusal, in the current language: UI string 25 and the years
 // ("Pluto: only the years 1885-2099").
 std::string plutoRangeNotice();
-
-// The years alone, "1885-2099".
-std::string plutoYears();

@@ -24,7 +24,6 @@ namespace {
 constexpr int kStatusFailed = 1;
 constexpr int kStatusUsage = 2;
 constexpr double kLargestSpeedKnots = 100.0;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 struct FixOptions {

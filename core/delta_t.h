@@ -4,6 +4,9 @@
 
 #include "core/types.h"
 
+// Seconds in a Julian century: Delta T (seconds) as Julian centuries.
+inline constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
+
 // First year of the table; entry i is for the year kDeltaTFirstYear + 2 i.
 constexpr int kDeltaTFirstYear = 1620;
 

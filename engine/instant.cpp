@@ -6,7 +6,6 @@
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 }  // namespace
 

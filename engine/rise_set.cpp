@@ -8,6 +8,7 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "core/frames.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'

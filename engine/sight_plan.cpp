@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 bool within(double altitude, double lowestDegrees, double highestDegrees) {
   return altitude >= lowestDegrees * kRadiansPerDegree && altitude <= highestDegrees * kRadiansPerDegree;

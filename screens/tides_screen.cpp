@@ -6,6 +6,7 @@
 #include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
@@ -20,7 +21,6 @@ constexpr int kInstantRow = 7;
 constexpr int kInstantColumn = 14;
 constexpr int kArgumentsRow = 12;
 constexpr int kSecondsLevel = 4;
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 const std::string kAnglePicture = "###.#####" + kDegreeSign;
 

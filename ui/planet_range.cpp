@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kSecondsPerCentury = 86400.0 * 36525.0;
 
 // The years alone, "1885-2099".
 std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::to_string(kPlutoLastYear); }

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "almanac/almanac_pdf.h"
+#include "almanac/command_output.h"
 #include "bodies/pluto.h"
 #include "core/failure.h"
 #include "platform/clock.h"
@@ -181,18 +182,6 @@ std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
   return pages;
 }
 
-// A failure of the engine as one line: data files by name and fault.
-std::string failureText(const RuntimeFailure& f) {
-  const std::string file = f.file().empty() ? f.detail() : f.file();
-  switch (f.code()) {
-    case failure::kFileNotFound:
-      return "data file " + file + " not found (in the current directory or " + dataDirectory() + ")";
-    case failure::kBadRecordNumber: return "data file " + file + " is damaged";
-    case failure::kPathFileAccess: return "data file " + file + " cannot be read";
-    default: return f.what();
-  }
-}
-
 }  // namespace
 
 std::string almanacUsageText() {
@@ -308,10 +297,8 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
                   " reach outside the range the almanac computes, " + almanacRangeText());
   }
   if (options.dataDirectory) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*options.dataDirectory, ec)) {
-      return failed("data directory " + *options.dataDirectory + ": no such directory");
-    }
+    const std::string problem = dataDirectoryProblem(*options.dataDirectory);
+    if (!problem.empty()) return failed(problem);
   }
   if (options.output) {
     std::string error;
@@ -351,7 +338,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   const AlmanacOptions& options = parsed.options;
   if (options.help) {
     std::cout << almanacUsageText();
-    return 0;
+    return outputWritten(std::cout, std::cerr, "tolmera almanac") ? 0 : kStatusFailure;
   }
   if (options.format == AlmanacFormat::Pdf && !options.output && isatty(STDOUT_FILENO)) {
     complain("a PDF is not for the terminal: give --output FILE or redirect standard output");
@@ -363,7 +350,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
     out = produceAlmanac(options);
     if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
   } catch (const RuntimeFailure& f) {
-    complain(failureText(f));
+    complain(dataFailureText(f));
     return kStatusFailure;
   } catch (const std::exception& e) {
     complain(e.what());

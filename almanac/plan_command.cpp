@@ -81,8 +81,8 @@ std::string twilightText(const Twilight& twilight) {
     case TwilightState::BeginsOrEnds:
       break;
   }
-  return (twilight.begins ? formatUtcInstant(*twilight.begins) : std::string("none that day")) + " to " +
-         (twilight.ends ? formatUtcInstant(*twilight.ends) : std::string("none that day"));
+  return (twilight.begins ? formatUtcInstant(twilight.begins->julianDayUT()) : std::string("none that day")) + " to " +
+         (twilight.ends ? formatUtcInstant(twilight.ends->julianDayUT()) : std::string("none that day"));
 }
 
 bool isSuggested(const SightPlan& plan, std::size_t i) {
@@ -127,8 +127,8 @@ void printCsv(std::ostream& out, const SightPlan& plan) {
       out << "twilight," << kind << (t.state == TwilightState::AllNight ? "_all_night" : "_none") << ",,,,,\n";
       return;
     }
-    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(*t.begins) << "\n";
-    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(*t.ends) << "\n";
+    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(t.begins->julianDayUT()) << "\n";
+    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(t.ends->julianDayUT()) << "\n";
   };
   twilightRows("nautical", plan.twilight.nautical);
   twilightRows("civil", plan.twilight.civil);

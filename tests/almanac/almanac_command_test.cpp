@@ -72,7 +72,7 @@ TEST(almanac_command, faults_are_named_in_one_line) {
       {{"--data", "/no/such/directory"}, "data directory /no/such/directory: No such file or directory"},
       {{"--output", "/no/such/directory/pages.txt"},
        "cannot write output file /no/such/directory/pages.txt: no such directory"},
-      {{"--output", "/"}, "cannot write output file /: is a directory"},
+      {{"--output", "/"}, "cannot write output file /: Is a directory"},
   };
   for (const Case& c : cases) {
     std::string joined;

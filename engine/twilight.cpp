@@ -5,6 +5,7 @@
 #include "bodies/altitude_crossings.h"
 #include "engine/instant.h"
 #include "engine/observer.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 #include "engine/positions.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The Sun's altitude through one position source for the whole search (the
 // planet files checked once).
-double sunAltitude(DirectPositions& source, double julianDayUT, double latitude, double longitudeWest) {
+double sunAltitude(PositionSource& source, double julianDayUT, double latitude, double longitudeWest) {
   const Observer observer{latitude, -longitudeWest, 0.0};
   const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), observer);
   return placeInFrame(source, Body::Sun, frame, observer).altitude;
@@ -21,12 +22,12 @@ double sunAltitude(DirectPositions& source, double julianDayUT, double latitude,
 }  // namespace
 
 double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest) {
-  DirectPositions source;
+  MappedPositions source;
   return sunAltitude(source, julianDayUT, latitude, longitudeWest);
 }
 
 Twilight computeTwilight(double midnightJulianDayUT, double latitude, double longitudeWest, double altitude) {
-  DirectPositions source;
+  MappedPositions source;
   const AltitudeCrossings found = findAltitudeCrossings(
       [&](double jd) { return sunAltitude(source, jd, latitude, longitudeWest); }, midnightJulianDayUT,
       midnightJulianDayUT + 1.0, altitude);

@@ -363,13 +363,7 @@ const char* eventStateName(EventState eventState) {
   return "";
 }
 
-std::string almanacRangeText() {
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d to %04d-%02d-%02d", kAlmanacFirstDate.year,
-                kAlmanacFirstDate.month, kAlmanacFirstDate.day, kAlmanacLastDate.year, kAlmanacLastDate.month,
-                kAlmanacLastDate.day);
-  return text;
-}
+std::string almanacRangeText() { return computedDatesText(); }
 
 bool parseAlmanacDate(const std::string& text, AlmanacDate& date) {
   // YYYY-MM-DD: four digits, two, two.

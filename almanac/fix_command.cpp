@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <regex>
-#include <sstream>
 
+#include "almanac/command_output.h"
 #include "almanac/command_words.h"
 #include "almanac/sight_log.h"
 #include "bodies/pluto.h"
@@ -56,12 +54,11 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
       continue;
     }
     if (name == "--dr") {
-      static const std::regex pair(R"(\s*([^,]+?)\s*,\s*([^,]+?)\s*)");
-      std::smatch m;
       std::optional<double> lat, lon;
-      if (std::regex_match(*value, m, pair)) {
-        lat = decimalNumber(m[1]);
-        lon = decimalNumber(m[2]);
+      const std::size_t comma = value->find(',');
+      if (comma != std::string::npos && value->find(',', comma + 1) == std::string::npos) {
+        lat = decimalNumber(trimmedWord(std::string_view(*value).substr(0, comma)));
+        lon = decimalNumber(trimmedWord(std::string_view(*value).substr(comma + 1)));
       }
       if (!lat || !lon || std::fabs(*lat) > 90.0 || std::fabs(*lon) > 180.0)
         return "--dr takes LAT,LON in decimal degrees, north and east positive (latitude to 90, longitude to 180)";
@@ -198,22 +195,28 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
   }
   if (o.help) {
     out << fixUsageText();
-    return 0;
+    return outputWritten(out, err, "tolmera fix") ? 0 : kStatusFailed;
   }
-  if (o.dataDirectory) setDataDirectory(*o.dataDirectory);
-  std::ifstream in(o.file, std::ios::binary);
-  if (!in) {
-    err << "tolmera fix: cannot read the sight log " << o.file << "\n";
+  if (o.dataDirectory) {
+    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
+    if (!problem.empty()) {
+      err << "tolmera fix: " << problem << "\n";
+      return kStatusUsage;
+    }
+    setDataDirectory(*o.dataDirectory);
+  }
+  std::string problem;
+  const std::optional<std::string> contents = readSightLogFile(o.file, problem);
+  if (!contents) {
+    err << "tolmera fix: " << problem << "\n";
     return kStatusFailed;
   }
-  std::ostringstream contents;
-  contents << in.rdbuf();
 
   try {
     const std::vector<NavigationListEntry> list = readNavigationList();
     const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
     const SightLog log = parseSightLog(
-        contents.str(), [&](std::string_view name) { return findSightBody(name, list, records); }, plutoCheck);
+        *contents, [&](std::string_view name) { return findSightBody(name, list, records); }, plutoCheck);
     if (!log.ok) {
       for (const std::string& error : log.errors) err << o.file << ": " << error << "\n";
       err << "tolmera fix: nothing computed\n";
@@ -254,9 +257,9 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     } else {
       printText(out, log, result, drLatitude, drLongitude, run);
     }
-    return 0;
+    return outputWritten(out, err, "tolmera fix") ? 0 : kStatusFailed;
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera fix: " << failure.what() << "\n";
+    err << "tolmera fix: " << dataFailureText(failure) << "\n";
     return kStatusFailed;
   }
 }

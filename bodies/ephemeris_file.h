@@ -57,7 +57,8 @@ enum EphemerisQuantity : std::uint32_t { kEphemerisMoon = 10, kEphemerisNutation
 // five times the shortest period of the body's series, which 32 nodes
 // resolve far below a microarcsecond (the Earth's 7.0 days, Mercury's 6.3,
 // Venus's 21.8, Mars's 47.0, Jupiter's 89.8, Saturn's 229, Uranus's 226,
-// Neptune's 14.7; the Moon's and the nutation's 5.6). The tolerances are
+// Neptune's 14.7; the nutation's 5.6); the Moon's blocks are 16 days, where
+// 28 would leave 2e-3 km beyond the 32nd coefficient. The tolerances are
 // some 1e-5" seen from the Earth at the body's least distance.
 struct EphemerisTableSpec {
   std::uint32_t id;

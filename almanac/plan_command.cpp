@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "almanac/command_words.h"
-#include "almanac/sight_log.h"
+#include "engine/sight_log.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/failure.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "almanac/sight_log.h"
+#include "engine/sight_log.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "almanac/almanac_pdf.h"
+#include "almanac/command_output.h"
 #include "almanac/output_file.h"
 #include "bodies/pluto.h"
 #include "core/failure.h"
@@ -79,18 +80,6 @@ std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
   return pages;
 }
 
-// A failure of the engine as one line: data files by name and fault.
-std::string failureText(const RuntimeFailure& f) {
-  const std::string file = f.file().empty() ? f.detail() : f.file();
-  switch (f.code()) {
-    case failure::kFileNotFound:
-      return "data file " + file + " not found (in the current directory or " + dataDirectory() + ")";
-    case failure::kBadRecordNumber: return "data file " + file + " is damaged";
-    case failure::kPathFileAccess: return "data file " + file + " cannot be read";
-    default: return f.what();
-  }
-}
-
 }  // namespace
 
 std::string almanacUsageText() {
@@ -110,7 +99,10 @@ std::string almanacUsageText() {
          "                      csv:  one table, chosen by --table\n"
          "                      pdf:  A4 pages, three days a page\n"
          "  --table T           with --format csv: hourly (default), events or stars\n"
-         "  --output FILE       write to FILE (default: standard output)\n"
+         "  --output FILE       write to FILE (default: standard output); a file there\n"
+         "                      is replaced by a new one of its mode, not rewritten\n"
+         "                      (its other hard links keep the old pages); a device,\n"
+         "                      a pipe or /dev/stdout is written to as it is\n"
          "  --lang L            en (default) or fr: the language of the page headings\n"
          "  --data DIR          directory of the read-only data files\n"
          "  -h, --help          this text\n"
@@ -206,14 +198,12 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
                   " reach outside the range the almanac computes, " + almanacRangeText());
   }
   if (options.dataDirectory) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*options.dataDirectory, ec)) {
-      return failed("data directory " + *options.dataDirectory + ": no such directory");
-    }
+    const std::string problem = dataDirectoryProblem(*options.dataDirectory);
+    if (!problem.empty()) return failed(problem);
   }
   if (options.output) {
     std::string error;
-    if (!canWriteOutputFile(*options.output, error)) return failed("cannot write output file " + *options.output + ": " + error);
+    if (!canWriteOutput(*options.output, error)) return failed("cannot write output file " + *options.output + ": " + error);
   }
   return AlmanacOptionsResult{true, options, {}};
 }
@@ -249,7 +239,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   const AlmanacOptions& options = parsed.options;
   if (options.help) {
     std::cout << almanacUsageText();
-    return 0;
+    return outputWritten(std::cout, std::cerr, "tolmera almanac") ? 0 : kStatusFailure;
   }
   if (options.format == AlmanacFormat::Pdf && !options.output && isatty(STDOUT_FILENO)) {
     complain("a PDF is not for the terminal: give --output FILE or redirect standard output");
@@ -261,7 +251,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
     out = produceAlmanac(options);
     if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
   } catch (const RuntimeFailure& f) {
-    complain(failureText(f));
+    complain(dataFailureText(f));
     return kStatusFailure;
   } catch (const std::exception& e) {
     complain(e.what());

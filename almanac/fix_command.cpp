@@ -5,20 +5,21 @@
 #include <exception>
 #include <optional>
 #include <ostream>
-#include <regex>
+#include <filesystem>
 #include <utility>
 
 #include "almanac/almanac_pdf.h"
+#include "almanac/command_output.h"
 #include "almanac/command_words.h"
 #include "almanac/output_file.h"
 #include "almanac/plotting_sheet.h"
+#include "almanac/sight_log.h"
 #include "bodies/pluto.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/failure.h"
 #include "engine/fix_assessment.h"
-#include "engine/sight_log.h"
 #include "engine/star_files.h"
 #include "platform/datafiles.h"
 #include "platform/sight_log_file.h"
@@ -68,12 +69,11 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
       continue;
     }
     if (name == "--dr") {
-      static const std::regex pair(R"(\s*([^,]+?)\s*,\s*([^,]+?)\s*)");
-      std::smatch m;
       std::optional<double> lat, lon;
-      if (std::regex_match(*value, m, pair)) {
-        lat = decimalNumber(m[1]);
-        lon = decimalNumber(m[2]);
+      const std::size_t comma = value->find(',');
+      if (comma != std::string::npos && value->find(',', comma + 1) == std::string::npos) {
+        lat = decimalNumber(trimmedWord(std::string_view(*value).substr(0, comma)));
+        lon = decimalNumber(trimmedWord(std::string_view(*value).substr(comma + 1)));
       }
       if (!lat || !lon || std::fabs(*lat) > 90.0 || std::fabs(*lon) > 180.0)
         return "--dr takes LAT,LON in decimal degrees, north and east positive (latitude to 90, longitude to 180)";
@@ -324,23 +324,27 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
   }
   if (o.help) {
     out << fixUsageText();
-    return 0;
+    return outputWritten(out, err, "tolmera fix") ? 0 : kStatusFailed;
   }
-  if (o.dataDirectory) setDataDirectory(*o.dataDirectory);
+  if (o.dataDirectory) {
+    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
+    if (!problem.empty()) {
+      err << "tolmera fix: " << problem << "\n";
+      return kStatusUsage;
+    }
+    setDataDirectory(*o.dataDirectory);
+  }
   const bool keptLog = o.file.empty();
   const std::string path = keptLog ? sightLogPath() : o.file;
+  std::error_code noFile;
+  if (keptLog && !std::filesystem::exists(std::filesystem::symlink_status(path, noFile))) {
+    err << "tolmera fix: no sight kept yet (" << path << " does not exist); give a sight log FILE\n";
+    return kStatusFailed;
+  }
   std::string readProblem;
   const std::optional<std::string> contents = readSightLogFile(path, readProblem);
   if (!contents) {
-    if (!readProblem.empty()) {
-      err << "tolmera fix: cannot read the sight log " << readProblem << "\n";
-      return kStatusUsage;
-    }
-    if (keptLog) {
-      err << "tolmera fix: no sight kept yet (" << path << " does not exist); give a sight log FILE\n";
-      return kStatusFailed;
-    }
-    err << "tolmera fix: cannot read the sight log " << path << ": no such file\n";
+    err << "tolmera fix: " << readProblem << "\n";
     return kStatusUsage;
   }
 
@@ -409,6 +413,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     if (o.format != FixFormat::Csv) {
       for (const auto& warning : warnings) err << "tolmera fix: warning: " << warning.first << "\n";
     }
+    if (!outputWritten(out, err, "tolmera fix")) return kStatusFailed;
     if (!fix.found) {
       err << "tolmera fix: no fix: " << fix.noFixReason << "\n";
       return kStatusFailed;
@@ -425,7 +430,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     }
     return warnings.empty() ? 0 : kStatusWarnings;
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera fix: " << failure.what() << "\n";
+    err << "tolmera fix: " << dataFailureText(failure) << "\n";
     return kStatusFailed;
   } catch (const std::exception& failure) {
     err << "tolmera fix: " << failure.what() << "\n";

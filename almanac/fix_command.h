@@ -4,7 +4,7 @@
 //               [--temperature C] [--pressure HPA]
 //               [--format text|csv|pdf|svg] [--output FILE] [--data DIR] [--help]
 //
-// FILE is a sight log (engine/sight_log.h), by default the one the program
+// FILE is a sight log (almanac/sight_log.h), by default the one the program
 // keeps (platform/sight_log_file.h); --dr the dead-reckoning position at
 // the time of the last sight in decimal degrees, north and east positive
 // (default: the DR kept with the settings); --course and --speed the run

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "engine/sight_log.h"
+#include "almanac/sight_log.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
     s.planets[i] = placeInFrame(source, planet, frame, observer);
     s.planetEvents[i] = riseSetFrom(source, planet, day, observer, instant);
   }
-  s.twilight = computeDayTwilight(localDayStartUT(day), observer.latitude, -observer.longitude);
+  s.twilight = computeDayTwilight(Instant::fromUT(localDayStartUT(day)), observer);
   const MoonPhysical moon = computeMoonPhysical(instant);
   s.moonAgeDays = moon.ageDays;
   s.moonIlluminatedFraction = moon.fractionIlluminated;

@@ -11,25 +11,25 @@
 namespace {
 
 // The Sun's altitude through one position source for the whole search (the
-// planet files checked once).
-double sunAltitude(DirectPositions& source, double julianDayUT, double latitude, double longitudeWest) {
-  const Observer observer{latitude, -longitudeWest, 0.0};
-  const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), observer);
-  return placeInFrame(source, Body::Sun, frame, observer).altitude;
+// planet files checked once), the observer at sea level.
+double sunAltitude(DirectPositions& source, double julianDayUT, const Observer& observer) {
+  const Observer atSeaLevel{observer.latitude, observer.longitude, 0.0};
+  const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), atSeaLevel);
+  return placeInFrame(source, Body::Sun, frame, atSeaLevel).altitude;
 }
 
 }  // namespace
 
-double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest) {
+double sunAltitudeAt(const Instant& instant, const Observer& observer) {
   DirectPositions source;
-  return sunAltitude(source, julianDayUT, latitude, longitudeWest);
+  return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
-Twilight computeTwilight(double midnightJulianDayUT, double latitude, double longitudeWest, double altitude) {
+Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
   DirectPositions source;
+  const double midnight = localMidnight.julianDayUT();
   const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double jd) { return sunAltitude(source, jd, latitude, longitudeWest); }, midnightJulianDayUT,
-      midnightJulianDayUT + 1.0, altitude);
+      [&](double jd) { return sunAltitude(source, jd, observer); }, midnight, midnight + 1.0, altitude);
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:
@@ -44,15 +44,15 @@ Twilight computeTwilight(double midnightJulianDayUT, double latitude, double lon
   twilight.state = TwilightState::BeginsOrEnds;
   for (const AltitudeCrossing& crossing : found.crossings) {
     if (crossing.direction == CrossingDirection::Rising) {
-      if (!twilight.begins) twilight.begins = crossing.instant;
+      if (!twilight.begins) twilight.begins = Instant::fromUT(crossing.instant);
     } else {
-      twilight.ends = crossing.instant;
+      twilight.ends = Instant::fromUT(crossing.instant);
     }
   }
   return twilight;
 }
 
-DayTwilight computeDayTwilight(double midnightJulianDayUT, double latitude, double longitudeWest) {
-  return DayTwilight{computeTwilight(midnightJulianDayUT, latitude, longitudeWest, kCivilTwilightAltitude),
-                     computeTwilight(midnightJulianDayUT, latitude, longitudeWest, kNauticalTwilightAltitude)};
+DayTwilight computeDayTwilight(const Instant& localMidnight, const Observer& observer) {
+  return DayTwilight{computeTwilight(localMidnight, observer, kCivilTwilightAltitude),
+                     computeTwilight(localMidnight, observer, kNauticalTwilightAltitude)};
 }

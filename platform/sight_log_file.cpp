@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -56,23 +54,6 @@ std::string sightLogPath() {
   if (home != nullptr && fs::path(home).is_absolute())
     return (fs::path(home) / ".local" / "share" / "tolmera" / kSightLogName).string();
   return kSightLogName;
-}
-
-std::optional<std::string> readSightLogFile(const std::string& path, std::string& problem) {
-  problem.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (errno == ENOENT) return std::nullopt;
-    problem = reason(path, errno);
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    problem = path + ": cannot be read";
-    return std::nullopt;
-  }
-  return text.str();
 }
 
 std::string appendSightLogLine(const std::string& path, const std::string& header, const std::string& line) {

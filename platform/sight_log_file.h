@@ -1,21 +1,16 @@
 // The file of the sight log: where it lives, and its writes, each made
 // durable before it is reported done. What a line holds is the engine's
-// (engine/sight_log.h); here the text is only bytes.
+// (almanac/sight_log.h, which also reads the file); here the text is only
+// bytes.
 //
 // The log is $XDG_DATA_HOME/tolmera/sights.csv (an absolute XDG_DATA_HOME),
 // else ~/.local/share/tolmera/sights.csv, else, with no home at all,
 // sights.csv in the current directory.
 #pragma once
 
-#include <optional>
 #include <string>
 
 std::string sightLogPath();
-
-// The log's text; nothing when the file does not exist (no sight kept
-// yet). problem is set (and nothing returned) when it exists but cannot be
-// read.
-std::optional<std::string> readSightLogFile(const std::string& path, std::string& problem);
 
 // Appends one line (given without its line break) to the log, first making
 // its directory and writing the header when the file is new or empty. A

@@ -4,13 +4,11 @@
 #include "engine/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/kept_sights.h"
-#include "screens/entry_form.h"
 #include "screens/planet_screen.h"
 #include "screens/sextant_reduction.h"
 #include "screens/star_screen.h"
 #include "screens/summary_screen.h"
 #include "platform/printer.h"
-#include "shell/configuration.h"
 #include "shell/failure_texts.h"
 #include "ui/shell_state.h"
 
@@ -19,7 +17,6 @@ int starScreenCount = 0;
 }  // namespace
 
 void installScreenHooksStep() {
-  setSettingsWriter(writeConfiguration);
   setPlanetScreenHook(showPlanetScreen);
   starScreenCount = 0;
   setStarScreenHook([] {

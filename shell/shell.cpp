@@ -29,6 +29,7 @@
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
 #include "shell/options_screen.h"
+#include "shell/session_state.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
 #include "ui/pick_list.h"
@@ -48,6 +49,9 @@ constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.
 constexpr int kKeepSightItem = 8;
 
+// What the user has set: the instant, the observer and the zone.
+Session session;
+
 void showHeader() {
   std::string title = shellState.titleLine;
   showHeading(title, 1);
@@ -61,9 +65,14 @@ void compute(int16 body, const std::string& word) {
 }
 
 // Menu 1: the dialog of one field, then the Aries computation that brings
-// the shared results up to date (no screen).
-void enterField(const std::string& word) {
-  runEntryForm(word);
+// the shared results up to date (no screen). The position and the zone are
+// kept in the settings file as their dialogs close.
+void enterField(EntryDialog dialog) {
+  session = runEntryDialog(dialog, session, [](const Session& changed) {
+    copySessionToState(changed);
+    writeConfiguration();
+  });
+  copySessionToState(session);
   compute(0, "Aries");
 }
 
@@ -151,11 +160,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {1, 1, [] { enterField("Time"); }},
-    {1, 2, [] { enterField("Date"); }},
-    {1, 3, [] { enterField("Julian"); }},
-    {1, 4, [] { enterField("Pos"); }},
-    {1, 5, [] { enterField("Zone"); }},
+    {1, 1, [] { enterField(EntryDialog::Time); }},
+    {1, 2, [] { enterField(EntryDialog::Date); }},
+    {1, 3, [] { enterField(EntryDialog::JulianDay); }},
+    {1, 4, [] { enterField(EntryDialog::Position); }},
+    {1, 5, [] { enterField(EntryDialog::Zone); }},
     {2, 1, sunScreen, Leaves::Screen, sunScreen},
     {2, 2, moonScreen, Leaves::Screen, moonScreen},
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
@@ -254,9 +263,12 @@ void drawShownScreenAgain() {
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
-    guardedStep(recomputeInstant);
+    guardedStep([] { copySessionToState(session); });
   } else {
-    guardedStep([] { runEntryForm("Start"); });
+    guardedStep([] {
+      session.instant = clockInstant();
+      copySessionToState(session);
+    });
   }
   state.modeWord.clear();
   clearRows(3, 25);
@@ -283,6 +295,7 @@ std::string shellStartupProblem() {
 
 void runShell() {
   shownScreen = ShownScreen{};
+  session = Session{};
   installRuntimeErrorHandler();
   installScreenHooksStep();
   shellState.titleLine = kTitleLine;
@@ -292,6 +305,7 @@ void runShell() {
   const Language language = state.language;
   removeStaleConfigurationFiles();
   guardedStep(readConfiguration);
+  takeObserverAndZoneFromState(session);
   if (state.language != language) loadUiStrings(state.language);
   for (;;) {
     try {

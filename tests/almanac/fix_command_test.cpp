@@ -12,7 +12,7 @@
 
 #include "support/environment.h"
 #include "support/temp_directory.h"
-#include "engine/sight_log.h"
+#include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "engine/state.h"
 #include "engine/fix_from_sights.h"

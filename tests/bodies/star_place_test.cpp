@@ -25,11 +25,10 @@ double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0
 
 // The frame of julianDay (Delta T left at 0, so that TT = UT), as the
 // reduction takes it.
-StarFrame frameAt(double julianDay, double julianDay0h) {
+StarFrame frameAt(double julianDay) {
   const double T = toJulianCenturies(julianDay);
   const Nutation nutation = computeNutation(T);
-  return StarFrame{computeMeanObliquity(T), nutation.inLongitude, nutation.inObliquity,
-                   toJulianCenturies(julianDay0h)};
+  return StarFrame{computeMeanObliquity(T), nutation.inLongitude, nutation.inObliquity};
 }
 
 // The instant of the state for the adapter's reduction (Delta T 0).
@@ -83,7 +82,7 @@ StarRecord thetaPersei() {
 
 TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
   const StarPlaces p =
-      computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69), frameAt(2462088.69, 2462088.5));
+      computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69), frameAt(2462088.69));
   EXPECT_NEAR(p.meanRightAscension, hms(2, 46, 11.331), 1.0 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, dms(+1, 49, 20, 54.54), 1.0 * kArcsecond);
   EXPECT_NEAR(p.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
@@ -98,7 +97,7 @@ TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
 TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
   StarRecord star = thetaPersei();
   star.properMotionRightAscension = 3.4415f;  // fast, as Polaris's
-  const StarPlaces p = computeStarPlaces(star, 0.0, frameAt(2451545.0, 2451545.0));
+  const StarPlaces p = computeStarPlaces(star, 0.0, frameAt(2451545.0));
   EXPECT_NEAR(p.meanRightAscension, star.rightAscension, 1e-6 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, star.declination, 1e-6 * kArcsecond);
   // Nutation is at most about 20" and aberration about 20.5" / cos(delta).

@@ -35,22 +35,20 @@ TEST(sight_log_file_test, path_by_the_environment) {
 TEST(sight_log_file_test, appends_whole_lines) {
   TempDirectory dir;
   const std::string path = dir.file("deep/tolmera/sights.csv");
-  std::string problem;
-  EXPECT_FALSE(readSightLogFile(path, problem).has_value());
-  EXPECT_EQ(problem, "");
+  const std::string file = "deep/tolmera/sights.csv";
   ASSERT_EQ(appendSightLogLine(path, "h1,h2", "a,1"), "");
   ASSERT_EQ(appendSightLogLine(path, "h1,h2", "b,2"), "");
-  EXPECT_EQ(readSightLogFile(path, problem).value_or("?"), "h1,h2\na,1\nb,2\n");
+  EXPECT_EQ(dir.read(file), "h1,h2\na,1\nb,2\n");
   // A write cut short left half a line: it goes before the next one.
-  dir.write("deep/tolmera/sights.csv", "h1,h2\na,1\nb,");
+  dir.write(file, "h1,h2\na,1\nb,");
   ASSERT_EQ(appendSightLogLine(path, "h1,h2", "c,3"), "");
-  EXPECT_EQ(readSightLogFile(path, problem).value_or("?"), "h1,h2\na,1\nc,3\n");
+  EXPECT_EQ(dir.read(file), "h1,h2\na,1\nc,3\n");
   // Only a header cut short: the file starts again.
-  dir.write("deep/tolmera/sights.csv", "h1");
+  dir.write(file, "h1");
   ASSERT_EQ(appendSightLogLine(path, "h1,h2", "d,4"), "");
-  EXPECT_EQ(readSightLogFile(path, problem).value_or("?"), "h1,h2\nd,4\n");
+  EXPECT_EQ(dir.read(file), "h1,h2\nd,4\n");
   ASSERT_EQ(replaceSightLogFile(path, "h1,h2\n"), "");
-  EXPECT_EQ(readSightLogFile(path, problem).value_or("?"), "h1,h2\n");
+  EXPECT_EQ(dir.read(file), "h1,h2\n");
   // A directory where the file should be: the reason names the path.
   const std::string blocked = dir.file("deep");
   const std::string fault = appendSightLogLine(blocked, "h", "x");

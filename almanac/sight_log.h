@@ -31,6 +31,12 @@
 inline constexpr char kSightLogHeader[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa";
 inline constexpr char kSightLogHeaderWithoutAir[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m";
 
+// No real log comes near these: a sight takes one line of about 60
+// characters. A longer line is refused with its number; a larger file is
+// not read past this size.
+inline constexpr std::size_t kLongestSightLogLine = 1000;
+inline constexpr std::size_t kLargestSightLog = 10 * 1000 * 1000;  // bytes
+
 struct SightLog {
   bool ok = false;
   std::vector<Sight> sights;
@@ -51,6 +57,12 @@ struct SightAir {
 // empty when it can, else the reason).
 using BodyResolver = std::function<std::optional<SightBody>(std::string_view)>;
 using BodyInstantCheck = std::function<std::string(const SightBody&, double julianDayUT)>;
+
+// The text of a sight log file, "-" for standard input, read piece by
+// piece up to kLargestSightLog bytes. Nothing when it cannot be read, and
+// then problem says which file, why (the system's reason) and what to do
+// ("cannot read the sight log x.csv: No such file or directory; give ...").
+std::optional<std::string> readSightLogFile(const std::string& path, std::string& problem);
 
 SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check,
                        const SightAir& air = SightAir{});

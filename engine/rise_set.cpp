@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 
@@ -171,7 +172,7 @@ RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, cons
 
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
                                      std::optional<Instant> frameAt) {
-  DirectPositions source;
+  MappedPositions source;
   return riseSetFrom(source, body, day, observer, frameAt);
 }
 
@@ -189,7 +190,7 @@ double geocentricAltitude(PositionSource& source, Body body, double julianDayUT,
 
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                               double altitude) {
-  DirectPositions source;
+  MappedPositions source;
   const double start = localDayStartUT(day);
   const AltitudeCrossings found = findAltitudeCrossings(
       [&](double julianDayUT) { return geocentricAltitude(source, body, julianDayUT, observer); }, start,

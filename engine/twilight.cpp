@@ -4,6 +4,7 @@
 
 #include "bodies/altitude_crossings.h"
 #include "engine/instant.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/observer.h"
 #include "engine/place_chain.h"
 #include "engine/positions.h"
@@ -12,7 +13,7 @@ namespace {
 
 // The Sun's altitude through one position source for the whole search (the
 // planet files checked once), the observer at sea level.
-double sunAltitude(DirectPositions& source, double julianDayUT, const Observer& observer) {
+double sunAltitude(PositionSource& source, double julianDayUT, const Observer& observer) {
   const Observer atSeaLevel{observer.latitude, observer.longitude, 0.0};
   const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), atSeaLevel);
   return placeInFrame(source, Body::Sun, frame, atSeaLevel).altitude;
@@ -21,12 +22,12 @@ double sunAltitude(DirectPositions& source, double julianDayUT, const Observer& 
 }  // namespace
 
 double sunAltitudeAt(const Instant& instant, const Observer& observer) {
-  DirectPositions source;
+  MappedPositions source;
   return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
 Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
-  DirectPositions source;
+  MappedPositions source;
   const double midnight = localMidnight.julianDayUT();
   const AltitudeCrossings found = findAltitudeCrossings(
       [&](double jd) { return sunAltitude(source, jd, observer); }, midnight, midnight + 1.0, altitude);

@@ -14,7 +14,9 @@
 #include "almanac/almanac_book.h"
 #include "almanac/almanac_pdf.h"
 #include "almanac/altitude_corrections_table.h"
+#include "almanac/command_output.h"
 #include "almanac/increments_table.h"
+#include "almanac/output_file.h"
 #include "almanac/polaris_table.h"
 #include "bodies/pluto.h"
 #include "core/calendar.h"
@@ -22,7 +24,6 @@
 #include "platform/clock.h"
 #include "platform/datafiles.h"
 #include "platform/option_table.h"
-#include "platform/symlinks.h"
 
 namespace {
 
@@ -109,108 +110,6 @@ std::vector<PrintedPage> auxiliaryTablePages(AlmanacTable table, int year) {
   }
 }
 
-// A device or a pipe: written where it is, since putting a new file in its
-// place would lose the device for every other program.
-bool isSpecialFile(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
-}
-
-// A file the command may create or replace: the file at the end of its links
-// is not a directory, and either it is a device or pipe that may be written,
-// or its directory exists and lets a new file be made there.
-bool canWrite(const std::string& path, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::string target = symlinkTarget(path);
-  if (target.empty()) {
-    error = std::strerror(ELOOP);
-    return false;
-  }
-  if (fs::is_directory(target, ec)) {
-    error = "is a directory";
-    return false;
-  }
-  if (isSpecialFile(target)) {
-    if (access(target.c_str(), W_OK) == 0) return true;
-    error = std::strerror(errno);
-    return false;
-  }
-  fs::path dir = fs::path(target).parent_path();
-  if (dir.empty()) dir = ".";
-  if (!fs::is_directory(dir, ec)) {
-    error = "no such directory";
-    return false;
-  }
-  if (access(dir.c_str(), W_OK) != 0 || (fs::exists(target, ec) && access(target.c_str(), W_OK) != 0)) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-bool writeAll(int fd, const std::string& contents, std::string& error) {
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Writes the contents to a new file beside the target (the file at the end
-// of the path's links) and moves it into place, so that a failed write leaves
-// what was there before; a device or a pipe is written in place.
-bool writeFileReplacing(const std::string& path, const std::string& contents, std::string& error) {
-  namespace fs = std::filesystem;
-  const std::string target = symlinkTarget(path);
-  if (target.empty()) {
-    error = std::strerror(ELOOP);
-    return false;
-  }
-  if (isSpecialFile(target)) {
-    const int fd = open(target.c_str(), O_WRONLY | O_TRUNC);
-    if (fd < 0) {
-      error = std::strerror(errno);
-      return false;
-    }
-    const bool written = writeAll(fd, contents, error);
-    if (close(fd) != 0 && written) {
-      error = std::strerror(errno);
-      return false;
-    }
-    return written;
-  }
-  fs::path dir = fs::path(target).parent_path();
-  if (dir.empty()) dir = ".";
-  std::string pattern = (dir / (fs::path(target).filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (!writeAll(fd, contents, error)) {
-    close(fd);
-    unlink(pattern.c_str());
-    return false;
-  }
-  // Readable by others as a plainly created file is (mkstemp makes it private).
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (close(fd) != 0 || std::rename(pattern.c_str(), target.c_str()) != 0) {
-    error = std::strerror(errno);
-    unlink(pattern.c_str());
-    return false;
-  }
-  return true;
-}
-
 AlmanacDate today() {
   const ClockReading now = readClock();
   return AlmanacDate{now.year, now.month, now.day};
@@ -228,18 +127,6 @@ std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
     pages.push_back(std::move(page));
   }
   return pages;
-}
-
-// A failure of the engine as one line: data files by name and fault.
-std::string failureText(const RuntimeFailure& f) {
-  const std::string file = f.file().empty() ? f.detail() : f.file();
-  switch (f.code()) {
-    case failure::kFileNotFound:
-      return "data file " + file + " not found (in the current directory or " + dataDirectory() + ")";
-    case failure::kBadRecordNumber: return "data file " + file + " is damaged";
-    case failure::kPathFileAccess: return "data file " + file + " cannot be read";
-    default: return f.what();
-  }
 }
 
 }  // namespace
@@ -269,7 +156,10 @@ std::string almanacUsageText() {
          "                      in text, CSV or PDF: one auxiliary table, increments,\n"
          "                      corrections (altitude corrections) or polaris (for the\n"
          "                      year of --year or --from)\n"
-         "  --output FILE       write to FILE (default: standard output)\n"
+         "  --output FILE       write to FILE (default: standard output); a file there\n"
+         "                      is replaced by a new one of its mode, not rewritten\n"
+         "                      (its other hard links keep the old pages); a device,\n"
+         "                      a pipe or /dev/stdout is written to as it is\n"
          "  --lang L            en (default) or fr: the language of the page headings\n"
          "  --data DIR          directory of the read-only data files\n"
          "  -h, --help          this text\n"
@@ -416,14 +306,12 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
                   " reach outside the range the almanac computes, " + almanacRangeText());
   }
   if (options.dataDirectory) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(*options.dataDirectory, ec)) {
-      return failed("data directory " + *options.dataDirectory + ": no such directory");
-    }
+    const std::string problem = dataDirectoryProblem(*options.dataDirectory);
+    if (!problem.empty()) return failed(problem);
   }
   if (options.output) {
     std::string error;
-    if (!canWrite(*options.output, error)) return failed("cannot write output file " + *options.output + ": " + error);
+    if (!canWriteOutput(*options.output, error)) return failed("cannot write output file " + *options.output + ": " + error);
   }
   return AlmanacOptionsResult{true, options, {}};
 }
@@ -490,7 +378,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   const AlmanacOptions& options = parsed.options;
   if (options.help) {
     std::cout << almanacUsageText();
-    return 0;
+    return outputWritten(std::cout, std::cerr, "tolmera almanac") ? 0 : kStatusFailure;
   }
   if (options.format == AlmanacFormat::Pdf && !options.output && isatty(STDOUT_FILENO)) {
     complain("a PDF is not for the terminal: give --output FILE or redirect standard output");
@@ -502,7 +390,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
     out = produceAlmanac(options);
     if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
   } catch (const RuntimeFailure& f) {
-    complain(failureText(f));
+    complain(dataFailureText(f));
     return kStatusFailure;
   } catch (const std::exception& e) {
     complain(e.what());
@@ -510,7 +398,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   }
   if (options.output) {
     std::string error;
-    if (!writeFileReplacing(*options.output, out, error)) {
+    if (!writeOutputFile(*options.output, out, error)) {
       complain("cannot write output file " + *options.output + ": " + error);
       return kStatusFailure;
     }

@@ -34,19 +34,20 @@ constexpr double kMinutesOfTimePerDegree = 4.0;
 constexpr double kMoonStandardHourlyGha = 14.0 + 19.0 / 60.0;  // degrees
 
 // The places come from the engine's bulk path at nodes and are
-// interpolated to the hour and to the instants the event searches ask for:
-// the Sun and the planets every three days, the Moon (and with it the
-// frame's nutation for the sidereal time) every twelve hours, each by an
-// eight-point Lagrange polynomial centred on its interval. The fastest
-// apparent motion the solar nodes must follow is Venus's loop about inferior
-// conjunction, the lunar nodes the Moon's terms of nine to fourteen days:
-// from 2026 October 1 over 457 days (Venus at inferior conjunction on
-// October 24) the interpolated places differ from those of nodes every six
-// hours by no more than the last digit of the CSV table (0.036"); with the
-// Moon's nodes a day apart they would differ by 1.4". The tests hold the
-// hourly places to the driver's direct ones.
-constexpr double kSolarStep = 3.0;   // days
-constexpr double kLunarStep = 0.5;   // days
+// interpolated to the hour and to the instants the event searches ask for,
+// each body on nodes of its own spacing, by an eight-point Lagrange
+// polynomial centred on its interval. The spacings are chosen from the
+// measured difference of the hourly places from the direct series (over
+// 2027 at every hour, and Venus's inferior conjunction of 2026 October):
+// three days hold the Sun and the planets from Venus out within 0.023"
+// (Venus at inferior conjunction the largest), but Mercury, whose apparent
+// motion turns fastest about its inferior conjunctions, to 1.9" only; a day
+// and a half holds it within 0.015". The Moon (and with it the frame's
+// nutation for the sidereal time) every twelve hours: within 0.006" (a day
+// apart, 1.4").
+constexpr double kSolarStep = 3.0;    // days: the Sun and the planets but Mercury
+constexpr double kMercuryStep = 1.5;  // days
+constexpr double kLunarStep = 0.5;    // days
 constexpr int kHourMargin = 3;       // hourly samples before and after the run
 constexpr int kInterpolationPoints = 8;
 
@@ -134,13 +135,17 @@ Weights weightsAt(const Grid& grid, double argument) {
   return r;
 }
 
-// The apparent places of the Sun and the planets at the solar nodes, right
-// ascensions and the Sun's longitude continuous; radians, AU.
+// The apparent places of the Sun at its nodes and of each planet at its
+// own, right ascensions continuous; radians, AU.
 struct SolarTable {
-  Grid grid;
+  Grid grid;  // the Sun's
   std::vector<double> sunRa, sunDec, sunSemidiameter;
+  std::array<Grid, kAlmanacPlanetCount> planetGrid;
   std::array<std::vector<double>, kAlmanacPlanetCount> ra, dec, magnitude;
 };
+
+// The node spacing of each planet (days), in the order of kPlanets.
+double planetStep(std::size_t planet) { return kPlanets[planet] == Body::Mercury ? kMercuryStep : kSolarStep; }
 
 // The Moon's apparent place and distance at the lunar nodes, with the
 // frame's nutation and obliquity; radians, km.
@@ -153,17 +158,21 @@ struct LunarTable {
 // Places seen from the Earth's centre (the almanac's geocentric places).
 const Observer kGeocentre{};
 
-SolarTable tabulateSolar(Ephemeris& ephemeris, const Grid& grid) {
+SolarTable tabulateSolar(Ephemeris& ephemeris, double firstDay, int count) {
   SolarTable t;
-  t.grid = grid;
-  for (std::size_t k = 0; k < grid.count; ++k) {
-    const Instant instant = Instant::fromUT(grid.argument(k));
+  t.grid = gridOver(firstDay, count, kSolarStep);
+  for (std::size_t k = 0; k < t.grid.count; ++k) {
+    const Instant instant = Instant::fromUT(t.grid.argument(k));
     const Place sun = ephemeris.place(Body::Sun, instant, kGeocentre);
     t.sunRa.push_back(sun.apparentRightAscension);
     t.sunDec.push_back(sun.apparentDeclination);
     t.sunSemidiameter.push_back(sun.semidiameter);
-    for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
-      const Place planet = ephemeris.place(kPlanets[p], instant, kGeocentre);
+  }
+  for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
+    const Grid grid = gridOver(firstDay, count, planetStep(p));
+    t.planetGrid[p] = grid;
+    for (std::size_t k = 0; k < grid.count; ++k) {
+      const Place planet = ephemeris.place(kPlanets[p], Instant::fromUT(grid.argument(k)), kGeocentre);
       t.ra[p].push_back(planet.apparentRightAscension);
       t.dec[p].push_back(planet.apparentDeclination);
       t.magnitude[p].push_back(planet.magnitude);
@@ -218,8 +227,9 @@ HourTable computeHours(double firstJulianDay, int count, const SolarTable& solar
     t.moonParallax.push_back(computeMoonParallax(distance));
     t.moonSemidiameter.push_back(computeMoonSemidiameter(distance));
     for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
-      t.planetGha[p].push_back(siderealTime - s.of(solar.ra[p]));
-      t.planetDec[p].push_back(s.of(solar.dec[p]));
+      const Weights w = weightsAt(solar.planetGrid[p], jd);
+      t.planetGha[p].push_back(siderealTime - w.of(solar.ra[p]));
+      t.planetDec[p].push_back(w.of(solar.dec[p]));
     }
   }
   unwrap(t.aries);
@@ -353,13 +363,7 @@ const char* eventStateName(EventState eventState) {
   return "";
 }
 
-std::string almanacRangeText() {
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d to %04d-%02d-%02d", kAlmanacFirstDate.year,
-                kAlmanacFirstDate.month, kAlmanacFirstDate.day, kAlmanacLastDate.year, kAlmanacLastDate.month,
-                kAlmanacLastDate.day);
-  return text;
-}
+std::string almanacRangeText() { return computedDatesText(); }
 
 bool parseAlmanacDate(const std::string& text, AlmanacDate& date) {
   // YYYY-MM-DD: four digits, two, two.
@@ -386,7 +390,7 @@ AlmanacDate addDays(const AlmanacDate& date, int count) { return dateOf(julianDa
 std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, const AlmanacContents& contents) {
   const double firstDay = julianDayOf(first);
   Ephemeris ephemeris;
-  const SolarTable solar = tabulateSolar(ephemeris, gridOver(firstDay, count, kSolarStep));
+  const SolarTable solar = tabulateSolar(ephemeris, firstDay, count);
   const LunarTable lunar = tabulateLunar(ephemeris, gridOver(firstDay, count, kLunarStep));
   const HourTable hours =
       computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, solar, lunar);
@@ -415,6 +419,8 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
       row.moonSd = degrees(hours.moonSemidiameter[k]) * kMinutesPerDegree;
       for (std::size_t p = 0; p < kAlmanacPlanetCount; ++p) {
         row.planets[p] = {turnDegrees(hours.planetGha[p][k]), degrees(hours.planetDec[p][k])};
+        row.planetV[p] = foldDegrees(degrees(hours.planetGha[p][k + 1] - hours.planetGha[p][k]) - 15.0) * kMinutesPerDegree;
+        row.planetD[p] = degrees(hours.planetDec[p][k + 1] - hours.planetDec[p][k]) * kMinutesPerDegree;
       }
     }
 
@@ -438,7 +444,7 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
       const double change = degrees(hours.planetGha[p][h24] - hours.planetGha[p][h0]);
       planet.v = foldDegrees(change) / 24.0 * kMinutesPerDegree;
       planet.d = degrees(hours.planetDec[p][h24] - hours.planetDec[p][h0]) * kMinutesPerDegree / 24.0;
-      planet.magnitude = noonSolar.of(solar.magnitude[p]);
+      planet.magnitude = weightsAt(solar.planetGrid[p], dayStart + 0.5).of(solar.magnitude[p]);
       planet.meridianPassage = passageHour(hours.planetGha[p], h0, 0.0);
       for (std::size_t half = 0; half < 2; ++half) {
         const std::size_t from = h0 + 12 * half;

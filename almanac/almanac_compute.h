@@ -7,17 +7,19 @@
 
 #include "almanac/almanac_day.h"
 #include "bodies/star_catalogue.h"
+#include "engine/computed_dates.h"
 
 // A calendar date (Gregorian, UT).
 struct AlmanacDate {
   int year = 0, month = 0, day = 0;
 };
 
-// The span of dates the almanac computes: Gregorian dates, within the
-// observed table of Delta T extended by its curves and the span over which
-// the planetary and lunar series keep their stated accuracy.
-inline constexpr AlmanacDate kAlmanacFirstDate{1600, 1, 1};
-inline constexpr AlmanacDate kAlmanacLastDate{2499, 12, 31};
+// The span of dates the almanac computes: the engine's, as for every
+// command-line front end.
+inline constexpr AlmanacDate kAlmanacFirstDate{kFirstComputedDate.year, kFirstComputedDate.month,
+                                               kFirstComputedDate.day};
+inline constexpr AlmanacDate kAlmanacLastDate{kLastComputedDate.year, kLastComputedDate.month,
+                                              kLastComputedDate.day};
 // The most days one run computes: ten years (a run holds them all in memory
 // before it writes: 145 MB for ten years of text pages).
 inline constexpr int kAlmanacMostDays = 3660;

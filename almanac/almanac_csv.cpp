@@ -109,8 +109,8 @@ std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
         out += almanacPlanetName(static_cast<AlmanacPlanet>(p));
         field(out, hour.planets[static_cast<std::size_t>(p)].gha, kDegrees);
         field(out, hour.planets[static_cast<std::size_t>(p)].dec, kDegrees);
-        field(out, planet.v, kMinutes);
-        field(out, planet.d, kMinutes);
+        field(out, hour.planetV[static_cast<std::size_t>(p)], kMinutes);
+        field(out, hour.planetD[static_cast<std::size_t>(p)], kMinutes);
         empty(out, 2);
         field(out, planet.magnitude, kMagnitude);
         out += '\n';

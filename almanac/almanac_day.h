@@ -36,6 +36,11 @@ struct AlmanacHour {
   double moonHp = 0.0;
   double moonSd = 0.0;
   std::array<HourAngleAndDeclination, kAlmanacPlanetCount> planets;
+  // Each planet's v: the excess of its GHA's change over the next hour above
+  // 15 deg; d: the change of its declination over the next hour; minutes
+  // of arc (the CSV's hourly v and d).
+  std::array<double, kAlmanacPlanetCount> planetV{};
+  std::array<double, kAlmanacPlanetCount> planetD{};
 };
 
 // The events of the columns for one latitude, in this order.

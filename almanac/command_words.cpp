@@ -1,7 +1,7 @@
 #include "almanac/command_words.h"
 
 #include <algorithm>
-#include <regex>
+#include <charconv>
 
 std::vector<CommandWord> splitCommandWords(const std::vector<std::string>& arguments,
                                            const std::vector<std::string>& valued, std::string& fault) {
@@ -39,8 +39,34 @@ std::vector<CommandWord> splitCommandWords(const std::vector<std::string>& argum
   return words;
 }
 
-std::optional<double> decimalNumber(const std::string& text) {
-  static const std::regex decimal(R"([+-]?(\d+(\.\d*)?|\.\d+))");
-  if (!std::regex_match(text, decimal)) return std::nullopt;
-  return std::stod(text);
+std::string_view trimmedWord(std::string_view word) {
+  const std::size_t first = word.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return word.substr(first, word.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<double> decimalNumber(std::string_view text) {
+  // Scanned by hand, character by character: a pattern matcher that
+  // recurses per character would overflow the stack on a long word.
+  if (text.empty() || text.size() > kLongestDecimalNumber) return std::nullopt;
+  std::size_t i = text.front() == '+' || text.front() == '-' ? 1 : 0;
+  const std::size_t start = i;
+  std::size_t digits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  double value = 0.0;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return text.front() == '-' ? -value : value;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CommandWord {
@@ -19,6 +20,15 @@ struct CommandWord {
 std::vector<CommandWord> splitCommandWords(const std::vector<std::string>& arguments,
                                            const std::vector<std::string>& valued, std::string& fault);
 
-// A decimal number and nothing else ("12", "-4.5", ".5"), as the options
-// take their numbers; nothing for any other text.
-std::optional<double> decimalNumber(const std::string& text);
+// The word without the blanks and tabs around it.
+std::string_view trimmedWord(std::string_view word);
+
+// The most characters a number of a command line or a sight log may have;
+// a longer one is refused whatever it holds.
+inline constexpr std::size_t kLongestDecimalNumber = 32;
+
+// A decimal number and nothing else ("12", "-4.5", ".5", "+7."), as the
+// options and the sight log take their numbers: no exponent, no "nan" or
+// "inf", at most kLongestDecimalNumber characters; nothing for any other
+// text.
+std::optional<double> decimalNumber(std::string_view text);

@@ -5,11 +5,13 @@
 #include <optional>
 #include <ostream>
 
+#include "almanac/command_output.h"
 #include "almanac/command_words.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/failure.h"
+#include "engine/computed_dates.h"
 #include "engine/sight_plan.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
@@ -43,6 +45,7 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     if (name == "--at") {
       o.at = parseUtcInstant(*value);
       if (!o.at) return "--at takes a UTC instant like 2027-03-15T18:42:10Z";
+      if (!computedDatesHold(*o.at)) return "--at " + *value + ": " + outsideComputedDatesText(*o.at);
     } else if (name == "--lat") {
       o.latitude = decimalNumber(*value);
       if (!o.latitude || std::fabs(*o.latitude) > 90.0) return "--lat takes decimal degrees from -90 to 90";
@@ -78,8 +81,8 @@ std::string twilightText(const Twilight& twilight) {
     case TwilightState::BeginsOrEnds:
       break;
   }
-  return (twilight.begins ? formatUtcInstant(*twilight.begins) : std::string("none that day")) + " to " +
-         (twilight.ends ? formatUtcInstant(*twilight.ends) : std::string("none that day"));
+  return (twilight.begins ? formatUtcInstant(twilight.begins->julianDayUT()) : std::string("none that day")) + " to " +
+         (twilight.ends ? formatUtcInstant(twilight.ends->julianDayUT()) : std::string("none that day"));
 }
 
 bool isSuggested(const SightPlan& plan, std::size_t i) {
@@ -124,8 +127,8 @@ void printCsv(std::ostream& out, const SightPlan& plan) {
       out << "twilight," << kind << (t.state == TwilightState::AllNight ? "_all_night" : "_none") << ",,,,,\n";
       return;
     }
-    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(*t.begins) << "\n";
-    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(*t.ends) << "\n";
+    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(t.begins->julianDayUT()) << "\n";
+    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(t.ends->julianDayUT()) << "\n";
   };
   twilightRows("nautical", plan.twilight.nautical);
   twilightRows("civil", plan.twilight.civil);
@@ -160,9 +163,16 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
   }
   if (o.help) {
     out << planUsageText();
-    return 0;
+    return outputWritten(out, err, "tolmera plan") ? 0 : kStatusFailed;
   }
-  if (o.dataDirectory) setDataDirectory(*o.dataDirectory);
+  if (o.dataDirectory) {
+    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
+    if (!problem.empty()) {
+      err << "tolmera plan: " << problem << "\n";
+      return kStatusUsage;
+    }
+    setDataDirectory(*o.dataDirectory);
+  }
   double at = 0.0;
   if (o.at) {
     at = *o.at;
@@ -170,6 +180,10 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
     const ClockReading now = readClock();
     at = calendarToJulianDay(CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
                                           now.day + (now.hour * 3600.0 + now.minute * 60.0 + now.second) / 86400.0});
+    if (!computedDatesHold(at)) {
+      err << "tolmera plan: the PC clock: " << outsideComputedDatesText(at) << "; give the instant with --at\n";
+      return kStatusUsage;
+    }
   }
   double latitude = 0.0;
   double longitude = 0.0;
@@ -195,9 +209,9 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
     } else {
       printText(out, plan, at, latitude, longitude);
     }
-    return 0;
+    return outputWritten(out, err, "tolmera plan") ? 0 : kStatusFailed;
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera plan: " << failure.what() << "\n";
+    err << "tolmera plan: " << dataFailureText(failure) << "\n";
     return kStatusFailed;
   }
 }

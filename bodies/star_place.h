@@ -15,16 +15,16 @@ struct StarPlaces {
 };
 
 // The frame the reduction uses: the mean obliquity and the nutation
-// (radians) of the instant, and the centuries the precession rates are taken
-// at (the design: the date's 0 h).
+// (radians) of the instant.
 struct StarFrame {
   double meanObliquity = 0.0;
   double nutationInLongitude = 0.0;
   double nutationInObliquity = 0.0;
-  double precessionRateT = 0.0;
 };
 
 // Proper motion for T Julian centuries from J2000.0 (motions in arcseconds
-// per year of each angle, added as arcseconds over 100 T years), precession
-// over T, nutation and annual aberration in the frame.
+// per year of each angle, added as arcseconds over 100 T years), rigorous
+// precession from the catalogue's epoch J2000.0 over T (Meeus ch. 21, the
+// angles' rates those of J2000.0), nutation and annual aberration in the
+// frame.
 StarPlaces computeStarPlaces(const StarRecord& star, double T, const StarFrame& frame);

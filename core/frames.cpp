@@ -137,9 +137,9 @@ void applyNutationToEquatorial(double& alpha, double& delta, double epsilon, dou
 }
 
 // Rigorous precession with the angles zeta, z, theta (Lieske's rates in
-// arcseconds), the rates taken at rateT.
-void precessEquatorial(double t, double rateT, double& alpha, double& delta) {
-  const double T = rateT;
+// arcseconds), the rates taken at the starting epoch.
+void precessEquatorial(double t, double epochT, double& alpha, double& delta) {
+  const double T = epochT;
   const double rate = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
   const double zeta = (rate * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) *
                       kRadiansPerArcsecond;

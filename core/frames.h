@@ -87,7 +87,8 @@ double computeRefraction(double h);
 void applyNutationToEquatorial(double& alpha, double& delta, double epsilon, double deltaPsi,
                                double deltaEpsilon);
 
-// Precesses (alpha, delta) in place over t Julian centuries, the rates taken
-// at rateT Julian centuries (the design: the date's 0 h). Result alpha in
+// Precesses (alpha, delta) in place from the epoch epochT (Julian centuries
+// from J2000.0) over t Julian centuries, by the rigorous rotation through
+// zeta, z and theta (Meeus 21.2, Lieske's angles). Result alpha in
 // [0, 2 pi).
-void precessEquatorial(double t, double rateT, double& alpha, double& delta);
+void precessEquatorial(double t, double epochT, double& alpha, double& delta);

@@ -4,6 +4,7 @@
 
 #include "bodies/pluto.h"
 #include "engine/moon_physical.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 
 // One check of the planet files for the whole day; the places at the
@@ -25,7 +26,7 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
     s.planets[i] = placeInFrame(source, planet, frame, observer);
     s.planetEvents[i] = riseSetFrom(source, planet, day, observer, instant);
   }
-  s.twilight = computeDayTwilight(localDayStartUT(day), observer.latitude, -observer.longitude);
+  s.twilight = computeDayTwilight(Instant::fromUT(localDayStartUT(day)), observer);
   const MoonPhysical moon = computeMoonPhysical(instant);
   s.moonAgeDays = moon.ageDays;
   s.moonIlluminatedFraction = moon.fractionIlluminated;
@@ -33,6 +34,6 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
 }
 
 DaySummary computeDaySummary(const LocalDay& day, const Observer& observer, const Instant& instant) {
-  DirectPositions source;
+  MappedPositions source;
   return daySummaryFrom(source, day, observer, instant);
 }

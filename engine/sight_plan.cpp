@@ -104,6 +104,6 @@ SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude
                    [](const PlanEntry& a, const PlanEntry& b) { return a.azimuth < b.azimuth; });
   plan.suggested = suggestThreeStars(plan.usable);
   plan.localMidnight = localMidnight;
-  plan.twilight = computeDayTwilight(localMidnight, latitude, -longitude);
+  plan.twilight = computeDayTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0});
   return plan;
 }

@@ -4,7 +4,6 @@
 
 #include "bodies/star_place.h"
 #include "core/angles.h"
-#include "core/calendar.h"
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
@@ -17,20 +16,16 @@ constexpr double kStarStandardAltitude = -0.009890780871051864;
 
 }  // namespace
 
-// The design times the star's motion and its aberration in UT centuries and
-// takes the precession rates at 0 h of the date; the nutation is that of the
-// instant in TT.
+// The star's motion, its precession from J2000.0 and its aberration are
+// timed in UT centuries; the nutation is that of the instant in TT.
 StarReductionSteps reduceStar(const StarRecord& star, const Instant& instant, const Observer& observer) {
   const double T = instant.centuriesTT();
   const double TU = instant.centuriesUT();
-  CalendarDate date0 = julianDayToCalendar(instant.julianDayUT());
-  date0.day = std::floor(date0.day);
   StarFrame frame;
   frame.meanObliquity = computeMeanObliquity(T);
   const Nutation nutation = computeNutation(T);
   frame.nutationInLongitude = nutation.inLongitude;
   frame.nutationInObliquity = nutation.inObliquity;
-  frame.precessionRateT = toJulianCenturies(calendarToJulianDay(date0));
   const StarPlaces p = computeStarPlaces(star, TU, frame);
 
   StarReductionSteps s;

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "bodies/altitude_crossings.h"
+#include "engine/apparent_track.h"
 #include "engine/instant.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/observer.h"
 #include "engine/place_chain.h"
 #include "engine/positions.h"
@@ -11,25 +13,30 @@
 namespace {
 
 // The Sun's altitude through one position source for the whole search (the
-// planet files checked once).
-double sunAltitude(DirectPositions& source, double julianDayUT, double latitude, double longitudeWest) {
-  const Observer observer{latitude, -longitudeWest, 0.0};
-  const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), observer);
-  return placeInFrame(source, Body::Sun, frame, observer).altitude;
+// planet files checked once), the observer at sea level.
+double sunAltitude(PositionSource& source, double julianDayUT, const Observer& observer) {
+  const Observer atSeaLevel{observer.latitude, observer.longitude, 0.0};
+  const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), atSeaLevel);
+  return placeInFrame(source, Body::Sun, frame, atSeaLevel).altitude;
 }
 
 }  // namespace
 
-double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest) {
-  DirectPositions source;
-  return sunAltitude(source, julianDayUT, latitude, longitudeWest);
+double sunAltitudeAt(const Instant& instant, const Observer& observer) {
+  MappedPositions source;
+  return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
-Twilight computeTwilight(double midnightJulianDayUT, double latitude, double longitudeWest, double altitude) {
-  DirectPositions source;
-  const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double jd) { return sunAltitude(source, jd, latitude, longitudeWest); }, midnightJulianDayUT,
-      midnightJulianDayUT + 1.0, altitude);
+// The search over the Sun's places of the day tabulated once (as rising and
+// setting tabulate theirs), the observer at sea level.
+Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
+  MappedPositions source;
+  const double midnight = localMidnight.julianDayUT();
+  const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
+  const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
+  const AltitudeCrossings found =
+      findAltitudeCrossings([&](double jd) { return sun.geocentricAltitude(jd, atSeaLevel); }, midnight,
+                            midnight + 1.0, sun.topocentricCrossingAltitude(altitude, atSeaLevel));
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:
@@ -44,15 +51,15 @@ Twilight computeTwilight(double midnightJulianDayUT, double latitude, double lon
   twilight.state = TwilightState::BeginsOrEnds;
   for (const AltitudeCrossing& crossing : found.crossings) {
     if (crossing.direction == CrossingDirection::Rising) {
-      if (!twilight.begins) twilight.begins = crossing.instant;
+      if (!twilight.begins) twilight.begins = Instant::fromUT(crossing.instant);
     } else {
-      twilight.ends = crossing.instant;
+      twilight.ends = Instant::fromUT(crossing.instant);
     }
   }
   return twilight;
 }
 
-DayTwilight computeDayTwilight(double midnightJulianDayUT, double latitude, double longitudeWest) {
-  return DayTwilight{computeTwilight(midnightJulianDayUT, latitude, longitudeWest, kCivilTwilightAltitude),
-                     computeTwilight(midnightJulianDayUT, latitude, longitudeWest, kNauticalTwilightAltitude)};
+DayTwilight computeDayTwilight(const Instant& localMidnight, const Observer& observer) {
+  return DayTwilight{computeTwilight(localMidnight, observer, kCivilTwilightAltitude),
+                     computeTwilight(localMidnight, observer, kNauticalTwilightAltitude)};
 }

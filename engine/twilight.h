@@ -7,6 +7,9 @@
 
 #include <optional>
 
+#include "engine/instant.h"
+#include "engine/observer.h"
+
 // Depressions of the Sun's centre, radians.
 constexpr double kCivilTwilightAltitude = -6.0 * 0.017453292519943295;
 constexpr double kNauticalTwilightAltitude = -12.0 * 0.017453292519943295;
@@ -20,8 +23,8 @@ enum class TwilightState {
 
 struct Twilight {
   TwilightState state = TwilightState::None;
-  std::optional<double> begins;  // Julian day UT of the morning crossing, if the day has one
-  std::optional<double> ends;    // Julian day UT of the evening crossing, if the day has one
+  std::optional<Instant> begins;  // the morning crossing (UT), if the day has one
+  std::optional<Instant> ends;    // the evening crossing (UT), if the day has one
 };
 
 struct DayTwilight {
@@ -29,16 +32,17 @@ struct DayTwilight {
   Twilight nautical;
 };
 
-// The Sun's apparent altitude (radians, topocentric at sea level, no
-// refraction) at a Julian day of Universal Time for an observer at latitude
-// (radians, north positive) and longitude (radians, WEST positive, as the
-// screens' state keeps it): the engine's place of the Sun. Delta T from the
-// engine's table.
-double sunAltitudeAt(double julianDayUT, double latitude, double longitudeWest);
+// The Sun's apparent altitude (radians, topocentric, no refraction) at an
+// instant for an observer (latitude north and longitude EAST positive,
+// radians): the engine's place of the Sun, for the observer at sea level
+// whatever its height, as the almanacs give twilight. The crossings are
+// searched on Universal Time, the Sun's place taken at TT with the
+// engine's Delta T of each instant.
+double sunAltitudeAt(const Instant& instant, const Observer& observer);
 
-// Twilight of the local day that starts at local midnight
-// midnightJulianDayUT (Julian day UT) and lasts 24 hours. A day with two
-// crossings the same way (near the edge of the all-night season) keeps the
-// first morning and the last evening crossing.
-Twilight computeTwilight(double midnightJulianDayUT, double latitude, double longitudeWest, double altitude);
-DayTwilight computeDayTwilight(double midnightJulianDayUT, double latitude, double longitudeWest);
+// Twilight of the local day that starts at localMidnight (UT) and lasts 24
+// hours, at the depression altitude (radians, negative below the horizon).
+// A day with two crossings the same way (near the edge of the all-night
+// season) keeps the first morning and the last evening crossing.
+Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude);
+DayTwilight computeDayTwilight(const Instant& localMidnight, const Observer& observer);

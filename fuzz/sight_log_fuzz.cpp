@@ -1,4 +1,5 @@
-// The sight log of `tolmera fix` with arbitrary text. The reader must end on
+// The sight log of `tolmera fix` with arbitrary text (and the same text as
+// one number of the command lines). The reader must end on
 // any input and keep its promises: a log with errors gives no sights, each
 // error names a line from 1 to the number of lines, a good log gives one
 // line number per sight, rising, and every sight is one a sextant can give.
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "almanac/command_words.h"
 #include "almanac/sight_log.h"
 #include "fuzz/fuzz_support.h"
 
@@ -31,6 +33,10 @@ std::optional<SightBody> resolve(std::string_view name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(bytesOf(data, size));
+  // The same text as one number of a command line: read or refused, and a
+  // number read is finite.
+  const std::optional<double> number = decimalNumber(text);
+  if (number) FUZZ_CHECK(std::isfinite(*number) && text.size() <= kLongestDecimalNumber);
   const SightLog log = parseSightLog(text, resolve, [](const SightBody&, double) { return std::string(); });
   const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   if (!log.ok) {

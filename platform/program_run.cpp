@@ -25,6 +25,17 @@ constexpr int kStatusUsage = 2;
 
 void complain(const std::string& message) { std::cerr << "tolmera: " << message << std::endl; }
 
+// Writes a text to standard output: status 0 when all of it got there, else
+// a message and status 1 (a full disk, a closed pipe).
+int printed(const std::string& text) {
+  errno = 0;
+  std::cout << text;
+  std::cout.flush();
+  if (std::cout) return 0;
+  complain(std::string("cannot write to standard output") + (errno != 0 ? std::string(": ") + std::strerror(errno) : ""));
+  return kStatusError;
+}
+
 // The first failure to write a dump, kept for the end of the run: a run
 // whose dumps are lost ends with status 1.
 std::string& dumpError() {
@@ -82,12 +93,10 @@ int runProgram(const std::vector<std::string>& arguments, void (*body)(), std::s
   }
   const CommandLine& line = parsed.line;
   if (line.help) {
-    std::cout << usageText();
-    return 0;
+    return printed(usageText());
   }
   if (line.version) {
-    std::cout << "tolmera " << TOLMERA_VERSION << "\n";
-    return 0;
+    return printed(std::string("tolmera ") + TOLMERA_VERSION + "\n");
   }
   if (line.dataDirectory) setDataDirectory(*line.dataDirectory);
   if (line.printerFile) setPrinterFile(*line.printerFile);

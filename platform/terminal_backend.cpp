@@ -224,17 +224,33 @@ char32_t plainFallback(char32_t u) {
   return U'?';
 }
 
-bool isLightBackground(int background) {
-  // Green, cyan and light grey: bright enough that text on them reads as
-  // dark on light.
-  int bg = background & 7;
-  return bg == 2 || bg == 3 || bg == 7;
-}
-
-// Foregrounds other than black, greys and white.
+// Foregrounds other than black, greys, white and yellow: the colour
+// scheme's hot letters (blue on light grey) and marks.
 bool isMarkingForeground(int foreground) {
   const int base = foreground & 7;
-  return base != 0 && base != 7;
+  return base != 0 && base != 7 && foreground != 14;
+}
+
+// The colour scheme's chosen item (the selected menu entry, an option's
+// value) is yellow on black.
+bool isSelection(int foreground, int background) { return foreground == 14 && (background & 7) == 0; }
+
+// A full block in black: the shadow beside a box.
+bool isShadow(std::uint8_t character, std::uint8_t attribute) {
+  return character == 0xDB && (attribute & 0x0F) == 0;
+}
+
+// A letter or digit whose neighbours on its row have other attributes: a
+// hot letter among the other letters of its label.
+bool isLoneLetter(const TerminalSnapshot& shot, int row, int column, int columns) {
+  const std::uint8_t c = shot.character[row][column];
+  const bool letter = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                      (c >= 0x80 && c <= 0xA5);
+  if (!letter) return false;
+  const std::uint8_t attribute = shot.attribute[row][column];
+  const bool sameLeft = column > 0 && shot.attribute[row][column - 1] == attribute;
+  const bool sameRight = column + 1 < columns && shot.attribute[row][column + 1] == attribute;
+  return !sameLeft && !sameRight;
 }
 
 }  // namespace
@@ -326,19 +342,21 @@ bool TerminalBackend::sizeIsEnough(int rows, int columns) const {
   return rows >= kScreenRows && columns >= kScreenColumns;
 }
 
-int TerminalBackend::attributeFor(std::uint8_t attribute, short& pair) {
+int TerminalBackend::attributeFor(std::uint8_t attribute, bool loneLetter, short& pair) {
   int fg = attribute & 0x0F;
   int bg = (attribute >> 4) & 0x07;
   int a = A_NORMAL;
   if (attribute & 0x80) a |= A_BLINK;
   pair = 0;
   if (!colour_) {
-    if (isLightBackground(bg)) a |= A_REVERSE;
+    // Without colour only the chosen item is in reverse video; boxes and
+    // menus stand out by their lines, not by bars of reverse video between
+    // the fields. Bright letters are bold, and a coloured letter alone among
+    // letters of other colours (a menu's hot letter) is underlined; a run of
+    // them (the text of a box) is not.
+    if (isSelection(fg, bg)) return a | A_REVERSE | A_BOLD;
     if (fg & 8) a |= A_BOLD;
-    // A coloured letter among grey and white ones (a menu's hot letter,
-    // the chosen item, a warning) is underlined and bold, so it still
-    // stands out (in bold alone where the terminal cannot underline).
-    if (isMarkingForeground(fg)) a |= A_UNDERLINE | A_BOLD;
+    if (loneLetter && isMarkingForeground(fg)) a |= A_UNDERLINE;
     return a;
   }
   if ((fg & 8) && !sixteenColours_) a |= A_BOLD;
@@ -360,26 +378,39 @@ void TerminalBackend::drawCells(bool everything) {
     everything = true;
     drawnColumns_ = columns;
   }
+  // A terminal larger than the screen shows it in its middle.
+  const int top = rows_ > kScreenRows ? (rows_ - kScreenRows) / 2 : 0;
+  const int left = columns_ > kScreenColumns ? (columns_ - kScreenColumns) / 2 : 0;
+  if (top != drawnTop_ || left != drawnLeft_) {
+    everything = true;
+    drawnTop_ = top;
+    drawnLeft_ = left;
+  }
   if (everything) erase();
   for (int r = 0; r < kScreenRows && r < rows_; ++r) {
     for (int c = 0; c < columns; ++c) {
       std::uint8_t character = shot.character[r][c], attribute = shot.attribute[r][c];
+      const bool lone = !colour_ && isLoneLetter(shot, r, c, columns);
       DrawnCell& d = drawn_[r][c];
-      if (!everything && d.valid && d.character == character && d.attribute == attribute) continue;
-      d = DrawnCell{character, attribute, true};
+      if (!everything && d.valid && d.character == character && d.attribute == attribute && d.lone == lone) {
+        continue;
+      }
+      d = DrawnCell{character, attribute, lone, true};
       short pair = 0;
-      attr_t a = static_cast<attr_t>(attributeFor(attribute, pair));
+      attr_t a = static_cast<attr_t>(attributeFor(attribute, lone, pair));
       auto put = [&](int x, char32_t u) {
-        if (x >= columns_) return;
+        if (left + x >= columns_) return;
         if (!utf8_) u = plainFallback(u);
         wchar_t text[2] = {static_cast<wchar_t>(u), L'\0'};
         cchar_t cc;
         setcchar(&cc, text, a, pair, nullptr);
-        mvwadd_wch(stdscr, r, x, &cc);
+        mvwadd_wch(stdscr, top + r, left + x, &cc);
       };
       if (columns == 40) {
         put(2 * c, leftHalfOf(character));
         put(2 * c + 1, rightHalfOf(character));
+      } else if (!colour_ && isShadow(character, attribute)) {
+        put(c, 0x2591);  // ░: a shadow without colour is a light shade, not a solid bar
       } else {
         put(c, cp437::toUnicode(character));
       }
@@ -389,9 +420,9 @@ void TerminalBackend::drawCells(bool everything) {
   bool show = shot.cursorVisible && row >= 1 && row <= kScreenRows && column >= 1 && column <= columns &&
               row <= rows_;
   if (show) {
-    int x = columns == 40 ? 2 * (column - 1) : column - 1;
+    int x = left + (columns == 40 ? 2 * (column - 1) : column - 1);
     if (x >= columns_) show = false;
-    else wmove(stdscr, row - 1, x);
+    else wmove(stdscr, top + row - 1, x);
   }
   if (show != cursorShown_ || !drawnOnce_) {
     curs_set(show ? 1 : 0);

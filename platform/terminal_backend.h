@@ -2,9 +2,11 @@
 // terminal and reads its keys. Code page 437 is drawn as Unicode, the 16
 // colours as the terminal's colours (bright ones as bold where it has only
 // 8), blink as blink, the 40-column mode as doubled cells. With NO_COLOR set
-// no colour is drawn: light backgrounds become reverse video, bright
-// foregrounds bold. A terminal smaller than 80 x 25 gets a message until it
-// is enlarged or a key is pressed. The terminal is given back on every way
+// (or on a terminal without colours) no colour is drawn: the chosen item is
+// in reverse video, bright letters bold, hot letters underlined, and the
+// shadows of boxes a light shade. A terminal larger than 80 x 25 shows the screen in its
+// middle; a smaller one gets a message until it is enlarged or a key is
+// pressed. The terminal is given back on every way
 // out: shutdown, exit, an uncaught exception, SIGINT, SIGTERM, SIGHUP, SIGQUIT.
 #pragma once
 
@@ -34,7 +36,7 @@ class TerminalBackend : public Backend {
   bool sizeIsEnough(int rows, int columns) const;
   void waitWhileTooSmall(int rows, int columns);
   void drawCells(bool everything);
-  int attributeFor(std::uint8_t attribute, short& pair);
+  int attributeFor(std::uint8_t attribute, bool loneLetter, short& pair);
 
   std::string pending_;  // bytes read, not yet turned into keys
   bool open_ = false;
@@ -49,9 +51,11 @@ class TerminalBackend : public Backend {
   bool drawnOnce_ = false;
   struct DrawnCell {
     std::uint8_t character = 0, attribute = 0;
+    bool lone = false;  // drawn as a lone hot letter
     bool valid = false;
   };
   DrawnCell drawn_[25][80];
   int drawnColumns_ = 80;
+  int drawnTop_ = 0, drawnLeft_ = 0;  // where the screen's first cell was drawn
   std::unique_ptr<TerminalSnapshot> snapshot_;
 };

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <functional>
-#include <utility>
+#include <string>
 
 #include "core/calendar.h"
 #include "engine/calendar_instant.h"
 #include "engine/state.h"
+#include "engine/observer.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -19,10 +20,6 @@
 #include "ui/modal_loop.h"
 
 namespace {
-
-// What keeps the position and the zone once their dialogs close (the shell
-// installs the settings file writer).
-std::function<void()> settingsWriter;
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kRadiansPerHour = 0.2617993877991494;  // pi / 12
@@ -65,36 +62,29 @@ enum class Next {
 bool isEnter(const Key& key) { return key == Key(1, keys::kEnter); }
 bool isEditKey(const Key& key) { return isExtendedKey(key, keys::kDelete); }
 
-// The instant's fields as the engine keeps them consistent, and the weekday
-// name in the language.
-void showInstant(const CalendarInstant& instant) {
-  state.instantDate = instant.date;
-  state.instantDate0 = instant.date0h;
-  state.julianDay = instant.julianDay;
-  state.julianCenturies = instant.julianCenturies;
-  state.julianCenturies0h = instant.julianCenturies0h;
-  state.weekdayName = weekdayName(instant.weekday, state.language);
-}
+// The instant's fields made to agree again after the date or the time of
+// day changed.
+void recompute(CalendarInstant& instant) { instant = consistentCalendarInstant(instant.date, instant.date0h); }
 
 // D - D0: the time of day, in days.
-double timeOfDay() { return state.instantDate.day - state.instantDate0.day; }
+double timeOfDay(const CalendarInstant& instant) { return instant.date.day - instant.date0h.day; }
 
 // The instant at the date at 0 h plus a time of day in radians.
-void setTimeOfDay(double time) {
-  state.instantDate.day = time / kTwoPi + state.instantDate0.day;
-  recomputeInstant();
+void setTimeOfDay(CalendarInstant& instant, double time) {
+  instant.date.day = time / kTwoPi + instant.date0h.day;
+  recompute(instant);
 }
 
-// Both records from the clock or the keyboard, the time of day kept.
-void setDateKeepingTime(const std::string& prompt, double fraction) {
-  readDate(prompt, state.instantDate, state.instantDate0);
-  state.instantDate.day += fraction;
-  recomputeInstant();
+// Both dates from the clock or the keyboard, the time of day kept.
+void setDateKeepingTime(CalendarInstant& instant, const std::string& prompt, double fraction) {
+  readDate(prompt, instant.date, instant.date0h);
+  instant.date.day += fraction;
+  recompute(instant);
 }
 
 // The time of day of the date dialog: a fraction below 1.
-double dateDialogFraction() {
-  double f = timeOfDay();
+double dateDialogFraction(const CalendarInstant& instant) {
+  double f = timeOfDay(instant);
   while (f > 1.0) f -= 1.0;
   return f;
 }
@@ -102,102 +92,104 @@ double dateDialogFraction() {
 // The height in the unit in use.
 float heightFactor() { return state.heightUnitFactor == 0.0f ? 1.0f : state.heightUnitFactor; }
 
-void printHeight() {
+void printHeight(double height) {
   if (state.heightUnitFactor == 1.0f) {
-    printPicture("#####.#m.", state.observerHeight);
+    printPicture("#####.#m.", height);
   } else {
-    printPicture("###### ft", state.observerHeight * heightFactor());
+    printPicture("###### ft", height * heightFactor());
   }
 }
 
 // Time dialog.
-void drawTime() {
+void drawTime(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
-  printTimeHms(timeOfDay() * kTwoPi, 4);
+  printTimeHms(timeOfDay(s.instant) * kTwoPi, 4);
   printAt(13, kValueColumn, uiText(UiString::TimeDialogClock) + clockTimeText());
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
-Next actTime(const Key& key) {
+Next actTime(const Key& key, Session& s) {
   if (key == "C") {
-    setTimeOfDay(readTime(""));
+    setTimeOfDay(s.instant, readTime(""));
     return Next::Refresh;
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setTimeOfDay(readTime(uiText(UiString::TimeDialogPrompt)));
+    setTimeOfDay(s.instant, readTime(uiText(UiString::TimeDialogPrompt)));
     return Next::Top;
   }
   return Next::Refresh;
 }
 
 // Date dialog.
-void drawDate() {
+void drawDate(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
-  printDate(state.instantDate);
+  printDate(s.instant.date);
   printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockDateText());
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
-Next actDate(const Key& key) {
-  const double f = dateDialogFraction();
+Next actDate(const Key& key, Session& s) {
+  const double f = dateDialogFraction(s.instant);
   if (key == "C") {
-    setDateKeepingTime("", f);
+    setDateKeepingTime(s.instant, "", f);
     return Next::Refresh;
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    setDateKeepingTime(uiText(UiString::DateDialogPrompt), f);
+    setDateKeepingTime(s.instant, uiText(UiString::DateDialogPrompt), f);
     return Next::Top;
   }
   return Next::Refresh;
 }
 
 // Julian-day dialog.
-void drawJulian() {
+void drawJulian(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
-  printPicture("#######.###", state.julianDay);
+  printPicture("#######.###", s.instant.julianDay);
   screen::locate(13, kValueColumn);
   screen::print(uiText(UiString::JulianDayDialogCalendarDate));
-  printDate(julianDayToCalendar(state.julianDay));
+  printDate(julianDayToCalendar(s.instant.julianDay));
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
-Next actJulian(const Key& key) {
-  const double f = timeOfDay();
+Next actJulian(const Key& key, Session& s) {
+  const double f = timeOfDay(s.instant);
   if (key == "C") {
-    setDateKeepingTime("", f);
+    setDateKeepingTime(s.instant, "", f);
     return Next::Refresh;
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
     const double jd = readJulianDay(uiText(UiString::JulianDayDialogPrompt));
-    state.julianDay = jd;
-    state.instantDate = julianDayToCalendar(jd);
-    state.instantDate0 = state.instantDate;
-    state.instantDate0.day = std::floor(state.instantDate.day);
-    recomputeInstant();
+    s.instant.julianDay = jd;
+    s.instant.date = julianDayToCalendar(jd);
+    s.instant.date0h = s.instant.date;
+    s.instant.date0h.day = std::floor(s.instant.date.day);
+    recompute(s.instant);
     return Next::Top;
   }
   return Next::Refresh;
 }
 
 // Position dialog.
-void drawPosition() {
+// The dialog shows and takes the longitude west positive.
+void drawPosition(const Session& s) {
+  const double west = -s.observer.longitude;
   printAt(12, kPositionColumn, uiText(UiString::PositionDialogLatitude));
-  printDegreesMinutes(state.observerLatitude, "##.###");
-  screen::print(state.observerLatitude < 0.0 ? "S" : "N");
+  printDegreesMinutes(s.observer.latitude, "##.###");
+  screen::print(s.observer.latitude < 0.0 ? "S" : "N");
   printAt(13, kPositionColumn, uiText(UiString::PositionDialogLongitude));
-  printDegreesMinutes(state.observerLongitude, "##.###");
-  screen::print(state.observerLongitude < 0.0 ? "E" : "W");
+  printDegreesMinutes(west, "##.###");
+  screen::print(west < 0.0 ? "E" : "W");
   printAt(14, kPositionColumn, uiText(UiString::PositionDialogHeight));
-  printHeight();
+  printHeight(s.observer.height);
   printAt(15, kPositionColumn, uiText(UiString::PositionDialogKeyHint));
 }
 
 void clearPromptRow() { printAt(kPromptRow, kPositionColumn, std::string(kPositionClearWidth, ' ')); }
 
-Next actPosition(const Key& key) {
+Next actPosition(const Key& key, Session& s) {
   if (key == "L" || key == "N") {
     const bool latitude = key == "L";
     clearPromptRow();
@@ -205,7 +197,11 @@ Next actPosition(const Key& key) {
     const double angle = readDegreesMinutes(
         uiText(latitude ? UiString::PositionDialogLatitudePrompt : UiString::PositionDialogLongitudePrompt),
         latitude ? kLargestLatitude : kLargestLongitude);
-    (latitude ? state.observerLatitude : state.observerLongitude) = angle;
+    if (latitude) {
+      s.observer.latitude = angle;
+    } else {
+      s.observer.longitude = -angle;
+    }
     return Next::Top;
   }
   if (key == "H") {
@@ -213,7 +209,7 @@ Next actPosition(const Key& key) {
     screen::locate(kPromptRow, kPositionColumn);
     // Typed in the unit in use; the limits are heights in metres.
     const double factor = heightFactor();
-    state.observerHeight =
+    s.observer.height =
         readNumber(uiText(UiString::PositionDialogHeight), kLowestHeight * factor, kLargestHeight * factor) / factor;
     return Next::Top;
   }
@@ -221,53 +217,53 @@ Next actPosition(const Key& key) {
 }
 
 // Zone dialog.
-void drawZone() {
+void drawZone(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
-  printTimeHms(state.timeZone * kRadiansPerHour, zoneLevel(state.timeZone));
+  printTimeHms(s.zoneHours * kRadiansPerHour, zoneLevel(s.zoneHours));
   printAt(13, kValueColumn, uiText(UiString::ZoneDialogExplanation));
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
-Next actZone(const Key& key) {
+Next actZone(const Key& key, Session& s) {
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    state.timeZone = readZoneHours(uiText(UiString::ZoneDialogPrompt));
+    s.zoneHours = readZoneHours(uiText(UiString::ZoneDialogPrompt));
     return Next::Top;
   }
   return Next::Refresh;
 }
 
 struct Dialog {
-  const char* word;
+  EntryDialog which;
   const char* context;  // context word of the status rows
   UiString title;
-  void (*draw)();
-  Next (*act)(const Key& key);
-  bool savesConfiguration;
+  void (*draw)(const Session& s);
+  Next (*act)(const Key& key, Session& s);
+  bool keepsSettings;
 };
 
 const Dialog kDialogs[] = {
-    {"Time", "Time", UiString::TimeDialogTitle, drawTime, actTime, false},
-    {"Date", "Date", UiString::DateDialogTitle, drawDate, actDate, false},
-    {"Julian", "Date", UiString::JulianDayDialogTitle, drawJulian, actJulian, false},
-    {"Pos", "Posit", UiString::PositionDialogTitle, drawPosition, actPosition, true},
-    {"Zone", "Zone", UiString::ZoneDialogTitle, drawZone, actZone, true},
+    {EntryDialog::Time, "Time", UiString::TimeDialogTitle, drawTime, actTime, false},
+    {EntryDialog::Date, "Date", UiString::DateDialogTitle, drawDate, actDate, false},
+    {EntryDialog::JulianDay, "Date", UiString::JulianDayDialogTitle, drawJulian, actJulian, false},
+    {EntryDialog::Position, "Posit", UiString::PositionDialogTitle, drawPosition, actPosition, true},
+    {EntryDialog::Zone, "Zone", UiString::ZoneDialogTitle, drawZone, actZone, true},
 };
 
 // The top of the dialog loop: a negative time of day becomes the same time
 // of the previous day's hours on the date at 0 h (or, before Julian day 1,
 // the date at 0 h moves back a day); the instant is then recomputed so that
 // the Julian day always matches the date shown.
-void normaliseInstant() {
-  showInstant(normalisedCalendarInstant(state.instantDate, state.instantDate0, state.julianDay));
+void normaliseInstant(CalendarInstant& instant) {
+  instant = normalisedCalendarInstant(instant.date, instant.date0h, instant.julianDay);
 }
 
-void runDialog(const Dialog& dialog) {
+void runDialog(const Dialog& dialog, Session& s) {
   // Typed values stay inside the frame.
   const EntryFieldEnd fieldEnd(kBoxRight - 1);
   bool cancelled = false;  // Esc in the last prompt: the status row says the value was kept
   bool top = true;         // the frame and the status row are drawn afresh
-  normaliseInstant();
+  normaliseInstant(s.instant);
   runModal({[&] {
               if (top) {
                 screen::setColours(colour::kLightGrey, state.normalBackground);
@@ -280,7 +276,7 @@ void runDialog(const Dialog& dialog) {
                 screen::setColours(state.boxForeground, state.boxBackground);
                 top = false;
               }
-              dialog.draw();
+              dialog.draw(s);
             },
             [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
@@ -290,7 +286,7 @@ void runDialog(const Dialog& dialog) {
               Next next = Next::Refresh;
               cancelled = false;
               try {
-                next = dialog.act(key);
+                next = dialog.act(key, s);
               } catch (const EntryCancelled&) {
                 // Esc in the prompt: the field keeps its value, the status
                 // row says so, and the dialog is drawn afresh.
@@ -298,7 +294,7 @@ void runDialog(const Dialog& dialog) {
                 next = Next::Top;
               }
               if (next != Next::Refresh) {
-                normaliseInstant();
+                normaliseInstant(s.instant);
                 top = true;
               }
               return ModalAction::Stay;
@@ -307,51 +303,54 @@ void runDialog(const Dialog& dialog) {
 }
 
 // What the results on the screen depend on, as the dialogs leave it.
-struct InstantAndPlace {
-  double julianDay, latitude, longitude, height, zone;
-  CalendarDate date0;
-  bool operator==(const InstantAndPlace& o) const {
-    return julianDay == o.julianDay && latitude == o.latitude && longitude == o.longitude && height == o.height &&
-           zone == o.zone && date0.year == o.date0.year && date0.month == o.date0.month && date0.day == o.date0.day;
-  }
-};
-
-InstantAndPlace currentInstantAndPlace() {
-  return {state.julianDay,   state.observerLatitude, state.observerLongitude, state.observerHeight,
-          state.timeZone,    state.instantDate0};
+bool sameInstantAndPlace(const Session& a, const Session& b) {
+  const CalendarDate& d = a.instant.date0h;
+  const CalendarDate& e = b.instant.date0h;
+  return a.instant.julianDay == b.instant.julianDay && a.observer.latitude == b.observer.latitude &&
+         a.observer.longitude == b.observer.longitude && a.observer.height == b.observer.height &&
+         a.zoneHours == b.zoneHours && d.year == e.year && d.month == e.month && d.day == e.day;
 }
 
 }  // namespace
 
-void setSettingsWriter(std::function<void()> writer) { settingsWriter = std::move(writer); }
+CalendarInstant clockInstant() {
+  CalendarInstant instant;
+  readDate("", instant.date, instant.date0h);
+  instant.date.day += readTime("") / kTwoPi;
+  recompute(instant);
+  return instant;
+}
 
-void runEntryForm(const std::string& word) {
-  RegionBuffer saved;
-  saveRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
-  if (word == "Start") {
-    readDate("", state.instantDate, state.instantDate0);
-    state.instantDate.day += readTime("") / kTwoPi;
-    recomputeInstant();
-    return;
-  }
+Session runEntryDialog(EntryDialog which, const Session& session, const std::function<void(const Session&)>& keep) {
+  Session s = session;
   for (const Dialog& dialog : kDialogs) {
-    if (word != dialog.word) continue;
-    const InstantAndPlace before = currentInstantAndPlace();
-    runDialog(dialog);
-    if (dialog.savesConfiguration && settingsWriter) settingsWriter();
+    if (which != dialog.which) continue;
+    RegionBuffer saved;
+    saveRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
+    runDialog(dialog, s);
+    if (dialog.keepsSettings && keep) keep(s);
     screen::setColours(colour::kLightGrey, state.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
-    if (!(currentInstantAndPlace() == before)) {
+    if (!sameInstantAndPlace(s, session)) {
       // The results behind the dialog belong to the old instant or place:
       // they go, and the next command computes them anew.
       setNormalColours();
       clearRows(kFirstResultRow, kLastResultRow);
     }
-    return;
+    break;
   }
+  return s;
 }
 
-void recomputeInstant() { showInstant(consistentCalendarInstant(state.instantDate, state.instantDate0)); }
+void recomputeInstant() {
+  const CalendarInstant instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
+  state.instantDate = instant.date;
+  state.instantDate0 = instant.date0h;
+  state.julianDay = instant.julianDay;
+  state.julianCenturies = instant.julianCenturies;
+  state.julianCenturies0h = instant.julianCenturies0h;
+  state.weekdayName = weekdayName(instant.weekday, state.language);
+}
 
 const char* weekdayName(int index, Language language) {
   if (index < 0 || index >= kWeekdayCount) return "";

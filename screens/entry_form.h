@@ -1,29 +1,35 @@
 // The observer, date and time entry form: the instant from the PC clock at
 // start-up, and the five dialogs of the first menu (time of day, date, Julian
 // day, position, time zone), each in a box on rows 10 to 17 that shows the
-// running PC clock while it waits for a key.
+// running PC clock while it waits for a key. The dialogs work on a copy of
+// the session and return it.
 #pragma once
 
 #include <functional>
-#include <string>
 
+#include "engine/calendar_instant.h"
 #include "engine/language.h"
+#include "ui/session.h"
 
-// "Start": the date and time from the PC clock, nothing drawn. "Time",
-// "Date", "Julian", "Pos", "Zone": the dialog of that field, left with Enter;
-// the position and zone dialogs then write the configuration. Any other word
-// does nothing.
-void runEntryForm(const std::string& word);
+enum class EntryDialog { Time, Date, JulianDay, Position, Zone };
 
-// Installs what the position and zone dialogs call when they close to keep
-// the settings; the default keeps nothing. An empty function restores it.
-void setSettingsWriter(std::function<void()> writer);
+// The instant of the PC clock (UT), its fields consistent; nothing drawn.
+CalendarInstant clockInstant();
 
-// Brings the derived time fields up to date with state.instantDate and
-// instantDate0 by the engine's rule (engine/calendar_instant.h
-// consistentCalendarInstant): julianDay, julianCenturies, julianCenturies0h
-// and weekdayName in the language; a date of the calendar-reform gap is
-// replaced, and the date at 0 h with it.
+// The dialog of one field on a copy of the session, left with Enter or Esc:
+// the session as the user left it. When the position or the zone dialog
+// closes, keep is called with it (the shell writes the settings) before the
+// screen beneath the box comes back; when the instant or the place changed,
+// the work area is cleared, its results being those of the old values.
+Session runEntryDialog(EntryDialog dialog, const Session& session,
+                       const std::function<void(const Session&)>& keep);
+
+// Brings the shared state's derived time fields up to date with
+// state.instantDate and instantDate0 by the engine's rule (engine/
+// calendar_instant.h consistentCalendarInstant): julianDay, julianCenturies,
+// julianCenturies0h and weekdayName in the language; a date of the
+// calendar-reform gap is replaced, and the date at 0 h with it. For the
+// screens that still read the instant from the shared state.
 void recomputeInstant();
 
 // The weekday name of an index 0..6 (engine/calendar_instant.h weekdayIndex)

@@ -33,11 +33,19 @@ targets=(${targets[@]//;/ })
 [ $# -gt 0 ] && targets=("$@")
 
 mkdir -p "$build/work" "$build/artifacts"
+# The readers of sight logs and typed numbers meet fields and numbers of
+# tens of thousands of characters; the others are fuzzed with shorter inputs.
+max_len_of() {
+  case $1 in
+    sight_log|number_entry) echo 65536 ;;
+    *) echo 8192 ;;
+  esac
+}
 run_target() {
   local t=$1
   mkdir -p "$build/work/$t"
   if "$build/fuzz/${t}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+       -max_len="$(max_len_of "$t")" -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
        "$build/work/$t" "$root/fuzz/corpus/$t" >"$build/work/$t.log" 2>&1; then
     local runs
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/work/$t.log" | grep -o '[0-9]*$')

@@ -43,19 +43,28 @@ std::optional<std::string>& pathSlot() {
 
 const char kTemporarySuffix[] = ".tmp";
 
-// The new file a write of this process makes beside the target.
-std::string temporaryName(const std::string& target) {
-  return target + "." + std::to_string(::getpid()) + kTemporarySuffix;
+// The pattern of the new file a write of this process makes beside the
+// target, for mkstemps: "SDATA3.DAT.<pid>.XXXXXX.tmp". The process number
+// lets a later run tell a file left by a killed run; the random part makes
+// the name one that nobody can plant beforehand.
+std::string temporaryPattern(const std::string& target) {
+  return target + "." + std::to_string(::getpid()) + ".XXXXXX" + kTemporarySuffix;
 }
+constexpr std::size_t kTemporaryRandomCharacters = 6;
 
 // The process number in the name of a new file beside `fileName`
-// ("SDATA3.DAT.<digits>.tmp"), or 0 when the name is not one of those.
+// ("SDATA3.DAT.<digits>.XXXXXX.tmp", or "SDATA3.DAT.<digits>.tmp" as older
+// versions named it), or 0 when the name is not one of those.
 long temporaryProcess(const std::string& name, const std::string& fileName) {
   const std::string prefix = fileName + ".";
   if (name.size() <= prefix.size() + std::strlen(kTemporarySuffix) || name.rfind(prefix, 0) != 0) return 0;
   if (name.compare(name.size() - std::strlen(kTemporarySuffix), std::string::npos, kTemporarySuffix) != 0) return 0;
-  const std::string digits =
-      name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(kTemporarySuffix));
+  std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - std::strlen(kTemporarySuffix));
+  const std::size_t dot = digits.find('.');
+  if (dot != std::string::npos) {
+    if (digits.size() - dot - 1 != kTemporaryRandomCharacters) return 0;
+    digits.resize(dot);
+  }
   if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
   return std::stol(digits);
 }
@@ -64,12 +73,9 @@ long temporaryProcess(const std::string& name, const std::string& fileName) {
 // system's limit), also when that file does not exist yet; the path itself
 // when it is no link.
 std::string linkTarget(const std::string& path) {
-  std::string target = symlinkTarget(path);
-  if (target.empty()) {
-    errno = ELOOP;
-    raiseFileFailure(failure::kPathFileAccess, path, path + ": " + std::strerror(errno));
-  }
-  return target;
+  const LinkEnd end = followLinks(path);
+  if (!end.refusal.empty()) raiseFileFailure(failure::kPathFileAccess, path, path + ": " + end.refusal);
+  return end.path;
 }
 
 // Characters 1 to 4 of record 5, kept as read; blanks until a file had them.
@@ -242,8 +248,8 @@ void replaceFile(const std::string& givenPath, const std::string& bytes) {
     fs::create_directories(directory, ec);
   }
   HeldSignals held;
-  const std::string temporary = temporaryName(path);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  std::string temporary = temporaryPattern(path);
+  const int fd = ::mkostemps(temporary.data(), static_cast<int>(std::strlen(kTemporarySuffix)), O_CLOEXEC);
   if (fd < 0) {
     if (exists && (errno == EACCES || errno == EPERM || errno == EROFS) && ::access(path.c_str(), W_OK) == 0) {
       writeInPlace(path, bytes);

@@ -18,7 +18,9 @@
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
 #include "screens/plan_screen.h"
+#include "screens/planet_screen.h"
 #include "screens/star_browser.h"
+#include "screens/star_screen.h"
 #include "screens/summary_screen.h"
 #include "screens/sun_screen.h"
 #include "screens/tides_screen.h"
@@ -29,6 +31,7 @@
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
 #include "shell/options_screen.h"
+#include "shell/session_state.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
 #include "ui/pick_list.h"
@@ -48,6 +51,9 @@ constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.
 constexpr int kKeepSightItem = 8;
 
+// What the user has set: the instant, the observer and the zone.
+Session session;
+
 void showHeader() {
   std::string title = shellState.titleLine;
   showHeading(title, 1);
@@ -61,9 +67,14 @@ void compute(int16 body, const std::string& word) {
 }
 
 // Menu 1: the dialog of one field, then the Aries computation that brings
-// the shared results up to date (no screen).
-void enterField(const std::string& word) {
-  runEntryForm(word);
+// the shared results up to date (no screen). The position and the zone are
+// kept in the settings file as their dialogs close.
+void enterField(EntryDialog dialog) {
+  session = runEntryDialog(dialog, session, [](const Session& changed) {
+    copySessionToState(changed);
+    writeConfiguration();
+  });
+  copySessionToState(session);
   compute(0, "Aries");
 }
 
@@ -80,6 +91,7 @@ void planetStep() {
     showNotice();
   } else if (isPlanetShown(body)) {
     computeEphemeris();
+    showPlanetScreen();
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
@@ -132,7 +144,25 @@ ShownScreen shownScreen;
 void sunScreen() { compute(0, "Sun"); showSunScreen(); }
 void moonScreen() { compute(0, "Moon"); showMoonScreen(); }
 void ariesScreen() { compute(0, "Aries"); showAriesScreen(); }
-void drawPlanetAgain() { compute(shownScreen.body, ""); }
+void drawPlanetAgain() {
+  compute(shownScreen.body, "");
+  showPlanetScreen();
+}
+
+// The star whose screen the star browser showed last, and whether the last
+// command showed one.
+std::optional<StarRecord> lastStar;
+bool starShown = false;
+void browseStars(int variant) {
+  const std::optional<StarRecord> star = browseStarCatalogue(variant);
+  if (!star) return;
+  lastStar = star;
+  starShown = true;
+  showStarScreen(reduceStarPlace(*star));
+}
+void drawStarAgain() {
+  if (lastStar) showStarAgainStep(*lastStar);
+}
 void drawSummaryAgain() { showSunMoonSummary(); }
 
 // What a command leaves in the work area.
@@ -151,15 +181,15 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {1, 1, [] { enterField("Time"); }},
-    {1, 2, [] { enterField("Date"); }},
-    {1, 3, [] { enterField("Julian"); }},
-    {1, 4, [] { enterField("Pos"); }},
-    {1, 5, [] { enterField("Zone"); }},
+    {1, 1, [] { enterField(EntryDialog::Time); }},
+    {1, 2, [] { enterField(EntryDialog::Date); }},
+    {1, 3, [] { enterField(EntryDialog::JulianDay); }},
+    {1, 4, [] { enterField(EntryDialog::Position); }},
+    {1, 5, [] { enterField(EntryDialog::Zone); }},
     {2, 1, sunScreen, Leaves::Screen, sunScreen},
     {2, 2, moonScreen, Leaves::Screen, moonScreen},
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {2, 4, [] { browseStarCatalogue(2); }, Leaves::Screen, showLastStarAgainStep},
+    {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(); }, Leaves::Cleared},
     {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
@@ -168,7 +198,7 @@ const Command kCommands[] = {
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {3, 4, [] { browseStarCatalogue(3); }, Leaves::Screen, showLastStarAgainStep},
+    {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {4, 1, [] { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }},
     {4, 2, [] { showSunMoonSummaryStep(); }, Leaves::Screen, drawSummaryAgain},
@@ -194,13 +224,13 @@ bool isPlanetShown(int body) {
 // Keeps what the work area shows after a command. The star browser shows a
 // star screen only when a star was found; the planet step only for the
 // planets it computes (else the notice leaves the screen beneath).
-void noteShownScreen(const Command& command, int starScreensBefore) {
+void noteShownScreen(const Command& command) {
   if (command.leaves == Leaves::Same) return;
   if (command.leaves == Leaves::Cleared) {
     shownScreen = ShownScreen{};
     return;
   }
-  if (command.redraw == showLastStarAgainStep && starScreensShown() == starScreensBefore) {
+  if (command.redraw == drawStarAgain && !starShown) {
     shownScreen = ShownScreen{};
     return;
   }
@@ -211,9 +241,9 @@ void noteShownScreen(const Command& command, int starScreensBefore) {
 void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
-      const int starScreensBefore = starScreensShown();
+      starShown = false;
       const bool ran = guardedStep(command.run);
-      if (ran) noteShownScreen(command, starScreensBefore);
+      if (ran) noteShownScreen(command);
       return;
     }
   }
@@ -254,9 +284,12 @@ void drawShownScreenAgain() {
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
-    guardedStep(recomputeInstant);
+    guardedStep([] { copySessionToState(session); });
   } else {
-    guardedStep([] { runEntryForm("Start"); });
+    guardedStep([] {
+      session.instant = clockInstant();
+      copySessionToState(session);
+    });
   }
   state.modeWord.clear();
   clearRows(3, 25);
@@ -283,8 +316,9 @@ std::string shellStartupProblem() {
 
 void runShell() {
   shownScreen = ShownScreen{};
+  session = Session{};
   installRuntimeErrorHandler();
-  installScreenHooksStep();
+  lastStar.reset();
   shellState.titleLine = kTitleLine;
   // The texts first, so that a message about the settings file has words;
   // then again in the language the settings give.
@@ -292,6 +326,7 @@ void runShell() {
   const Language language = state.language;
   removeStaleConfigurationFiles();
   guardedStep(readConfiguration);
+  takeObserverAndZoneFromState(session);
   if (state.language != language) loadUiStrings(state.language);
   for (;;) {
     try {

@@ -20,12 +20,12 @@ double localMidnight() {
   return computeRiseSetBaseInstant(T0h, state.timeZone) * kDaysPerCentury + kJ2000;
 }
 
-void printZoneTime(const std::optional<double>& instant, double midnight) {
+void printZoneTime(const std::optional<Instant>& instant, double midnight) {
   if (!instant) {
     writeOutput(kNoEventTime);
     return;
   }
-  printHourMinute(static_cast<float>((*instant - midnight) * kTwoPi));
+  printHourMinute(static_cast<float>((instant->julianDayUT() - midnight) * kTwoPi));
 }
 
 void printKind(const Twilight& twilight, double midnight) {
@@ -47,7 +47,8 @@ void printKind(const Twilight& twilight, double midnight) {
 }  // namespace
 
 DayTwilight twilightOfTheDay() {
-  return computeDayTwilight(localMidnight(), state.observerLatitude, state.observerLongitude);
+  return computeDayTwilight(Instant::fromUT(localMidnight()),
+                            Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight});
 }
 
 void printTwilightLine(const DayTwilight& day) {

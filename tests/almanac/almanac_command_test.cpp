@@ -79,10 +79,10 @@ TEST(almanac_command, faults_are_named_in_one_line) {
        "the date 1599-12-31 is outside the range the almanac computes, 1600-01-01 to 2499-12-31"},
       {{"--from", "2499-12-30", "--days", "3"},
        "the days 2499-12-30 to 2500-01-01 reach outside the range the almanac computes, 1600-01-01 to 2499-12-31"},
-      {{"--data", "/no/such/directory"}, "data directory /no/such/directory: no such directory"},
+      {{"--data", "/no/such/directory"}, "data directory /no/such/directory: No such file or directory"},
       {{"--output", "/no/such/directory/pages.txt"},
        "cannot write output file /no/such/directory/pages.txt: no such directory"},
-      {{"--output", "/"}, "cannot write output file /: is a directory"},
+      {{"--output", "/"}, "cannot write output file /: Is a directory"},
   };
   for (const Case& c : cases) {
     std::string joined;

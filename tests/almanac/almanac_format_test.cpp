@@ -61,6 +61,9 @@ AlmanacPage fixturePage() {
       hour.moonSd = 15.6;
       for (int p = 0; p < kAlmanacPlanetCount; ++p) {
         hour.planets[static_cast<std::size_t>(p)] = {std::fmod(200.0 + 15.0 * h + 40.0 * p, 360.0), -20.0 + 10.0 * p};
+        // The hourly v and d, apart from the day's means (-0.9', 0.3').
+        hour.planetV[static_cast<std::size_t>(p)] = 2.5 + 0.1 * p;
+        hour.planetD[static_cast<std::size_t>(p)] = -0.4;
       }
     }
     day.sunSd = 16.25;
@@ -241,10 +244,10 @@ TEST(almanac_format, hourly_csv_has_one_row_per_hour_and_body) {
   EXPECT_EQ(rows[1], "2027-01-30T00:00:00Z,Aries,100.00000,,,,,,");
   EXPECT_EQ(rows[2], "2027-01-30T00:00:00Z,Sun,180.00000,-17.50000,,0.60,,16.25,");
   EXPECT_EQ(rows[3], "2027-01-30T00:00:00Z,Moon,10.00000,5.05340,11.04,-12.00,57.26,15.60,");
-  EXPECT_EQ(rows[4], "2027-01-30T00:00:00Z,Venus,200.00000,-20.00000,-0.90,0.30,,,-4.10");
-  EXPECT_EQ(rows[7], "2027-01-30T00:00:00Z,Saturn,320.00000,10.00000,-0.90,0.30,,,-4.10");
-  EXPECT_EQ(rows[8], "2027-01-30T00:00:00Z,Mercury,0.00000,20.00000,-0.90,0.30,,,-4.10");
-  EXPECT_EQ(rows[11], "2027-01-30T00:00:00Z,Pluto,120.00000,50.00000,-0.90,0.30,,,-4.10");
+  EXPECT_EQ(rows[4], "2027-01-30T00:00:00Z,Venus,200.00000,-20.00000,2.50,-0.40,,,-4.10");
+  EXPECT_EQ(rows[7], "2027-01-30T00:00:00Z,Saturn,320.00000,10.00000,2.80,-0.40,,,-4.10");
+  EXPECT_EQ(rows[8], "2027-01-30T00:00:00Z,Mercury,0.00000,20.00000,2.90,-0.40,,,-4.10");
+  EXPECT_EQ(rows[11], "2027-01-30T00:00:00Z,Pluto,120.00000,50.00000,3.20,-0.40,,,-4.10");
   EXPECT_EQ(rows[12].substr(0, 26), "2027-01-30T01:00:00Z,Aries");
   EXPECT_EQ(rows.back().substr(0, 26), "2027-02-01T23:00:00Z,Pluto");
 }

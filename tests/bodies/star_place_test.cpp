@@ -25,11 +25,10 @@ double dms(int sign, double d, double m, double s) { return sign * (d + m / 60.0
 
 // The frame of julianDay (Delta T left at 0, so that TT = UT), as the
 // reduction takes it.
-StarFrame frameAt(double julianDay, double julianDay0h) {
+StarFrame frameAt(double julianDay) {
   const double T = toJulianCenturies(julianDay);
   const Nutation nutation = computeNutation(T);
-  return StarFrame{computeMeanObliquity(T), nutation.inLongitude, nutation.inObliquity,
-                   toJulianCenturies(julianDay0h)};
+  return StarFrame{computeMeanObliquity(T), nutation.inLongitude, nutation.inObliquity};
 }
 
 // The instant of the state for the adapter's reduction (Delta T 0).
@@ -51,17 +50,12 @@ double longitudeForSiderealTime(double julianDay, double theta) {
 
 // The star's apparent right ascension at the state's instant.
 double lastApparentRightAscension(const StarRecord& star) {
-  reduceStarPlace(star);
-  return lastStarReduction().places.apparentRightAscension;
+  return reduceStarPlace(star).places.apparentRightAscension;
 }
 
 class star_place_test : public testing::Test {
  protected:
-  void SetUp() override {
-    resetState();
-    setStarScreenHook({});
-  }
-  void TearDown() override { setStarScreenHook({}); }
+  void SetUp() override { resetState(); }
 };
 
 // Meeus, Astronomical Algorithms (2nd ed.), examples 21.b and 23.a: theta
@@ -83,7 +77,7 @@ StarRecord thetaPersei() {
 
 TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
   const StarPlaces p =
-      computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69), frameAt(2462088.69, 2462088.5));
+      computeStarPlaces(thetaPersei(), toJulianCenturies(2462088.69), frameAt(2462088.69));
   EXPECT_NEAR(p.meanRightAscension, hms(2, 46, 11.331), 1.0 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, dms(+1, 49, 20, 54.54), 1.0 * kArcsecond);
   EXPECT_NEAR(p.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
@@ -98,7 +92,7 @@ TEST_F(star_place_test, published_apparent_place_of_theta_persei) {
 TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
   StarRecord star = thetaPersei();
   star.properMotionRightAscension = 3.4415f;  // fast, as Polaris's
-  const StarPlaces p = computeStarPlaces(star, 0.0, frameAt(2451545.0, 2451545.0));
+  const StarPlaces p = computeStarPlaces(star, 0.0, frameAt(2451545.0));
   EXPECT_NEAR(p.meanRightAscension, star.rightAscension, 1e-6 * kArcsecond);
   EXPECT_NEAR(p.meanDeclination, star.declination, 1e-6 * kArcsecond);
   // Nutation is at most about 20" and aberration about 20.5" / cos(delta).
@@ -107,18 +101,14 @@ TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
   EXPECT_LT(std::fabs(p.apparentDeclination - p.nutatedDeclination), 21.0 * kArcsecond);
 }
 
-TEST_F(star_place_test, reduction_fills_the_shared_fields_and_shows_the_screen) {
+TEST_F(star_place_test, reduction_fills_the_shared_fields_and_returns_the_star) {
   setInstant(2462088.69, 2462088.5);
   state.observerLatitude = 40.0 * kDegree;
   const StarRecord star = thetaPersei();
   // The star on the meridian, north of the zenith by 9.35 degrees.
   state.observerLongitude = longitudeForSiderealTime(2462088.69, lastApparentRightAscension(star));
-  int shown = 0;
-  setStarScreenHook([&shown] { ++shown; });
-  reduceStarPlace(star);
-  EXPECT_EQ(shown, 1);
+  const StarReduction last = reduceStarPlace(star);
   EXPECT_EQ(state.bodyIndex, 99);
-  const StarReduction& last = lastStarReduction();
   EXPECT_EQ(last.star.name, star.name);
   EXPECT_NEAR(last.places.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
   // Upper culmination north of the zenith: azimuth 180 degrees from the
@@ -179,9 +169,8 @@ TEST_F(star_place_test, rising_transit_and_setting_of_a_star) {
   sirius.declination = dms(-1, 16, 42, 58.0);
   sirius.properMotionRightAscension = -0.5701f;
   sirius.properMotionDeclination = -1.2231f;
-  reduceStarPlace(sirius);
+  const StarPlaces p = reduceStarPlace(sirius).places;
   ASSERT_EQ(state.riseSetStatus, kRisesAndSets);
-  const StarPlaces& p = lastStarReduction().places;
   const double base = jd0h;  // local midnight in zone 0
   const auto hourAngle = [&](float timeOfDay) {
     const double jd = base + timeOfDay / kTwoPi;

@@ -92,8 +92,8 @@ TEST(sight_plan_test, evening_twilight_in_the_north_atlantic) {
   for (double gap : {zn[1] - zn[0], zn[2] - zn[1], 360.0 - (zn[2] - zn[0])}) EXPECT_NEAR(gap, 120.0, 30.0);
   ASSERT_TRUE(plan.twilight.civil.ends.has_value());
   ASSERT_TRUE(plan.twilight.nautical.ends.has_value());
-  EXPECT_NEAR(*plan.twilight.civil.ends, 2461120.5 + (20.0 + 43.0 / 60.0) / 24.0, 1.0 / 1440.0);
-  EXPECT_NEAR(*plan.twilight.nautical.ends, 2461120.5 + (21.0 + 17.5 / 60.0) / 24.0, 1.0 / 1440.0);
+  EXPECT_NEAR(plan.twilight.civil.ends->julianDayUT(), 2461120.5 + (20.0 + 43.0 / 60.0) / 24.0, 1.0 / 1440.0);
+  EXPECT_NEAR(plan.twilight.nautical.ends->julianDayUT(), 2461120.5 + (21.0 + 17.5 / 60.0) / 24.0, 1.0 / 1440.0);
 }
 
 }  // namespace

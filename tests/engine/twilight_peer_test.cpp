@@ -64,8 +64,8 @@ void expectTwilight(const Twilight& twilight, double begins, double ends, double
   EXPECT_EQ(twilight.state, TwilightState::BeginsOrEnds);
   ASSERT_TRUE(twilight.begins.has_value());
   ASSERT_TRUE(twilight.ends.has_value());
-  EXPECT_NEAR(*twilight.begins, begins, kMinuteOfTime);
-  EXPECT_NEAR(*twilight.ends, ends, kMinuteOfTime);
+  EXPECT_NEAR(twilight.begins->julianDayUT(), begins, kMinuteOfTime);
+  EXPECT_NEAR(twilight.ends->julianDayUT(), ends, kMinuteOfTime);
 }
 
 TEST(twilight_peer_test, civil_and_nautical_within_a_minute_of_astronomy_engine) {
@@ -74,11 +74,12 @@ TEST(twilight_peer_test, civil_and_nautical_within_a_minute_of_astronomy_engine)
     SCOPED_TRACE("latitude " + std::to_string(peer.latitudeDegrees) + ", longitude " +
                  std::to_string(peer.longitudeEastDegrees) + ", local day from JD " +
                  std::to_string(peer.midnightJulianDayUT));
-    const double latitude = peer.latitudeDegrees * kRadiansPerDegree;
-    const double longitudeWest = -peer.longitudeEastDegrees * kRadiansPerDegree;
-    const DayTwilight day = computeDayTwilight(peer.midnightJulianDayUT, latitude, longitudeWest);
+    const Observer observer{peer.latitudeDegrees * kRadiansPerDegree, peer.longitudeEastDegrees * kRadiansPerDegree,
+                            0.0};
+    const Instant midnight = Instant::fromUT(peer.midnightJulianDayUT);
+    const DayTwilight day = computeDayTwilight(midnight, observer);
     // Local noon, near the Sun's highest.
-    const double noon = sunAltitudeAt(peer.midnightJulianDayUT + 0.5, latitude, longitudeWest);
+    const double noon = sunAltitudeAt(midnight.plusDays(0.5), observer);
     expectTwilight(day.civil, peer.civilBegins, peer.civilEnds, kCivilTwilightAltitude, noon, "civil");
     expectTwilight(day.nautical, peer.nauticalBegins, peer.nauticalEnds, kNauticalTwilightAltitude, noon,
                    "nautical");
@@ -90,10 +91,12 @@ TEST(twilight_peer_test, civil_and_nautical_within_a_minute_of_astronomy_engine)
 // twilight but a nautical one around noon.
 TEST(twilight_peer_test, all_night_and_none) {
   resetState();
-  const DayTwilight summer = computeDayTwilight(2461212.458333, 70.0 * kRadiansPerDegree, -19.0 * kRadiansPerDegree);
+  const DayTwilight summer = computeDayTwilight(Instant::fromUT(2461212.458333),
+                                                Observer{70.0 * kRadiansPerDegree, 19.0 * kRadiansPerDegree, 0.0});
   EXPECT_EQ(summer.civil.state, TwilightState::AllNight);
   EXPECT_EQ(summer.nautical.state, TwilightState::AllNight);
-  const DayTwilight winter = computeDayTwilight(2461395.458333, 78.0 * kRadiansPerDegree, -15.0 * kRadiansPerDegree);
+  const DayTwilight winter = computeDayTwilight(Instant::fromUT(2461395.458333),
+                                                Observer{78.0 * kRadiansPerDegree, 15.0 * kRadiansPerDegree, 0.0});
   EXPECT_EQ(winter.civil.state, TwilightState::None);
   EXPECT_EQ(winter.nautical.state, TwilightState::BeginsOrEnds);
 }

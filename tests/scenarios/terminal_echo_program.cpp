@@ -4,6 +4,8 @@
 // that the tmux tests can check the terminal layer on its own.
 //   row 1   "TERMINAL ECHO" in 15 on 3 (a light background)
 //   row 2   in 40-column mode (TOLMERA_TERMINAL_ECHO=40): "AB══"
+//   row 3   "CHOSEN" in 14 on 0 (the colour scheme's chosen item), then at
+//           column 10 two cells of a box's shadow (full blocks in 0 on 0)
 //   row 4   "last: <key> #<count>", the key as its byte, or "0:<scan code>"
 //   row 25  a block in the last cell
 // Keys: q ends with status 0, ! ends with an exception (status 1), ~ ends
@@ -43,6 +45,13 @@ void echoBody() {
   screen::print("TERMINAL ECHO");
   screen::setColours(7, 1);
   if (!forty) {
+    screen::setColours(14, 0);
+    screen::locate(3, 1);
+    screen::print("CHOSEN");
+    screen::setColours(0, 0);
+    screen::locate(3, 10);
+    screen::print("\xDB\xDB");
+    screen::setColours(7, 1);
     screen::locate(25, 80);
     screen::print("\xDB");
   }

@@ -133,11 +133,23 @@ TEST(terminal_test, colours_and_no_color) {
     TmuxSession tmux(80, 25, echoCommand(), {kEchoEnv, "NO_COLOR=1"});
     ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
     std::string all = tmux.capture(true);
-    std::string first = all.substr(0, all.find('\n'));
-    // Bright white on cyan without colour: bold reverse video, no colour.
-    std::string parameters = ";" + first.substr(2, first.find('m') - 2) + ";";
-    EXPECT_NE(parameters.find(";1;"), std::string::npos) << first;
-    EXPECT_NE(parameters.find(";7;"), std::string::npos) << first;
+    const auto parametersOfRow = [&](int row) {
+      std::size_t at = 0;
+      for (int i = 0; i < row; ++i) at = all.find('\n', at) + 1;
+      const std::string line = all.substr(at, all.find('\n', at) - at);
+      const std::size_t m = line.find('m');
+      return ";" + (line.rfind("\x1b[", 0) == 0 && m != std::string::npos ? line.substr(2, m - 2) : "") + ";";
+    };
+    // Bright white on cyan without colour: bold, and no bar of reverse
+    // video for a light background.
+    const std::string first = parametersOfRow(0);
+    EXPECT_NE(first.find(";1;"), std::string::npos) << first;
+    EXPECT_EQ(first.find(";7;"), std::string::npos) << first;
+    // The chosen item alone is in reverse video.
+    const std::string chosen = parametersOfRow(2);
+    EXPECT_NE(chosen.find(";7;"), std::string::npos) << chosen;
+    // A box's shadow is a light shade, not a solid bar.
+    EXPECT_EQ(tmux.rows().at(2).substr(0, 9 + 2 * 3), std::string("CHOSEN   ") + "░░") << tmux.capture();
     for (const char* colour : {"[3", ";3", "[4", ";4"}) {
       for (std::size_t at = all.find(colour); at != std::string::npos; at = all.find(colour, at + 1)) {
         char next = at + 2 < all.size() ? all[at + 2] : 'm';
@@ -145,6 +157,25 @@ TEST(terminal_test, colours_and_no_color) {
       }
     }
   }
+}
+
+// On a terminal larger than the screen the 80 x 25 cells are drawn in its
+// middle: 120 x 40 leaves 20 columns on each side and 7 rows above.
+TEST(terminal_test, a_larger_terminal_shows_the_screen_in_its_middle) {
+  SKIP_WITHOUT_TMUX();
+  TmuxSession tmux(120, 40, echoCommand(), {kEchoEnv});
+  ASSERT_TRUE(tmux.waitForText("TERMINAL ECHO"));
+  auto rows = tmux.rows();
+  ASSERT_EQ(rows.size(), 40u);
+  for (int r = 0; r < 7; ++r) EXPECT_EQ(rows[r].find_first_not_of(' '), std::string::npos) << r;
+  EXPECT_EQ(rows[7], std::string(20, ' ') + "TERMINAL ECHO") << tmux.capture();
+  EXPECT_EQ(rows[31], std::string(20 + 79, ' ') + "█") << tmux.capture();
+  // Keys reach the program as before, and its rows move with the screen.
+  tmux.sendText("a");
+  EXPECT_TRUE(tmux.waitForText(std::string(20, ' ') + "last: 97 #1")) << tmux.capture();
+  tmux.sendText("q");
+  ASSERT_TRUE(tmux.waitForEnd());
+  EXPECT_EQ(tmux.endStatus(), 0);
 }
 
 TEST(terminal_test, normal_and_error_ends_give_the_terminal_back) {

@@ -148,10 +148,16 @@ std::string trimmedRight(std::string row) {
 }
 
 // The pane's 25 rows, trailing blanks removed, as a dump holds them.
+// The pane's 25 rows, a box's shadow read back as the screen holds it: a
+// terminal without colours draws the shadow's black full blocks as a light
+// shade (░, which the screens walked here never show themselves).
 std::vector<std::string> paneRows(TmuxSession& tmux) {
   std::vector<std::string> rows = tmux.rows();
   rows.resize(25);
-  for (std::string& r : rows) r = trimmedRight(r);
+  for (std::string& r : rows) {
+    r = trimmedRight(r);
+    for (std::size_t at = r.find("░"); at != std::string::npos; at = r.find("░", at)) r.replace(at, 3, "█");
+  }
   return rows;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
+#include "shell/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
@@ -57,22 +58,45 @@ class entry_form_test : public ::testing::Test {
     applyColourScheme(scheme);
     state.heightUnitFactor = 1.0f;
     setConfigurationPath(dir_.file(kConfigurationFileName));
-    // As the shell does at start-up: the position and zone dialogs keep the settings.
-    setSettingsWriter(writeConfiguration);
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
     installScriptedKeys("");
-    runEntryForm("Start");
+    Session start;
+    start.instant = clockInstant();
+    copySessionToState(start);
   }
   void TearDown() override {
     unpinClock();
     setConfigurationPath(kConfigurationFileName);
   }
 
-  // Runs a dialog on a key script; the dumps it asked for.
+  // The dialog of a word of the tests: "Time", "Date", "Julian", "Pos",
+  // "Zone".
+  static EntryDialog dialogOf(const std::string& word) {
+    if (word == "Date") return EntryDialog::Date;
+    if (word == "Julian") return EntryDialog::JulianDay;
+    if (word == "Pos") return EntryDialog::Position;
+    if (word == "Zone") return EntryDialog::Zone;
+    return EntryDialog::Time;
+  }
+
+  // Runs a dialog on a key script with the session that the state holds, as
+  // the shell does (the position and zone dialogs keep the settings as they
+  // close); the session it returns goes back into the state, where the
+  // checks read it. The dumps it asked for.
   static const std::vector<std::string>& run(const std::string& word, const std::string& keys) {
     installScriptedKeys(keys);
-    runEntryForm(word);
+    runOnState(dialogOf(word));
     return scriptedDumps();
+  }
+
+  static void runOnState(EntryDialog dialog) {
+    Session session;
+    takeObserverAndZoneFromState(session);
+    session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
+    copySessionToState(runEntryDialog(dialog, session, [](const Session& changed) {
+      copySessionToState(changed);
+      writeConfiguration();
+    }));
   }
 
   TempDirectory dir_;
@@ -438,14 +462,14 @@ class IdleCountingBackend : public Backend {
 TEST_F(entry_form_test, dialog_waits_between_polls_and_redraws_the_clock) {
   int idles = 0;
   installBackend(std::make_unique<IdleCountingBackend>(5, &idles));
-  runEntryForm("Time");
+  runOnState(EntryDialog::Time);
   EXPECT_EQ(idles, 5);
 }
 
-TEST_F(entry_form_test, unknown_word_does_nothing) {
+TEST_F(entry_form_test, a_dialog_that_is_none_of_the_five_does_nothing) {
   const double before = state.julianDay;
   installScriptedKeys("");
-  runEntryForm("Tides");
+  runOnState(static_cast<EntryDialog>(99));
   EXPECT_EQ(state.julianDay, before);
   EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
 }

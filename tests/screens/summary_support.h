@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "screens/entry_form.h"
 #include "shell/menu_tables.h"
+#include "shell/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
@@ -40,11 +41,13 @@ inline void prepareProgram(Language language) {
 // instant from the clock through the entry form's start.
 inline void setObserverAndInstant(double latitudeDegrees, double longitudeDegreesEast, double zoneHours,
                                   const ClockReading& instant) {
-  state.observerLatitude = latitudeDegrees * kRadiansPerDegree;
-  state.observerLongitude = -longitudeDegreesEast * kRadiansPerDegree;
-  state.timeZone = zoneHours;
+  Session session;
+  session.observer.latitude = latitudeDegrees * kRadiansPerDegree;
+  session.observer.longitude = longitudeDegreesEast * kRadiansPerDegree;
+  session.zoneHours = zoneHours;
   pinClock(instant);
-  runEntryForm("Start");
+  session.instant = clockInstant();
+  copySessionToState(session);
 }
 
 // Row of the screen (code page 437) from a column to the end, trailing

@@ -452,3 +452,53 @@ TEST_F(configuration_test, the_first_save_makes_the_settings_directory) {
 }
 
 }  // namespace
+
+// The new file beside the settings has a name nobody can plant beforehand:
+// a link or a file at the name a run of this process would once have used
+// is neither followed nor in the way.
+TEST_F(configuration_test, a_planted_file_at_the_new_files_name_is_not_followed) {
+  namespace fs = std::filesystem;
+  dir.write("victim", "keep");
+  const std::string oldName = std::string(kConfigurationFileName) + "." + std::to_string(::getpid()) + ".tmp";
+  fs::create_symlink(dir.file("victim"), dir.file(oldName));
+  setSomeSettings();
+  writeConfiguration();
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(dir.read("victim"), "keep");
+  EXPECT_EQ(recordDouble(dir.read(kConfigurationFileName), 4), 123.25);
+  EXPECT_TRUE(fs::is_symlink(dir.file(oldName)));
+}
+
+// In a shared sticky directory (as /tmp), a link to the settings that
+// another user planted is refused, as the kernel refuses to follow it, and
+// the file it names is left alone; the directory owner's own link is
+// followed.
+TEST_F(configuration_test, a_link_planted_in_a_shared_directory_is_refused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+  namespace fs = std::filesystem;
+  const std::string shared = dir.file("shared");
+  fs::create_directory(shared);
+  ::chmod(shared.c_str(), 01777);
+  dir.write("victim", "keep");
+  const std::string link = shared + "/" + kConfigurationFileName;
+  fs::create_symlink(dir.file("victim"), link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  std::string message;
+  installFailureHandler([&](const RuntimeFailure& f) {
+    failures.push_back(f.code());
+    message = f.what();
+    return FailureAction::Skip;
+  });
+  setConfigurationPath(link);
+  setSomeSettings();
+  writeConfiguration();
+  EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
+  EXPECT_NE(message.find("symbolic link of another user in a shared directory"), std::string::npos) << message;
+  EXPECT_EQ(dir.read("victim"), "keep");
+  // The same link of this user is followed.
+  failures.clear();
+  ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+  writeConfiguration();
+  EXPECT_TRUE(failures.empty());
+  EXPECT_EQ(recordDouble(dir.read("victim"), 4), 123.25);
+}

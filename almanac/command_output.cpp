@@ -1,0 +1,43 @@
+#include "almanac/command_output.h"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ostream>
+
+#include "core/failure.h"
+#include "platform/datafiles.h"
+
+bool outputWritten(std::ostream& out, std::ostream& err, const std::string& command) {
+  errno = 0;
+  out.flush();
+  if (out) return true;
+  const int writeErrno = errno;
+  err << command << ": cannot write to standard output"
+      << (writeErrno != 0 ? std::string(": ") + std::strerror(writeErrno) : std::string()) << "\n";
+  err.flush();
+  return false;
+}
+
+std::string dataFailureText(const RuntimeFailure& failure) {
+  const std::string file = failure.file().empty() ? failure.detail() : failure.file();
+  switch (failure.code()) {
+    case failure::kFileNotFound:
+      return "data file " + file + " not found (in the current directory or " + dataDirectory() +
+             "); give the directory of the data files with --data DIR";
+    case failure::kBadRecordNumber:
+      return "data file " + file + " is damaged; install the program's data files again";
+    case failure::kPathFileAccess:
+      return "data file " + file + " cannot be read (" + failure.detail() + ")";
+    default:
+      return failure.what();
+  }
+}
+
+std::string dataDirectoryProblem(const std::string& directory) {
+  DIR* opened = ::opendir(directory.c_str());
+  if (opened == nullptr) return "data directory " + directory + ": " + std::strerror(errno);
+  ::closedir(opened);
+  return {};
+}

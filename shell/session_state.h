@@ -1,0 +1,14 @@
+// The session's copy in the shared state, for the screens and the settings
+// file that still read the instant, the observer and the zone from there.
+// The shell's session is the one the user set; this copy follows it.
+#pragma once
+
+#include "ui/session.h"
+
+// Writes the instant (with the weekday name in the state's language), the
+// observer (longitude turned west positive) and the zone into the state.
+void copySessionToState(const Session& session);
+
+// The observer and the zone as the state holds them (as the settings file
+// was read), into the session.
+void takeObserverAndZoneFromState(Session& session);

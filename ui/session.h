@@ -1,0 +1,22 @@
+// What the user has set: the instant, the observer and the time zone. The
+// shell keeps one for the run (the instant from the PC clock at start-up,
+// the observer and the zone from the settings file) and the dialogs of the
+// Input menu return a changed copy; each screen is handed the session and
+// asks the engine with its values.
+#pragma once
+
+#include "engine/calendar_instant.h"
+#include "engine/observer.h"
+
+struct Session {
+  // Universal Time as entered: the date with the time of day as its day's
+  // fraction, the date at 0 h, the Julian day, the weekday; the fields agree
+  // (engine/calendar_instant.h).
+  CalendarInstant instant;
+  // Latitude north positive, longitude EAST positive (radians), height above
+  // sea level (metres). The dialogs and the screens show the longitude west
+  // positive, as the navigator types it.
+  Observer observer;
+  // Hours, east positive: zone time = UT + zoneHours.
+  double zoneHours = 0.0;
+};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bodies/altitude_crossings.h"
+#include "engine/apparent_track.h"
 #include "engine/instant.h"
 #include "engine/mapped_ephemeris.h"
 #include "engine/observer.h"
@@ -26,11 +27,16 @@ double sunAltitudeAt(const Instant& instant, const Observer& observer) {
   return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
+// The search over the Sun's places of the day tabulated once (as rising and
+// setting tabulate theirs), the observer at sea level.
 Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
   MappedPositions source;
   const double midnight = localMidnight.julianDayUT();
-  const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double jd) { return sunAltitude(source, jd, observer); }, midnight, midnight + 1.0, altitude);
+  const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
+  const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
+  const AltitudeCrossings found =
+      findAltitudeCrossings([&](double jd) { return sun.geocentricAltitude(jd, atSeaLevel); }, midnight,
+                            midnight + 1.0, sun.topocentricCrossingAltitude(altitude, atSeaLevel));
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:

@@ -39,6 +39,9 @@ struct ShellState {
   // position), the run between the sights (course radians, speed knots)
   // and the watch error (seconds, fast positive) taken off typed sight
   // times.
+  // Whether the instant is the running PC clock's (the session's instant
+  // not set by the user), for the instant lines.
+  bool runningClock = true;
   bool deadReckoningKept = false;
   double deadReckoningLatitude = 0.0;
   double deadReckoningLongitude = 0.0;

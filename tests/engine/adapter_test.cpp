@@ -60,15 +60,7 @@ const Designed kBodies[] = {
 
 class adapter_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetState();
-    setPlanetScreenHook(nullptr);
-    setStarScreenHook(nullptr);
-  }
-  void TearDown() override {
-    setPlanetScreenHook(nullptr);
-    setStarScreenHook(nullptr);
-  }
+  void SetUp() override { resetState(); }
   static void place(const Where& w) {
     state.observerLatitude = w.latitude * kDegree;
     state.observerLongitude = -w.eastLongitude * kDegree;
@@ -180,11 +172,11 @@ TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
     place(w);
     state.modeWord = "StarNew";
     computeEphemeris();
-    reduceStarPlace(sirius);
+    const StarReduction reduced = reduceStarPlace(sirius);
     const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
     const StarReductionSteps s = reduceStar(sirius, instant, observer(w));
-    EXPECT_EQ(lastStarReduction().places.apparentRightAscension, s.apparentRightAscension) << w.name;
-    EXPECT_EQ(lastStarReduction().places.meanDeclination, s.meanDeclination) << w.name;
+    EXPECT_EQ(reduced.places.apparentRightAscension, s.apparentRightAscension) << w.name;
+    EXPECT_EQ(reduced.places.meanDeclination, s.meanDeclination) << w.name;
     EXPECT_NEAR(state.azimuth, fromSouth(s.azimuth), 1e-12) << w.name;
     EXPECT_EQ(state.altitude, s.altitude) << w.name;
     EXPECT_EQ(state.apparentAltitude, s.apparentAltitude) << w.name;

@@ -478,13 +478,17 @@ std::vector<AlmanacStar> computeAlmanacStars(const AlmanacDate& date, const Alma
   const Instant noon = Instant::fromUT(julianDayOf(date) + 0.5);
   std::vector<AlmanacStar> stars;
   std::optional<AlmanacStar> polaris;
+  // The list holds the stars in the order of their numbers, then Polaris.
+  int number = 0;
   for (const NavigationListEntry& entry : files.navigationList) {
+    ++number;
     const std::optional<StarRecord> record = findStarRecord(files.records, entry.catalogueName);
     if (!record) continue;
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);
     const StarReductionSteps p = reduceStar(*record, noon, kGeocentre);
-    AlmanacStar star{name, turnDegrees(p.siderealHourAngle), degrees(p.apparentDeclination)};
+    AlmanacStar star{name, turnDegrees(p.siderealHourAngle), degrees(p.apparentDeclination),
+                     name == "Polaris" ? 0 : number};
     if (name == "Polaris") {
       polaris = star;
     } else {

@@ -33,15 +33,15 @@ struct ShellState {
   std::string statusNotice;
   int16 chosenItem = 0;       // 0: none
   int16 startupSummary = 0;   // -1: the summary screen at start-up
-  std::string colourScheme;   // "COL" or "B"
+  std::string colourScheme;   // "COL", "B" or the night's "R"
+  // Whether the instant is the running PC clock's (the session's instant
+  // not set by the user), for the instant lines.
+  bool runningClock = true;
   // The round of sights, kept with the settings: the DR the fix starts from
   // (radians, longitude EAST positive; when not kept, the observer's
   // position), the run between the sights (course radians, speed knots)
   // and the watch error (seconds, fast positive) taken off typed sight
   // times.
-  // Whether the instant is the running PC clock's (the session's instant
-  // not set by the user), for the instant lines.
-  bool runningClock = true;
   bool deadReckoningKept = false;
   double deadReckoningLatitude = 0.0;
   double deadReckoningLongitude = 0.0;

@@ -5,8 +5,8 @@
 //               [--format text|csv] [--data DIR] [--help]
 //
 // FILE is a sight log (almanac/sight_log.h); --dr the dead-reckoning
-// position at the time of the last sight in decimal degrees, north and east
-// positive (default: the position the program keeps); --course and --speed
+// position at the time of the last sight, LAT,LON in the forms of
+// almanac/position_words.h (default: the position the program keeps); --course and --speed
 // the run between the sights (default 0 and 0, a fix at anchor);
 // --temperature and --pressure the air of the refraction (default 10 degrees
 // C and 1010 hPa). Prints each

@@ -12,6 +12,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/failure.h"
+#include "engine/sight_observation.h"
 #include "engine/computed_dates.h"
 #include "engine/sight_plan.h"
 #include "platform/clock.h"
@@ -28,12 +29,24 @@ struct PlanOptions {
   std::optional<double> latitude, longitude;  // degrees
   bool csv = false;
   std::optional<std::string> dataDirectory;
+  std::optional<bool> morning;      // --twilight morning (true) or evening (false)
+  std::optional<double> date;       // --date: Julian day of its 0h UT
+  double temperature = kStandardTemperatureC;
+  double pressure = kStandardPressureHpa;
 };
+
+// YYYY-MM-DD as the Julian day of its 0h UT.
+std::optional<double> parseDate(const std::string& text) {
+  return parseUtcInstant(text + "T00:00:00Z");
+}
 
 std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions& o) {
   std::string fault;
   const std::vector<CommandWord> words =
-      splitCommandWords(arguments, {"--at", "--lat", "--lon", "--format", "--data"}, fault);
+      splitCommandWords(arguments,
+                        {"--at", "--lat", "--lon", "--format", "--data", "--twilight", "--date", "--temperature",
+                         "--pressure"},
+                        fault);
   if (!fault.empty()) return fault;
   for (const CommandWord& word : words) {
     const std::string& name = word.name;
@@ -58,11 +71,28 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     } else if (name == "--format") {
       if (*value != "text" && *value != "csv") return "--format takes text or csv";
       o.csv = *value == "csv";
+    } else if (name == "--twilight") {
+      if (*value != "morning" && *value != "evening") return "--twilight takes morning or evening";
+      o.morning = *value == "morning";
+    } else if (name == "--date") {
+      o.date = parseDate(*value);
+      if (!o.date || value->size() != 10) return "--date takes a date like 2027-03-15";
+      if (!computedDatesHold(*o.date)) return "--date " + *value + ": " + outsideComputedDatesText(*o.date);
+    } else if (name == "--temperature") {
+      const std::optional<double> t = decimalNumber(*value);
+      if (!t || *t < -50.0 || *t > 60.0) return "--temperature takes degrees C from -50 to 60";
+      o.temperature = *t;
+    } else if (name == "--pressure") {
+      const std::optional<double> p = decimalNumber(*value);
+      if (!p || *p < 850.0 || *p > 1100.0) return "--pressure takes hPa from 850 to 1100";
+      o.pressure = *p;
     } else {
       o.dataDirectory = *value;
     }
   }
   if (o.latitude.has_value() != o.longitude.has_value()) return "--lat and --lon go together";
+  if (o.date && !o.morning) return "--date goes with --twilight";
+  if (o.morning && o.at) return "--twilight plans for its own instant: give --date, not --at";
   return {};
 }
 
@@ -94,12 +124,37 @@ bool isSuggested(const SightPlan& plan, std::size_t i) {
   return false;
 }
 
+// What the sky of the instant lets a sextant take, in a line.
+std::string skyText(const SightPlan& plan) {
+  char line[200];
+  const double sun = plan.sunAltitude * kDegreesPerRadian;
+  if (plan.sunUpAllDay) return "The Sun is up all day: no twilight, no stars.";
+  switch (plan.sky) {
+    case PlanSky::Daylight:
+      std::snprintf(line, sizeof line,
+                    "Daylight (the Sun's centre at %.1f\xC2\xB0): the Sun, the Moon and Venus; stars come at "
+                    "twilight, with the Sun 3\xC2\xB0 to 12\xC2\xB0 down.",
+                    sun);
+      return line;
+    case PlanSky::Stars:
+      std::snprintf(line, sizeof line, "Twilight (the Sun's centre at %.1f\xC2\xB0): stars and planets.", sun);
+      return line;
+    case PlanSky::Dark:
+      break;
+  }
+  std::snprintf(line, sizeof line,
+                "Night (the Sun's centre at %.1f\xC2\xB0): the sea horizon may be too dark for a sight.", sun);
+  return line;
+}
+
 void printText(std::ostream& out, const SightPlan& plan, double at, double latitude, double longitude) {
   out << "Sights at " << formatUtcInstant(at) << " from " << degreesMinutes(latitude, 2, 'N', 'S') << " "
       << degreesMinutes(longitude, 3, 'E', 'W') << "\n";
-  out << "Civil twilight     " << twilightText(plan.twilight.civil) << "\n";
-  out << "Nautical twilight  " << twilightText(plan.twilight.nautical) << "\n\n";
-  out << "  body            Hc         Zn      mag\n";
+  const char* upAllDay = "none: the Sun is up all day";
+  out << "Civil twilight     " << (plan.sunUpAllDay ? upAllDay : twilightText(plan.twilight.civil)) << "\n";
+  out << "Nautical twilight  " << (plan.sunUpAllDay ? upAllDay : twilightText(plan.twilight.nautical)) << "\n";
+  out << skyText(plan) << "\n\n";
+  out << "  body            Ha         Zn      mag\n";
   char line[160];
   for (std::size_t i = 0; i < plan.usable.size(); ++i) {
     const PlanEntry& e = plan.usable[i];
@@ -108,9 +163,12 @@ void printText(std::ostream& out, const SightPlan& plan, double at, double latit
                   e.magnitude);
     out << line;
   }
-  out << "\n";
+  if (plan.usable.empty()) out << "  (no body between 10 and 75 degrees that a sextant can take now)\n";
+  out << "\n  Ha: the altitude the sextant will read, corrected for dip and index error\n"
+         "  alone (topocentric, with the refraction of the air).\n\n";
   if (plan.suggested.empty()) {
-    out << "No three stars between 15 and 65 degrees high to suggest.\n";
+    if (plan.sky != PlanSky::Daylight && !plan.sunUpAllDay)
+      out << "No three stars between 15 and 65 degrees high to suggest.\n";
     return;
   }
   out << "Suggested (*):";
@@ -124,8 +182,19 @@ void printText(std::ostream& out, const SightPlan& plan, double at, double latit
 }
 
 void printCsv(std::ostream& out, const SightPlan& plan) {
-  out << "kind,name,hc_deg,zn_deg,magnitude,suggested,utc\n";
-  const auto twilightRows = [&out](const char* kind, const Twilight& t) {
+  out << "kind,name,ha_deg,zn_deg,magnitude,suggested,utc\n";
+  const char* sky = plan.sunUpAllDay               ? "sun_up_all_day"
+                    : plan.sky == PlanSky::Daylight ? "daylight"
+                    : plan.sky == PlanSky::Stars    ? "twilight"
+                                                    : "night";
+  char skyLine[120];
+  std::snprintf(skyLine, sizeof skyLine, "sky,%s,%.3f,,,,\n", sky, plan.sunAltitude * kDegreesPerRadian);
+  out << skyLine;
+  const auto twilightRows = [&out, &plan](const char* kind, const Twilight& t) {
+    if (plan.sunUpAllDay) {
+      out << "twilight," << kind << "_none,,,,,\n";
+      return;
+    }
     if (t.state == TwilightState::AllNight || t.state == TwilightState::None) {
       out << "twilight," << kind << (t.state == TwilightState::AllNight ? "_all_night" : "_none") << ",,,,,\n";
       return;
@@ -148,12 +217,25 @@ void printCsv(std::ostream& out, const SightPlan& plan) {
 }  // namespace
 
 std::string planUsageText() {
-  return "usage: tolmera plan [--at YYYY-MM-DDThh:mm:ssZ] [--lat DEG --lon DEG] [--format text|csv] [--data DIR]\n"
-         "  --at      the instant, UTC (default: the PC clock)\n"
-         "  --lat     latitude: decimal degrees, north positive, or 48d23.5N\n"
-         "  --lon     longitude: decimal degrees, east positive, or 4d29.0W (default: the position\n"
-         "            the program keeps)\n"
-         "  --format  text (default) or csv\n";
+  return "usage: tolmera plan [--at YYYY-MM-DDThh:mm:ssZ | --twilight morning|evening [--date YYYY-MM-DD]]\n"
+         "                    [--lat DEG --lon DEG] [--temperature C] [--pressure HPA] [--format text|csv]\n"
+         "                    [--data DIR]\n"
+         "  --at        the instant, UTC (default: the PC clock)\n"
+         "  --twilight  plan for the star sights of the morning or evening twilight: the\n"
+         "              instant the Sun's centre is 9 degrees below the horizon\n"
+         "  --date      the day of that twilight (default: today's, the local day of the\n"
+         "              position by its longitude)\n"
+         "  --lat       latitude: decimal degrees, north positive, or 48d23.5N\n"
+         "  --lon       longitude: decimal degrees, east positive, or 4d29.0W (default:\n"
+         "              the position the program keeps)\n"
+         "  --temperature, --pressure  the air of the refraction (default 10 C, 1010 hPa)\n"
+         "  --format    text (default) or csv (kind,name,ha_deg,zn_deg,magnitude,\n"
+         "              suggested,utc; kinds sky, twilight, body)\n"
+         "Lists what a sextant can take, 10 to 75 degrees high: stars and the planets\n"
+         "Venus, Mars, Jupiter and Saturn while the Sun's centre is more than 3 degrees\n"
+         "down; by day the Sun, the Moon and Venus; nothing within 15 degrees of the\n"
+         "Sun. Ha is the altitude the sextant will read once corrected for dip and\n"
+         "index error (topocentric, with the refraction of the air).\n";
 }
 
 int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositionReader& storedPosition,
@@ -204,9 +286,19 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
   }
   // The local day by the longitude: its midnight in UT.
   const double offset = longitude / kTwoPi;  // days
-  const double midnight = std::floor(at + offset - 0.5) + 0.5 - offset;
+  double midnight = std::floor((o.date ? *o.date + 0.5 : at) + offset - 0.5) + 0.5 - offset;
   try {
-    const SightPlan plan = computeSightPlan(at, latitude, longitude, midnight);
+    if (o.morning) {
+      const std::optional<double> twilight = starSightTwilight(midnight, latitude, longitude, *o.morning);
+      if (!twilight) {
+        err << "tolmera plan: no " << (*o.morning ? "morning" : "evening")
+            << " twilight that day: the Sun's centre does not cross 9 degrees below the horizon "
+            << (*o.morning ? "rising" : "setting") << " (local day from " << formatUtcInstant(midnight) << ")\n";
+        return kStatusFailed;
+      }
+      at = *twilight;
+    }
+    const SightPlan plan = computeSightPlan(at, latitude, longitude, midnight, o.temperature, o.pressure);
     if (o.csv) {
       printCsv(out, plan);
     } else {

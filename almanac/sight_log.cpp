@@ -18,13 +18,19 @@ namespace {
 
 constexpr double kLargestIndexCorrectionMinutes = 10.0;
 constexpr double kLargestHeightOfEyeMetres = 1000.0;
-constexpr int kFieldCount = 7;
+constexpr int kFieldsWithoutAir = 7;
+constexpr int kFieldsWithAir = 9;
+constexpr double kLowestTemperatureC = -50.0;
+constexpr double kHighestTemperatureC = 60.0;
+constexpr double kLowestPressureHpa = 850.0;
+constexpr double kHighestPressureHpa = 1100.0;
 // A field longer than any a sight needs (the longest star name has 15
 // characters) is refused before it is read; messages show at most the first
 // characters of one.
 constexpr std::size_t kLongestField = 64;
 constexpr std::size_t kLongestShownField = 24;
-const char* const kFieldNames[kFieldCount] = {"utc", "body", "hs_deg", "hs_min", "limb", "ic_min", "eye_m"};
+const char* const kFieldNames[kFieldsWithAir] = {"utc",    "body",  "hs_deg",        "hs_min",      "limb",
+                                                 "ic_min", "eye_m", "temperature_c", "pressure_hpa"};
 
 std::string trim(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -67,6 +73,71 @@ std::vector<std::string> splitFields(std::string_view line) {
     if (comma == std::string_view::npos) return fields;
     start = comma + 1;
   }
+}
+
+// The fields of one line into the sight (its air already the reader's);
+// empty text when they are good, else what is wrong.
+std::string readSightFields(const std::vector<std::string>& f, const BodyResolver& resolve,
+                            const BodyInstantCheck& check, Sight& sight) {
+  for (std::size_t k = 0; k < f.size(); ++k) {
+    if (f[k].size() > kLongestField) {
+      return std::string(kFieldNames[k]) + " \"" + shown(f[k]) + "\" is longer than any such field (" +
+             std::to_string(kLongestField) + " characters)";
+    }
+  }
+  const std::optional<double> instant = parseUtcInstant(f[0]);
+  const std::optional<SightBody> body = resolve(f[1]);
+  const std::optional<double> degrees = decimalNumber(f[2]);
+  const std::optional<double> minutes = decimalNumber(f[3]);
+  const std::string limb = lowered(f[4]);
+  const std::optional<double> index = f[5].empty() ? std::optional<double>(0.0) : decimalNumber(f[5]);
+  const std::optional<double> eye = decimalNumber(f[6]);
+  const bool withAir = f.size() > 7;
+  const std::optional<double> temperature =
+      !withAir || f[7].empty() ? std::optional<double>(sight.temperatureC) : decimalNumber(f[7]);
+  const std::optional<double> pressure =
+      !withAir || f[8].empty() ? std::optional<double>(sight.pressureHpa) : decimalNumber(f[8]);
+  if (!instant) return "utc \"" + f[0] + "\" is not a time like 2027-03-15T18:42:10Z";
+  if (!body) return "body \"" + f[1] + "\" is not the Sun, the Moon, a planet or a navigational star";
+  if (!degrees || *degrees != std::floor(*degrees) || *degrees < 0.0 || *degrees > 90.0)
+    return "hs_deg \"" + f[2] + "\" is not whole degrees from 0 to 90";
+  if (!minutes || *minutes < 0.0 || *minutes >= 60.0)
+    return "hs_min \"" + f[3] + "\" is not minutes from 0 to under 60";
+  if (*degrees + *minutes / 60.0 > 90.0) return "the sextant altitude is above 90 degrees";
+  if (limb != "lower" && limb != "upper" && !limb.empty())
+    return "limb \"" + f[4] + "\" is not lower, upper or empty";
+  if (!index || std::fabs(*index) > kLargestIndexCorrectionMinutes)
+    return "ic_min \"" + f[5] + "\" is not minutes from -10 to 10";
+  if (!eye || *eye < 0.0 || *eye > kLargestHeightOfEyeMetres)
+    return "eye_m \"" + f[6] + "\" is not metres from 0 to 1000";
+  if (!temperature || *temperature < kLowestTemperatureC || *temperature > kHighestTemperatureC)
+    return "temperature_c \"" + f[7] + "\" is not degrees C from -50 to 60";
+  if (!pressure || *pressure < kLowestPressureHpa || *pressure > kHighestPressureHpa)
+    return "pressure_hpa \"" + f[8] + "\" is not hPa from 850 to 1100";
+  if (!computedDatesHold(*instant)) return "utc " + f[0] + ": " + outsideComputedDatesText(*instant);
+  const std::string unavailable = check(*body, *instant);
+  if (!unavailable.empty()) return unavailable;
+  sight.body = *body;
+  sight.julianDayUT = *instant;
+  sight.sextantAltitude = (*degrees + *minutes / 60.0) * kRadiansPerDegree;
+  sight.limb = limb == "lower" ? Limb::Lower : limb == "upper" ? Limb::Upper : Limb::Centre;
+  sight.indexCorrection = *index / 60.0 * kRadiansPerDegree;
+  sight.heightOfEyeMetres = *eye;
+  sight.temperatureC = *temperature;
+  sight.pressureHpa = *pressure;
+  return {};
+}
+
+// A number with at most two decimals, without trailing zeros: "3", "30.5",
+// "-1.25".
+std::string shortDecimal(double value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.2f", std::round(value * 100.0) / 100.0);
+  std::string s = text;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
 }
 
 }  // namespace
@@ -156,8 +227,10 @@ std::optional<std::string> readSightLogFile(const std::string& path, std::string
   return text;
 }
 
-SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check) {
+SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check,
+                       const SightAir& air) {
   SightLog log;
+  int fieldCount = kFieldsWithAir;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
   std::size_t position = 0;
   int lineNumber = 0;
@@ -166,6 +239,7 @@ SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const
     std::size_t end = text.find('\n', position);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(position, end - position);
+    const bool cutShort = end == text.size();  // no line break after it: the last line
     position = end + 1;
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -178,69 +252,34 @@ SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const
     }
     if (!headerSeen) {
       headerSeen = true;
-      if (lowered(trim(line)) != kSightLogHeader) {
-        log.errors.push_back(where + "the header must be " + std::string(kSightLogHeader));
+      const std::string header = lowered(trim(line));
+      if (header == kSightLogHeaderWithoutAir) {
+        fieldCount = kFieldsWithoutAir;
+      } else if (header != kSightLogHeader) {
+        log.errors.push_back(where + "the header must be " + std::string(kSightLogHeader) + " (or " +
+                             kSightLogHeaderWithoutAir + ")");
         return log;
       }
       continue;
     }
     if (trim(line).empty()) continue;
     const std::vector<std::string> f = splitFields(line);
-    if (static_cast<int>(f.size()) != kFieldCount) {
-      log.errors.push_back(where + std::to_string(f.size()) + " fields, the header has " +
-                           std::to_string(kFieldCount));
-      continue;
+    std::string problem;
+    if (static_cast<int>(f.size()) != fieldCount) {
+      problem = std::to_string(f.size()) + " fields, the header has " + std::to_string(fieldCount);
     }
     Sight sight;
-    std::string problem;
-    for (int k = 0; k < kFieldCount && problem.empty(); ++k) {
-      if (f[k].size() > kLongestField) {
-        problem = std::string(kFieldNames[k]) + " \"" + shown(f[k]) + "\" is longer than any such field (" +
-                  std::to_string(kLongestField) + " characters)";
+    sight.temperatureC = air.temperatureC;
+    sight.pressureHpa = air.pressureHpa;
+    if (problem.empty()) problem = readSightFields(f, resolve, check, sight);
+    if (!problem.empty()) {
+      if (cutShort) {
+        log.damagedLine = lineNumber;
+      } else {
+        log.errors.push_back(where + problem);
       }
-    }
-    if (!problem.empty()) {
-      log.errors.push_back(where + problem);
       continue;
     }
-    const std::optional<double> instant = parseUtcInstant(f[0]);
-    const std::optional<SightBody> body = resolve(f[1]);
-    const std::optional<double> degrees = decimalNumber(f[2]);
-    const std::optional<double> minutes = decimalNumber(f[3]);
-    const std::string limb = lowered(f[4]);
-    const std::optional<double> index = f[5].empty() ? std::optional<double>(0.0) : decimalNumber(f[5]);
-    const std::optional<double> eye = decimalNumber(f[6]);
-    if (!instant) {
-      problem = "utc \"" + f[0] + "\" is not a time like 2027-03-15T18:42:10Z";
-    } else if (!body) {
-      problem = "body \"" + f[1] + "\" is not the Sun, the Moon, a planet or a navigational star";
-    } else if (!degrees || *degrees != std::floor(*degrees) || *degrees < 0.0 || *degrees > 90.0) {
-      problem = "hs_deg \"" + f[2] + "\" is not whole degrees from 0 to 90";
-    } else if (!minutes || *minutes < 0.0 || *minutes >= 60.0) {
-      problem = "hs_min \"" + f[3] + "\" is not minutes from 0 to under 60";
-    } else if (*degrees + *minutes / 60.0 > 90.0) {
-      problem = "the sextant altitude is above 90 degrees";
-    } else if (limb != "lower" && limb != "upper" && !limb.empty()) {
-      problem = "limb \"" + f[4] + "\" is not lower, upper or empty";
-    } else if (!index || std::fabs(*index) > kLargestIndexCorrectionMinutes) {
-      problem = "ic_min \"" + f[5] + "\" is not minutes from -10 to 10";
-    } else if (!eye || *eye < 0.0 || *eye > kLargestHeightOfEyeMetres) {
-      problem = "eye_m \"" + f[6] + "\" is not metres from 0 to 1000";
-    } else if (!computedDatesHold(*instant)) {
-      problem = "utc " + f[0] + ": " + outsideComputedDatesText(*instant);
-    } else {
-      problem = check(*body, *instant);
-    }
-    if (!problem.empty()) {
-      log.errors.push_back(where + problem);
-      continue;
-    }
-    sight.body = *body;
-    sight.julianDayUT = *instant;
-    sight.sextantAltitude = (*degrees + *minutes / 60.0) * kRadiansPerDegree;
-    sight.limb = limb == "lower" ? Limb::Lower : limb == "upper" ? Limb::Upper : Limb::Centre;
-    sight.indexCorrection = *index / 60.0 * kRadiansPerDegree;
-    sight.heightOfEyeMetres = *eye;
     log.sights.push_back(sight);
     log.lineNumbers.push_back(lineNumber);
   }
@@ -255,4 +294,16 @@ SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const
   }
   log.ok = true;
   return log;
+}
+
+std::string formatSightLogLine(const Sight& sight) {
+  // Hs in minutes rounded to a hundredth first, so that 59.999' is the next
+  // whole degree.
+  const double totalMinutes = std::round(sight.sextantAltitude * kDegreesPerRadian * 6000.0) / 100.0;
+  const double degrees = std::floor(totalMinutes / 60.0);
+  const char* limb = sight.limb == Limb::Lower ? "lower" : sight.limb == Limb::Upper ? "upper" : "";
+  return formatUtcInstant(sight.julianDayUT) + "," + sight.body.name + "," + shortDecimal(degrees) + "," +
+         shortDecimal(totalMinutes - degrees * 60.0) + "," + limb + "," +
+         shortDecimal(sight.indexCorrection * kDegreesPerRadian * 60.0) + "," + shortDecimal(sight.heightOfEyeMetres) +
+         "," + shortDecimal(sight.temperatureC) + "," + shortDecimal(sight.pressureHpa);
 }

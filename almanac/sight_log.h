@@ -1,15 +1,23 @@
-// The sight log of `tolmera fix`: CSV text with the header
+// The sight log: the sights the program keeps and `tolmera fix` reads, as
+// CSV text with the header
 //
-//   utc,body,hs_deg,hs_min,limb,ic_min,eye_m
+//   utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa
 //
-// and one sight a line: utc as 2027-03-15T18:42:10Z; body a name of the
+// (the seven-column header without the air is read too) and one sight a
+// line: utc as 2027-03-15T18:42:10Z; body a name of the
 // navigational list, Sun, Moon or a planet, matched without case and
 // punctuation; hs_deg whole degrees and hs_min minutes of the sextant
 // altitude (0 to 90 degrees); limb lower, upper or empty (the centre, for
 // stars and planets); ic_min the index correction in minutes, added to Hs,
 // positive off the arc (empty: none; at most 10'); eye_m the height of eye
-// in metres (0 to 1000). Blank lines are passed over. Every line that cannot
-// be read is reported with its number, and then no sight is given at all.
+// in metres (0 to 1000); temperature_c and pressure_hpa the air of the
+// refraction (-50 to 60 degrees C, 850 to 1100 hPa; empty: the air the
+// reader is given). Blank lines are passed over. Every line that cannot be
+// read is reported with its number, and then no sight is given at all;
+// except a last line that does not end with a line break and cannot be read:
+// a write cut short (the program ended in the middle of appending it), which
+// is reported apart, in damagedLine, and left out while every other sight is
+// kept.
 #pragma once
 
 #include <functional>
@@ -20,7 +28,8 @@
 
 #include "engine/sight_observation.h"
 
-inline constexpr char kSightLogHeader[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m";
+inline constexpr char kSightLogHeader[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa";
+inline constexpr char kSightLogHeaderWithoutAir[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m";
 
 // No real log comes near these: a sight takes one line of about 60
 // characters. A longer line is refused with its number; a larger file is
@@ -33,6 +42,14 @@ struct SightLog {
   std::vector<Sight> sights;
   std::vector<int> lineNumbers;      // of each sight, from 1
   std::vector<std::string> errors;   // "line 3: ...", one per line that cannot be read
+  int damagedLine = 0;               // the number of a last line cut short, left out; 0 for none
+};
+
+// The air a log's line takes when its temperature_c and pressure_hpa are
+// empty (and every line of a seven-column log).
+struct SightAir {
+  double temperatureC = kStandardTemperatureC;
+  double pressureHpa = kStandardPressureHpa;
 };
 
 // The name resolver (findSightBody in the program) and whether a body can
@@ -47,7 +64,14 @@ using BodyInstantCheck = std::function<std::string(const SightBody&, double juli
 // ("cannot read the sight log x.csv: No such file or directory; give ...").
 std::optional<std::string> readSightLogFile(const std::string& path, std::string& problem);
 
-SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check);
+SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const BodyInstantCheck& check,
+                       const SightAir& air = SightAir{});
+
+// One sight as a line of the log (nine columns, no line break): the time to
+// the second, the body's name, Hs in whole degrees and minutes to a
+// hundredth, the limb ("lower", "upper", empty for the centre), the index
+// correction in minutes, the height of eye in metres and the air.
+std::string formatSightLogLine(const Sight& sight);
 
 // "2027-03-15T18:42:10Z" as a Julian day of UT; nothing for any other text
 // or an impossible date or time.

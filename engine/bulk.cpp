@@ -11,11 +11,13 @@
 #include "bodies/moon_position.h"
 #include "bodies/pluto.h"
 #include "bodies/planet_series.h"
+#include "bodies/planet_series_nodes.h"
 #include "bodies/sun.h"
 #include "core/angles.h"
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 
 namespace {
@@ -134,56 +136,6 @@ constexpr std::array<double, 9> kPlanetBlockDays = {0.0, 64.0, 32.0, 128.0, 256.
 constexpr double kMoonBlockDays = 28.0;
 constexpr double kNutationBlockDays = 28.0;
 
-std::array<double, 3> rectangular(const SphericalPosition& p);
-
-// The series of a body at the nodes middle + half x_k (Julian centuries of
-// TT) of a block, as rectangular coordinates: the sums of evaluatePlanetSeries
-// (each term A cos(B + C tau)) with the nodes taken in pairs, x_k and
-// x_(N-1-k) = -x_k, about the middle: cos(phi +- psi) from one sine and
-// cosine of phi = B + C tau_middle a term and one of psi_k = C h x_k a pair,
-// half the work of the cosines at each node.
-std::array<std::array<double, 3>, kNodes> sampleSeries(const PlanetSeries& series, double middle, double half,
-                                                       const std::array<double, kNodes>& nodes) {
-  constexpr std::size_t kPairs = kNodes / 2;
-  const double tauMiddle = middle / 10.0;
-  const double tauHalf = half / 10.0;
-  std::array<std::array<double, kNodes>, 4> coordinate{};
-  const auto termCount = static_cast<int>(series.terms.size());
-  for (int c = kSeriesLongitude; c <= kSeriesRadius; ++c) {
-    std::array<double, kNodes>& total = coordinate[static_cast<std::size_t>(c)];
-    std::array<double, kNodes> tauPower;
-    tauPower.fill(1.0);
-    for (int j = 0; j < kSeriesPowers; ++j) {
-      const SeriesIndexRecord& record = series.index[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
-      std::array<double, kNodes> sum{};
-      if (record.firstTerm >= 1 && record.firstTerm + record.termCount - 1 < termCount) {
-        const SeriesTerm* t = series.terms.data() + record.firstTerm;
-        for (int k = 0; k < record.termCount; ++k) {
-          const double phi = t[k].termPhase + t[k].frequency * tauMiddle;
-          const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-          const double a = t[k].amplitude;
-          for (std::size_t n = 0; n < kPairs; ++n) {
-            const double psi = t[k].frequency * tauHalf * nodes[n];
-            const double cosPsi = std::cos(psi), sinPsi = std::sin(psi);
-            sum[n] += a * (cosPhi * cosPsi - sinPhi * sinPsi);
-            sum[kNodes - 1 - n] += a * (cosPhi * cosPsi + sinPhi * sinPsi);
-          }
-        }
-      }
-      for (std::size_t n = 0; n < kNodes; ++n) {
-        total[n] += sum[n] * tauPower[n];
-        tauPower[n] *= tauMiddle + tauHalf * (n < kPairs ? nodes[n] : -nodes[kNodes - 1 - n]);
-      }
-    }
-  }
-  std::array<std::array<double, 3>, kNodes> out{};
-  for (std::size_t n = 0; n < kNodes; ++n) {
-    out[n] = rectangular(SphericalPosition{coordinate[kSeriesLongitude][n], coordinate[kSeriesLatitude][n],
-                                           coordinate[kSeriesRadius][n]});
-  }
-  return out;
-}
-
 std::array<double, 3> rectangular(const SphericalPosition& p) {
   const RectangularPosition r = sphericalToRectangular(p);
   return {r.x, r.y, r.z};
@@ -218,15 +170,19 @@ class ChebyshevPositions : public PositionSource {
     // Pluto's 43 terms cost less than a fit: evaluated as they stand.
     if (designBody == kPlutoIndex) return rectangular(computePlutoHeliocentric(T));
     if (!hasPlanetSeries(designBody)) return {0.0, 0.0, 0.0};
+    std::array<double, 3> mapped{};
+    if (map_ != nullptr && map_->planet(designBody, T, mapped)) return mapped;
     const PlanetSeries& terms = series(designBody);
     return planets_[static_cast<std::size_t>(designBody)].at(
-        T, [&terms](double middle, double half, const std::array<double, kNodes>& nodes) {
-          return sampleSeries(terms, middle, half, nodes);
+        T, [&terms](double middle, double half, const std::array<double, kNodes>&) {
+          return evaluatePlanetSeriesAtNodes(terms, middle, half);
         });
   }
 
   // The Moon's rectangular geocentric ecliptic coordinates of date (km).
   std::array<double, 3> moonRectangular(double T) {
+    std::array<double, 3> mapped{};
+    if (map_ != nullptr && map_->moon(T, mapped)) return mapped;
     return moon_.at(T, [](double t) {
       const MoonPosition m = computeMoonPosition(t);
       return rectangular(SphericalPosition{m.longitude, m.latitude, m.distance});
@@ -252,10 +208,13 @@ class ChebyshevPositions : public PositionSource {
 
   Nutation nutation(double T) override {
     if (lastNutation_.valid && lastNutation_.T == T) return lastNutation_.value;
-    const std::array<double, 2> v = nutation_.at(T, [](double t) {
-      const Nutation n = computeNutation(t);
-      return std::array<double, 2>{n.inLongitude, n.inObliquity};
-    });
+    std::array<double, 2> v{};
+    if (map_ == nullptr || !map_->nutation(T, v)) {
+      v = nutation_.at(T, [](double t) {
+        const Nutation n = computeNutation(t);
+        return std::array<double, 2>{n.inLongitude, n.inObliquity};
+      });
+    }
     Nutation n;
     n.inLongitude = v[0];
     n.inObliquity = v[1];
@@ -272,6 +231,9 @@ class ChebyshevPositions : public PositionSource {
     V value{};
   };
   PlanetFileCheck files_;
+  // The ephemeris file where it covers the instant; the fits below serve
+  // elsewhere, and where there is no file of the same series.
+  const MappedEphemeris* map_ = MappedEphemeris::current();
   std::array<std::optional<PlanetSeries>, 9> series_;
   std::array<Fit3, 9> planets_;
   ChebyshevFit<3, kNodes> moon_;

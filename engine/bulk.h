@@ -2,11 +2,12 @@
 //
 // For each body its geometric place (the planets' and the Earth's
 // heliocentric, the Moon's geocentric, as rectangular ecliptic coordinates of
-// date) and the nutation are fitted by Chebyshev polynomials to the direct
-// series over blocks of days, the way the large numerical ephemerides are
-// built: the series are evaluated at the Chebyshev nodes of a block the
-// first time an instant in the block is asked for, and the coefficients
-// kept. The fits hold the direct series to well under 0.001" (a test checks
+// date) and the nutation come from the ephemeris file's Chebyshev
+// coefficients (engine/mapped_ephemeris.h), as computePlace's do. Where the
+// file has none (outside its span, or without a file of the same series)
+// they are fitted to the direct series over blocks of days the same way:
+// the series are evaluated at the Chebyshev nodes of a block the first time
+// an instant in the block is asked for, and the coefficients kept. The fits hold the direct series to well under 0.001" (a test checks
 // it over a year); the rest of the chain is the direct one, so a place
 // differs from computePlace by no more than that.
 //

@@ -4,6 +4,7 @@
 
 #include "bodies/pluto.h"
 #include "engine/moon_physical.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 
 // One check of the planet files for the whole day; the places at the
@@ -33,6 +34,6 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
 }
 
 DaySummary computeDaySummary(const LocalDay& day, const Observer& observer, const Instant& instant) {
-  DirectPositions source;
+  MappedPositions source;
   return daySummaryFrom(source, day, observer, instant);
 }

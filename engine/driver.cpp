@@ -1,7 +1,6 @@
 #include "engine/driver.h"
 
 #include <cmath>
-#include <utility>
 
 #include "bodies/sun.h"
 #include "core/angles.h"
@@ -20,10 +19,6 @@ constexpr int16 kStarBodyIndex = 99;
 constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-
-std::function<void()> planetScreenHook;
-std::function<void()> starScreenHook;
-StarReduction lastReduction;
 
 void copyTo(const SphericalPosition& p, double& longitude, double& latitude, double& distance) {
   longitude = p.longitude;
@@ -181,8 +176,6 @@ void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
   }
 }
 
-void setPlanetScreenHook(std::function<void()> hook) { planetScreenHook = std::move(hook); }
-
 void computeEphemeris() {
   // Time and frame: every request.
   fillTime();
@@ -210,10 +203,7 @@ void computeEphemeris() {
   const Place place = placeInFrame(source, *body, frame, observer);
   fillSunOrPlanet(*body, frame, place, riseSetFrom(source, *body, stateLocalDay(), observer, instant));
 
-  if (index != kSun) {
-    if (state.modeWord != "Alm" && planetScreenHook) planetScreenHook();
-    return;
-  }
+  if (index != kSun) return;
   if (state.modeWord == "Tides" || state.modeWord == "Aries") return;
   fillSolarDisc();
 }
@@ -246,7 +236,7 @@ DaySummary summarizeStateDay() {
   return summary;
 }
 
-void reduceStarPlace(const StarRecord& star) {
+StarReduction reduceStarPlace(const StarRecord& star) {
   state.julianCenturies = toJulianCenturies(state.julianDay);
   const Instant instant = stateInstant();
   const Observer observer = stateObserver();
@@ -263,10 +253,5 @@ void reduceStarPlace(const StarRecord& star) {
   places.nutatedDeclination = s.nutatedDeclination;
   places.apparentRightAscension = s.apparentRightAscension;
   places.apparentDeclination = s.apparentDeclination;
-  lastReduction = StarReduction{star, places};
-  if (starScreenHook) starScreenHook();
+  return StarReduction{star, places};
 }
-
-const StarReduction& lastStarReduction() { return lastReduction; }
-
-void setStarScreenHook(std::function<void()> hook) { starScreenHook = std::move(hook); }

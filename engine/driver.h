@@ -6,8 +6,6 @@
 // the result fields of the state hold the answer.
 #pragma once
 
-#include <functional>
-
 #include "bodies/star_catalogue.h"
 #include "bodies/star_place.h"
 #include "engine/instant.h"
@@ -17,13 +15,9 @@
 // Time), then computes the Moon ("Moon"), nothing more ("StarNew"), or the
 // apparent place of the Sun (index 0) or a planet (1, 3..9), with rising and
 // setting. The bodies are computed at the dynamical time of the instant
-// (UT + Delta T); sidereal time and the local day stay on UT. For a planet,
-// the planet screen hook runs at the end unless the word is "Alm".
+// (UT + Delta T); sidereal time and the local day stay on UT. The caller
+// then shows the screen of the results.
 void computeEphemeris();
-
-// Installs what the driver runs to show a planet's screen; the default does
-// nothing. An empty function restores the default.
-void setPlanetScreenHook(std::function<void()> hook);
 
 // What the star screen shows: the star reduced last and its places.
 struct StarReduction {
@@ -34,17 +28,9 @@ struct StarReduction {
 // The whole reduction of a star for state.julianDay (Universal Time), with
 // the Delta T of the last driver run ("StarNew"): sets state.julianCenturies,
 // azimuth, altitude, apparentAltitude (refraction above -0.5667 degrees),
-// state.bodyIndex = 99 and the rise, transit and set results; then runs the
-// star screen hook.
-void reduceStarPlace(const StarRecord& star);
-
-// The last reduction made by reduceStarPlace.
-const StarReduction& lastStarReduction();
-
-// Installs what reduceStarPlace runs to show the star screen (it reads
-// lastStarReduction()); the default does nothing. An empty function restores
-// the default.
-void setStarScreenHook(std::function<void()> hook);
+// state.bodyIndex = 99 and the rise, transit and set results, and returns
+// the star with its places for the star screen.
+StarReduction reduceStarPlace(const StarRecord& star);
 
 // The request the state describes: the instant (UT, with the state's Delta
 // T), the observer (longitude turned east positive) and the local day (the

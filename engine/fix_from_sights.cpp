@@ -43,7 +43,11 @@ FixFromSights computeFixFromSights(const std::vector<Sight>& sights, double dead
     }
     result.fix = fixFromLines(result.lines, run);
     if (!result.fix.found) return result;
+    // A crossing beyond a pole is no position; the next round could not be
+    // reduced from it.
+    if (std::fabs(result.fix.latitude) > kPi / 2.0) return result;
     const double moved = distanceNm(latitude, longitude, result.fix.latitude, result.fix.longitude);
+    result.lastMoveNm = moved;
     latitude = result.fix.latitude;
     longitude = result.fix.longitude;
     if (moved < kFixConvergenceNm) {

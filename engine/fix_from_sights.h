@@ -21,6 +21,7 @@ struct FixFromSights {
   std::vector<LineOfPosition> lines;      // the same, with their assumed positions
   int iterations = 0;
   bool converged = false;                 // the last round moved less than kFixConvergenceNm
+  double lastMoveNm = 0.0;                // how far the last round moved the fix
 };
 
 // deadReckoningLatitude, deadReckoningLongitude: radians, longitude east

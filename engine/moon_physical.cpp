@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bodies/moon_phases.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr double kSynodicMonth = 29.530588853;   // days
 }  // namespace
 
 MoonPhysical computeMoonPhysical(const Instant& instant) {
-  DirectPositions source;
+  MappedPositions source;
   const Frame frame = computeFrame(source, instant, Observer{});
   const MoonPhysicalAndSun r = moonPhysicalInFrame(source, frame);
   const MoonPhysicalEphemeris& e = r.physical;

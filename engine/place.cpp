@@ -10,6 +10,7 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "core/sidereal_time.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 
 namespace {
@@ -115,7 +116,7 @@ Frame computeFrame(PositionSource& source, const Instant& instant, const Observe
 }
 
 double greenwichHourAngle(const Instant& instant, double rightAscension) {
-  DirectPositions source;
+  MappedPositions source;
   return hourAngle(computeFrame(source, instant, Observer{}).greenwichSiderealTime, rightAscension);
 }
 
@@ -195,13 +196,13 @@ MoonPhysicalAndSun moonPhysicalInFrame(PositionSource& source, const Frame& fram
 }
 
 Place computePlace(Body body, const Instant& instant, const Observer& observer) {
-  DirectPositions source;
+  MappedPositions source;
   const Frame frame = computeFrame(source, instant, observer);
   return placeInFrame(source, body, frame, observer);
 }
 
 SunPhysical computeSunPhysical(const Instant& instant) {
-  DirectPositions source;
+  MappedPositions source;
   const double T = instant.centuriesTT();
   const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, source.heliocentric(kEarthIndex, T));
   const SolarDisc disc = computeSolarDisc(instant.julianDayUT(), sun.longitude, computeMeanObliquity(T),

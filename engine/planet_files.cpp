@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bodies/ephemeris_file.h"
 #include "core/failure.h"
 #include "platform/datafiles.h"
 
@@ -40,8 +41,13 @@ struct DecodedBody {
 std::array<DecodedBody, kBodiesInFiles + 1> decodedBodies;
 const PlanetSeries kNoSeries{};
 
+// The fingerprint of the copies, once they are read.
+bool fingerprintValid = false;
+std::uint64_t copiesFingerprint = 0;
+
 void forgetDecodedBodies() {
   for (DecodedBody& d : decodedBodies) d.valid = false;
+  fingerprintValid = false;
 }
 
 // Brings a copy up to date with its file; raises 53 when it is missing (and
@@ -81,6 +87,14 @@ const PlanetSeries& PlanetFileCheck::series(int16 body) const {
     decoded.valid = indexCopy.valid && termCopy.valid;
   }
   return decoded.series;
+}
+
+std::uint64_t PlanetFileCheck::fingerprint() const {
+  if (!fingerprintValid) {
+    copiesFingerprint = seriesFilesFingerprint(indexCopy.bytes, termCopy.bytes);
+    fingerprintValid = indexCopy.valid && termCopy.valid;
+  }
+  return copiesFingerprint;
 }
 
 void rereadPlanetSeriesFiles() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "bodies/planet_series.h"
 
@@ -21,6 +22,9 @@ class PlanetFileCheck {
   // The decoded series of the body (1..8; any other body: empty series).
   // Raises 63 for a damaged file.
   const PlanetSeries& series(int16 body) const;
+  // The fingerprint of the two files as read (bodies/ephemeris_file.h):
+  // what the ephemeris file must have been made from to stand for them.
+  std::uint64_t fingerprint() const;
 };
 
 // Drops the copies, so that the next check reads both files whatever their

@@ -10,6 +10,8 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/frames.h"
+#include "engine/apparent_track.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 
@@ -171,29 +173,21 @@ RiseTransitSet starRiseSetFrom(const StarRecord& star, const LocalDay& day, cons
 
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
                                      std::optional<Instant> frameAt) {
-  DirectPositions source;
+  MappedPositions source;
   return riseSetFrom(source, body, day, observer, frameAt);
 }
 
-// Geocentric apparent altitude of the centre at a UT Julian day.
-namespace {
-
-double geocentricAltitude(PositionSource& source, Body body, double julianDayUT, const Observer& observer) {
-  const Instant at = Instant::fromUT(julianDayUT);
-  const Frame frame = computeFrame(source, at, observer);
-  const Place p = placeInFrame(source, body, frame, observer);
-  return p.altitude + p.altitudeParallax;
-}
-
-}  // namespace
-
+// The search over the body's apparent places of the day tabulated once,
+// at the cost of a rising and setting.
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                               double altitude) {
-  DirectPositions source;
+  MappedPositions source;
   const double start = localDayStartUT(day);
+  const ApparentTrack track(source, body, start, 1.0);
+  const ApparentTrack::Horizon horizon(observer);
   const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double julianDayUT) { return geocentricAltitude(source, body, julianDayUT, observer); }, start,
-      start + 1.0, altitude);
+      [&](double julianDayUT) { return track.geocentricAltitude(julianDayUT, horizon); }, start, start + 1.0,
+      altitude);
   DayAltitudeCrossings result;
   switch (found.state) {
     case AltitudeWindowState::Crosses:

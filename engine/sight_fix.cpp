@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "core/angles.h"
 
@@ -22,6 +23,18 @@ PlanePoint toPlane(double latitude, double longitude, double latitude0, double l
 }
 
 }  // namespace
+
+WidestCrossing widestCrossing(const std::vector<double>& azimuths) {
+  WidestCrossing widest;
+  for (std::size_t i = 0; i < azimuths.size(); ++i) {
+    for (std::size_t j = i + 1; j < azimuths.size(); ++j) {
+      double d = std::fmod(std::fabs(azimuths[i] - azimuths[j]) * kDegreesPerRadian, 180.0);
+      d = std::min(d, 180.0 - d);
+      if (d > widest.degrees || (i == 0 && j == 1)) widest = WidestCrossing{d, i, j};
+    }
+  }
+  return widest;
+}
 
 void moveAlongCourse(double& latitude, double& longitude, double course, double distanceNm) {
   const double dLatitude = distanceNm * std::cos(course) / kMinutesPerRadian;
@@ -67,9 +80,16 @@ Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSight
     b2 += ny * c;
   }
   const double determinant = a11 * a22 - a12 * a12;
-  const double smallest = std::sin(kSmallestCrossingDegrees * kRadiansPerDegree);
-  if (determinant < smallest * smallest) {
-    fix.problem = "the lines of position are too nearly parallel for a fix";
+  std::vector<double> azimuths;
+  for (const LineOfPosition& line : advanced) azimuths.push_back(line.azimuth);
+  const WidestCrossing widest = widestCrossing(azimuths);
+  if (widest.degrees < kSmallestCrossingDegrees || determinant <= 0.0) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the lines of position cross at %.1f degrees at most, too nearly parallel for a fix "
+                  "(at least %.0f degrees are needed)",
+                  widest.degrees, kSmallestCrossingDegrees);
+    fix.problem = text;
     return fix;
   }
   const double east = (a22 * b1 - a12 * b2) / determinant;

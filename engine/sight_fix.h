@@ -9,6 +9,7 @@
 // is exact to far under a cable.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,19 @@ struct RunBetweenSights {
 };
 
 // Lines that cross at less than this angle give no fix (their crossing is
-// lost in any error of the sights).
+// lost in any error of the sights): of all the pairs of lines, the one that
+// crosses widest must cross at this angle or more.
 constexpr double kSmallestCrossingDegrees = 2.0;
+
+// The widest angle at which two of the lines cross, degrees 0 to 90 (lines
+// of azimuths Zn and Zn + 180 are parallel); first and second are the two
+// lines (indices). Fewer than two lines: 0.
+struct WidestCrossing {
+  double degrees = 0.0;
+  std::size_t first = 0;
+  std::size_t second = 0;
+};
+WidestCrossing widestCrossing(const std::vector<double>& azimuths);
 
 struct Fix {
   bool found = false;
@@ -46,6 +58,6 @@ struct Fix {
 void moveAlongCourse(double& latitude, double& longitude, double course, double distanceNm);
 
 // The fix from two or more lines, each advanced to the time of the latest
-// of them by the run. Fewer than two lines, or lines that all cross at less
-// than kSmallestCrossingDegrees, give no fix.
+// of them by the run. Fewer than two lines, or lines of which no two cross
+// at kSmallestCrossingDegrees or more, give no fix.
 Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSights& run);

@@ -4,10 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "bodies/pluto.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ bool within(double altitude, double lowestDegrees, double highestDegrees) {
   return altitude >= lowestDegrees * kRadiansPerDegree && altitude <= highestDegrees * kRadiansPerDegree;
 }
 
-std::vector<SightBody> solarSystemBodies(double julianDayUT) {
+std::vector<SightBody> solarSystemBodies() {
   std::vector<SightBody> bodies;
   SightBody sun;
   sun.kind = SightBody::Kind::Sun;
@@ -26,15 +27,37 @@ std::vector<SightBody> solarSystemBodies(double julianDayUT) {
   moon.kind = SightBody::Kind::Moon;
   moon.name = "Moon";
   bodies.push_back(moon);
-  const double T = toJulianCenturies(julianDayUT);
-  const bool pluto = plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury);
-  for (const char* name : {"Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"}) {
+  // The navigational planets only: the others are too faint for a sextant
+  // or, Mercury, too near the Sun.
+  for (const char* name : {"Venus", "Mars", "Jupiter", "Saturn"}) {
     const std::optional<SightBody> planet = findSightBody(name, {}, {});
-    if (!planet || (planet->planetIndex == 9 && !pluto)) continue;
-    bodies.push_back(*planet);
+    if (planet) bodies.push_back(*planet);
   }
   return bodies;
 }
+
+// The angle between two directions of the sky given by altitude and azimuth.
+double separation(double altitude1, double azimuth1, double altitude2, double azimuth2) {
+  const double c = std::sin(altitude1) * std::sin(altitude2) +
+                   std::cos(altitude1) * std::cos(altitude2) * std::cos(azimuth1 - azimuth2);
+  return std::acos(std::clamp(c, -1.0, 1.0));
+}
+
+// The Sun's lowest altitude over the local day, sampled every 10 minutes
+// (near its lowest the altitude changes by far less than a degree in 10
+// minutes, and only the sign of the lowest matters here).
+double lowestSunAltitude(double localMidnight, double latitude, double longitude) {
+  const Observer observer{latitude, longitude, 0.0};
+  double lowest = 10.0;
+  for (int step = 0; step <= 144; ++step) {
+    lowest = std::min(lowest, sunAltitudeAt(Instant::fromUT(localMidnight + step / 144.0), observer));
+  }
+  return lowest;
+}
+
+// The altitude at which the Sun rises and sets: its centre 50' below the
+// horizon (semidiameter and the refraction at the horizon).
+constexpr double kSunriseAltitudeDegrees = -50.0 / 60.0;
 
 }  // namespace
 
@@ -90,15 +113,52 @@ std::vector<std::size_t> suggestThreeStars(const std::vector<PlanEntry>& entries
   return best;
 }
 
-SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude, double localMidnight) {
+double apparentAltitudeFor(double trueAltitude, double temperatureC, double pressureHpa) {
+  double apparent = trueAltitude;
+  for (int k = 0; k < 8; ++k) apparent = trueAltitude + refractionForAir(apparent, temperatureC, pressureHpa);
+  return apparent;
+}
+
+std::optional<double> starSightTwilight(double localMidnight, double latitude, double longitude, bool morning) {
+  const Twilight t = computeTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0},
+                                     kStarSightTwilightDegrees * kRadiansPerDegree);
+  const std::optional<Instant>& crossing = morning ? t.begins : t.ends;
+  if (!crossing) return std::nullopt;
+  return crossing->julianDayUT();
+}
+
+SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude, double localMidnight,
+                           double temperatureC, double pressureHpa) {
   SightPlan plan;
-  std::vector<SightBody> bodies = solarSystemBodies(julianDayUT);
-  const std::vector<SightBody> stars = navigationalStars();
-  bodies.insert(bodies.end(), stars.begin(), stars.end());
+  SightBody sunBody;
+  sunBody.kind = SightBody::Kind::Sun;
+  sunBody.name = "Sun";
+  const BodyAtPosition sun = locateBody(sunBody, julianDayUT, latitude, longitude, 0.0);
+  plan.sunAltitude = sun.altitude;
+  plan.sky = sun.altitude >= kStarSightSunDegrees * kRadiansPerDegree   ? PlanSky::Daylight
+             : sun.altitude >= kDarkHorizonSunDegrees * kRadiansPerDegree ? PlanSky::Stars
+                                                                          : PlanSky::Dark;
+  plan.sunUpAllDay =
+      lowestSunAltitude(localMidnight, latitude, longitude) > kSunriseAltitudeDegrees * kRadiansPerDegree;
+  std::vector<SightBody> bodies = solarSystemBodies();
+  if (plan.sky != PlanSky::Daylight) {
+    const std::vector<SightBody> stars = navigationalStars();
+    bodies.insert(bodies.end(), stars.begin(), stars.end());
+  }
   for (const SightBody& body : bodies) {
-    const BodyAtPosition at = locateBody(body, julianDayUT, latitude, longitude, 0.0);
-    if (!within(at.altitude, kPlanLowestAltitudeDegrees, kPlanHighestAltitudeDegrees)) continue;
-    plan.usable.push_back(PlanEntry{body, at.altitude, at.azimuth, at.magnitude});
+    const bool planet = body.kind == SightBody::Kind::Planet;
+    // By day: the Sun, the Moon and Venus; at twilight and night the Sun is
+    // down and out of the band anyway.
+    if (plan.sky == PlanSky::Daylight && planet && body.planetIndex != 1) continue;
+    const BodyAtPosition at = body.kind == SightBody::Kind::Sun
+                                  ? sun
+                                  : locateBody(body, julianDayUT, latitude, longitude, 0.0);
+    const double apparent = apparentAltitudeFor(at.altitude, temperatureC, pressureHpa);
+    if (!within(apparent, kPlanLowestAltitudeDegrees, kPlanHighestAltitudeDegrees)) continue;
+    if (body.kind != SightBody::Kind::Sun &&
+        separation(at.altitude, at.azimuth, sun.altitude, sun.azimuth) < kSunGlareDegrees * kRadiansPerDegree)
+      continue;
+    plan.usable.push_back(PlanEntry{body, apparent, at.azimuth, at.magnitude});
   }
   std::stable_sort(plan.usable.begin(), plan.usable.end(),
                    [](const PlanEntry& a, const PlanEntry& b) { return a.azimuth < b.azimuth; });

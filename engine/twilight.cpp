@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "bodies/altitude_crossings.h"
+#include "engine/apparent_track.h"
 #include "engine/instant.h"
+#include "engine/mapped_ephemeris.h"
 #include "engine/observer.h"
 #include "engine/place_chain.h"
 #include "engine/positions.h"
@@ -12,7 +14,7 @@ namespace {
 
 // The Sun's altitude through one position source for the whole search (the
 // planet files checked once), the observer at sea level.
-double sunAltitude(DirectPositions& source, double julianDayUT, const Observer& observer) {
+double sunAltitude(PositionSource& source, double julianDayUT, const Observer& observer) {
   const Observer atSeaLevel{observer.latitude, observer.longitude, 0.0};
   const Frame frame = computeFrame(source, Instant::fromUT(julianDayUT), atSeaLevel);
   return placeInFrame(source, Body::Sun, frame, atSeaLevel).altitude;
@@ -21,15 +23,20 @@ double sunAltitude(DirectPositions& source, double julianDayUT, const Observer& 
 }  // namespace
 
 double sunAltitudeAt(const Instant& instant, const Observer& observer) {
-  DirectPositions source;
+  MappedPositions source;
   return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
+// The search over the Sun's places of the day tabulated once (as rising and
+// setting tabulate theirs), the observer at sea level.
 Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
-  DirectPositions source;
+  MappedPositions source;
   const double midnight = localMidnight.julianDayUT();
-  const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double jd) { return sunAltitude(source, jd, observer); }, midnight, midnight + 1.0, altitude);
+  const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
+  const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
+  const AltitudeCrossings found =
+      findAltitudeCrossings([&](double jd) { return sun.geocentricAltitude(jd, atSeaLevel); }, midnight,
+                            midnight + 1.0, sun.topocentricCrossingAltitude(altitude, atSeaLevel));
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:

@@ -156,6 +156,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
   if (line.keysFile && line.dumpFile && sameFile(*line.keysFile, *line.dumpFile)) {
     return failed("--dump and --keys name the same file " + *line.dumpFile + ": the dump would overwrite the key script");
   }
+  if (line.printerFile && line.keysFile && sameFile(*line.printerFile, *line.keysFile)) {
+    return failed("--printer and --keys name the same file " + *line.printerFile +
+                  ": the report would be appended to the key script");
+  }
+  if (line.printerFile && line.dumpFile && sameFile(*line.printerFile, *line.dumpFile)) {
+    return failed("--printer and --dump name the same file " + *line.printerFile +
+                  ": the report and the screen dumps would be mixed in one file");
+  }
   std::string error;
   if (line.printerFile && !canWriteLater(*line.printerFile, error)) {
     return failed("cannot write printer file " + *line.printerFile + ": " + error);

@@ -1,8 +1,14 @@
 #include "platform/datafiles.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/failure.h"
 
@@ -28,6 +34,8 @@ std::string& directorySlot() {
   return dir;
 }
 
+unsigned directoryChanges = 0;
+
 }  // namespace
 
 std::optional<std::string> dataDirectoryBesideProgram(const std::string& exe) {
@@ -43,7 +51,11 @@ std::optional<std::string> dataDirectoryBesideProgram(const std::string& exe) {
   return std::nullopt;
 }
 
-void setDataDirectory(const std::string& directory) { directorySlot() = directory; }
+void setDataDirectory(const std::string& directory) {
+  directorySlot() = directory;
+  ++directoryChanges;
+}
+unsigned dataDirectoryChanges() { return directoryChanges; }
 const std::string& dataDirectory() { return directorySlot(); }
 
 std::vector<std::string> dataFilePlaces(const std::string& name) {
@@ -67,4 +79,45 @@ std::string readDataFile(const std::string& name) {
   buffer << in.rdbuf();
   if (in.bad()) raiseFileFailure(failure::kPathFileAccess, name, *path);
   return buffer.str();
+}
+
+MappedDataFile::MappedDataFile(MappedDataFile&& other) noexcept
+    : data_(other.data_), size_(other.size_), path_(std::move(other.path_)) {
+  other.data_ = nullptr;
+  other.size_ = 0;
+}
+
+MappedDataFile& MappedDataFile::operator=(MappedDataFile&& other) noexcept {
+  if (this != &other) {
+    if (data_ != nullptr) munmap(const_cast<unsigned char*>(data_), size_);
+    data_ = other.data_;
+    size_ = other.size_;
+    path_ = std::move(other.path_);
+    other.data_ = nullptr;
+    other.size_ = 0;
+  }
+  return *this;
+}
+
+MappedDataFile::~MappedDataFile() {
+  if (data_ != nullptr) munmap(const_cast<unsigned char*>(data_), size_);
+}
+
+std::optional<MappedDataFile> mapDataFile(const std::string& name) {
+  const auto path = findDataFile(name);
+  if (!path) return std::nullopt;
+  const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  void* data = MAP_FAILED;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  close(fd);
+  if (data == MAP_FAILED) return std::nullopt;
+  MappedDataFile file;
+  file.data_ = static_cast<const unsigned char*>(data);
+  file.size_ = static_cast<std::size_t>(st.st_size);
+  file.path_ = *path;
+  return file;
 }

@@ -198,6 +198,8 @@ std::string printedText(const std::string& bytes) {
   return text;
 }
 
+void printerGiveUpJob() { state().spooledJob.clear(); }
+
 void setSpoolerTimeLimit(int milliseconds) { spoolerMilliseconds = milliseconds; }
 
 std::string printerDestination() {

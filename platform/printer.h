@@ -18,6 +18,11 @@ void printerWrite(const std::string& bytes);
 // spooler refused is kept, so that a retry sends it again.
 void printerFlush();
 
+// Gives up the job waiting for the spooler (the user gave up after a
+// refusal or a spooler that did not answer): nothing sends it again, so the
+// end of the run does not wait for the spooler once more.
+void printerGiveUpJob();
+
 // The spooler's time limit in milliseconds (tests shorten it).
 void setSpoolerTimeLimit(int milliseconds);
 

@@ -15,7 +15,9 @@
 #include "platform/cp437.h"
 #include "core/failure.h"
 #include "platform/key_sequences.h"
+#include "platform/terminal_description.h"
 #include "platform/terminal_snapshot.h"
+#include "platform/word_wrap.h"
 
 // ncurses declares a beep() of its own; the program's bell is keyboard.h's.
 #define NCURSES_NOMACROS
@@ -271,11 +273,15 @@ std::unique_ptr<TerminalBackend> TerminalBackend::open(std::string& error) {
   g.haveSaved = tcgetattr(STDIN_FILENO, &g.saved) == 0;
   // Our handlers go in first, so that ncurses keeps its hands off these.
   installGiveBack();
-  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  SCREEN* terminal = terminalDescribed(STDOUT_FILENO) ? newterm(nullptr, stdout, stdin) : nullptr;
   if (terminal == nullptr) {
     removeGiveBack();
     const char* term = std::getenv("TERM");
-    error = std::string("cannot use this terminal (TERM=") + (term ? term : "") + ")";
+    const std::string type = term ? term : "";
+    error = type.empty() ? std::string("cannot use this terminal: TERM is ") + (term ? "empty" : "not set")
+                         : "cannot use this terminal (TERM=" + type + "): the system has no description of it";
+    error += "; run tolmera in a terminal it knows (such as xterm-256color or linux: TERM=xterm-256color tolmera), "
+             "or without one with --keys FILE";
     return nullptr;
   }
   // The screen is drawn cell by cell at its places: a terminal that cannot
@@ -440,15 +446,20 @@ void TerminalBackend::waitWhileTooSmall(int rows, int columns) {
   };
   std::string sizeLine = "This one has " + std::to_string(columns) + " x " + std::to_string(rows) + ".";
   lines[1] = sizeLine.c_str();
+  // Each sentence wrapped to the width there is, the whole centred.
+  std::vector<std::string> shown;
+  for (const char* line : lines) {
+    for (const std::string& piece : wrapWords(line, columns)) shown.push_back(piece);
+  }
   attrset(A_NORMAL);
   erase();
-  int top = rows / 2 - 1;
+  int top = (rows - static_cast<int>(shown.size())) / 2;
   if (top < 0) top = 0;
-  for (int i = 0; i < 3 && top + i < rows; ++i) {
-    int length = static_cast<int>(std::strlen(lines[i]));
+  for (std::size_t i = 0; i < shown.size() && top + static_cast<int>(i) < rows; ++i) {
+    const int length = static_cast<int>(shown[i].size());
     int x = (columns - length) / 2;
     if (x < 0) x = 0;
-    mvaddnstr(top + i, x, lines[i], columns - x);
+    mvaddnstr(top + static_cast<int>(i), x, shown[i].c_str(), columns - x);
   }
   curs_set(0);
   cursorShown_ = false;

@@ -120,6 +120,9 @@ bool printSunMoonReport() {
   // Two steps: a spooled job that the spooler refused is kept by the
   // printer, so a retry of the flush must not write the report again.
   const bool printed = guardedStep([&report] { printerWrite(report); }) && guardedStep(printerFlush);
+  // Given up ("Report not printed."): the job is dropped, so that neither a
+  // later report nor the end of the run waits for the spooler with it again.
+  if (!printed) printerGiveUpJob();
   restoreRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
   return printed;
 }

@@ -110,7 +110,8 @@ void draw() {
 }
 
 // Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
-void askRun() {
+// Esc at either question (EntryCancelled) leaves the run as it was.
+void askCourseAndSpeed() {
   screen::locate(kQuestionRow, 5);
   const double course = readField(uiText(UiString::FixCourseQuestion), [](const std::string& text) {
     FieldAnswer answer;
@@ -146,6 +147,16 @@ void askRun() {
   });
   screen::showCursor(false);
   fixRun() = RunBetweenSights{course * kRadiansPerDegree, speed};
+}
+
+// The run asked; Esc keeps the one there was.
+void askRun() {
+  try {
+    askCourseAndSpeed();
+  } catch (const EntryCancelled&) {
+    clearRows(kQuestionRow, kQuestionRow);
+    screen::showCursor(false);
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/star_screen.h"
 #include "screens/sun_screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -125,14 +127,15 @@ void openBody(const PlanEntry& entry) {
     case SightBody::Kind::Planet:
       state.bodyIndex = entry.body.planetIndex;
       state.modeWord.clear();
-      computeEphemeris();  // the planet screen follows
+      computeEphemeris();
+      showPlanetScreen();
       break;
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
       state.modeWord = "StarNew";
       computeEphemeris();
       state.selectedStarName = entry.body.name;
-      reduceStarPlace(entry.body.star);  // the star screen follows
+      showStarScreen(reduceStarPlace(entry.body.star));
       break;
   }
   state.modeWord.clear();

@@ -1,6 +1,5 @@
 // A planet's detail screen (Venus, Mars, Jupiter or Saturn), which the
-// driver opens at the end of a planet computation through the hook the shell
-// installs: the navigation block and the sight reduction (menu 2) or the
+// shell shows after the driver's planet computation: the navigation block and the sight reduction (menu 2) or the
 // heliocentric, geocentric and light-time places and the rest of the
 // astronomy block (menu 3); magnitude and illuminated fraction on row 22.
 #pragma once

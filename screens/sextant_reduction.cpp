@@ -25,8 +25,6 @@ namespace {
 
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
-// Below this an intercept rounds to at most 999.9 NM, the width of its field.
-constexpr double kLargestShortIntercept = 999.95;
 
 // What a sextant sight can be: an altitude above the sea horizon up to the
 // zenith, an index error that a sextant still in use has, and a height of
@@ -266,10 +264,9 @@ void askAndReduceSight() {
   printComputedAltitude(reduced.observedAltitude, "##.#");
 
   printAt(21, 5, uiText(UiString::SightInterceptLabel));
-  // An intercept of a thousand miles or more (an Hs far from Hc) takes one
-  // column more rather than the overflow mark.
-  const double intercept = std::fabs(reduced.interceptNm);
-  printPicture(intercept < kLargestShortIntercept ? "###.#" : "####.#", intercept);
+  // An intercept of a thousand miles or more (an Hs far from Hc) is past
+  // the field: the picture prints it whole after its overflow mark "%".
+  printPicture("###.#", std::fabs(reduced.interceptNm));
   printText(uiText(UiString::SightAzimuthLabel));
   printPicture("###.#\xF8 ", reduced.azimuth * kDegreesPerRadian);
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));

@@ -15,14 +15,15 @@
 namespace {
 
 // Esc in a grid: the work area is cleared for the menu bar.
-void leaveWithoutChoice() {
+std::optional<StarRecord> leaveWithoutChoice() {
   setNormalColours();
   clearRows(3, 23);
+  return std::nullopt;
 }
 
-void browseNavigationStars() {
+std::optional<StarRecord> browseNavigationStars() {
   const std::vector<NavigationListEntry> list = readNavigationList();
-  if (list.empty()) return;
+  if (list.empty()) return std::nullopt;
   std::vector<std::string> names;
   for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
   const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::NavigationStarGridTitle));
@@ -30,14 +31,14 @@ void browseNavigationStars() {
   const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   state.selectedStarName = entry.catalogueName;
   const NavigationStarLookup lookup = findNavigationStar(entry.catalogueName);
-  if (!lookup.record) return;
+  if (!lookup.record) return std::nullopt;
   if (lookup.inNavigationFile) state.selectedStarName = entry.commonName;
-  reduceStarPlace(*lookup.record);
+  return lookup.record;
 }
 
-void browseConstellations() {
+std::optional<StarRecord> browseConstellations() {
   const std::vector<ConstellationListEntry> list = readConstellationList();
-  if (list.empty()) return;
+  if (list.empty()) return std::nullopt;
   std::vector<std::string> names;
   for (const ConstellationListEntry& entry : list) names.push_back(entry.name);
   const std::string& title = uiText(UiString::ConstellationGridTitle);
@@ -54,25 +55,21 @@ void browseConstellations() {
     // Nothing to choose from: the notice goes, the bell tells why.
     clearRows(5, 23);
     beep();
-    return;
+    return std::nullopt;
   }
   const int star = selectFromGrid(stars, kNameGrid, title);
   if (star == 0) return leaveWithoutChoice();
   state.selectedStarName = stars[static_cast<std::size_t>(star - 1)];
-  if (const auto record = findCatalogueStar(state.selectedStarName)) reduceStarPlace(*record);
+  return findCatalogueStar(state.selectedStarName);
 }
 
 }  // namespace
 
-void browseStarCatalogue(int variant) {
+std::optional<StarRecord> browseStarCatalogue(int variant) {
   state.modeWord.clear();
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::StarCatalogueHeading);
   showHeading(heading, 3);
-  if (variant == 2) {
-    browseNavigationStars();
-  } else {
-    browseConstellations();
-  }
+  return variant == 2 ? browseNavigationStars() : browseConstellations();
 }

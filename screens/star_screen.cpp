@@ -90,3 +90,8 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
     state.modeWord = "Star";
   }
 }
+
+void showStarScreen(const StarReduction& r) {
+  showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
+                 r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "bodies/star_catalogue.h"
+#include "engine/driver.h"
 
 // The star's record and its places in radians: the mean place of date, the
 // place after nutation and the apparent place. Reads state.selectedStarName
@@ -14,3 +15,6 @@
 void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
                     double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
                     double apparentDeclination);
+
+// The same for the result of reduceStarPlace (engine/driver.h).
+void showStarScreen(const StarReduction& reduction);

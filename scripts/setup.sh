@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libncurses-dev libgtest-dev
           libbenchmark-dev tmux python3-ephem clang libclang-rt-14-dev
-          libcairo2-dev libfontconfig-dev fonts-dejavu-core dpkg-dev "$@")
+          libcairo2-dev libfontconfig-dev fonts-dejavu-core dpkg-dev poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

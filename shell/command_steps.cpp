@@ -4,7 +4,6 @@
 #include "engine/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/kept_sights.h"
-#include "screens/planet_screen.h"
 #include "screens/sextant_reduction.h"
 #include "screens/star_screen.h"
 #include "screens/summary_screen.h"
@@ -12,30 +11,12 @@
 #include "shell/failure_texts.h"
 #include "ui/shell_state.h"
 
-namespace {
-int starScreenCount = 0;
-}  // namespace
-
-void installScreenHooksStep() {
-  setPlanetScreenHook(showPlanetScreen);
-  starScreenCount = 0;
-  setStarScreenHook([] {
-    ++starScreenCount;
-    const StarReduction& r = lastStarReduction();
-    showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
-                   r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
-  });
-}
-
-void showLastStarAgainStep() {
+void showStarAgainStep(const StarRecord& star) {
   // The star reduction takes the time and frame fields of a "StarNew" run.
-  const StarRecord star = lastStarReduction().star;
   state.modeWord = "StarNew";
   computeEphemeris();
-  reduceStarPlace(star);
+  showStarScreen(reduceStarPlace(star));
 }
-
-int starScreensShown() { return starScreenCount; }
 
 void withoutSightQuestionsStep(void (*draw)()) {
   const SightQuestionsHeld held;

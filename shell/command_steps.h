@@ -4,14 +4,10 @@
 
 #include <string>
 
-// The screens that the engine opens itself: the planet screen at the end of
-// a planet computation.
-void installScreenHooksStep();
+#include "bodies/star_catalogue.h"
 
-// The star screen of the star reduced last, reduced again for the instant.
-void showLastStarAgainStep();
-// Star screens shown so far in the run.
-int starScreensShown();
+// The star screen of a star, reduced for the instant.
+void showStarAgainStep(const StarRecord& star);
 // Runs a drawing step with the sight questions held (see SightQuestionsHeld).
 void withoutSightQuestionsStep(void (*draw)());
 // The summary screen, and the printed report after it when autoPrintReport

@@ -18,7 +18,9 @@
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
 #include "screens/plan_screen.h"
+#include "screens/planet_screen.h"
 #include "screens/star_browser.h"
+#include "screens/star_screen.h"
 #include "screens/summary_screen.h"
 #include "screens/sun_screen.h"
 #include "screens/tides_screen.h"
@@ -89,6 +91,7 @@ void planetStep() {
     showNotice();
   } else if (isPlanetShown(body)) {
     computeEphemeris();
+    showPlanetScreen();
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
@@ -141,7 +144,25 @@ ShownScreen shownScreen;
 void sunScreen() { compute(0, "Sun"); showSunScreen(); }
 void moonScreen() { compute(0, "Moon"); showMoonScreen(); }
 void ariesScreen() { compute(0, "Aries"); showAriesScreen(); }
-void drawPlanetAgain() { compute(shownScreen.body, ""); }
+void drawPlanetAgain() {
+  compute(shownScreen.body, "");
+  showPlanetScreen();
+}
+
+// The star whose screen the star browser showed last, and whether the last
+// command showed one.
+std::optional<StarRecord> lastStar;
+bool starShown = false;
+void browseStars(int variant) {
+  const std::optional<StarRecord> star = browseStarCatalogue(variant);
+  if (!star) return;
+  lastStar = star;
+  starShown = true;
+  showStarScreen(reduceStarPlace(*star));
+}
+void drawStarAgain() {
+  if (lastStar) showStarAgainStep(*lastStar);
+}
 void drawSummaryAgain() { showSunMoonSummary(); }
 
 // What a command leaves in the work area.
@@ -168,7 +189,7 @@ const Command kCommands[] = {
     {2, 1, sunScreen, Leaves::Screen, sunScreen},
     {2, 2, moonScreen, Leaves::Screen, moonScreen},
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {2, 4, [] { browseStarCatalogue(2); }, Leaves::Screen, showLastStarAgainStep},
+    {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(); }, Leaves::Cleared},
     {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
@@ -177,7 +198,7 @@ const Command kCommands[] = {
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {3, 4, [] { browseStarCatalogue(3); }, Leaves::Screen, showLastStarAgainStep},
+    {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {4, 1, [] { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }},
     {4, 2, [] { showSunMoonSummaryStep(); }, Leaves::Screen, drawSummaryAgain},
@@ -203,13 +224,13 @@ bool isPlanetShown(int body) {
 // Keeps what the work area shows after a command. The star browser shows a
 // star screen only when a star was found; the planet step only for the
 // planets it computes (else the notice leaves the screen beneath).
-void noteShownScreen(const Command& command, int starScreensBefore) {
+void noteShownScreen(const Command& command) {
   if (command.leaves == Leaves::Same) return;
   if (command.leaves == Leaves::Cleared) {
     shownScreen = ShownScreen{};
     return;
   }
-  if (command.redraw == showLastStarAgainStep && starScreensShown() == starScreensBefore) {
+  if (command.redraw == drawStarAgain && !starShown) {
     shownScreen = ShownScreen{};
     return;
   }
@@ -220,9 +241,9 @@ void noteShownScreen(const Command& command, int starScreensBefore) {
 void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
-      const int starScreensBefore = starScreensShown();
+      starShown = false;
       const bool ran = guardedStep(command.run);
-      if (ran) noteShownScreen(command, starScreensBefore);
+      if (ran) noteShownScreen(command);
       return;
     }
   }
@@ -297,7 +318,7 @@ void runShell() {
   shownScreen = ShownScreen{};
   session = Session{};
   installRuntimeErrorHandler();
-  installScreenHooksStep();
+  lastStar.reset();
   shellState.titleLine = kTitleLine;
   // The texts first, so that a message about the settings file has words;
   // then again in the language the settings give.

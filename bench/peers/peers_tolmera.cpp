@@ -212,8 +212,7 @@ int runPlaces() {
     computeEphemeris();
     const double siderealTime = state.greenwichSiderealTime;
     for (std::size_t i = 0; i < stars.size(); ++i) {
-      reduceStarPlace(stars[i].record);
-      const StarPlaces& p = lastStarReduction().places;
+      const StarPlaces p = reduceStarPlace(stars[i].record).places;
       std::printf("%s[\"%s\",\"%s\",%.9f,%.9f]", i ? "," : "", stars[i].name.c_str(), stars[i].catalogueName.c_str(),
                   degrees(reduceAngle(siderealTime - p.apparentRightAscension)), degrees(p.apparentDeclination));
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string kHeader = std::string(kSightLogHeader) + "\n";
+const std::string kHeader = std::string(kSightLogHeaderWithoutAir) + "\n";
 const std::string kLongNumber(25000, '1');
 
 struct Ran {
@@ -114,12 +114,12 @@ TEST(command_input_faults_test, long_fields_and_lines_of_a_sight_log) {
   TempDirectory dir;
   dir.write("long.csv", kHeader + "2027-03-15T18:42:10Z,Sun," + kLongNumber + ",0,lower,,3\n" + good);
   const Ran ran = runProgram(dir, {"fix", "long.csv", "--dr", "45,-30"});
-  EXPECT_EQ(ran.status, 1);
+  EXPECT_EQ(ran.status, 2);  // a bad log
   EXPECT_NE(ran.err.find("long.csv: line 2: the line has 25036 characters"), std::string::npos) << ran.err;
 }
 
 // Every failure to read the sight log names the file, the system's reason
-// and what to do; "-" is standard input.
+// and what to do, with the status of a bad log (2); "-" is standard input.
 TEST(command_input_faults_test, the_sight_log_that_cannot_be_read_says_why) {
   TempDirectory dir;
   std::filesystem::create_symlink("nowhere.csv", dir.file("dangling.csv"));
@@ -141,13 +141,13 @@ TEST(command_input_faults_test, the_sight_log_that_cannot_be_read_says_why) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     const Ran ran = runProgram(dir, c.arguments, c.after);
-    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.status, 2);
     EXPECT_NE(ran.err.find(c.message), std::string::npos) << ran.err;
   }
   // A log on standard input is read as a file is.
   dir.write("two.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n2026-03-21T20:40:00Z,Nowhere,20,0,,0,3\n");
   const Ran piped = runProgram(dir, {"fix", "-", "--dr", "45,-30"}, "<two.csv");
-  EXPECT_EQ(piped.status, 1);
+  EXPECT_EQ(piped.status, 2);
   EXPECT_NE(piped.err.find("-: line 3: body \"Nowhere\""), std::string::npos) << piped.err;
 }
 
@@ -186,8 +186,8 @@ TEST(command_input_faults_test, one_span_of_dates_for_every_front_end) {
   } cases[] = {
       {{"plan", "--at", "2500-01-01T00:00:00Z", "--lat", "45", "--lon", "-30"}, 2, "the date 2500-01-01 is outside"},
       {{"plan", "--at", "0001-06-01T00:00:00Z", "--lat", "45", "--lon", "-30"}, 2, "the date 0001-06-01 is outside"},
-      {{"fix", "late.csv", "--dr", "45,-30"}, 1, "line 2: utc 2600-03-21T20:30:00Z: the date 2600-03-21 is outside"},
-      {{"fix", "early.csv", "--dr", "45,-30"}, 1, "line 3: utc 1599-12-31T23:59:59Z: the date 1599-12-31 is outside"},
+      {{"fix", "late.csv", "--dr", "45,-30"}, 2, "line 2: utc 2600-03-21T20:30:00Z: the date 2600-03-21 is outside"},
+      {{"fix", "early.csv", "--dr", "45,-30"}, 2, "line 3: utc 1599-12-31T23:59:59Z: the date 1599-12-31 is outside"},
       {{"almanac", "--from", "2500-01-01"}, 2, "the date 2500-01-01 is outside"},
   };
   for (const auto& c : cases) {

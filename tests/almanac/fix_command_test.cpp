@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/environment.h"
 #include "support/temp_directory.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const std::string kHeader = std::string(kSightLogHeader) + "\n";
+const std::string kHeader = std::string(kSightLogHeaderWithoutAir) + "\n";
 
 SightLog parse(const std::string& text) {
   return parseSightLog(
@@ -50,6 +51,53 @@ TEST(sight_log_test, good_lines) {
   EXPECT_EQ(log.sights[1].limb, Limb::Centre);
   EXPECT_EQ(log.sights[1].indexCorrection, 0.0);
   EXPECT_EQ(log.sights[2].limb, Limb::Upper);
+}
+
+// The nine-column log: the air of each line, or the reader's when empty;
+// a line the program writes reads back as the same sight.
+TEST(sight_log_test, the_air_and_the_written_line) {
+  const std::string header = std::string(kSightLogHeader) + "\n";
+  const SightLog log = parseSightLog(
+      header + "2027-03-15T18:42:10Z,Sun,12,30.5,lower,-1.5,3.2,-5,1030\n"
+               "2027-03-15T18:50:00Z,Sirius,40,0,,,10,,\n",
+      [](std::string_view name) { return findSightBody(name); }, [](const SightBody&, double) { return std::string(); },
+      SightAir{20.0, 990.0});
+  ASSERT_TRUE(log.ok) << (log.errors.empty() ? "" : log.errors.front());
+  ASSERT_EQ(log.sights.size(), 2u);
+  EXPECT_EQ(log.sights[0].temperatureC, -5.0);
+  EXPECT_EQ(log.sights[0].pressureHpa, 1030.0);
+  EXPECT_EQ(log.sights[1].temperatureC, 20.0);
+  EXPECT_EQ(log.sights[1].pressureHpa, 990.0);
+  EXPECT_EQ(formatSightLogLine(log.sights[0]), "2027-03-15T18:42:10Z,Sun,12,30.5,lower,-1.5,3.2,-5,1030");
+  EXPECT_EQ(formatSightLogLine(log.sights[1]), "2027-03-15T18:50:00Z,Sirius,40,0,,0,10,20,990");
+  // Hs of 29 degrees 59.999 minutes is written as the next whole degree.
+  Sight s = log.sights[1];
+  s.sextantAltitude = (30.0 - 0.001 / 60.0) * kRadiansPerDegree;
+  EXPECT_EQ(formatSightLogLine(s), "2027-03-15T18:50:00Z,Sirius,30,0,,0,10,20,990");
+  for (const char* bad : {"2027-03-15T18:50:00Z,Sirius,40,0,,,10,-60,1010", "2027-03-15T18:50:00Z,Sirius,40,0,,,10,10,800"}) {
+    const SightLog refused = parse(header + bad + "\n");
+    EXPECT_FALSE(refused.ok) << bad;
+  }
+}
+
+// A last line cut short by a write that did not end (no line break after
+// it) is left out and named apart; the other sights are kept. A last line
+// that reads well without its line break is a sight like the others.
+TEST(sight_log_test, a_damaged_last_line_is_left_out) {
+  const std::string header = std::string(kSightLogHeader) + "\n";
+  const std::string good = "2027-03-15T18:42:10Z,Sun,12,30.5,lower,-1.5,3.2,10,1010\n";
+  const SightLog cut = parse(header + good + good + "2027-03-15T18:5");
+  EXPECT_TRUE(cut.ok);
+  EXPECT_EQ(cut.sights.size(), 2u);
+  EXPECT_EQ(cut.damagedLine, 4);
+  const SightLog whole = parse(header + good + good.substr(0, good.size() - 1));
+  EXPECT_TRUE(whole.ok);
+  EXPECT_EQ(whole.sights.size(), 2u);
+  EXPECT_EQ(whole.damagedLine, 0);
+  // The same text with its line break is a bad line like any other.
+  const SightLog bad = parse(header + good + "2027-03-15T18:5\n");
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(bad.damagedLine, 0);
 }
 
 // Each bad line is reported with its number and what is wrong; the good
@@ -155,13 +203,15 @@ TEST_F(fix_command_test, csv_fix_within_a_tenth_of_a_mile) {
   std::istringstream lines(out_.str());
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "kind,line,utc,body,ho_deg,hc_deg,intercept_nm,zn_deg,latitude_deg,longitude_deg,error_nm");
+  EXPECT_EQ(line,
+            "kind,utc,body,ho_deg,hc_deg,zn_deg,intercept_nm,residual_nm,lat_deg,lon_deg,ellipse_major_nm,"
+            "ellipse_minor_nm,ellipse_bearing_deg,message");
   int sights = 0;
   double latitude = 0.0, longitude = 0.0, error = -1.0;
   while (std::getline(lines, line)) {
     if (line.rfind("sight,", 0) == 0) ++sights;
     if (line.rfind("fix,", 0) == 0) {
-      ASSERT_EQ(std::sscanf(line.c_str(), "fix,,%*[^,],,,,,,%lf,%lf,%lf", &latitude, &longitude, &error), 3) << line;
+      ASSERT_EQ(std::sscanf(line.c_str(), "fix,%*[^,],,,,,,,%lf,%lf,%lf", &latitude, &longitude, &error), 3) << line;
     }
   }
   EXPECT_EQ(sights, 3);
@@ -184,13 +234,13 @@ TEST_F(fix_command_test, the_air_enters_the_refraction) {
             0);
   const std::string cold = out_.str();
   EXPECT_NE(standard, cold);
-  EXPECT_NE(standard.find("fix,,"), std::string::npos);
+  EXPECT_NE(standard.find("\nfix,2026-03-21T20:54:00Z,"), std::string::npos);
 }
 
 TEST_F(fix_command_test, text_from_the_stored_position) {
   ASSERT_EQ(run({dir_.file("sights.csv"), "--course=45", "--speed", "15"}), 0) << err_.str();
   const std::string text = out_.str();
-  EXPECT_NE(text.find("DR 45\xC2\xB0" "12.00'N  30\xC2\xB0" "06.00'W, run 045.0\xC2\xB0 at 15.0 kn"), std::string::npos)
+  EXPECT_NE(text.find("DR 45\xC2\xB0" "12.00'N  30\xC2\xB0" "06.00'W at the last sight, run 045.0\xC2\xB0 at 15.0 kn"), std::string::npos)
       << text;
   EXPECT_NE(text.find("Fix at 2026-03-21T20:54:00Z: 45\xC2\xB0" "00.0"), std::string::npos) << text;
   EXPECT_NE(text.find("Procyon"), std::string::npos);
@@ -205,20 +255,23 @@ TEST_F(fix_command_test, faults_of_the_command_line_and_of_the_log) {
   dir_.write("bad.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n2026-03-21T20:40:00Z,Nowhere,20,0,,0,3\n");
   dir_.write("one.csv", kHeader + "2026-03-21T20:30:00Z,Sirius,20,0,,0,3\n");
   const Case cases[] = {
-      {{}, 2, "sight log is missing"},
+      {{}, 1, "no sight kept yet"},
       {{dir_.file("sights.csv"), "--dr", "95,10"}, 2, "--dr"},
       {{dir_.file("sights.csv"), "--dr", "45"}, 2, "--dr"},
       {{dir_.file("sights.csv"), "--course", "45"}, 2, "go together"},
       {{dir_.file("sights.csv"), "--speed", "-3", "--course", "10"}, 2, "--speed"},
-      {{dir_.file("sights.csv"), "--format", "pdf"}, 2, "--format"},
+      {{dir_.file("sights.csv"), "--format", "ps"}, 2, "--format"},
+      {{dir_.file("sights.csv"), "--format", "pdf"}, 2, "needs --output"},
       {{dir_.file("sights.csv"), "--temperature", "80"}, 2, "--temperature"},
       {{dir_.file("sights.csv"), "--pressure=500"}, 2, "--pressure"},
       {{dir_.file("sights.csv"), "--colour"}, 2, "unknown option"},
       {{dir_.file("sights.csv"), "other.csv"}, 2, "one sight log only"},
-      {{dir_.file("missing.csv")}, 1, "cannot read"},
-      {{dir_.file("bad.csv")}, 1, "line 3: body \"Nowhere\""},
+      {{dir_.file("missing.csv")}, 2, "cannot read"},
+      {{dir_.file("bad.csv")}, 2, "line 3: body \"Nowhere\""},
       {{dir_.file("one.csv")}, 1, "a fix needs two or more"},
   };
+  // No FILE: the kept log, here not written yet.
+  ScopedEnvironment dataHome("XDG_DATA_HOME", dir_.file("data"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(run(c.arguments), c.status);

@@ -50,17 +50,12 @@ double longitudeForSiderealTime(double julianDay, double theta) {
 
 // The star's apparent right ascension at the state's instant.
 double lastApparentRightAscension(const StarRecord& star) {
-  reduceStarPlace(star);
-  return lastStarReduction().places.apparentRightAscension;
+  return reduceStarPlace(star).places.apparentRightAscension;
 }
 
 class star_place_test : public testing::Test {
  protected:
-  void SetUp() override {
-    resetState();
-    setStarScreenHook({});
-  }
-  void TearDown() override { setStarScreenHook({}); }
+  void SetUp() override { resetState(); }
 };
 
 // Meeus, Astronomical Algorithms (2nd ed.), examples 21.b and 23.a: theta
@@ -106,18 +101,14 @@ TEST_F(star_place_test, at_j2000_only_nutation_and_aberration_move_the_star) {
   EXPECT_LT(std::fabs(p.apparentDeclination - p.nutatedDeclination), 21.0 * kArcsecond);
 }
 
-TEST_F(star_place_test, reduction_fills_the_shared_fields_and_shows_the_screen) {
+TEST_F(star_place_test, reduction_fills_the_shared_fields_and_returns_the_star) {
   setInstant(2462088.69, 2462088.5);
   state.observerLatitude = 40.0 * kDegree;
   const StarRecord star = thetaPersei();
   // The star on the meridian, north of the zenith by 9.35 degrees.
   state.observerLongitude = longitudeForSiderealTime(2462088.69, lastApparentRightAscension(star));
-  int shown = 0;
-  setStarScreenHook([&shown] { ++shown; });
-  reduceStarPlace(star);
-  EXPECT_EQ(shown, 1);
+  const StarReduction last = reduceStarPlace(star);
   EXPECT_EQ(state.bodyIndex, 99);
-  const StarReduction& last = lastStarReduction();
   EXPECT_EQ(last.star.name, star.name);
   EXPECT_NEAR(last.places.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
   // Upper culmination north of the zenith: azimuth 180 degrees from the
@@ -178,9 +169,8 @@ TEST_F(star_place_test, rising_transit_and_setting_of_a_star) {
   sirius.declination = dms(-1, 16, 42, 58.0);
   sirius.properMotionRightAscension = -0.5701f;
   sirius.properMotionDeclination = -1.2231f;
-  reduceStarPlace(sirius);
+  const StarPlaces p = reduceStarPlace(sirius).places;
   ASSERT_EQ(state.riseSetStatus, kRisesAndSets);
-  const StarPlaces& p = lastStarReduction().places;
   const double base = jd0h;  // local midnight in zone 0
   const auto hourAngle = [&](float timeOfDay) {
     const double jd = base + timeOfDay / kTwoPi;

@@ -1,7 +1,10 @@
 // The screens' adapter (computeEphemeris and its mode words, the star
 // reduction, the day's summary) against the engine's functions: for every
 // body and a spread of instants and observers, the fields the screens read
-// are the API's results, to the bit where the adapter only copies them.
+// are the API's results: the adapter evaluates the series themselves and
+// the API reads them from the ephemeris file (engine/mapped_ephemeris.h), so
+// the places agree within the file's 0.001", and to the bit where the
+// adapter only copies what is not a place.
 #include <cmath>
 #include <string>
 
@@ -21,6 +24,12 @@
 namespace {
 
 using namespace test_units;
+
+// The ephemeris file holds the series within 0.001" (angles), and the
+// distances to the same share of themselves.
+constexpr double kMapped = 0.001 * kArcsecond;
+constexpr double kMappedAu = 1e-9;
+constexpr double kMappedKm = 0.002;
 
 
 struct Where {
@@ -51,15 +60,7 @@ const Designed kBodies[] = {
 
 class adapter_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    resetState();
-    setPlanetScreenHook(nullptr);
-    setStarScreenHook(nullptr);
-  }
-  void TearDown() override {
-    setPlanetScreenHook(nullptr);
-    setStarScreenHook(nullptr);
-  }
+  void SetUp() override { resetState(); }
   static void place(const Where& w) {
     state.observerLatitude = w.latitude * kDegree;
     state.observerLongitude = -w.eastLongitude * kDegree;
@@ -109,40 +110,40 @@ TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {
       EXPECT_EQ(state.deltaT, Instant::fromUT(w.julianDay).deltaTSeconds()) << where;
       const Place p = computePlace(b.body, instant, observer(w));
       const RiseTransitSet r = computeRiseTransitSet(b.body, day(), observer(w), instant);
-      EXPECT_EQ(state.greenwichSiderealTime, p.greenwichApparentSiderealTime) << where;
-      EXPECT_NEAR(state.azimuth, fromSouth(p.azimuth), 1e-12) << where;
-      EXPECT_EQ(state.altitude, p.altitude) << where;
-      EXPECT_EQ(state.apparentAltitude, p.apparentAltitude) << where;
-      EXPECT_EQ(state.altitudeParallax, p.altitudeParallax) << where;
+      EXPECT_NEAR(state.greenwichSiderealTime, p.greenwichApparentSiderealTime, kMapped) << where;
+      EXPECT_NEAR(state.azimuth, fromSouth(p.azimuth), kMapped) << where;
+      EXPECT_NEAR(state.altitude, p.altitude, kMapped) << where;
+      EXPECT_NEAR(state.apparentAltitude, p.apparentAltitude, kMapped) << where;
+      EXPECT_NEAR(state.altitudeParallax, p.altitudeParallax, kMapped) << where;
       if (b.body == Body::Moon) {
-        EXPECT_EQ(state.moonRightAscension, p.apparentRightAscension) << where;
-        EXPECT_EQ(state.moonDeclination, p.apparentDeclination) << where;
-        EXPECT_EQ(state.moonMeanRightAscension, p.meanRightAscension) << where;
-        EXPECT_EQ(state.moonMeanDeclination, p.meanDeclination) << where;
-        EXPECT_EQ(state.moonTopocentricRightAscension, p.topocentricRightAscension) << where;
-        EXPECT_EQ(state.moonTopocentricDeclination, p.topocentricDeclination) << where;
-        EXPECT_EQ(state.moonDistance, p.distanceKm) << where;
-        EXPECT_EQ(state.moonParallax, p.horizontalParallax) << where;
-        EXPECT_EQ(state.moonSemidiameter, p.semidiameter) << where;
-        EXPECT_EQ(state.moonTopocentricSemidiameter, p.topocentricSemidiameter) << where;
-        EXPECT_EQ(state.moonApparentLongitude, p.apparentLongitude) << where;
+        EXPECT_NEAR(state.moonRightAscension, p.apparentRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.moonDeclination, p.apparentDeclination, kMapped) << where;
+        EXPECT_NEAR(state.moonMeanRightAscension, p.meanRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.moonMeanDeclination, p.meanDeclination, kMapped) << where;
+        EXPECT_NEAR(state.moonTopocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.moonTopocentricDeclination, p.topocentricDeclination, kMapped) << where;
+        EXPECT_NEAR(state.moonDistance, p.distanceKm, kMappedKm) << where;
+        EXPECT_NEAR(state.moonParallax, p.horizontalParallax, kMapped) << where;
+        EXPECT_NEAR(state.moonSemidiameter, p.semidiameter, kMapped) << where;
+        EXPECT_NEAR(state.moonTopocentricSemidiameter, p.topocentricSemidiameter, kMapped) << where;
+        EXPECT_NEAR(state.moonApparentLongitude, p.apparentLongitude, kMapped) << where;
         const MoonPhysical m = computeMoonPhysical(instant);
         EXPECT_EQ(state.moonPhysicalEphemeris.librationLongitude, static_cast<float>(m.librationLongitude)) << where;
         EXPECT_EQ(state.moonPhysicalEphemeris.axisPositionAngle, static_cast<float>(m.axisPositionAngle)) << where;
         EXPECT_EQ(state.moonPhysicalEphemeris.fractionIlluminated, static_cast<float>(m.fractionIlluminated))
             << where;
-        EXPECT_EQ(state.moonPhysicalEphemeris.phaseAngle, m.phaseAngle) << where;
+        EXPECT_NEAR(state.moonPhysicalEphemeris.phaseAngle, m.phaseAngle, kMapped) << where;
         expectRiseFields(r, true, where);
       } else {
-        EXPECT_EQ(state.apparentRightAscension, p.apparentRightAscension) << where;
-        EXPECT_EQ(state.apparentDeclination, p.apparentDeclination) << where;
-        EXPECT_EQ(state.meanRightAscension, p.meanRightAscension) << where;
-        EXPECT_EQ(state.meanDeclination, p.meanDeclination) << where;
-        EXPECT_EQ(state.topocentricRightAscension, p.topocentricRightAscension) << where;
-        EXPECT_EQ(state.topocentricDeclination, p.topocentricDeclination) << where;
-        EXPECT_EQ(state.geocentricLongitude, p.geocentric.longitude) << where;
-        EXPECT_EQ(state.heliocentricDistance, p.heliocentric.distance) << where;
-        EXPECT_EQ(state.bodyDistance, p.distanceAu) << where;
+        EXPECT_NEAR(state.apparentRightAscension, p.apparentRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.apparentDeclination, p.apparentDeclination, kMapped) << where;
+        EXPECT_NEAR(state.meanRightAscension, p.meanRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.meanDeclination, p.meanDeclination, kMapped) << where;
+        EXPECT_NEAR(state.topocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
+        EXPECT_NEAR(state.topocentricDeclination, p.topocentricDeclination, kMapped) << where;
+        EXPECT_NEAR(state.geocentricLongitude, p.geocentric.longitude, kMapped) << where;
+        EXPECT_NEAR(state.heliocentricDistance, p.heliocentric.distance, kMappedAu) << where;
+        EXPECT_NEAR(state.bodyDistance, p.distanceAu, kMappedAu) << where;
         EXPECT_NEAR(state.semidiameter * kRadiansPerArcsecond, p.semidiameter, 1e-15) << where;
         if (b.body == Body::Sun) {
           EXPECT_EQ(state.equationOfTime, p.equationOfTime) << where;
@@ -150,8 +151,8 @@ TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {
           EXPECT_EQ(state.solarAxisAngle, s.axisAngle) << where;
           EXPECT_EQ(state.heliographicLatitude, s.heliographicLatitude) << where;
         } else {
-          EXPECT_EQ(state.lightTimeLongitude, p.lightTimeCorrected.longitude) << where;
-          EXPECT_EQ(state.illuminatedFraction, p.illuminatedFraction) << where;
+          EXPECT_NEAR(state.lightTimeLongitude, p.lightTimeCorrected.longitude, kMapped) << where;
+          EXPECT_NEAR(state.illuminatedFraction, p.illuminatedFraction, kMappedAu) << where;
           EXPECT_EQ(state.magnitude, static_cast<float>(p.magnitude)) << where;
         }
         expectRiseFields(r, false, where);
@@ -171,11 +172,11 @@ TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
     place(w);
     state.modeWord = "StarNew";
     computeEphemeris();
-    reduceStarPlace(sirius);
+    const StarReduction reduced = reduceStarPlace(sirius);
     const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
     const StarReductionSteps s = reduceStar(sirius, instant, observer(w));
-    EXPECT_EQ(lastStarReduction().places.apparentRightAscension, s.apparentRightAscension) << w.name;
-    EXPECT_EQ(lastStarReduction().places.meanDeclination, s.meanDeclination) << w.name;
+    EXPECT_EQ(reduced.places.apparentRightAscension, s.apparentRightAscension) << w.name;
+    EXPECT_EQ(reduced.places.meanDeclination, s.meanDeclination) << w.name;
     EXPECT_NEAR(state.azimuth, fromSouth(s.azimuth), 1e-12) << w.name;
     EXPECT_EQ(state.altitude, s.altitude) << w.name;
     EXPECT_EQ(state.apparentAltitude, s.apparentAltitude) << w.name;
@@ -203,9 +204,9 @@ TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_the_last_planets_fiel
     }
     // The last planet of the summary, Pluto, fills the fields last.
     EXPECT_EQ(state.bodyIndex, 9) << w.name;
-    EXPECT_EQ(state.apparentRightAscension, direct.planets.back().apparentRightAscension) << w.name;
+    EXPECT_NEAR(state.apparentRightAscension, direct.planets.back().apparentRightAscension, kMapped) << w.name;
     EXPECT_EQ(state.equationOfTime, direct.sun.equationOfTime) << w.name;
-    EXPECT_EQ(state.moonDistance, direct.moon.distanceKm) << w.name;
+    EXPECT_NEAR(state.moonDistance, direct.moon.distanceKm, kMappedKm) << w.name;
     expectRiseFields(direct.planetEvents.back(), false, w.name);
     expectRiseFields(direct.moonEvents, true, w.name);
   }

@@ -29,12 +29,10 @@ class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
-    setPlanetScreenHook(nullptr);
     state.observerLatitude = 48.85 * kDegree;
     state.observerLongitude = -2.35 * kDegree;  // 2.35 deg east
     state.observerHeight = 35.0;
   }
-  void TearDown() override { setPlanetScreenHook(nullptr); }
 
   // The instant fields as the entry form leaves them, for a UT Julian day.
   static void setInstant(double julianDay) {
@@ -277,25 +275,21 @@ TEST_F(DriverTest, sun_refraction_only_above_standard_altitude) {
   EXPECT_TRUE(sawJustAbove);
 }
 
-// The planet screen hook runs for a planet, but not for "Alm", and never for
-// the Sun or the Moon.
-TEST_F(DriverTest, planet_screen_hook_and_alm) {
-  int shown = 0;
-  setPlanetScreenHook([&shown] { ++shown; });
+// The driver opens no screen: a planet's request with "Alm" (the summary's)
+// and without a word fill the same fields, the caller showing what it
+// wants of them.
+TEST_F(DriverTest, a_planet_with_alm_or_without_a_word_gives_the_same_fields) {
   setInstant(2460676.8);
   request(3, "Alm");
-  EXPECT_EQ(shown, 0);
+  const ProgramState alm = state;
   request(0, "Sun");
-  request(0, "Alm");
-  request(0, "Moon");
-  EXPECT_EQ(shown, 0);
   request(3, "");
-  EXPECT_EQ(shown, 1);
-  request(1, "Sun");
-  EXPECT_EQ(shown, 2);
-  setPlanetScreenHook(nullptr);
-  request(3, "");
-  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(state.apparentRightAscension, alm.apparentRightAscension);
+  EXPECT_EQ(state.apparentDeclination, alm.apparentDeclination);
+  EXPECT_EQ(state.altitude, alm.altitude);
+  EXPECT_EQ(state.magnitude, alm.magnitude);
+  EXPECT_EQ(state.riseTime, alm.riseTime);
+  EXPECT_EQ(state.setTime, alm.setTime);
 }
 
 // The rise-and-set search leaves its base instant in julianCenturies; the

@@ -89,6 +89,10 @@ TEST(command_line_test, refuses_bad_command_lines_naming_the_fault) {
       // The dump would overwrite the script it comes from.
       {{"--keys", dir.file("keys.txt"), "--dump", dir.file("keys.txt")}, "--dump and --keys name the same file"},
       {{"--keys", dir.file("keys.txt"), "--dump", dir.file("no/../keys.txt")}, "--dump and --keys name the same file"},
+      // The report would be appended to the script or mixed into the dumps.
+      {{"--keys", dir.file("keys.txt"), "--printer", dir.file("keys.txt")}, "--printer and --keys name the same file"},
+      {{"--keys", dir.file("keys.txt"), "--dump", dir.file("d.txt"), "--printer", dir.file("./d.txt")},
+       "--printer and --dump name the same file"},
   };
   for (const Case& c : cases) {
     CommandLineResult r = parseCommandLine(c.arguments);

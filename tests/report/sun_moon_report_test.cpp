@@ -3,7 +3,12 @@
 // time, the printer file appended to, and a printer that cannot be reached.
 #include "report/sun_moon_report.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -164,6 +169,29 @@ TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_
   EXPECT_NE(dumps[2].find("Report not printed.  Press a key"), std::string::npos) << dumps[2];
   // The summary is still on the screen, and the status rows are given back.
   EXPECT_EQ(screen::dumpText(), before);
+}
+
+// A spooler that does not answer: after the user gave up, the job is
+// dropped and nothing waits for the spooler again, neither the next flush
+// nor the end of the run.
+TEST_F(sun_moon_report_test, a_spooler_given_up_is_not_waited_for_again) {
+  std::filesystem::create_directory(dir_.file("bin"));
+  dir_.write("bin/lp", "#!/bin/sh\necho started >> \"" + dir_.file("starts") + "\"\nexec /bin/sleep 600\n");
+  ::chmod(dir_.file("bin/lp").c_str(), 0755);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", dir_.file("bin").c_str(), 1);
+  setPrinterFile("");
+  setSpoolerTimeLimit(300);
+  installFailureHandler([](const RuntimeFailure&) { return FailureAction::Skip; });  // Esc: give up
+  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  EXPECT_FALSE(printSunMoonReport());
+  const auto start = std::chrono::steady_clock::now();
+  printerFlush();  // as at the end of the run
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ::setenv("PATH", oldPath.c_str(), 1);
+  setSpoolerTimeLimit(20000);
+  EXPECT_LT(waited, std::chrono::milliseconds(200));
+  EXPECT_EQ(dir_.read("starts"), "started\n");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // A round of twilight star sights through the program, plan to fix: the
 // sight plan at 45 N 30 W on 2026 March 21 at 20h54m UT (nautical
 // twilight), each of the three suggested stars opened from the plan and
-// its sight reduced with an Hs made from the Hc the plan shows, each kept
-// with F, then the fix screen. The sights are of the observer's own
-// position, so the fix comes back to it within the rounding of the typed
-// Hs (a tenth of a minute) and of the plan's Hc.
+// its sight reduced with the Ha the plan shows typed as Hs (0 m of eye, no
+// index error: Ha is what the sextant reads then), each kept with F, then
+// the fix screen. The sights are of the observer's own position, so the
+// fix comes back to it within the rounding of the typed Hs (a tenth of a
+// minute).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
-#include "core/frames.h"
 #include "run_script.h"
 
 namespace {
@@ -55,11 +55,10 @@ void addSuggested(const DumpedScreen& plan, int firstLine, std::vector<Suggested
   }
 }
 
-// Hs for a height of eye of 0 m, no index error and the standard air: the
-// program's refraction of the computed altitude added back.
-std::string sextantAltitudeFor(double hcDegrees) {
-  const double hc = hcDegrees * kRadiansPerDegree;
-  const double hs = (hc + computeRefraction(hc)) / kRadiansPerDegree;
+// Hs for a height of eye of 0 m and no index error: the plan's Ha itself,
+// as DD.MMm.
+std::string sextantAltitudeFor(double haDegrees) {
+  const double hs = haDegrees;
   const int degrees = static_cast<int>(hs);
   const double minutes = (hs - degrees) * 60.0;
   char text[32];

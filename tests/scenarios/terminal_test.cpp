@@ -35,6 +35,29 @@ TEST(terminal_test, a_dumb_terminal_is_refused_at_the_start) {
       << tmux.capture();
 }
 
+// A terminal the system has no description of, or no TERM at all: status
+// 2, as for a bad command line, and the way out (a wide pane, so that the
+// message stands on one row).
+TEST(terminal_test, an_unknown_or_empty_terminal_type_is_refused_with_the_way_out) {
+  SKIP_WITHOUT_TMUX();
+  const struct {
+    const char* setting;
+    const char* message;
+  } cases[] = {
+      {"TERM=unknown-term", "tolmera: cannot use this terminal (TERM=unknown-term): the system has no description of it"},
+      {"TERM=", "tolmera: cannot use this terminal: TERM is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    TmuxSession tmux(240, 25, {"env", c.setting, TOLMERA_BINARY});
+    ASSERT_TRUE(tmux.waitForEnd());
+    EXPECT_EQ(tmux.endStatus(), 2);
+    const std::string shown = tmux.capture();
+    EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    EXPECT_NE(shown.find("TERM=xterm-256color tolmera), or without one with --keys FILE"), std::string::npos) << shown;
+  }
+}
+
 TEST(terminal_test, escape_sequences_of_common_terminals_reach_the_program_as_pc_keys) {
   SKIP_WITHOUT_TMUX();
   struct Case {
@@ -288,6 +311,21 @@ TEST(terminal_test, real_program_on_a_79_by_24_terminal_shows_the_size_message) 
   ASSERT_TRUE(tmux.waitForEnd());
   EXPECT_EQ(tmux.endStatus(), 128 + SIGTERM);
   EXPECT_TRUE(tmux.terminalGivenBack()) << tmux.terminalModes();
+}
+
+// At 40 x 12 the size message is wrapped to the width, not cut.
+TEST(terminal_test, the_size_message_wraps_to_a_narrow_terminal) {
+  SKIP_WITHOUT_TMUX();
+  TmuxSession tmux(40, 12, {TOLMERA_BINARY});
+  ASSERT_TRUE(tmux.started());
+  ASSERT_TRUE(tmux.waitForText("This one has 40 x 12.")) << tmux.capture();
+  const std::string shown = tmux.capture();
+  for (const char* piece : {"tolmera needs a terminal of at least 80", "x 25 characters.",
+                            "Please enlarge the window, or press a", "key to go on."}) {
+    EXPECT_NE(shown.find(piece), std::string::npos) << piece << "\n" << shown;
+  }
+  kill(tmux.programPid(), SIGTERM);
+  ASSERT_TRUE(tmux.waitForEnd());
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ constexpr int kJupiter = 4;
 
 class PlanetScreenTest : public BodyScreenTest {
  protected:
-  void SetUp() override {
-    BodyScreenTest::SetUp();
-    setPlanetScreenHook(showPlanetScreen);
+  // The driver for a planet, then its screen, as the shell runs them.
+  void showPlanet(int menu, int body) {
+    compute(menu, "", body);
+    showPlanetScreen();
   }
-  void TearDown() override { setPlanetScreenHook({}); }
 };
 
 std::string magnitudeLine(const ProgramState& s) {
@@ -35,7 +35,7 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     typeKeys("<Enter>");  // no sight
-    compute(2, "", kVenus);  // the driver opens the screen
+    showPlanet(2, kVenus);
     // Title: UI 173 and the pick-list label (UI 32 + 1) without blanks or
     // the hot-letter marker.
     std::string name = ui(UiString::PlanetVenus);
@@ -63,7 +63,7 @@ TEST_F(PlanetScreenTest, venus_values_at_the_pinned_instant) {
   // Venus a week after superior conjunction (2026 Jan 6): close to the Sun
   // (declination S 21.6°), fully lit, magnitude -3.9, 1.71 AU away.
   typeKeys("<Enter>");
-  compute(2, "", kVenus);
+  showPlanet(2, kVenus);
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -21.64 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
@@ -73,7 +73,7 @@ TEST_F(PlanetScreenTest, venus_values_at_the_pinned_instant) {
 TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
-    compute(3, "", kVenus);  // reads no key
+    showPlanet(3, kVenus);  // reads no key
     const ProgramState& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
     auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
@@ -111,7 +111,7 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
 
 TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   // Jupiter at opposition (2026 Jan 10) is below the horizon at noon.
-  compute(2, "", kJupiter);  // no key: no sextant question may be asked
+  showPlanet(2, kJupiter);  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
   // The altitude with "-" just before its degrees (a navigator must not
   // read it as above the horizon), then the below-horizon text at column 32.
@@ -122,7 +122,7 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   // Declination north: no sign letter.
   EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), " ");
 
-  compute(3, "", kJupiter);
+  showPlanet(3, kJupiter);
   expectAt(17, 1, ui(UiString::PlanetRefractedAltitudeLabel) + ui(UiString::BelowHorizon));
 }
 

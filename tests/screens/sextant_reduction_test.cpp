@@ -6,6 +6,7 @@
 // negative Ho with its sign, and the height pictures.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "body_screen_fixture.h"
@@ -39,6 +40,14 @@ using test_screen::dumpRow;
 // for the standard air: Bennett's formula, 1 / tan(h + 7.31 / (h + 4.4))
 // with h in degrees (Meeus, Astronomical Algorithms, 16.4; the nautical
 // almanac's refraction table follows it).
+// An intercept of a thousand miles or more, past its field ###.#: the
+// design's overflow mark "%" and the value whole, to a tenth.
+std::string overflowed(double interceptNm) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%%%.1f", interceptNm);
+  return text;
+}
+
 double refractionAt(double apparentMinutes) {
   const double h = apparentMinutes / 60.0;
   return 1.0 / std::tan((h + 7.31 / (h + 4.4)) * kRadiansPerDegree);
@@ -264,16 +273,16 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
   }
   // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
   // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 0.0' + 16.3' =
-  // 89°30.1', an intercept of 3964.4 NM, shown whole in a wider field.
+  // 89°30.1', an intercept of 3964.4 NM, past the field's ###.#: printed
+  // whole after the design's overflow mark, "%3964.4".
   sight("Sun", 0, "90<Enter>10<Enter>F<Enter>1000<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =   90°00.0'" + ui(UiString::SightIndexErrorLabel) + "+10.0'");
   expectAt(18, 1, "    Height of eye   1000 m ");
   const double dip = std::sqrt(1000.0f) * 1.776f;
   const double observed = 90 * 60 + 10.0 - dip - refractionAt(90 * 60 + 10.0 - dip) + kSunSemidiameter;
   expectAt(21, 5,
-           ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", observed - kSunHc)) +
-               ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
-  EXPECT_EQ(row(21).find('%'), std::string::npos) << row(21);
+           ui(UiString::SightInterceptLabel) + overflowed(observed - kSunHc) + ui(UiString::SightAzimuthLabel) +
+               zn() + ui(UiString::SightToward));
   sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
   expectAt(17, 1, "    Hs =    0°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
 }
@@ -330,8 +339,8 @@ TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
   const double intercept = results.altitude / kMinuteOfArc - observed;
   expectAt(21, 5,
-           ui(UiString::SightInterceptLabel) + cp437::toUtf8(formatPicture("####.#", intercept)) +
-               ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
+           ui(UiString::SightInterceptLabel) + overflowed(intercept) + ui(UiString::SightAzimuthLabel) + zn() +
+               ui(UiString::SightAway));
 }
 
 

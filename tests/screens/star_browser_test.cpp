@@ -40,7 +40,7 @@ std::uint8_t attributeOf(int foreground, int background) {
   return screen::currentAttribute();
 }
 
-// The browser with the star screen replaced by a note of what it was given.
+// The browser alone: the star it chooses is noted (the shell shows its screen).
 class star_browser_test : public testing::Test {
  protected:
   void SetUp() override {
@@ -55,14 +55,15 @@ class star_browser_test : public testing::Test {
     setUiText(UiString::ConstellationGridTitle, "Constellation, then star - arrows to move, Enter to choose");
     setUiText(UiString::NavigationStarGridTitle, "Navigation stars - arrows to move, Enter to choose");
     setUiText(UiString::ReadingCatalogueNotice, "Reading the star catalogue, please wait ...");
-    setStarScreenHook([this] {
-      ++shown_;
-      shownStar_ = lastStarReduction().star.name;
-    });
   }
-  void TearDown() override {
-    setStarScreenHook({});
-    setDataDirectory(previousDataDirectory_);
+  void TearDown() override { setDataDirectory(previousDataDirectory_); }
+
+  // The browser; the star it chose (whose screen the shell shows) is noted.
+  void browse(int variant) {
+    if (const std::optional<StarRecord> star = browseStarCatalogue(variant)) {
+      ++shown_;
+      shownStar_ = star->name;
+    }
   }
 
   int shown_ = 0;
@@ -120,7 +121,7 @@ TEST(star_grid, the_key_handler_alone_moves_finds_and_closes) {
 TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
   setDataDirectory(kShippedData);
   installScriptedKeys("<Dump><Enter>");
-  browseStarCatalogue(2);
+  browse(2);
   ASSERT_EQ(scriptedDumps().size(), 1u);
   const std::string& grid = scriptedDumps()[0];
   EXPECT_NE(dumpRow(grid, 3).find("Star catalogue"), std::string::npos);
@@ -143,7 +144,6 @@ TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, " 21Alp And");
   EXPECT_EQ(state.selectedStarName, "Alpheratz     ");
-  EXPECT_EQ(state.bodyIndex, 99);
   EXPECT_EQ(state.modeWord, "");
 }
 
@@ -165,7 +165,7 @@ TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {
     SCOPED_TRACE(m.keys);
     installScriptedKeys(m.keys);
     shown_ = 0;
-    browseStarCatalogue(2);
+    browse(2);
     EXPECT_EQ(shown_, 1);
     EXPECT_EQ(shownStar_, m.star);
     EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(m.entry - 1)].commonName);
@@ -195,7 +195,7 @@ TEST_F(star_browser_test, grid_keys_home_end_letters_and_esc) {
     installScriptedKeys(std::string("<Dump>") + c.keys);
     shown_ = 0;
     state.selectedStarName = "none";
-    browseStarCatalogue(2);
+    browse(2);
     const std::string whileShown = scriptedDumps().empty() ? "" : scriptedDumps().back();
     if (c.entry == 0) {
       EXPECT_EQ(shown_, 0);
@@ -219,13 +219,13 @@ TEST_F(star_browser_test, common_name_only_for_stars_of_the_navigational_file) {
   directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
   directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
   installScriptedKeys("<Right><Up><Enter>");  // 2 - 5 + 20 = 17, Canopus
-  browseStarCatalogue(2);
+  browse(2);
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, "   Alp Car");
   EXPECT_EQ(state.selectedStarName, "   Alp Car");
 
   installScriptedKeys("<Up><Enter>");  // 1 - 5 + 20 = 16, Betelgeuse, in SDATA.DAT
-  browseStarCatalogue(2);
+  browse(2);
   EXPECT_EQ(shown_, 2);
   EXPECT_EQ(shownStar_, " 58Alp Ori");
   EXPECT_EQ(state.selectedStarName, "Betelgeuse    ");
@@ -239,7 +239,7 @@ TEST_F(star_browser_test, a_listed_star_in_no_file_gives_no_star_screen) {
   directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
   directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
   installScriptedKeys("<Enter>");
-  browseStarCatalogue(2);
+  browse(2);
   EXPECT_EQ(shown_, 0);
   EXPECT_EQ(state.selectedStarName, "  5Xxx CrB");
 }
@@ -252,7 +252,7 @@ TEST_F(star_browser_test, missing_list_files_raise_file_not_found) {
     installScriptedKeys("<Enter><Enter>");
     int code = 0;
     try {
-      browseStarCatalogue(variant);
+      browse(variant);
     } catch (const RuntimeFailure& failure) {
       code = failure.code();
     }
@@ -266,7 +266,7 @@ TEST_F(star_browser_test, constellation_then_star_names_of_crux) {
   // Crux is entry 30: five rows down (26), four to the right. In its name
   // grid Gamma Crucis is entry 9: one row down (8), one to the right.
   installScriptedKeys("<Down><Down><Down><Down><Down><Right><Right><Right><Right><Dump><Enter><Dump><Down><Right><Enter>");
-  browseStarCatalogue(3);
+  browse(3);
   ASSERT_EQ(scriptedDumps().size(), 2u);
   const std::string& constellations = scriptedDumps()[0];
   EXPECT_NE(dumpRow(constellations, 4).find("Constellation, then star - arrows to move, Enter to choose"), std::string::npos);
@@ -296,7 +296,7 @@ TEST_F(star_browser_test, a_constellation_without_named_stars_rings_and_returns)
   directory.write("SDATA1.DAT", shippedFile("SDATA1.DAT"));
   directory.write("SDATA2.DAT", shippedFile("SDATA2.DAT"));
   installScriptedKeys("<Enter>");
-  browseStarCatalogue(3);
+  browse(3);
   EXPECT_EQ(shown_, 0);
   EXPECT_EQ(beepCount(), 1);
   EXPECT_EQ(state.selectedStarName, "Xyz");
@@ -319,7 +319,7 @@ TEST_F(star_browser_test, a_full_name_grid_stays_within_the_work_area) {
   directory.write("SDATA1.DAT", stars);
   directory.write("SDATA2.DAT", "");
   installScriptedKeys("<Enter><Up><Dump><Enter>");  // 1 - 7 + 126 = 120
-  browseStarCatalogue(3);
+  browse(3);
   ASSERT_EQ(scriptedDumps().size(), 1u);
   const std::string& names = scriptedDumps()[0];
   EXPECT_EQ(dumpRow(names, 23), " ║120Alp Tau│121Alp Tau│122Alp Tau│123Alp Tau│124Alp Tau│125Alp Tau│126Alp Tau║");

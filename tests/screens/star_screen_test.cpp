@@ -24,24 +24,21 @@ class StarScreenTest : public BodyScreenTest {
   void SetUp() override {
     BodyScreenTest::SetUp();
     setInstant(kYear, kMonth, kDay, 23.0);
-    setStarScreenHook([] {
-      const StarReduction& r = lastStarReduction();
-      showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
-                     r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
-    });
   }
-  void TearDown() override { setStarScreenHook({}); }
 
   // The shell's way to a star: the driver's time and frame fields for the
-  // instant, then the reduction of the record, which shows the screen.
+  // instant, then the reduction of the record and its screen.
   void showStar(int menu, const std::string& catalogueName, const std::string& selected) {
     compute(menu, "StarNew", 0);
     state.selectedStarName = selected;
     const std::vector<StarRecord> stars = readStarFile(kNavigationStarFile);
     const auto star = findStarRecord(stars, catalogueName);
     ASSERT_TRUE(star.has_value()) << catalogueName;
-    reduceStarPlace(*star);
+    reduction_ = reduceStarPlace(*star);
+    showStarScreen(reduction_);
   }
+
+  StarReduction reduction_;
 
   // The number after "D<letter> = " on row r, the n-th on the row (1 or 2).
   static double correctionOnRow(int r, int n) {
@@ -59,7 +56,7 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   expectCentredTitle(3, ui(UiString::EphemerisTitle) + "9Alp CMa - Sirius");
   EXPECT_NE(row(4).find(ui(UiString::VariantNavigation)), std::string::npos);
 
-  const StarReduction& r = lastStarReduction();
+  const StarReduction& r = reduction_;
   const auto hms = [](double a) { return printed([&] { printTimeHms(a, 7); }); };
   const auto dms = [](double a) { return printed([&] { printAngleDms(a, 6); }); };
   expectAt(9, 1,

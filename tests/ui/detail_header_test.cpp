@@ -95,12 +95,14 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   // 12 h UT with the equation of time E (mean minus apparent): the Sun is E
   // short of the Greenwich meridian, GHA = 360° - E.
   EXPECT_NEAR(gha, kTwoPi - results.equationOfTime, 1.0 * kArcsecond);
-  // Right ascensions on both sides of the sidereal time stay in 0..2 pi.
+  // Right ascensions on both sides of the sidereal time stay in 0..2 pi
+  // (the engine's nutation from the ephemeris file, the state's from the
+  // series: within 0.001").
   for (double offset : {-3.0, -0.1, 0.1, 3.0}) {
     const double h = greenwichHourAngle(state.greenwichSiderealTime + offset);
     EXPECT_GE(h, 0.0);
     EXPECT_LT(h, kTwoPi);
-    EXPECT_NEAR(std::remainder(h + offset, kTwoPi), 0.0, 1e-12);
+    EXPECT_NEAR(std::remainder(h + offset, kTwoPi), 0.0, 0.001 * kArcsecond);
   }
 }
 

@@ -1,0 +1,568 @@
+#include "almanac/plotting_sheet.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/angles.h"
+#include "almanac/sight_log.h"
+
+namespace {
+
+// A4 in points, the margin, the square of the plot and the font.
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.890;
+constexpr double kMargin = 36.0;
+constexpr double kPlotTop = 84.0;
+constexpr double kPlotSize = kPageWidth - 2.0 * kMargin;
+constexpr double kLabelRoom = 34.0;  // inside the square, left and below, for the grid's labels
+constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
+constexpr double kHoursPerDay = 24.0;
+constexpr double kSmallestHalfSpanNm = 5.0;
+
+struct Colour {
+  double r, g, b;
+};
+// One colour a sight, told apart also in grey print by their order.
+const Colour kSightColours[] = {{0.80, 0.10, 0.10}, {0.05, 0.35, 0.75}, {0.05, 0.55, 0.20},
+                                {0.60, 0.20, 0.65}, {0.85, 0.45, 0.00}, {0.00, 0.55, 0.60}};
+constexpr std::size_t kColourCount = sizeof kSightColours / sizeof kSightColours[0];
+
+struct Point {
+  double x = 0.0;  // NM east of the sheet's centre
+  double y = 0.0;  // NM north
+};
+
+Point plus(Point p, double nm, double direction) {
+  return Point{p.x + nm * std::sin(direction), p.y + nm * std::cos(direction)};
+}
+
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string timeOfDay(double julianDayUT) {
+  // "20:24Z" from "2026-03-21T20:24:00Z" (to the minute; seconds when set).
+  const std::string full = formatUtcInstant(julianDayUT);
+  const std::string seconds = full.substr(17, 2);
+  return full.substr(11, 5) + (seconds == "00" ? "" : ":" + seconds) + "Z";
+}
+
+std::string angleLabel(double minutesTotal, char positive, char negative) {
+  const double rounded = std::round(std::fabs(minutesTotal) * 10.0) / 10.0;
+  const double degrees = std::floor(rounded / 60.0);
+  const double minutes = rounded - degrees * 60.0;
+  char text[40];
+  if (std::fabs(minutes - std::round(minutes)) < 0.05) {
+    std::snprintf(text, sizeof text, "%.0f\xC2\xB0%02.0f'%c", degrees, minutes, minutesTotal < 0.0 ? negative : positive);
+  } else {
+    std::snprintf(text, sizeof text, "%.0f\xC2\xB0%04.1f'%c", degrees, minutes, minutesTotal < 0.0 ? negative : positive);
+  }
+  return text;
+}
+
+// The page's geometry: the plot square, its frame inside the label room,
+// and the scale from NM to points.
+struct Sheet {
+  cairo_t* cr = nullptr;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;  // the frame, points
+  double centreX = 0.0, centreY = 0.0;                      // of the frame
+  double pointsPerNm = 1.0;
+  double centreLatitude = 0.0, centreLongitude = 0.0;       // radians
+  double cosMiddle = 1.0;
+
+  double px(Point p) const { return centreX + p.x * pointsPerNm; }
+  double py(Point p) const { return centreY - p.y * pointsPerNm; }
+  Point toSheet(double latitude, double longitude) const {
+    return Point{reduceAngleSigned(longitude - centreLongitude) * cosMiddle * kMinutesPerRadian,
+                 (latitude - centreLatitude) * kMinutesPerRadian};
+  }
+  double halfWidthNm() const { return (right - left) / 2.0 / pointsPerNm; }
+  double halfHeightNm() const { return (bottom - top) / 2.0 / pointsPerNm; }
+
+  void colour(const Colour& c) const { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+  void line(Point a, Point b) const {
+    cairo_move_to(cr, px(a), py(a));
+    cairo_line_to(cr, px(b), py(b));
+    cairo_stroke(cr);
+  }
+  double textWidth(const std::string& text) const {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+  }
+  // Text with its reference point at (x, y) points, aligned by ax (0 left,
+  // 0.5 centre, 1 right).
+  void text(double x, double y, const std::string& s, double ax = 0.0) const {
+    cairo_move_to(cr, x - ax * textWidth(s), y);
+    cairo_show_text(cr, s.c_str());
+  }
+  // The part of the line through p in direction (dx, dy) (NM) inside the
+  // frame less an inset, as parameters t0 < t1; false when it misses.
+  bool clip(Point p, double dx, double dy, double inset, double& t0, double& t1) const {
+    const double hx = halfWidthNm() - inset;
+    const double hy = halfHeightNm() - inset;
+    t0 = -1e9;
+    t1 = 1e9;
+    const double d[2] = {dx, dy};
+    const double q[2] = {p.x, p.y};
+    const double h[2] = {hx, hy};
+    for (int k = 0; k < 2; ++k) {
+      if (std::fabs(d[k]) < 1e-12) {
+        if (std::fabs(q[k]) > h[k]) return false;
+        continue;
+      }
+      double a = (-h[k] - q[k]) / d[k];
+      double b = (h[k] - q[k]) / d[k];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+    }
+    return t0 < t1;
+  }
+};
+
+// A round step of a grid or a bar (1, 2, 5 times a power of ten, or the
+// minutes' 15, 30, 60) near the wanted size.
+double roundStep(double wanted, bool minutes) {
+  static const double steps[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 1200};
+  static const double bar[] = {0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000};
+  const double* list = minutes ? steps : bar;
+  const std::size_t n = minutes ? sizeof steps / sizeof steps[0] : sizeof bar / sizeof bar[0];
+  for (std::size_t i = 0; i < n; ++i)
+    if (list[i] >= wanted) return list[i];
+  return list[n - 1];
+}
+
+void drawGrid(const Sheet& s) {
+  cairo_t* cr = s.cr;
+  const double halfX = s.halfWidthNm();
+  const double halfY = s.halfHeightNm();
+  const double centreLatMin = s.centreLatitude * kMinutesPerRadian;
+  const double centreLonMin = s.centreLongitude * kMinutesPerRadian;
+  // Lines of latitude every step minutes, of longitude every step minutes of
+  // longitude (their spacing on the sheet shrinks by the cosine).
+  const double latStep = roundStep(2.0 * halfY / 6.0, true);
+  const double lonStep = roundStep(2.0 * halfX / 6.0 / s.cosMiddle, true);
+  const double tickLat = roundStep(latStep / 10.0, true);
+  const double tickLon = roundStep(lonStep / 10.0, true);
+  cairo_set_font_size(cr, 7.5);
+  // Ticks along the frame.
+  cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+  cairo_set_line_width(cr, 0.4);
+  for (double m = std::ceil((centreLatMin - halfY) / tickLat) * tickLat; m <= centreLatMin + halfY; m += tickLat) {
+    const double y = s.py(Point{0.0, m - centreLatMin});
+    const double length = std::fabs(std::remainder(m, latStep)) < 1e-6 ? 0.0 : 4.0;
+    if (length == 0.0) continue;
+    cairo_move_to(cr, s.left, y);
+    cairo_line_to(cr, s.left + length, y);
+    cairo_move_to(cr, s.right, y);
+    cairo_line_to(cr, s.right - length, y);
+    cairo_stroke(cr);
+  }
+  for (double m = std::ceil((centreLonMin - halfX / s.cosMiddle) / tickLon) * tickLon;
+       m <= centreLonMin + halfX / s.cosMiddle; m += tickLon) {
+    const double x = s.px(Point{(m - centreLonMin) * s.cosMiddle, 0.0});
+    if (std::fabs(std::remainder(m, lonStep)) < 1e-6) continue;
+    cairo_move_to(cr, x, s.bottom);
+    cairo_line_to(cr, x, s.bottom - 4.0);
+    cairo_move_to(cr, x, s.top);
+    cairo_line_to(cr, x, s.top + 4.0);
+    cairo_stroke(cr);
+  }
+  // The grid's lines and their labels.
+  cairo_set_line_width(cr, 0.5);
+  for (double m = std::ceil((centreLatMin - halfY) / latStep) * latStep; m <= centreLatMin + halfY; m += latStep) {
+    const double y = s.py(Point{0.0, m - centreLatMin});
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    cairo_move_to(cr, s.left, y);
+    cairo_line_to(cr, s.right, y);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    s.text(s.left - 3.0, y + 2.5, angleLabel(m, 'N', 'S'), 1.0);
+  }
+  for (double m = std::ceil((centreLonMin - halfX / s.cosMiddle) / lonStep) * lonStep;
+       m <= centreLonMin + halfX / s.cosMiddle; m += lonStep) {
+    const double x = s.px(Point{(m - centreLonMin) * s.cosMiddle, 0.0});
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    cairo_move_to(cr, x, s.top);
+    cairo_line_to(cr, x, s.bottom);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    double wrapped = std::remainder(m, 360.0 * 60.0);
+    s.text(x, s.bottom + 11.0, angleLabel(wrapped, 'E', 'W'), 0.5);
+  }
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_line_width(cr, 0.9);
+  cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  cairo_stroke(cr);
+}
+
+void drawScaleBar(const Sheet& s) {
+  cairo_t* cr = s.cr;
+  const double nm = roundStep(s.halfWidthNm() / 2.5, false);
+  const double length = nm * s.pointsPerNm;
+  const double x0 = s.right - length;
+  const double y = s.bottom + 32.0;
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, x0, y);
+  cairo_line_to(cr, x0 + length, y);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.8);
+  for (int k = 0; k <= 2; ++k) {
+    const double x = x0 + length * k / 2.0;
+    cairo_move_to(cr, x, y - (k == 1 ? 2.5 : 4.0));
+    cairo_line_to(cr, x, y + (k == 1 ? 2.5 : 4.0));
+  }
+  cairo_stroke(cr);
+  char label[40];
+  std::snprintf(label, sizeof label, "%g NM", nm);
+  cairo_set_font_size(cr, 8.0);
+  s.text(x0 - 6.0, y + 3.0, "scale", 1.0);
+  s.text(x0 + length / 2.0, y - 6.0, label, 0.5);
+}
+
+// A position mark: a circle with a dot, its label at the right.
+void drawMark(const Sheet& s, Point p, const std::string& label, double radius, double dy = 3.0) {
+  cairo_t* cr = s.cr;
+  cairo_set_line_width(cr, 1.0);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, s.px(p), s.py(p), radius, 0.0, 2.0 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, s.px(p), s.py(p), 1.2, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  cairo_set_font_size(cr, 8.5);
+  s.text(s.px(p) + radius + 3.0, s.py(p) + dy, label);
+}
+
+// Text along a line (angle in page radians), on a white ground.
+void labelAlong(const Sheet& s, double x, double y, double angle, const std::string& text) {
+  cairo_t* cr = s.cr;
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  // Upright: never upside down.
+  if (angle > kPi / 2.0) angle -= kPi;
+  if (angle < -kPi / 2.0) angle += kPi;
+  cairo_rotate(cr, angle);
+  const double width = s.textWidth(text);
+  cairo_pattern_t* source = cairo_get_source(cr);
+  cairo_pattern_reference(source);
+  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
+  cairo_rectangle(cr, -width / 2.0 - 2.0, -9.5, width + 4.0, 8.5);
+  cairo_fill(cr);
+  cairo_set_source(cr, source);
+  cairo_pattern_destroy(source);
+  cairo_move_to(cr, -width / 2.0, -2.5);
+  cairo_show_text(cr, text.c_str());
+  cairo_restore(cr);
+}
+
+// The whole line through p perpendicular to the azimuth, inside the frame;
+// labelled, when a label is given, at the signed distance along (NM) from
+// the foot of the perpendicular from the point away (the fix), so that the
+// labels of the lines stand apart from the fix and from each other.
+void drawLineOfPosition(const Sheet& s, Point p, double azimuth, const std::string& label, Point away,
+                        double along) {
+  const double dx = std::cos(azimuth);   // along the line: the azimuth turned 90 degrees
+  const double dy = -std::sin(azimuth);
+  double t0 = 0.0, t1 = 0.0;
+  if (!s.clip(p, dx, dy, 0.0, t0, t1)) return;
+  const Point a{p.x + t0 * dx, p.y + t0 * dy};
+  const Point b{p.x + t1 * dx, p.y + t1 * dy};
+  s.line(a, b);
+  if (label.empty()) return;
+  const double foot = (away.x - p.x) * dx + (away.y - p.y) * dy;
+  // Kept inside the frame by half the label's length and a little.
+  const double room = (s.textWidth(label) / 2.0 + 6.0) / s.pointsPerNm;
+  double t = foot + along;
+  if (t > t1 - room || t < t0 + room) t = foot - along;
+  t = std::clamp(t, std::min(t0 + room, t1), std::max(t1 - room, t0));
+  const Point m{p.x + t * dx, p.y + t * dy};
+  labelAlong(s, s.px(m), s.py(m), std::atan2(-dy, dx), label);
+}
+
+void arrowHead(const Sheet& s, Point tip, double direction) {
+  cairo_t* cr = s.cr;
+  const double x = s.px(tip);
+  const double y = s.py(tip);
+  // Page direction of the arrow: x east, y down.
+  const double ux = std::sin(direction);
+  const double uy = -std::cos(direction);
+  cairo_move_to(cr, x, y);
+  cairo_line_to(cr, x - 6.0 * ux + 2.5 * uy, y - 6.0 * uy - 2.5 * ux);
+  cairo_line_to(cr, x - 6.0 * ux - 2.5 * uy, y - 6.0 * uy + 2.5 * ux);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void drawEllipse(const Sheet& s, Point centre, const ErrorEllipse& e) {
+  cairo_t* cr = s.cr;
+  const double major = std::max(e.semiMajorNm * s.pointsPerNm, 0.3);
+  const double minor = std::max(e.semiMinorNm * s.pointsPerNm, 0.3);
+  cairo_save(cr);
+  cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  cairo_clip(cr);
+  cairo_translate(cr, s.px(centre), s.py(centre));
+  // The major axis at its bearing: page angle from the x axis, clockwise.
+  cairo_rotate(cr, e.majorBearing - kPi / 2.0);
+  cairo_scale(cr, major, minor);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 0.9, 0.6, 0.0, 0.25);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.75, 0.45, 0.0);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+struct PlottedSight {
+  Point ownDr;       // the DR at the sight's time
+  Point advancedDr;  // the same advanced to the fix's time (the DR of the last sight)
+  double azimuth = 0.0;
+  double interceptNm = 0.0;
+  bool advanced = false;  // an earlier sight of a running fix
+};
+
+void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
+  cairo_font_face_t* face = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_face_t* bold = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> faceOwner(face, cairo_font_face_destroy);
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> boldOwner(bold, cairo_font_face_destroy);
+
+  Sheet s;
+  s.cr = cr;
+  s.left = kMargin + kLabelRoom;
+  s.top = kPlotTop;
+  s.right = kMargin + kPlotSize;
+  s.bottom = kPlotTop + kPlotSize - kLabelRoom + 14.0;
+  s.centreX = (s.left + s.right) / 2.0;
+  s.centreY = (s.top + s.bottom) / 2.0;
+  // The sheet's centre halfway between the DR and the fix; its scale of
+  // longitude by the middle latitude.
+  s.centreLatitude = (round.deadReckoningLatitude + fix.latitude) / 2.0;
+  s.centreLongitude =
+      round.deadReckoningLongitude + reduceAngleSigned(fix.longitude - round.deadReckoningLongitude) / 2.0;
+  s.cosMiddle = std::cos(s.centreLatitude);
+
+  const Point dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
+  const Point fixPoint = s.toSheet(fix.latitude, fix.longitude);
+  double last = round.sights.front().julianDayUT;
+  for (const Sight& sight : round.sights) last = std::max(last, sight.julianDayUT);
+  std::vector<PlottedSight> plotted;
+  for (std::size_t i = 0; i < round.sights.size(); ++i) {
+    const CheckedSight& c = fix.sights[i];
+    PlottedSight p;
+    p.ownDr = s.toSheet(c.deadReckoningLatitude, c.deadReckoningLongitude);
+    p.advancedDr = dr;
+    p.azimuth = c.fromDeadReckoning.azimuth;
+    p.interceptNm = c.fromDeadReckoning.interceptNm;
+    p.advanced = round.run.speedKnots > 0.0 && round.sights[i].julianDayUT < last - 0.5 / 86400.0;
+    plotted.push_back(p);
+  }
+  // What must be on the sheet: the DR, the fix with its ellipse, every DR of
+  // a sight, and the foot of each intercept.
+  double half = kSmallestHalfSpanNm;
+  const auto cover = [&half](Point p, double extra) {
+    half = std::max({half, std::fabs(p.x) + extra, std::fabs(p.y) + extra});
+  };
+  cover(dr, 1.0);
+  cover(fixPoint, fix.ellipse ? std::min(fix.ellipse->semiMajorNm, 50.0) + 1.0 : 1.0);
+  for (const PlottedSight& p : plotted) {
+    cover(p.ownDr, 1.0);
+    cover(plus(p.advancedDr, p.interceptNm, p.azimuth), 1.0);
+    if (p.advanced) cover(plus(p.ownDr, p.interceptNm, p.azimuth), 1.0);
+  }
+  half *= 1.25;
+  s.pointsPerNm = std::min(s.right - s.left, s.bottom - s.top) / (2.0 * half);
+
+  cairo_set_font_face(cr, bold);
+  cairo_set_font_size(cr, 13.0);
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  s.text(kMargin, kMargin + 6.0, "Plotting sheet: fix at " + formatUtcInstant(fix.julianDayUT));
+  cairo_set_font_face(cr, face);
+  cairo_set_font_size(cr, 8.5);
+  char line[240];
+  std::snprintf(line, sizeof line,
+                "Mercator at the middle latitude %s: one minute of latitude is one NM of departure; north up.",
+                angleLabel(s.centreLatitude * kMinutesPerRadian, 'N', 'S').c_str());
+  s.text(kMargin, kMargin + 21.0, line);
+  s.text(kMargin, kMargin + 32.0,
+         "Each line of position crosses its azimuth line (the arrow from the DR toward the body) at the intercept.");
+
+  drawGrid(s);
+
+  cairo_save(cr);
+  cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  cairo_clip(cr);
+  // The run, from the DR of the first sight to the DR of the last.
+  if (round.run.speedKnots > 0.0) {
+    Point first = dr;
+    for (const PlottedSight& p : plotted)
+      if (p.advanced) first = std::fabs(p.ownDr.x - dr.x) + std::fabs(p.ownDr.y - dr.y) >
+                                      std::fabs(first.x - dr.x) + std::fabs(first.y - dr.y)
+                                  ? p.ownDr
+                                  : first;
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cr, 1.0);
+    s.line(first, dr);
+    arrowHead(s, dr, round.run.course);
+  }
+  for (std::size_t i = 0; i < plotted.size(); ++i) {
+    const PlottedSight& p = plotted[i];
+    const Colour& colour = kSightColours[i % kColourCount];
+    const std::string label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].julianDayUT);
+    // Labels on alternate sides of the fix, farther out by pairs.
+    const double along = (i % 2 == 0 ? 1.0 : -1.0) * half * (0.45 + 0.2 * static_cast<double>(i / 2));
+    // The azimuth line from the DR toward the body, past the intercept.
+    s.colour(colour);
+    cairo_set_line_width(cr, 0.6);
+    const double reach = std::max(std::fabs(p.interceptNm), 0.0) + half * 0.25;
+    const Point from = p.advancedDr;
+    const Point to = plus(from, reach, p.azimuth);
+    s.line(from, to);
+    arrowHead(s, to, p.azimuth);
+    if (p.advanced) {
+      // The line at its own time, thin, and advanced by the run, dashed.
+      cairo_set_line_width(cr, 0.6);
+      const double faint[] = {1.5, 2.0};
+      cairo_set_dash(cr, faint, 2, 0.0);
+      drawLineOfPosition(s, plus(p.ownDr, p.interceptNm, p.azimuth), p.azimuth, "", fixPoint, along);
+      const double dashes[] = {6.0, 3.0};
+      cairo_set_dash(cr, dashes, 2, 0.0);
+      cairo_set_line_width(cr, 1.3);
+      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label + " adv.", fixPoint,
+                         along);
+      cairo_set_dash(cr, nullptr, 0, 0.0);
+    } else {
+      cairo_set_line_width(cr, 1.3);
+      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label, fixPoint, along);
+    }
+  }
+  if (fix.ellipse) drawEllipse(s, fixPoint, *fix.ellipse);
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_font_face(cr, bold);
+  drawMark(s, fixPoint, "Fix " + timeOfDay(fix.julianDayUT), 4.0, fixPoint.y >= dr.y ? -4.0 : 10.0);
+  cairo_set_font_face(cr, face);
+  drawMark(s, dr, "DR " + timeOfDay(last), 3.0, fixPoint.y >= dr.y ? 10.0 : -4.0);
+  cairo_restore(cr);
+  drawScaleBar(s);
+
+  // The legend.
+  double y = kPlotTop + kPlotSize + 34.0;
+  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+  cairo_set_font_face(cr, bold);
+  cairo_set_font_size(cr, 9.5);
+  s.text(kMargin, y, "Sights");
+  cairo_set_font_size(cr, 8.5);
+  y += 14.0;
+  const double columns[] = {kMargin + 18.0, kMargin + 120.0, kMargin + 225.0, kMargin + 290.0, kMargin + 375.0,
+                            kMargin + 450.0};
+  s.text(columns[0], y, "body");
+  s.text(columns[1], y, "time (UT)");
+  s.text(columns[2], y, "Zn");
+  s.text(columns[3], y, "intercept");
+  s.text(columns[4], y, "residual");
+  s.text(columns[5], y, "line");
+  cairo_set_font_face(cr, face);
+  for (std::size_t i = 0; i < plotted.size(); ++i) {
+    y += 12.0;
+    const CheckedSight& c = fix.sights[i];
+    s.colour(kSightColours[i % kColourCount]);
+    cairo_set_line_width(cr, 1.5);
+    if (plotted[i].advanced) {
+      const double dashes[] = {4.0, 2.0};
+      cairo_set_dash(cr, dashes, 2, 0.0);
+    }
+    cairo_move_to(cr, kMargin, y - 3.0);
+    cairo_line_to(cr, kMargin + 14.0, y - 3.0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    s.text(columns[0], y, round.sights[i].body.name);
+    s.text(columns[1], y, formatUtcInstant(round.sights[i].julianDayUT));
+    std::snprintf(line, sizeof line, "%05.1f\xC2\xB0", c.fromDeadReckoning.azimuth * kDegreesPerRadian);
+    s.text(columns[2], y, line);
+    std::snprintf(line, sizeof line, "%.1f NM %s", std::fabs(c.fromDeadReckoning.interceptNm),
+                  c.fromDeadReckoning.interceptNm >= 0.0 ? "toward" : "away");
+    s.text(columns[3], y, line);
+    if (c.residualNm) {
+      std::snprintf(line, sizeof line, "%+.2f NM", *c.residualNm);
+      s.text(columns[4], y, line);
+    }
+    s.text(columns[5], y, plotted[i].advanced ? "advanced (dashed)" : "at the fix's time");
+  }
+  y += 18.0;
+  std::snprintf(line, sizeof line, "DR %s %s at %s",
+                angleLabel(round.deadReckoningLatitude * kMinutesPerRadian, 'N', 'S').c_str(),
+                angleLabel(round.deadReckoningLongitude * kMinutesPerRadian, 'E', 'W').c_str(),
+                formatUtcInstant(last).c_str());
+  std::string text = line;
+  if (round.run.speedKnots > 0.0) {
+    std::snprintf(line, sizeof line, "; run %05.1f\xC2\xB0 at %.1f kn (the arrow)", round.run.course * kDegreesPerRadian,
+                  round.run.speedKnots);
+    text += line;
+  } else {
+    text += "; at anchor";
+  }
+  s.text(kMargin, y, text);
+  y += 12.0;
+  std::snprintf(line, sizeof line, "Fix %s %s, %.1f NM from the DR bearing %05.1f\xC2\xB0",
+                angleLabel(fix.latitude * kMinutesPerRadian, 'N', 'S').c_str(),
+                angleLabel(fix.longitude * kMinutesPerRadian, 'E', 'W').c_str(), fix.distanceFromDrNm,
+                fix.bearingFromDr * kDegreesPerRadian);
+  s.text(kMargin, y, line);
+  y += 12.0;
+  if (fix.ellipse) {
+    std::snprintf(line, sizeof line,
+                  "95%% error ellipse (shaded): semi-axes %.2f and %.2f NM, major axis %05.1f\xC2\xB0, "
+                  "from the residuals of %zu sights",
+                  fix.ellipse->semiMajorNm, fix.ellipse->semiMinorNm, fix.ellipse->majorBearing * kDegreesPerRadian,
+                  round.sights.size());
+  } else {
+    std::snprintf(line, sizeof line, "95%% error ellipse: no estimate from two sights");
+  }
+  s.text(kMargin, y, line);
+  y += 12.0;
+  s.text(kMargin, y, "Thin arrows: the azimuth from the DR toward each body. Drawn by tolmera.");
+}
+
+}  // namespace
+
+std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fix, SheetFormat format) {
+  if (!fix.found || round.sights.empty() || fix.sights.size() != round.sights.size())
+    throw std::runtime_error("plotting sheet: no fix to draw");
+  std::string document;
+  cairo_surface_t* surface =
+      format == SheetFormat::Pdf
+          ? cairo_pdf_surface_create_for_stream(appendToString, &document, kPageWidth, kPageHeight)
+          : cairo_svg_surface_create_for_stream(appendToString, &document, kPageWidth, kPageHeight);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(surface, cairo_surface_destroy);
+  if (format == SheetFormat::Pdf) {
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Plotting sheet");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tolmera");
+  } else {
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
+  }
+  cairo_t* cr = cairo_create(surface);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
+  drawPage(cr, round, fix);
+  cairo_show_page(cr);
+  crOwner.reset();
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("plotting sheet: ") + cairo_status_to_string(status));
+  return document;
+}

@@ -11,10 +11,15 @@
 #include <filesystem>
 #include <iostream>
 
+#include "almanac/almanac_book.h"
 #include "almanac/almanac_pdf.h"
+#include "almanac/altitude_corrections_table.h"
 #include "almanac/command_output.h"
+#include "almanac/increments_table.h"
 #include "almanac/output_file.h"
+#include "almanac/polaris_table.h"
 #include "bodies/pluto.h"
+#include "core/calendar.h"
 #include "core/failure.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
@@ -25,15 +30,17 @@ namespace {
 constexpr int kStatusFailure = 1;
 constexpr int kStatusUsage = 2;
 
-enum class Option { Help, From, Days, Format, Table, Output, Lang, Data };
+enum class Option { Help, From, Days, Year, Tables, Format, Table, Output, Lang, Data };
 
 const std::vector<OptionSpec> kOptions = {
     {"--help", static_cast<int>(Option::Help), ""},
     {"-h", static_cast<int>(Option::Help), ""},
     {"--from", static_cast<int>(Option::From), "YYYY-MM-DD"},
     {"--days", static_cast<int>(Option::Days), "N"},
+    {"--year", static_cast<int>(Option::Year), "YYYY"},
+    {"--tables", static_cast<int>(Option::Tables), ""},
     {"--format", static_cast<int>(Option::Format), "text|csv|pdf"},
-    {"--table", static_cast<int>(Option::Table), "hourly|events|stars"},
+    {"--table", static_cast<int>(Option::Table), "hourly|events|stars|increments|corrections|polaris"},
     {"--output", static_cast<int>(Option::Output), "FILE"},
     {"--lang", static_cast<int>(Option::Lang), "en|fr"},
     {"--data", static_cast<int>(Option::Data), "DIR"},
@@ -59,6 +66,48 @@ bool parseDays(const std::string& text, int& days) {
   }
   days = std::stoi(text);
   return days >= 1 && days <= kAlmanacMostDays;
+}
+
+// A year of the span, four digits.
+bool parseYear(const std::string& text, int& year) {
+  if (text.size() != 4) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  year = std::stoi(text);
+  return year >= kAlmanacFirstDate.year && year <= kAlmanacLastDate.year;
+}
+
+int daysInYear(int year) {
+  int days = 0;
+  for (int m = 1; m <= 12; ++m) days += gregorianDaysInMonth(year, m);
+  return days;
+}
+
+bool isDailyTable(AlmanacTable table) {
+  return table == AlmanacTable::Hourly || table == AlmanacTable::Events || table == AlmanacTable::Stars;
+}
+
+const char* tableName(AlmanacTable table) {
+  switch (table) {
+    case AlmanacTable::Hourly: return "hourly";
+    case AlmanacTable::Events: return "events";
+    case AlmanacTable::Stars: return "stars";
+    case AlmanacTable::Increments: return "increments";
+    case AlmanacTable::Corrections: return "corrections";
+    case AlmanacTable::Polaris: return "polaris";
+  }
+  return "";
+}
+
+// The pages of one auxiliary table, numbered from 1.
+std::vector<PrintedPage> auxiliaryTablePages(AlmanacTable table, int year) {
+  switch (table) {
+    case AlmanacTable::Increments: return incrementsPages(1);
+    case AlmanacTable::Corrections: return altitudeCorrectionPages(correctionYearOf(year), 1);
+    case AlmanacTable::Polaris: return polarisPages(computePolarisTables(year), 1);
+    default: return {};
+  }
 }
 
 AlmanacDate today() {
@@ -96,10 +145,18 @@ std::string almanacUsageText() {
          "\n"
          "  --from YYYY-MM-DD   the first day (default: today, UTC)\n"
          "  --days N            how many days, 1 to " + std::to_string(kAlmanacMostDays) + " (default 3)\n"
+         "  --year YYYY         the whole year's book: title, contents, explanation,\n"
+         "                      the daily pages of every day and the tables\n"
+         "  --tables            the auxiliary tables after the daily pages: Polaris,\n"
+         "                      altitude corrections, arc to time, increments\n"
          "  --format F          text: pages of 132 columns, three days a page (default)\n"
          "                      csv:  one table, chosen by --table\n"
-         "                      pdf:  A4 pages, three days a page\n"
-         "  --table T           with --format csv: hourly (default), events or stars\n"
+         "                      pdf:  A4 pages, the printed almanac's openings of\n"
+         "                      two pages for three days\n"
+         "  --table T           with --format csv: hourly (default), events or stars;\n"
+         "                      in text, CSV or PDF: one auxiliary table, increments,\n"
+         "                      corrections (altitude corrections) or polaris (for the\n"
+         "                      year of --year or --from)\n"
          "  --output FILE       write to FILE (default: standard output); a file there\n"
          "                      is replaced by a new one of its mode, not rewritten\n"
          "                      (its other hard links keep the old pages); a device,\n"
@@ -119,7 +176,23 @@ std::string almanacUsageText() {
          "          events sunrise, sunset, civil_begin, civil_end, nautical_begin,\n"
          "          nautical_end, moonrise, moonset; where the day has no time: an\n"
          "          empty utc and the state above, below, all_night or none\n"
-         "  stars   " + kStarsHeader + "  (for the middle day of the run)\n"
+         "  stars   " + kStarsHeader + "  (for the middle day of the run;\n"
+         "          number in the navigators' list, empty for Polaris)\n"
+         "  increments   " + kIncrementsHeader + "\n"
+         "          minutes 0 to 59, seconds 0 to 60, increments in degrees at 15 deg,\n"
+         "          15 deg 02.46' and 14 deg 19.0' an hour\n"
+         "  corrections  " + kCorrectionsHeader + "\n"
+         "          tables sun_lower_oct_mar, sun_upper_oct_mar, sun_lower_apr_sep,\n"
+         "          sun_upper_apr_sep, stars_planets (argument Ha, degrees);\n"
+         "          venus_additional, mars_additional (month, Ha); dip_m (metres);\n"
+         "          dip_ft (feet); refraction_temperature (Ha, deg C at 1010 hPa);\n"
+         "          refraction_pressure (Ha, hPa at 10 deg C); moon_lower, moon_upper\n"
+         "          (Ha, HP in minutes); the correction added to Ha, minutes of arc\n"
+         "  polaris      " + kPolarisHeader + "\n"
+         "          a0 by whole degree of LHA Aries (argument empty); a1 (latitude),\n"
+         "          a2 (month 1 to 12) and azimuth (latitude; degrees from north) for\n"
+         "          LHA Aries from lha_aries_deg to lha_aries_deg + 10;\n"
+         "          Latitude = Ho - 1 deg + a0 + a1 + a2\n"
          "\n"
          "Exit status: 0 done; 1 a data file missing or unreadable; 2 a bad option\n"
          "or value.\n";
@@ -129,6 +202,7 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
   AlmanacOptions options;
   options.from = todayDate;
   bool fromGiven = false;
+  bool daysGiven = false;
   bool tableGiven = false;
   std::string fault;
   const std::vector<OptionGiven> given = readOptionTable(arguments, kOptions, "tolmera almanac", fault);
@@ -150,7 +224,18 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
           return failed("bad --days value \"" + *value + "\": expected a whole number from 1 to " +
                         std::to_string(kAlmanacMostDays));
         }
+        daysGiven = true;
         break;
+      case Option::Year: {
+        int year = 0;
+        if (!parseYear(*value, year)) {
+          return failed("bad --year value \"" + *value + "\": expected a year from " +
+                        std::to_string(kAlmanacFirstDate.year) + " to " + std::to_string(kAlmanacLastDate.year));
+        }
+        options.year = year;
+        break;
+      }
+      case Option::Tables: options.tables = true; break;
       case Option::Format:
         if (*value == "text") {
           options.format = AlmanacFormat::Text;
@@ -169,8 +254,15 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
           options.table = AlmanacTable::Events;
         } else if (*value == "stars") {
           options.table = AlmanacTable::Stars;
+        } else if (*value == "increments") {
+          options.table = AlmanacTable::Increments;
+        } else if (*value == "corrections") {
+          options.table = AlmanacTable::Corrections;
+        } else if (*value == "polaris") {
+          options.table = AlmanacTable::Polaris;
         } else {
-          return failed("bad --table value \"" + *value + "\": expected hourly, events or stars");
+          return failed("bad --table value \"" + *value +
+                        "\": expected hourly, events, stars, increments, corrections or polaris");
         }
         break;
       case Option::Output: options.output = value; break;
@@ -188,7 +280,23 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
   }
   if (options.help) return AlmanacOptionsResult{true, options, {}};
 
-  if (tableGiven && options.format != AlmanacFormat::Csv) return failed("--table goes with --format csv");
+  options.tableGiven = tableGiven;
+  if (tableGiven && isDailyTable(options.table) && options.format != AlmanacFormat::Csv) {
+    return failed("--table " + std::string(tableName(options.table)) + " goes with --format csv");
+  }
+  if (options.year && (fromGiven || daysGiven)) return failed("--year goes without --from and --days");
+  if (options.tables && tableGiven) return failed("--tables goes without --table");
+  if (options.tables && options.format == AlmanacFormat::Csv) return failed("--tables goes with --format text or pdf");
+  if (options.year && options.format == AlmanacFormat::Csv && !(tableGiven && !isDailyTable(options.table))) {
+    return failed("--year with --format csv goes with --table increments, corrections or polaris");
+  }
+  if (tableGiven && options.table == AlmanacTable::Polaris && !options.year && !fromGiven) {
+    return failed("--table polaris needs the year: give --year YYYY or --from YYYY-MM-DD");
+  }
+  if (options.year) {
+    options.from = AlmanacDate{*options.year, 1, 1};
+    options.days = daysInYear(*options.year);
+  }
   if (!almanacDaysSupported(options.from, 1)) {
     return failed("the date " + dateText(options.from) + (fromGiven ? "" : " (today)") +
                   " is outside the range the almanac computes, " + almanacRangeText());
@@ -210,22 +318,53 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
 }
 
 std::string produceAlmanac(const AlmanacOptions& options) {
+  const int year = options.year.value_or(options.from.year);
+  if (options.tableGiven && !isDailyTable(options.table)) {
+    if (options.format == AlmanacFormat::Csv) {
+      switch (options.table) {
+        case AlmanacTable::Increments: return formatIncrementsCsv();
+        case AlmanacTable::Corrections: return formatCorrectionsCsv(correctionYearOf(year));
+        default: return formatPolarisCsv(computePolarisTables(year));
+      }
+    }
+    const std::vector<PrintedPage> pages = auxiliaryTablePages(options.table, year);
+    if (options.format == AlmanacFormat::Pdf) return renderPrintedPagesPdf(pages, "Nautical almanac tables");
+    return pagesText(pages);
+  }
   if (options.format == AlmanacFormat::Csv) {
     switch (options.table) {
-      case AlmanacTable::Hourly:
-        return formatHourlyCsv(computeAlmanacDays(options.from, options.days, AlmanacContents{false}));
       case AlmanacTable::Events:
         return formatEventsCsv(computeAlmanacDays(options.from, options.days));
       case AlmanacTable::Stars:
         return formatStarsCsv(computeAlmanacStars(addDays(options.from, (options.days - 1) / 2)));
+      default:
+        return formatHourlyCsv(computeAlmanacDays(options.from, options.days, AlmanacContents{false}));
     }
   }
-  const std::vector<AlmanacPage> pages = pagesOf(computeAlmanacDays(options.from, options.days));
-  if (options.format == AlmanacFormat::Pdf) return renderAlmanacPdf(pages, options.language);
+  BookRequest request;
+  request.from = options.from;
+  request.days = options.days;
+  request.frontPages = options.year.has_value();
+  request.tables = options.tables || options.year.has_value();
+  request.tablesYear = year;
+  request.language = options.language;
+  if (options.format == AlmanacFormat::Pdf) {
+    AlmanacPdfWriter writer(options.year ? "The nautical almanac for " + std::to_string(year) : "Nautical almanac daily pages");
+    produceBookPages(request, [&](const PrintedPage& page) { writer.addPage(page); });
+    return writer.finish();
+  }
+  // Text: the daily pages three days to a page of 132 columns, then the
+  // tables' pages.
   std::string out;
+  const std::vector<AlmanacPage> pages = pagesOf(computeAlmanacDays(options.from, options.days));
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
     out += formatTextPage(pages[i], options.language);
+  }
+  if (request.tables) {
+    std::vector<PrintedPage> tables;
+    produceTablePages(year, 1, [&](const PrintedPage& page) { tables.push_back(page); });
+    out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n" + pagesText(tables);
   }
   return out;
 }

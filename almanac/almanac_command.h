@@ -1,9 +1,10 @@
 // The command `tolmera almanac`: the daily pages for a range of days as
 // text, CSV or PDF.
 //
-//   tolmera almanac [--from YYYY-MM-DD] [--days N] [--format text|csv|pdf]
-//                   [--table hourly|events|stars] [--output FILE] [--lang en|fr]
-//                   [--data DIR] [--help]
+//   tolmera almanac [--from YYYY-MM-DD] [--days N] [--year YYYY] [--tables]
+//                   [--format text|csv|pdf]
+//                   [--table hourly|events|stars|increments|corrections|polaris]
+//                   [--output FILE] [--lang en|fr] [--data DIR] [--help]
 //
 // A value may also follow its option after '='. A bad option or value gets
 // one line on standard error and status 2; a data file that is missing or
@@ -26,6 +27,10 @@ struct AlmanacOptions {
   int days = 3;
   AlmanacFormat format = AlmanacFormat::Text;
   AlmanacTable table = AlmanacTable::Hourly;
+  bool tableGiven = false;
+  // --year: the whole year's book (front pages, daily pages, tables).
+  std::optional<int> year;
+  bool tables = false;  // --tables: the auxiliary tables after the daily pages
   std::optional<std::string> output;
   AlmanacLanguage language = AlmanacLanguage::English;
   std::optional<std::string> dataDirectory;

@@ -147,6 +147,8 @@ std::string formatStarsCsv(const std::vector<AlmanacStar>& stars) {
     std::string row = textField(star.name);
     field(row, star.sha, kDegrees);
     field(row, star.dec, kDegrees);
+    // The star's number in the navigators' list; empty for Polaris.
+    row += "," + (star.number > 0 ? std::to_string(star.number) : std::string());
     out += row + "\n";
   }
   return out;

@@ -9,11 +9,12 @@
 
 #include "almanac/almanac_day.h"
 
-enum class AlmanacTable { Hourly, Events, Stars };
+// The daily tables (CSV only) and the auxiliary tables (text, CSV or PDF).
+enum class AlmanacTable { Hourly, Events, Stars, Increments, Corrections, Polaris };
 
 inline constexpr const char* kHourlyHeader = "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude";
 inline constexpr const char* kEventsHeader = "date,latitude_deg,event,utc,state";
-inline constexpr const char* kStarsHeader = "name,sha_deg,dec_deg";
+inline constexpr const char* kStarsHeader = "name,sha_deg,dec_deg,number";
 
 // One row per hour and body: Aries, Sun, Moon, Venus, Mars, Jupiter, Saturn,
 // Mercury, Uranus, Neptune, and Pluto on the days within its series' years

@@ -125,6 +125,7 @@ struct AlmanacStar {
   std::string name;  // common name
   double sha = 0.0;  // degrees, 0..360
   double dec = 0.0;  // degrees, north positive
+  int number = 0;    // in the navigators' list, 1 to 57; 0 for Polaris
 };
 
 // One page: one to three days, the stars for the middle one.

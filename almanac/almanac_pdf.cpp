@@ -5,7 +5,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -16,9 +15,8 @@ constexpr double kPageHeight = 841.890;
 constexpr double kMargin = 20.0;
 // DejaVu Sans Mono: the advance of every character, in ems.
 constexpr double kAdvance = 0.6021;
-// Line spacing in ems; a blank line of a block is half a line with a rule.
-constexpr double kLeading = 1.02;
-constexpr double kGapColumns = 3.0;  // between blocks side by side
+// Line spacing in ems; a blank line of a block is half a line.
+constexpr double kLeading = 1.04;
 constexpr const char* kFontFamily = "DejaVu Sans Mono";
 
 cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -26,150 +24,164 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Height of a block in lines, blank lines counting half.
+// Height of a block in lines, blank lines and gaps counting half.
 double blockLines(const TextBlock& b) {
   double lines = 0.0;
-  for (const std::string& line : b.lines) lines += line.empty() ? 0.5 : 1.0;
+  for (const std::string& line : b.lines) lines += line.empty() || line == kHalfLineGap ? 0.5 : 1.0;
   return lines;
 }
 
-// The columns a block's lines take (its width may leave room at the right).
-int usedColumns(const TextBlock& b) {
-  int columns = 0;
-  for (const std::string& line : b.lines) columns = std::max(columns, displayWidth(line));
-  return columns;
+double stackLines(const PageStack& s) {
+  double lines = 0.0;
+  for (std::size_t i = 0; i < s.blocks.size(); ++i) lines += blockLines(s.blocks[i]) + (i > 0 ? 1.0 : 0.0);
+  return lines;
 }
 
-// The two faces of the page's font, made once for the document.
-struct Faces {
-  cairo_font_face_t* normal;
-  cairo_font_face_t* bold;
-};
+// The running head's line and the space under it, in lines.
+constexpr double kHeadLines = 2.0;
+
+double pageLines(const PrintedPage& page) {
+  double lines = 0.0;
+  for (const PageStack& s : page.stacks) lines = std::max(lines, stackLines(s));
+  return lines + kHeadLines;
+}
 
 struct Setter {
   cairo_t* cr;
   double size;  // font size, points
-  Faces faces;
+  cairo_font_face_t* normal;
+  cairo_font_face_t* bold;
 
   double column() const { return size * kAdvance; }
   double line() const { return size * kLeading; }
 
+  void text(const std::string& t, double x, double y, bool heavy) const {
+    cairo_set_font_face(cr, heavy ? bold : normal);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y + size * 0.8);
+    cairo_show_text(cr, t.c_str());
+  }
+
+  void rule(double x0, double y0, double x1, double y1, double width) const {
+    cairo_set_line_width(cr, width);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+  }
+
   // Draws the block with its top left corner at (x, y); returns its height.
   double draw(const TextBlock& b, double x, double y) const {
-    double top = y;
+    const double top = y;
     int row = 0;
-    for (const std::string& text : b.lines) {
-      if (text.empty()) {
-        const double ruleY = y + line() * 0.25;
-        cairo_set_line_width(cr, 0.3);
-        cairo_move_to(cr, x, ruleY);
-        cairo_line_to(cr, x + b.width * column(), ruleY);
-        cairo_stroke(cr);
+    for (const std::string& t : b.lines) {
+      if (t.empty()) {
+        rule(x, y + line() * 0.25, x + b.width * column(), y + line() * 0.25, 0.3);
+        y += line() * 0.5;
+      } else if (t == kHalfLineGap) {
         y += line() * 0.5;
       } else {
-        cairo_set_font_face(cr, row < b.headingRows ? faces.bold : faces.normal);
-        cairo_move_to(cr, x, y + size * 0.8);
-        cairo_show_text(cr, text.c_str());
+        text(t, x, y, row < b.headingRows);
         y += line();
       }
       ++row;
     }
     return y - top;
   }
-
-  void rule(double x0, double x1, double y, double width) const {
-    cairo_set_line_width(cr, width);
-    cairo_move_to(cr, x0, y);
-    cairo_line_to(cr, x1, y);
-    cairo_stroke(cr);
-  }
 };
-
-// The arrangement: heading; planets | Sun and Moon; events over the daily
-// figures | the other planets, and the stars at the right. The other
-// planets take the room beside the daily figures, under the events' width,
-// so that the page needs no more lines than without them.
-void drawPage(cairo_t* cr, const Faces& faces, const PageBlocks& b) {
-  const double topColumns = b.planets.width + kGapColumns + b.sunMoon.width;
-  const double otherPlanetsX = usedColumns(b.daily) + kGapColumns;  // columns from the left
-  const double dailyColumns = otherPlanetsX + b.otherPlanets.width;
-  const double leftColumns = std::max(static_cast<double>(b.events.width), dailyColumns);
-  const double bottomColumns = leftColumns + kGapColumns + b.stars.width;
-  const double columns = std::max({topColumns, bottomColumns, static_cast<double>(b.heading.width)});
-  const double dailyLines = std::max(blockLines(b.daily), blockLines(b.otherPlanets));
-  const double lines = blockLines(b.heading) + 1.0 + std::max(blockLines(b.planets), blockLines(b.sunMoon)) + 1.0 +
-                       std::max(blockLines(b.events) + 1.0 + dailyLines, blockLines(b.stars));
-  const double width = kPageWidth - 2.0 * kMargin;
-  const double height = kPageHeight - 2.0 * kMargin;
-  const Setter s{cr, std::min(width / (columns * kAdvance), height / (lines * kLeading)), faces};
-  cairo_set_font_size(cr, s.size);
-
-  cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-  const double x = kMargin;
-  double y = kMargin;
-  // The heading's title centred over the page, its legend below at the left.
-  TextBlock title;
-  title.headingRows = b.heading.headingRows;
-  std::string text = b.heading.lines.front();
-  text.erase(0, text.find_first_not_of(' '));
-  text.erase(text.find_last_not_of(' ') + 1);
-  title.lines.push_back(text);
-  title.width = displayWidth(text);
-  y += s.draw(title, x + (columns - title.width) * 0.5 * s.column(), y);
-  TextBlock legend = b.heading;
-  legend.lines.erase(legend.lines.begin());
-  legend.headingRows = 0;
-  y += s.draw(legend, x, y);
-  s.rule(x, x + width, y + s.line() * 0.5, 0.8);
-  y += s.line();
-  const double planetsHeight = s.draw(b.planets, x, y);
-  const double sunMoonX = x + (b.planets.width + kGapColumns) * s.column();
-  const double sunMoonHeight = s.draw(b.sunMoon, sunMoonX, y);
-  // A rule between the two hourly blocks, down their height.
-  const double divider = sunMoonX - kGapColumns * s.column() * 0.5;
-  cairo_set_line_width(cr, 0.5);
-  cairo_move_to(cr, divider, y);
-  cairo_line_to(cr, divider, y + std::max(planetsHeight, sunMoonHeight));
-  cairo_stroke(cr);
-  y += std::max(planetsHeight, sunMoonHeight);
-  s.rule(x, x + width, y + s.line() * 0.5, 0.8);
-  y += s.line();
-  const double eventsHeight = s.draw(b.events, x, y);
-  // The daily figures' rules stop at their text, short of the other planets.
-  TextBlock daily = b.daily;
-  daily.width = usedColumns(b.daily);
-  s.draw(daily, x, y + eventsHeight + s.line());
-  s.draw(b.otherPlanets, x + otherPlanetsX * s.column(), y + eventsHeight + s.line());
-  const double starsX = x + (leftColumns + kGapColumns) * s.column();
-  s.draw(b.stars, starsX, y);
-}
 
 }  // namespace
 
-std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLanguage language) {
+struct AlmanacPdfWriter::State {
   std::string document;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendToString, &document, kPageWidth, kPageHeight);
-  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(surface, cairo_surface_destroy);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Nautical almanac daily pages");
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "tolmera");
-  cairo_t* cr = cairo_create(surface);
-  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
-  cairo_font_face_t* normal =
-      cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_font_face_t* bold = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> normalOwner(normal, cairo_font_face_destroy);
-  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> boldOwner(bold, cairo_font_face_destroy);
-  for (const AlmanacPage& page : pages) {
-    drawPage(cr, Faces{normal, bold}, formatPageBlocks(page, language));
-    cairo_show_page(cr);
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  cairo_font_face_t* normal = nullptr;
+  cairo_font_face_t* bold = nullptr;
+
+  void release() {
+    if (cr) cairo_destroy(cr);
+    cr = nullptr;
+    if (normal) cairo_font_face_destroy(normal);
+    normal = nullptr;
+    if (bold) cairo_font_face_destroy(bold);
+    bold = nullptr;
+    if (surface) cairo_surface_destroy(surface);
+    surface = nullptr;
   }
-  crOwner.reset();
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  if (status != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
+};
+
+AlmanacPdfWriter::AlmanacPdfWriter(const std::string& title) : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.surface = cairo_pdf_surface_create_for_stream(appendToString, &s.document, kPageWidth, kPageHeight);
+  cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+  cairo_pdf_surface_set_metadata(s.surface, CAIRO_PDF_METADATA_CREATOR, "tolmera");
+  s.cr = cairo_create(s.surface);
+  s.normal = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  s.bold = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+}
+
+AlmanacPdfWriter::~AlmanacPdfWriter() { state_->release(); }
+
+double AlmanacPdfWriter::typeSize(const PrintedPage& page) {
+  const double width = kPageWidth - 2.0 * kMargin;
+  const double height = kPageHeight - 2.0 * kMargin;
+  const double columns = std::max(1, pageColumns(page));
+  return std::min({page.largestType, width / (columns * kAdvance), height / (pageLines(page) * kLeading)});
+}
+
+void AlmanacPdfWriter::addPage(const PrintedPage& page) {
+  State& st = *state_;
+  const Setter s{st.cr, typeSize(page), st.normal, st.bold};
+  cairo_set_source_rgb(st.cr, 0.0, 0.0, 0.0);
+  const double left = kMargin;
+  const double right = kPageWidth - kMargin;
+  const double pageWidth = pageColumns(page) * s.column();
+  double y = kMargin;
+  // The running head centred over the text, the number at the outer corner.
+  const double headX = left + (pageWidth - displayWidth(page.runningHead) * s.column()) * 0.5;
+  s.text(page.runningHead, headX, y, true);
+  if (page.number > 0) {
+    const std::string number = std::to_string(page.number);
+    const double x = page.leftHand ? left : left + pageWidth - displayWidth(number) * s.column();
+    s.text(number, x, y, true);
   }
+  s.rule(left, y + s.line() * 1.25, std::min(right, left + pageWidth), y + s.line() * 1.25, 0.8);
+  y += s.line() * kHeadLines;
+  double bottom = y;
+  for (const PageStack& stack : page.stacks) {
+    const double x = left + stack.column * s.column();
+    double sy = y;
+    for (std::size_t i = 0; i < stack.blocks.size(); ++i) {
+      if (i > 0) sy += s.line();
+      sy += s.draw(stack.blocks[i], x, sy);
+    }
+    bottom = std::max(bottom, sy);
+  }
+  if (page.dividers) {
+    for (std::size_t i = 1; i < page.stacks.size(); ++i) {
+      const double x = left + (page.stacks[i].column - 1.0) * s.column();
+      s.rule(x, y, x, bottom, 0.5);
+    }
+  }
+  cairo_show_page(st.cr);
+}
+
+std::string AlmanacPdfWriter::finish() {
+  State& s = *state_;
+  cairo_destroy(s.cr);
+  s.cr = nullptr;
+  cairo_surface_finish(s.surface);
+  const cairo_status_t status = cairo_surface_status(s.surface);
+  s.release();
+  std::string document = std::move(s.document);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(std::string("PDF: ") + cairo_status_to_string(status));
   return document;
+}
+
+std::string renderPrintedPagesPdf(const std::vector<PrintedPage>& pages, const std::string& title) {
+  AlmanacPdfWriter writer(title);
+  for (const PrintedPage& page : pages) writer.addPage(page);
+  return writer.finish();
 }
 
 void releaseAlmanacPdfCaches() {

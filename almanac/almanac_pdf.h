@@ -1,18 +1,38 @@
-// The almanac's pages as a PDF through cairo: one A4 page per three days,
-// the text blocks of the page set in DejaVu Sans Mono as a printed
-// almanac's daily pages are (the hourly planets beside the hourly Sun and
-// Moon above, the events and the daily figures beside the stars below),
-// with rules between the days and the blocks.
+// The almanac's printed pages as a PDF through cairo: A4 portrait pages,
+// the text of each page (almanac/printed_page.h) set in DejaVu Sans Mono at
+// the largest size that fits the page, with rules under the running head,
+// across the blocks where their lines are empty, and down between the
+// stacks. Pages are added one at a time, so that a book is written as it
+// is computed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "almanac/almanac_day.h"
-#include "almanac/almanac_text.h"
+#include "almanac/printed_page.h"
 
-// The whole PDF document. Raises std::runtime_error when cairo fails.
-std::string renderAlmanacPdf(const std::vector<AlmanacPage>& pages, AlmanacLanguage language);
+class AlmanacPdfWriter {
+ public:
+  explicit AlmanacPdfWriter(const std::string& title);
+  ~AlmanacPdfWriter();
+  AlmanacPdfWriter(const AlmanacPdfWriter&) = delete;
+  AlmanacPdfWriter& operator=(const AlmanacPdfWriter&) = delete;
+
+  void addPage(const PrintedPage& page);
+  // The whole document; raises std::runtime_error when cairo fails.
+  std::string finish();
+
+  // The size of the type a page is set in, points.
+  static double typeSize(const PrintedPage& page);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The whole PDF document of the pages.
+std::string renderPrintedPagesPdf(const std::vector<PrintedPage>& pages, const std::string& title);
 
 // Gives back what cairo and fontconfig keep for the whole run (font caches),
 // so that a leak check at the end of the run sees none of it. Only when no

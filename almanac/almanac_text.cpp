@@ -6,50 +6,13 @@
 #include <cstdlib>
 
 #include "almanac/almanac_compute.h"
+#include "almanac/almanac_words.h"
 #include "bodies/pluto.h"
 
 namespace {
 
-// The page's words in the two languages.
-struct Words {
-  const char* weekdays[7];      // three letters, Sunday first
-  const char* months[12];
-  const char* allTimesUt;
-  const char* ut;
-  const char* aries;
-  const char* planets[kAlmanacPlanetCount];
-  const char* gha;
-  const char* dec;
-  const char* sha;
-  const char* stars;
-  const char* sun;
-  const char* moon;
-  const char* v;
-  const char* d;
-  const char* hp;
-  const char* sd;
-  const char* eqtHeading;  // over the two equations of time
-  const char* eqt0;
-  const char* eqt12;
-  const char* merPass;
-  const char* upper;
-  const char* lower;
-  const char* age;
-  const char* illuminated;
-  const char* magnitude;
-  const char* latitude;
-  const char* eventTop[kAlmanacEventCount];
-  const char* eventBottom[kAlmanacEventCount];
-  const char* legend1;
-  const char* legend2;
-  const char* legend3;
-  const char* otherPlanetsLegend;  // under the other planets' daily figures
-  const char* onlyTheYears;        // Pluto on a day outside its series' years
-  const char* merPassTop;          // "Mer. pass." on two rows, over a narrow column
-  const char* merPassBottom;
-};
 
-const Words kEnglish = {
+const AlmanacWords kEnglish = {
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
     {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER",
      "NOVEMBER", "DECEMBER"},
@@ -90,9 +53,15 @@ const Words kEnglish = {
     "only the years",
     "Mer.",
     "pass.",
+    "Twilight and sunrise",
+    "Sunset and twilight",
+    "Moonrise",
+    "Moonset",
+    "No.",
+    "Day",
 };
 
-const Words kFrench = {
+const AlmanacWords kFrench = {
     {"dim", "lun", "mar", "mer", "jeu", "ven", "sam"},
     {"JANVIER", "F\u00c9VRIER", "MARS", "AVRIL", "MAI", "JUIN", "JUILLET", "AO\u00dbT", "SEPTEMBRE", "OCTOBRE",
      "NOVEMBRE", "D\u00c9CEMBRE"},
@@ -133,9 +102,14 @@ const Words kFrench = {
     "seulement les ann\u00e9es",
     "Passage",
     "",
+    "Cr\u00e9puscule et lever du Soleil",
+    "Coucher du Soleil et cr\u00e9puscule",
+    "Lever de la Lune",
+    "Coucher de la Lune",
+    "N\u00b0",
+    "Jour",
 };
 
-const Words& wordsFor(AlmanacLanguage language) { return language == AlmanacLanguage::French ? kFrench : kEnglish; }
 
 std::string padRight(const std::string& text, int width) {
   const int w = displayWidth(text);
@@ -180,14 +154,14 @@ std::string equationOfTime(double minutes) {
 
 std::string passage(const std::optional<double>& hours) { return hours ? formatClock(*hours, true) : "--:--"; }
 
-std::string dayLabel(const AlmanacDay& day, const Words& w) {
+std::string dayLabel(const AlmanacDay& day, const AlmanacWords& w) {
   char text[16];
   std::snprintf(text, sizeof text, "%s %2d", w.weekdays[day.weekday], day.day);
   return text;
 }
 
 // A day's hours: the first row labelled with the day, the others with the hour.
-std::string hourLabel(const AlmanacDay& day, int hour, const Words& w) {
+std::string hourLabel(const AlmanacDay& day, int hour, const AlmanacWords& w) {
   char text[16];
   if (hour == 0) {
     std::snprintf(text, sizeof text, "%s %02d", w.weekdays[day.weekday], hour);
@@ -198,7 +172,7 @@ std::string hourLabel(const AlmanacDay& day, int hour, const Words& w) {
 }
 
 // The planets' magnitudes in the column titles are the middle day's.
-TextBlock planetsBlock(const AlmanacPage& page, const Words& w) {
+TextBlock planetsBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   b.width = 6 + 2 + 8 + kAlmanacHourlyPlanetCount * 19;
   std::string top = padRight(w.ut, 6) + "  " + centre(w.aries, 8);
@@ -225,7 +199,7 @@ TextBlock planetsBlock(const AlmanacPage& page, const Words& w) {
   return b;
 }
 
-TextBlock starsBlock(const AlmanacPage& page, const Words& w) {
+TextBlock starsBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   b.width = 14 + 1 + 8 + 1 + 8;
   const AlmanacDay& middle = page.middleDay();
@@ -238,7 +212,7 @@ TextBlock starsBlock(const AlmanacPage& page, const Words& w) {
   return b;
 }
 
-TextBlock sunMoonBlock(const AlmanacPage& page, const Words& w) {
+TextBlock sunMoonBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   b.width = 6 + 2 + 17 + 2 + 8 + 1 + 4 + 1 + 8 + 1 + 4 + 1 + 4;
   b.lines.push_back(padRight(w.ut, 6) + "  " + centre(w.sun, 17) + "  " + centre(w.moon, 32));
@@ -258,7 +232,7 @@ TextBlock sunMoonBlock(const AlmanacPage& page, const Words& w) {
   return b;
 }
 
-TextBlock dailyBlock(const AlmanacPage& page, const Words& w) {
+TextBlock dailyBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   b.width = 64;
   auto add = [&](const std::string& line) { b.lines.push_back(line); };
@@ -310,7 +284,7 @@ std::string hundredthsOfMinutes(double value, int width) {
 // sense) and to 0.01': the navigator multiplies them by up to twelve
 // hours, where the hourly table's 0.1' would add up to 0.6'. Pluto on a
 // day outside its series' years says so.
-TextBlock otherPlanetsBlock(const AlmanacPage& page, const Words& w) {
+TextBlock otherPlanetsBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   const std::string before = std::string(8, ' ') + "  " + std::string(8, ' ') + " ";
   b.lines.push_back(before + padRight(w.ut, 2) + "  " + padLeft(w.gha, 6) + "    " + padLeft(w.dec, 5) + "  " + "  " +
@@ -363,7 +337,7 @@ std::string eventCell(const EventTime& e) {
   return "    ";
 }
 
-TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
+TextBlock eventsBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
   b.headingRows = 3;
   constexpr int kDayWidth = kAlmanacEventCount * 5 - 1;
@@ -402,14 +376,12 @@ TextBlock eventsBlock(const AlmanacPage& page, const Words& w) {
   return b;
 }
 
-TextBlock headingBlock(const AlmanacPage& page, const Words& w) {
-  TextBlock b;
-  b.width = kAlmanacPageWidth;
-  b.headingRows = 1;
+// "2027 JANUARY 1, 2, 3 (Fri, Sat, Sun)": the year and month where they change.
+std::string pageDates(const std::vector<AlmanacDay>& days, const AlmanacWords& w) {
   std::string dates;
   std::string weekdays;
   const AlmanacDay* previous = nullptr;
-  for (const AlmanacDay& day : page.days) {
+  for (const AlmanacDay& day : days) {
     if (previous) {
       dates += ", ";
       weekdays += ", ";
@@ -422,7 +394,14 @@ TextBlock headingBlock(const AlmanacPage& page, const Words& w) {
     weekdays += w.weekdays[day.weekday];
     previous = &day;
   }
-  b.lines.push_back(centre(dates + " (" + weekdays + ")", kAlmanacPageWidth));
+  return dates + " (" + weekdays + ")";
+}
+
+TextBlock headingBlock(const AlmanacPage& page, const AlmanacWords& w) {
+  TextBlock b;
+  b.width = kAlmanacPageWidth;
+  b.headingRows = 1;
+  b.lines.push_back(centre(pageDates(page.days, w), kAlmanacPageWidth));
   b.lines.push_back(w.allTimesUt);
   return b;
 }
@@ -439,6 +418,19 @@ void appendSideBySide(std::string& out, const TextBlock& left, const TextBlock& 
 }
 
 }  // namespace
+
+const AlmanacWords& almanacWords(AlmanacLanguage language) {
+  return language == AlmanacLanguage::French ? kFrench : kEnglish;
+}
+
+std::string formatArcMinutes(double value, int width, bool withSign) { return arcMinutes(value, width, withSign); }
+std::string formatEquationOfTime(double minutes) { return equationOfTime(minutes); }
+std::string formatPassage(const std::optional<double>& hours) { return passage(hours); }
+std::string formatDayLabel(const AlmanacDay& day, const AlmanacWords& w) { return dayLabel(day, w); }
+std::string formatHourLabel(const AlmanacDay& day, int hour, const AlmanacWords& w) { return hourLabel(day, hour, w); }
+std::string formatLatitude(double latitude) { return latitudeLabel(latitude); }
+std::string formatEventCell(const EventTime& e) { return eventCell(e); }
+std::string formatPageDates(const std::vector<AlmanacDay>& days, const AlmanacWords& w) { return pageDates(days, w); }
 
 int displayWidth(const std::string& text) {
   int w = 0;
@@ -475,7 +467,7 @@ std::string formatClock(double hours, bool colon) {
 }
 
 PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language) {
-  const Words& w = wordsFor(language);
+  const AlmanacWords& w = almanacWords(language);
   PageBlocks blocks;
   blocks.heading = headingBlock(page, w);
   blocks.planets = planetsBlock(page, w);

@@ -1,12 +1,13 @@
 // The almanac's parts for a year from 2027 January 1, in the process: the
 // hourly values alone (what --table hourly computes), the same with the
-// events at the 31 latitudes, the hourly CSV text, and the year's text pages
-// and PDF from days already computed. The whole command against its peers
+// events at the 31 latitudes, the hourly CSV text, the year's text pages
+// from days already computed, and the whole year's book in PDF. The whole command against its peers
 // is scripts/bench_almanac.sh.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "almanac/almanac_book.h"
 #include "almanac/almanac_compute.h"
 #include "almanac/almanac_csv.h"
 #include "almanac/almanac_pdf.h"
@@ -54,10 +55,22 @@ void BM_AlmanacTextPagesYear(benchmark::State& s) {
 }
 BENCHMARK(BM_AlmanacTextPagesYear)->Unit(benchmark::kMillisecond);
 
-void BM_AlmanacPdfYear(benchmark::State& s) {
-  const std::vector<AlmanacPage> pages = yearPages();
-  for (auto _ : s) benchmark::DoNotOptimize(renderAlmanacPdf(pages, AlmanacLanguage::English));
+// The year's book as `tolmera almanac --year 2027 --format pdf` makes it:
+// the days computed, the openings, front pages and tables set, the PDF
+// written (to memory). Run on one core (taskset -c 0) for the book's time.
+void BM_AlmanacYearBookPdf(benchmark::State& s) {
+  BookRequest request;
+  request.from = kFirst;
+  request.days = kYear;
+  request.frontPages = true;
+  request.tables = true;
+  request.tablesYear = kFirst.year;
+  for (auto _ : s) {
+    AlmanacPdfWriter writer("The nautical almanac for 2027");
+    produceBookPages(request, [&](const PrintedPage& page) { writer.addPage(page); });
+    benchmark::DoNotOptimize(writer.finish());
+  }
 }
-BENCHMARK(BM_AlmanacPdfYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlmanacYearBookPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,8 +62,18 @@ TEST(almanac_command, faults_are_named_in_one_line) {
       {{"--from", "27-01-01"}, "bad --from value \"27-01-01\": expected a date YYYY-MM-DD"},
       {{"--from", "2027-1-1"}, "bad --from value \"2027-1-1\": expected a date YYYY-MM-DD"},
       {{"--format", "html"}, "bad --format value \"html\": expected text, csv or pdf"},
-      {{"--format", "csv", "--table", "moon"}, "bad --table value \"moon\": expected hourly, events or stars"},
-      {{"--table", "stars"}, "--table goes with --format csv"},
+      {{"--format", "csv", "--table", "moon"},
+       "bad --table value \"moon\": expected hourly, events, stars, increments, corrections or polaris"},
+      {{"--table", "stars"}, "--table stars goes with --format csv"},
+      {{"--year", "27"}, "bad --year value \"27\": expected a year from 1600 to 2499"},
+      {{"--year", "2500"}, "bad --year value \"2500\": expected a year from 1600 to 2499"},
+      {{"--year", "2027", "--days", "3"}, "--year goes without --from and --days"},
+      {{"--year", "2027", "--from", "2027-01-01"}, "--year goes without --from and --days"},
+      {{"--year", "2027", "--format", "csv"},
+       "--year with --format csv goes with --table increments, corrections or polaris"},
+      {{"--tables", "--table", "increments"}, "--tables goes without --table"},
+      {{"--tables", "--format", "csv"}, "--tables goes with --format text or pdf"},
+      {{"--table", "polaris"}, "--table polaris needs the year: give --year YYYY or --from YYYY-MM-DD"},
       {{"--lang", "de"}, "bad --lang value \"de\": expected en or fr"},
       {{"--from", "1599-12-31"},
        "the date 1599-12-31 is outside the range the almanac computes, 1600-01-01 to 2499-12-31"},
@@ -120,7 +130,7 @@ TEST(almanac_command, help_documents_the_options) {
     for (const char* part : {"--from YYYY-MM-DD", "--days N", "--format", "--table", "--output FILE", "--lang",
                              "--data DIR", "1600-01-01 to 2499-12-31",
                              "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude",
-                             "date,latitude_deg,event,utc,state", "name,sha_deg,dec_deg"}) {
+                             "date,latitude_deg,event,utc,state", "name,sha_deg,dec_deg,number"}) {
       EXPECT_NE(r.out.find(part), std::string::npos) << option << ": " << part;
     }
   }
@@ -143,16 +153,16 @@ TEST(almanac_command, csv_tables_to_a_file) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(r.out.empty());
   const std::string csv = readFileText(path);
-  EXPECT_EQ(csv.rfind("name,sha_deg,dec_deg\nAcamar,", 0), 0u) << csv.substr(0, 80);
+  EXPECT_EQ(csv.rfind("name,sha_deg,dec_deg,number\nAcamar,", 0), 0u) << csv.substr(0, 80);
   EXPECT_EQ(lineCount(csv), 59);
   // The file is made afresh, with no scratch file left beside it.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
             1);
 }
 
-// One A4 page per three days; a PDF is not written to a terminal (the test's
-// standard output is a file, so it goes there).
-TEST(almanac_command, pdf_has_a_page_per_three_days) {
+// Two A4 pages (an opening) per three days; a PDF is not written to a
+// terminal (the test's standard output is a file, so it goes there).
+TEST(almanac_command, pdf_has_an_opening_per_three_days) {
   TempDirectory dir;
   const std::string path = dir.file("pages.pdf");
   const ProcessResult r = runAlmanac({"--from", "2027-01-01", "--days", "7", "--format", "pdf", "--output", path});
@@ -163,7 +173,7 @@ TEST(almanac_command, pdf_has_a_page_per_three_days) {
   for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
     if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
   }
-  EXPECT_EQ(pages, 3u);
+  EXPECT_EQ(pages, 6u);
   EXPECT_NE(pdf.find("/MediaBox [ 0 0 595.27"), std::string::npos);
   EXPECT_NE(pdf.find("DejaVuSansMono"), std::string::npos);
 }

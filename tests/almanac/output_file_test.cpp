@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::string kStarsHeader = "name,sha_deg,dec_deg";
+const std::string kStarsHeader = "name,sha_deg,dec_deg,number";
 
 // Runs a shell command line in which $T is the program; its status.
 int shell(const TempDirectory& dir, const std::string& line) {

@@ -1,0 +1,213 @@
+#include "almanac/polaris_table.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "core/frames.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
+#include "engine/star_files.h"
+#include "engine/star_reduction.h"
+
+namespace {
+
+constexpr double kMinute = 1.0 / 60.0;  // degrees
+constexpr double kA0Constant = 58.8 * kMinute;
+constexpr double kA1A2Constant = 0.6 * kMinute;
+constexpr double kReferenceLatitude = 50.0 * kRadiansPerDegree;
+
+
+// Latitude less Ho, radians, for polar distance p and LHA of Polaris t
+// (radians) at a latitude: the series to the second order.
+double terms(double p, double t, double latitude) {
+  const double s = std::sin(t);
+  return -p * std::cos(t) + 0.5 * p * p * s * s * std::tan(latitude);
+}
+
+double secondOrder(double p, double t, double latitude) {
+  const double s = std::sin(t);
+  return 0.5 * p * p * s * s * std::tan(latitude);
+}
+
+struct DayPlace {
+  int month = 0;
+  double sha = 0.0;           // radians
+  double polarDistance = 0.0;  // radians
+};
+
+double columnMiddle(int column) { return (10.0 * column + 5.0) * kRadiansPerDegree; }
+
+std::string tableMinutes(double degrees) { return degreesMinutes(degrees, 6); }
+
+// One page: twelve columns of ten degrees of LHA Aries.
+PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
+  PrintedPage page;
+  page.number = number;
+  page.runningHead = "POLARIS (POLE STAR) TABLES " + std::to_string(t.year) + ", FOR DETERMINING LATITUDE FROM " +
+                     "SEXTANT ALTITUDE AND FOR AZIMUTH";
+  std::vector<std::string> lines;
+  std::string head = "LHA ARIES ";
+  std::string sub = "          ";
+  for (int c = firstColumn; c < firstColumn + 12; ++c) {
+    head += padLeft(printedNumber("%.0f", 10.0 * c) + "-" + printedNumber("%.0f", 10.0 * c + 9.0), 8);
+    sub += padLeft("a0", 8);
+  }
+  lines.push_back(head);
+  lines.push_back(sub);
+  lines.push_back("");
+  for (int k = 0; k < 10; ++k) {
+    std::string line = padLeft(printedNumber("%.0f", k), 3) + "       ";
+    for (int c = firstColumn; c < firstColumn + 12; ++c) line += padLeft(tableMinutes(t.a0[static_cast<std::size_t>(10 * c + k)]), 8);
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  lines.push_back("Lat.      a1");
+  for (std::size_t l = 0; l < kPolarisA1Latitudes.size(); ++l) {
+    std::string line = padLeft(printedNumber("%.0f", kPolarisA1Latitudes[l]), 3) + "       ";
+    for (int c = firstColumn; c < firstColumn + 12; ++c) {
+      line += padLeft(printedNumber("%.1f", t.a1[static_cast<std::size_t>(c)][l] * 60.0), 8);
+    }
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  lines.push_back("Month     a2");
+  for (int m = 0; m < 12; ++m) {
+    std::string line = std::string(kMonthShortNames[m]) + "       ";
+    for (int c = firstColumn; c < firstColumn + 12; ++c) {
+      line += padLeft(printedNumber("%.1f", t.a2[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)] * 60.0), 8);
+    }
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  lines.push_back("Lat.      AZIMUTH");
+  for (std::size_t l = 0; l < kPolarisAzimuthLatitudes.size(); ++l) {
+    std::string line = padLeft(printedNumber("%.0f", kPolarisAzimuthLatitudes[l]), 3) + "       ";
+    for (int c = firstColumn; c < firstColumn + 12; ++c) {
+      line += padLeft(printedNumber("%.1f", t.azimuth[static_cast<std::size_t>(c)][l]), 8);
+    }
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2. a0: by LHA Aries, interpolating between the degrees;");
+  lines.push_back("a1: by latitude (interpolated), a2: by month, both in the column of LHA Aries. Ho: the");
+  lines.push_back("sextant altitude corrected (index, dip, refraction). Azimuth in degrees from the north.");
+  lines.push_back(printedNumber("Polaris for %.0f: ", t.year) + "mean SHA " + degreesMinutes(t.meanSha, 0) +
+                  ", mean polar distance " + degreesMinutes(t.meanPolarDistance, 0) + ".");
+  TextBlock b;
+  b.lines = std::move(lines);
+  b.headingRows = 2;
+  fitWidth(b);
+  page.stacks.push_back(PageStack{0, {b}});
+  page.largestType = 9.0;
+  return page;
+}
+
+}  // namespace
+
+PolarisTables computePolarisTables(int year) {
+  const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
+  for (const NavigationListEntry& entry : readNavigationList()) {
+    std::string name = entry.commonName;
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name != "Polaris") continue;
+    if (const std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName)) {
+      return computePolarisTables(year, *record);
+    }
+  }
+  throw std::runtime_error("Polaris is not in the navigational list");
+}
+
+PolarisTables computePolarisTables(int year, const StarRecord& polaris) {
+  PolarisTables t;
+  t.year = year;
+  const Observer geocentre{};
+  std::vector<DayPlace> days;
+  CalendarDate first;
+  first.year = static_cast<int16>(year);
+  first.month = 1;
+  first.day = 1.5;
+  CalendarDate next = first;
+  next.year = static_cast<int16>(year + 1);
+  const double from = calendarToJulianDay(first);
+  const double to = calendarToJulianDay(next);
+  double sumSha = 0.0, sumP = 0.0;
+  for (double jd = from; jd < to; jd += 1.0) {
+    const StarReductionSteps s = reduceStar(polaris, Instant::fromUT(jd), geocentre);
+    DayPlace d;
+    d.month = julianDayToCalendar(jd).month;
+    d.sha = s.siderealHourAngle;
+    d.polarDistance = kPi / 2.0 - s.apparentDeclination;
+    sumSha += d.sha;
+    sumP += d.polarDistance;
+    days.push_back(d);
+  }
+  const double sha = sumSha / static_cast<double>(days.size());
+  const double p = sumP / static_cast<double>(days.size());
+  t.meanSha = sha * kDegreesPerRadian;
+  t.meanPolarDistance = p * kDegreesPerRadian;
+  for (int l = 0; l < 360; ++l) {
+    const double lha = l * kRadiansPerDegree + sha;
+    t.a0[static_cast<std::size_t>(l)] = kA0Constant + terms(p, lha, kReferenceLatitude) * kDegreesPerRadian;
+  }
+  for (int c = 0; c < kPolarisColumns; ++c) {
+    const double lha = columnMiddle(c) + sha;
+    for (std::size_t k = 0; k < kPolarisA1Latitudes.size(); ++k) {
+      const double latitude = kPolarisA1Latitudes[k] * kRadiansPerDegree;
+      t.a1[static_cast<std::size_t>(c)][k] =
+          kA1A2Constant + (secondOrder(p, lha, latitude) - secondOrder(p, lha, kReferenceLatitude)) * kDegreesPerRadian;
+    }
+    std::array<double, 12> sum{};
+    std::array<int, 12> count{};
+    for (const DayPlace& d : days) {
+      const std::size_t m = static_cast<std::size_t>(d.month - 1);
+      sum[m] += terms(d.polarDistance, columnMiddle(c) + d.sha, kReferenceLatitude) - terms(p, lha, kReferenceLatitude);
+      ++count[m];
+    }
+    for (std::size_t m = 0; m < 12; ++m) {
+      t.a2[static_cast<std::size_t>(c)][m] = kA1A2Constant + sum[m] / std::max(count[m], 1) * kDegreesPerRadian;
+    }
+    for (std::size_t k = 0; k < kPolarisAzimuthLatitudes.size(); ++k) {
+      // Hour angle theta - alpha = the LHA of Polaris.
+      const HorizontalPosition h =
+          equatorialToHorizontal(0.0, kPi / 2.0 - p, lha, kPolarisAzimuthLatitudes[k] * kRadiansPerDegree);
+      t.azimuth[static_cast<std::size_t>(c)][k] = azimuthCountedFromNorth(h.azimuth) * kDegreesPerRadian;
+    }
+  }
+  return t;
+}
+
+std::string formatPolarisCsv(const PolarisTables& t) {
+  std::string out = std::string(kPolarisHeader) + "\n";
+  char line[96];
+  for (int l = 0; l < 360; ++l) {
+    std::snprintf(line, sizeof line, "a0,%d,,%.6f\n", l, t.a0[static_cast<std::size_t>(l)]);
+    out += line;
+  }
+  for (int c = 0; c < kPolarisColumns; ++c) {
+    for (std::size_t k = 0; k < kPolarisA1Latitudes.size(); ++k) {
+      std::snprintf(line, sizeof line, "a1,%d,%.0f,%.6f\n", 10 * c, kPolarisA1Latitudes[k], t.a1[static_cast<std::size_t>(c)][k]);
+      out += line;
+    }
+  }
+  for (int c = 0; c < kPolarisColumns; ++c) {
+    for (std::size_t m = 0; m < 12; ++m) {
+      std::snprintf(line, sizeof line, "a2,%d,%zu,%.6f\n", 10 * c, m + 1, t.a2[static_cast<std::size_t>(c)][m]);
+      out += line;
+    }
+  }
+  for (int c = 0; c < kPolarisColumns; ++c) {
+    for (std::size_t k = 0; k < kPolarisAzimuthLatitudes.size(); ++k) {
+      std::snprintf(line, sizeof line, "azimuth,%d,%.0f,%.6f\n", 10 * c, kPolarisAzimuthLatitudes[k],
+                    t.azimuth[static_cast<std::size_t>(c)][k]);
+      out += line;
+    }
+  }
+  return out;
+}
+
+std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber) {
+  return {pageOf(tables, 0, firstNumber), pageOf(tables, 12, firstNumber + 1), pageOf(tables, 24, firstNumber + 2)};
+}

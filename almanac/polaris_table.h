@@ -1,0 +1,51 @@
+// The Polaris tables of a year: the latitude from an observed altitude of
+// Polaris, Latitude = Ho - 1 deg + a0 + a1 + a2, and its azimuth.
+//   a0 by LHA Aries (each whole degree): the polar distance's first- and
+//      second-order terms for the year's mean place, at latitude 50 deg,
+//      plus 58.8';
+//   a1 by LHA Aries (each column of ten degrees) and latitude: the second-
+//      order term's change from latitude 50 deg, plus 0.6';
+//   a2 by LHA Aries (each column) and month: the change of the terms from
+//      the year's mean place to the month's (the mean of its days' apparent
+//      places), plus 0.6'.
+// With LHA Polaris t = LHA Aries + SHA and polar distance p, the latitude
+// is Ho - p cos t + (1/2) p^2 sin^2 t tan(latitude) to within 0.01' for p
+// under a degree and latitudes to 68 deg; the places are the engine's
+// apparent places of Polaris (engine/star_reduction.h).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "almanac/printed_page.h"
+#include "bodies/star_catalogue.h"
+
+inline constexpr std::array<double, 13> kPolarisA1Latitudes = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
+inline constexpr std::array<double, 7> kPolarisAzimuthLatitudes = {0, 20, 40, 50, 55, 60, 65};
+inline constexpr int kPolarisColumns = 36;  // of ten degrees of LHA Aries
+
+struct PolarisTables {
+  int year = 0;
+  double meanSha = 0.0;            // degrees
+  double meanPolarDistance = 0.0;  // degrees
+  std::array<double, 360> a0{};    // degrees, by whole degree of LHA Aries
+  // By column c (LHA Aries 10c to 10c + 10), taken at its middle.
+  std::array<std::array<double, kPolarisA1Latitudes.size()>, kPolarisColumns> a1{};
+  std::array<std::array<double, 12>, kPolarisColumns> a2{};
+  std::array<std::array<double, kPolarisAzimuthLatitudes.size()>, kPolarisColumns> azimuth{};
+};
+
+// From Polaris's apparent place at 12h UT of every day of the year. The
+// first form reads the star files.
+PolarisTables computePolarisTables(int year);
+PolarisTables computePolarisTables(int year, const StarRecord& polaris);
+
+inline constexpr const char* kPolarisHeader = "part,lha_aries_deg,argument,correction_deg";
+// a0 at every whole degree (argument empty); a1, a2 and the azimuth at the
+// first degree of each column of ten (argument the latitude, the month 1 to
+// 12, the latitude); the azimuth in degrees from the north.
+std::string formatPolarisCsv(const PolarisTables& tables);
+
+std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber);
+inline constexpr int kPolarisPageCount = 3;

@@ -1,4 +1,4 @@
-// The screens' adapter (computeEphemeris and its mode words, the star
+// The screens' adapter (computeEphemeris and its requests, the star
 // reduction, the day's summary) against the engine's functions: for every
 // body and a spread of instants and observers, the fields the screens read
 // are the API's results: the adapter evaluates the series themselves and

@@ -24,7 +24,8 @@ constexpr std::size_t kVisibleWidth = kScreenColumns - kTextColumn + 1;
 // The character of a line that marks a topic (the sixth).
 constexpr std::size_t kTopicPosition = 5;
 
-bool isTopicLetter(char c) { return c >= 'A' && c <= 'Z'; }
+// Letters, and the digits 1 to 9 of the topics past the alphabet.
+bool isTopicLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'); }
 
 // The first line of the page that holds the page cursor: pages of 16 lines
 // counted from the anchor (16 k + 1 from line 1), none before line 1.
@@ -38,7 +39,11 @@ int pageStart(int pageCursor, int anchor) {
 // none.
 int topicLine(const std::vector<std::string>& lines, char letter) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() > kTopicPosition && lines[i][kTopicPosition] == letter) return static_cast<int>(i) + 1;
+    if (lines[i].size() <= kTopicPosition || lines[i][kTopicPosition] != letter) continue;
+    // A digit marks a topic only on a heading line: text lines may hold
+    // figures there.
+    if (letter >= '1' && letter <= '9' && lines[i].rfind("---- ", 0) != 0) continue;
+    return static_cast<int>(i) + 1;
   }
   return 0;
 }

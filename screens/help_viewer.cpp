@@ -129,7 +129,7 @@ bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpVie
   return true;
 }
 
-void showHelp() {
+void showHelp(HelpStart start) {
   // Row 4 is saved with the window so that the heading goes when the viewer
   // does.
   RegionBuffer saved;
@@ -146,7 +146,7 @@ void showHelp() {
   guardedStep([&] { contents = readDataFile(helpFileName(state.language)); });
   const std::vector<std::string> lines = readHelpLines(contents);
   HelpView view = initialHelpView(static_cast<int>(lines.size()));
-  if (state.modeWord == "S") applyHelpKey(lines, "S", view);
+  if (start == HelpStart::SightReduction) applyHelpKey(lines, "S", view);
   runModal({[&] { drawHelpView(lines, view); },
             [&](const Key& key) { return applyHelpKey(lines, key, view) ? ModalAction::Stay : ModalAction::Close; }});
   restoreRegion(1, kScreenColumns, kHeadingRow, kLastClearedRow, saved, displaySegment());

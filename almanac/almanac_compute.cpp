@@ -270,28 +270,98 @@ constexpr double kNauticalAltitude = -12.0 * kRadiansPerDegree;
 constexpr double kMoonParallaxFactor = 0.7275;
 constexpr double kMoonRefraction = -34.0 / 60.0 * kRadiansPerDegree;
 
+// The Sun's and the Moon's terms of the sine of the altitude at the hourly
+// samples the crossing search takes for a day (its 27 instants from an hour
+// before the day to an hour after it, computed as it computes them): they
+// do not depend on the latitude, so they are worked out once for the 31.
+struct DaySamples {
+  static constexpr int kCount = 27;
+  double start = 0.0;
+  double step = 0.0;
+  std::array<double, kCount> instant{};
+  std::array<double, kCount> sunSinDec{}, sunCosDecCosGha{};
+  std::array<double, kCount> moonSinDec{}, moonCosDecCosGha{}, moonSinStandard{};
+
+  // The sample index of an instant of the search, or -1 for any other.
+  int indexOf(double jd) const {
+    const long k = std::lround((jd - start) / step) + 1;
+    if (k < 0 || k >= kCount || instant[static_cast<std::size_t>(k)] != jd) return -1;
+    return static_cast<int>(k);
+  }
+};
+
+// The Moon's standard altitude changes with its parallax: the search
+// crosses zero with the difference of the sines.
+double moonSinStandardAltitude(const HourTable& hours, double x) {
+  return std::sin(kMoonParallaxFactor * interpolate(hours.moonParallax, x) + kMoonRefraction);
+}
+
+DaySamples daySamples(double dayStart, const HourTable& hours) {
+  DaySamples d;
+  d.start = dayStart;
+  const double end = dayStart + 1.0;
+  const int steps = static_cast<int>(std::ceil((end - dayStart) / kCrossingSearchStep - 1e-9));
+  d.step = (end - dayStart) / steps;
+  for (int i = -1; i <= steps + 1; ++i) {
+    const auto k = static_cast<std::size_t>(i + 1);
+    const double t = i == steps ? end : dayStart + i * d.step;
+    const double x = hours.indexOf(t);
+    d.instant[k] = t;
+    const double sunDec = interpolate(hours.sunDec, x);
+    d.sunSinDec[k] = std::sin(sunDec);
+    d.sunCosDecCosGha[k] = std::cos(sunDec) * std::cos(interpolate(hours.sunGha, x));
+    const double moonDec = interpolate(hours.moonDec, x);
+    d.moonSinDec[k] = std::sin(moonDec);
+    d.moonCosDecCosGha[k] = std::cos(moonDec) * std::cos(interpolate(hours.moonGha, x));
+    d.moonSinStandard[k] = moonSinStandardAltitude(hours, x);
+  }
+  return d;
+}
+
+// A bound on the second derivative of the sine of an altitude (per day
+// squared): cos phi cos delta cos H times the square of the hour angle's
+// rate (at most 6.3 radians a day, the Sun's; the Moon's 6.1), and the terms
+// of the declination's and the parallax's motion (under 2), with room.
+constexpr double kSineOfAltitudeCurvature = 48.0;
+
+// The events of the day at the standard latitudes: for each, one search of
+// the Sun's sine of altitude for its three altitudes together and one of
+// the Moon's.
 void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
-  auto sunGha = [&](double jd) { return interpolate(hours.sunGha, hours.indexOf(jd)); };
-  auto sunDec = [&](double jd) { return interpolate(hours.sunDec, hours.indexOf(jd)); };
+  const DaySamples samples = daySamples(dayStart, hours);
+  const std::vector<double> sunAltitudes = {std::sin(kSunriseAltitude), std::sin(kCivilAltitude),
+                                            std::sin(kNauticalAltitude)};
   for (double latitude : kStandardLatitudes) {
     const double phi = latitude * kRadiansPerDegree;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const auto sunHeight = [&](double jd) { return sineOfAltitude(sunGha(jd), sunDec(jd), sinPhi, cosPhi); };
-    // The Moon's standard altitude changes with its parallax: the search
-    // crosses zero with the difference of the sines.
-    const auto moonAboveStandard = [&](double jd) {
+    const auto sunHeight = [&](double jd) {
+      const int k = samples.indexOf(jd);
+      if (k >= 0) {
+        const auto i = static_cast<std::size_t>(k);
+        return sinPhi * samples.sunSinDec[i] + cosPhi * samples.sunCosDecCosGha[i];
+      }
       const double x = hours.indexOf(jd);
-      const double h0 = kMoonParallaxFactor * interpolate(hours.moonParallax, x) + kMoonRefraction;
+      return sineOfAltitude(interpolate(hours.sunGha, x), interpolate(hours.sunDec, x), sinPhi, cosPhi);
+    };
+    const auto moonAboveStandard = [&](double jd) {
+      const int k = samples.indexOf(jd);
+      if (k >= 0) {
+        const auto i = static_cast<std::size_t>(k);
+        return sinPhi * samples.moonSinDec[i] + cosPhi * samples.moonCosDecCosGha[i] - samples.moonSinStandard[i];
+      }
+      const double x = hours.indexOf(jd);
       return sineOfAltitude(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) -
-             std::sin(h0);
+             moonSinStandardAltitude(hours, x);
     };
     LatitudeEvents row;
     row.latitude = latitude;
-    const DayCrossings sunrise = dayCrossings(sunHeight, dayStart, std::sin(kSunriseAltitude));
-    const DayCrossings civil = dayCrossings(sunHeight, dayStart, std::sin(kCivilAltitude));
-    const DayCrossings nautical = dayCrossings(sunHeight, dayStart, std::sin(kNauticalAltitude));
-    const DayCrossings moon = dayCrossings(moonAboveStandard, dayStart, 0.0);
+    const std::vector<DayCrossings> sun = dayCrossings(sunHeight, dayStart, sunAltitudes, kSineOfAltitudeCurvature);
+    const DayCrossings& sunrise = sun[0];
+    const DayCrossings& civil = sun[1];
+    const DayCrossings& nautical = sun[2];
+    const DayCrossings moon =
+        std::move(dayCrossings(moonAboveStandard, dayStart, std::vector<double>{0.0}, kSineOfAltitudeCurvature).front());
     row[AlmanacEvent::Sunrise] = risingEvent(sunrise);
     row[AlmanacEvent::Sunset] = settingEvent(sunrise);
     row[AlmanacEvent::CivilBegin] = twilightEvent(risingEvent(civil), sunrise);

@@ -26,6 +26,16 @@ DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, doubl
   return DayCrossings{dayStart, findAltitudeCrossings(altitudeAt, dayStart, dayStart + 1.0, altitude)};
 }
 
+std::vector<DayCrossings> dayCrossings(const std::function<double(double)>& altitudeAt, double dayStart,
+                                       const std::vector<double>& altitudes, double curvature) {
+  std::vector<DayCrossings> days;
+  for (AltitudeCrossings& c :
+       findAltitudeCrossings(altitudeAt, dayStart, dayStart + 1.0, altitudes, kCrossingSearchStep, curvature)) {
+    days.push_back(DayCrossings{dayStart, std::move(c)});
+  }
+  return days;
+}
+
 EventTime risingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Rising); }
 
 EventTime settingEvent(const DayCrossings& crossings) { return eventOf(crossings, CrossingDirection::Setting); }

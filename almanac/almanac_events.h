@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "almanac/almanac_day.h"
 #include "bodies/altitude_crossings.h"
@@ -16,6 +17,10 @@ struct DayCrossings {
   AltitudeCrossings crossings;
 };
 DayCrossings dayCrossings(const std::function<double(double)>& altitudeAt, double dayStart, double altitude);
+// The same for several altitudes over one function, searched together;
+// curvature as findAltitudeCrossings takes it.
+std::vector<DayCrossings> dayCrossings(const std::function<double(double)>& altitudeAt, double dayStart,
+                                       const std::vector<double>& altitudes, double curvature = 0.0);
 
 // The day's risings (settings) as an event: their UT hours; or Above, Below
 // when the body never crosses; or None when it crosses only the other way.

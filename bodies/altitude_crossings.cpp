@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -82,25 +83,44 @@ double refineCrossing(const std::function<double(double)>& heightAt, Sample a, S
   return std::clamp(t, a.instant, b.instant);
 }
 
+// Whether the extremum next to a sample of the given height can lie on the
+// other side of one of the altitudes from it: with the function's second
+// derivative at most curvature, the extremum within a step of the sample
+// passes it by at most reach (curvature h^2 / 2); a curvature of 0 (not
+// known) always searches.
+bool extremumMayCross(double height, bool maximum, const std::vector<double>& altitudes, double reach) {
+  if (!(reach > 0.0)) return true;
+  for (double a : altitudes) {
+    if (maximum ? (a > height && a <= height + reach) : (a < height && a >= height - reach)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-AltitudeCrossings findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start, double end,
-                                        double altitude, double step) {
-  AltitudeCrossings result;
-  const auto heightAt = [&](double t) { return altitudeAt(t) - altitude; };
+std::vector<AltitudeCrossings> findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start,
+                                                     double end, const std::vector<double>& altitudes, double step,
+                                                     double curvature) {
+  std::vector<AltitudeCrossings> results(altitudes.size());
   if (!(end > start) || !(step > 0.0)) {
-    result.state = above(heightAt(start)) ? AltitudeWindowState::AboveAllWindow : AltitudeWindowState::BelowAllWindow;
-    return result;
+    const double a = altitudeAt(start);
+    for (std::size_t n = 0; n < altitudes.size(); ++n) {
+      results[n].state =
+          above(a - altitudes[n]) ? AltitudeWindowState::AboveAllWindow : AltitudeWindowState::BelowAllWindow;
+    }
+    return results;
   }
-  // Samples from one step before the window to one step after it, so that
-  // an extremum in the first or last step is seen as one by its neighbours.
+  // Samples of the altitude itself from one step before the window to one
+  // step after it, so that an extremum in the first or last step is seen as
+  // one by its neighbours; the extrema do not depend on the altitude to
+  // cross, so they are searched once for all of them.
   const int steps = static_cast<int>(std::ceil((end - start) / step - 1e-9));
   const double h = (end - start) / steps;
   std::vector<Sample> samples;
   samples.reserve(static_cast<std::size_t>(steps) + 3);
   for (int i = -1; i <= steps + 1; ++i) {
     const double t = i == steps ? end : start + i * h;
-    samples.push_back({t, heightAt(t)});
+    samples.push_back({t, altitudeAt(t)});
   }
 
   // The samples within the window, with every extremum between them.
@@ -112,27 +132,37 @@ AltitudeCrossings findAltitudeCrossings(const std::function<double(double)>& alt
     const Sample& after = samples[i + 1];
     const bool maximum = here.height >= before.height && here.height >= after.height;
     const bool minimum = here.height <= before.height && here.height <= after.height;
-    if (maximum != minimum) {
-      const Sample e = findExtremum(heightAt, before.instant, after.instant, maximum);
+    if (maximum != minimum && extremumMayCross(here.height, maximum, altitudes, curvature * h * h / 2.0)) {
+      const Sample e = findExtremum(altitudeAt, before.instant, after.instant, maximum);
       if (e.instant > start && e.instant < end) points.push_back(e);
     }
     if (here.instant >= start && here.instant <= end) points.push_back(here);
   }
   std::sort(points.begin(), points.end(), [](const Sample& a, const Sample& b) { return a.instant < b.instant; });
 
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const Sample& a = points[i];
-    const Sample& b = points[i + 1];
-    if (above(a.height) == above(b.height) || !(b.instant > a.instant)) continue;
-    const double t = refineCrossing(heightAt, a, b);
-    if (t >= end) continue;
-    result.crossings.push_back({t, above(b.height) ? CrossingDirection::Rising : CrossingDirection::Setting});
+  for (std::size_t n = 0; n < altitudes.size(); ++n) {
+    const double altitude = altitudes[n];
+    AltitudeCrossings& result = results[n];
+    const auto heightAt = [&](double t) { return altitudeAt(t) - altitude; };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+      const Sample a{points[i].instant, points[i].height - altitude};
+      const Sample b{points[i + 1].instant, points[i + 1].height - altitude};
+      if (above(a.height) == above(b.height) || !(b.instant > a.instant)) continue;
+      const double t = refineCrossing(heightAt, a, b);
+      if (t >= end) continue;
+      result.crossings.push_back({t, above(b.height) ? CrossingDirection::Rising : CrossingDirection::Setting});
+    }
+    if (!result.crossings.empty()) {
+      result.state = AltitudeWindowState::Crosses;
+    } else {
+      result.state = above(points.front().height - altitude) ? AltitudeWindowState::AboveAllWindow
+                                                              : AltitudeWindowState::BelowAllWindow;
+    }
   }
-  if (!result.crossings.empty()) {
-    result.state = AltitudeWindowState::Crosses;
-  } else {
-    result.state = above(points.front().height) ? AltitudeWindowState::AboveAllWindow
-                                                : AltitudeWindowState::BelowAllWindow;
-  }
-  return result;
+  return results;
+}
+
+AltitudeCrossings findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start, double end,
+                                        double altitude, double step) {
+  return std::move(findAltitudeCrossings(altitudeAt, start, end, std::vector<double>{altitude}, step, 0.0).front());
 }

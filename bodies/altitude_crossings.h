@@ -58,3 +58,14 @@ constexpr double kCrossingTolerance = 1.0 / 86400.0;
 // tolerance of the true instant.
 AltitudeCrossings findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start, double end,
                                         double altitude, double step = kCrossingSearchStep);
+
+// The same for several altitudes at once over one function: the samples and
+// the extrema are found once for all of them, the crossings refined for
+// each; one result for each altitude, in their order. curvature: a bound on
+// the function's second derivative (its unit per day squared), when the
+// caller knows one: an extremum that by that bound cannot reach any of the
+// altitudes from its neighbouring sample is not searched for (it splits no
+// crossing); 0 searches every extremum.
+std::vector<AltitudeCrossings> findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start,
+                                                     double end, const std::vector<double>& altitudes,
+                                                     double step = kCrossingSearchStep, double curvature = 0.0);

@@ -17,8 +17,6 @@ namespace {
 constexpr int16 kSun = 0;
 constexpr int16 kStarBodyIndex = 99;
 constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
-constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
-constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
 void copyTo(const SphericalPosition& p, double& longitude, double& latitude, double& distance) {
   longitude = p.longitude;
@@ -35,13 +33,7 @@ void fillHorizon(double alpha, double delta, double theta) {
 }
 
 void fillFrame(const Frame& frame) {
-  engine.meanObliquity = frame.meanObliquity;
-  engine.nutationInLongitude = frame.nutation.inLongitude;
-  engine.nutationInObliquity = frame.nutation.inObliquity;
   state.greenwichSiderealTime = frame.greenwichSiderealTime;
-  engine.localSiderealTime = frame.localSiderealTime;
-  engine.observerRhoCosPhi = frame.rhoCosPhi;
-  engine.observerRhoSinPhi = frame.rhoSinPhi;
   state.moonNodeLongitude = frame.nutation.moonNode;
 }
 
@@ -69,10 +61,6 @@ void fillMoon(const Frame& frame, const Place& m, const MoonArguments& arguments
   state.apparentAltitude = m.apparentAltitude;
   state.altitudeParallax = m.altitudeParallax;
   state.moonPhysicalEphemeris = physical.physical;
-  engine.moonArguments = arguments;
-  // The design's Moon ephemeris leaves the true obliquity in the frame.
-  engine.meanObliquity = physical.trueObliquity;
-  engine.moonPosition = MoonPosition{m.apparentLongitude, m.eclipticLatitude, m.distanceKm};
   fillRiseSetFields(events, true);
 }
 
@@ -111,13 +99,12 @@ void fillSunOrPlanet(Body body, const Frame& frame, const Place& p, const RiseTr
   double alpha = p.meanRightAscension;
   double delta = p.meanDeclination;
   state.perihelionLongitude = applyAnnualAberration(frame.T, frame.meanObliquity, alpha, delta).perihelionLongitude;
-  engine.standardAltitude = body == Body::Sun ? kSunStandardAltitude : kOtherStandardAltitude;
   fillRiseSetFields(events, false);
 }
 
-void fillSolarDisc() {
-  const SolarDisc disc =
-      computeSolarDisc(state.julianDay, state.geocentricLongitude, engine.meanObliquity, engine.nutationInLongitude);
+void fillSolarDisc(const Frame& frame) {
+  const SolarDisc disc = computeSolarDisc(state.julianDay, state.geocentricLongitude, frame.meanObliquity,
+                                          frame.nutation.inLongitude);
   state.solarAxisAngle = disc.axisAngle;
   state.heliographicLatitude = disc.heliographicLatitude;
   state.heliographicLongitude = disc.heliographicLongitude;
@@ -205,7 +192,7 @@ void computeEphemeris() {
 
   if (index != kSun) return;
   if (state.modeWord == "Tides" || state.modeWord == "Aries") return;
-  fillSolarDisc();
+  fillSolarDisc(frame);
 }
 
 // The summary's calls in the design's order ("Sun", "Moon", then "Alm" for
@@ -220,7 +207,7 @@ DaySummary summarizeStateDay() {
 
   fillFrame(frame);
   fillSunOrPlanet(Body::Sun, frame, summary.sun, summary.sunEvents);
-  fillSolarDisc();
+  fillSolarDisc(frame);
 
   fillFrame(frame);
   source.moon(frame.T);
@@ -243,7 +230,6 @@ StarReduction reduceStarPlace(const StarRecord& star) {
   const StarReductionSteps s = reduceStar(star, instant, observer);
   fillHorizon(s.apparentRightAscension, s.apparentDeclination, s.localApparentSiderealTime);
   state.apparentAltitude = s.apparentAltitude;
-  engine.standardAltitude = kOtherStandardAltitude;
   state.bodyIndex = kStarBodyIndex;
   fillRiseSetFields(starRiseSetFrom(star, stateLocalDay(), observer, instant), false);
   StarPlaces places;

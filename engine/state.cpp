@@ -1,9 +1,5 @@
 #include "engine/state.h"
 
 ProgramState state;
-EngineState engine;
 
-void resetState() {
-  state = ProgramState{};
-  engine = EngineState{};
-}
+void resetState() { state = ProgramState{}; }

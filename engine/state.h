@@ -1,7 +1,7 @@
-// The program's whole working state: one program-wide record of observer,
-// instant, selection, settings and results, and one engine-wide record of
-// working fields used only by the astronomical engine. Both live for the run,
-// start zeroed and are written directly by their writers (single thread).
+// The program's working state: one program-wide record of observer,
+// instant, selection, settings and results that the screens not yet given
+// their values as arguments read. It lives for the run, starts zeroed and
+// is written directly by its writers (single thread).
 //
 // Units: angles in radians, time of day and hour angles as angles (2*pi = 24 h),
 // terrestrial longitude positive WEST, latitude positive north, azimuth from
@@ -141,29 +141,7 @@ struct ProgramState {
   double moonPerigeeLongitude = 0.0;
 };
 
-struct EngineState {
-  double meanObliquity = 0.0;
-  double nutationInLongitude = 0.0;
-  double nutationInObliquity = 0.0;
-  double localSiderealTime = 0.0;
-  double observerRhoCosPhi = 0.0;
-  double observerRhoSinPhi = 0.0;
-  // Index 1..3: the day before, of and after the instant; element 2 is also
-  // the driver's working apparent place. Element 0 is unused.
-  std::array<double, 4> rightAscensionWork{};
-  std::array<double, 4> declinationWork{};
-  double standardAltitude = 0.0;
-  SphericalPosition bodyHeliocentric;
-  SphericalPosition earthHeliocentric;
-  SphericalPosition bodyGeocentric;
-  MoonArguments moonArguments;
-  // The driver's Moon position record: geometric, then (after the Moon
-  // ephemeris) with the apparent longitude.
-  MoonPosition moonPosition;
-};
-
 extern ProgramState state;
-extern EngineState engine;
 
-// Zeroes both records, as at the start of a run (tests call it between cases).
+// Zeroes the record, as at the start of a run (tests call it between cases).
 void resetState();

@@ -36,7 +36,7 @@ void checkRanges(const Settings& s) {
   FUZZ_CHECK(s.heightUnitFactor == 1.0f || s.heightUnitFactor == 3.2808399f);
   FUZZ_CHECK(s.language == Language::English || s.language == Language::French);
   FUZZ_CHECK(s.startupSummary == 0 || s.startupSummary == -1);
-  FUZZ_CHECK(s.colourScheme == "COL" || s.colourScheme == "B");
+  FUZZ_CHECK(s.colourScheme == "COL" || s.colourScheme == "B" || s.colourScheme == "R");
 }
 
 }  // namespace

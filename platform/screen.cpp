@@ -5,8 +5,15 @@
 namespace screen {
 namespace {
 
+AttributeMap identityMap() {
+  AttributeMap map{};
+  for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::uint8_t>(i);
+  return map;
+}
+
 struct ScreenState {
   ScreenCells cells{};
+  AttributeMap attributeMap = identityMap();
   int row = 1;
   int column = 1;
   int foreground = 7;
@@ -37,7 +44,11 @@ void setColours(int fg, int bg) {
 }
 int foreground() { return s().foreground; }
 int background() { return s().background; }
-std::uint8_t currentAttribute() { return attributeOf(s().foreground, s().background); }
+std::uint8_t currentAttribute() { return s().attributeMap[attributeOf(s().foreground, s().background)]; }
+
+void setAttributeMap(const AttributeMap& map) { s().attributeMap = map; }
+void clearAttributeMap() { s().attributeMap = identityMap(); }
+std::uint8_t mappedAttribute(int fg, int bg) { return s().attributeMap[attributeOf(fg, bg)]; }
 
 void locate(int row, int column) {
   s().row = row;

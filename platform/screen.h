@@ -52,7 +52,19 @@ namespace screen {
 void setColours(int foreground, int background);
 int foreground();
 int background();
+// The attribute that text written now gets: the current colours through the
+// attribute map.
 std::uint8_t currentAttribute();
+
+// A table from the attribute of the colours set to the attribute written:
+// a scheme that draws every colour in its own few (the night scheme's reds)
+// maps the colours the screens ask for. reset() and clearAttributeMap()
+// bring back the identity.
+using AttributeMap = std::array<std::uint8_t, 256>;
+void setAttributeMap(const AttributeMap& map);
+void clearAttributeMap();
+// The attribute the colours fg on bg are written with.
+std::uint8_t mappedAttribute(int fg, int bg);
 
 void locate(int row, int column);
 int cursorRow();

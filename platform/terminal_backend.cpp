@@ -233,9 +233,11 @@ bool isMarkingForeground(int foreground) {
   return base != 0 && base != 7 && foreground != 14;
 }
 
-// The colour scheme's chosen item (the selected menu entry, an option's
-// value) is yellow on black.
-bool isSelection(int foreground, int background) { return foreground == 14 && (background & 7) == 0; }
+// The chosen item (the selected menu entry, an option's value): yellow on
+// black in the colour scheme, black on dark red in the night scheme.
+bool isSelection(int foreground, int background) {
+  return (foreground == 14 && (background & 7) == 0) || (foreground == 0 && (background & 7) == 4);
+}
 
 // A full block in black: the shadow beside a box.
 bool isShadow(std::uint8_t character, std::uint8_t attribute) {

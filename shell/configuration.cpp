@@ -21,6 +21,7 @@
 #include "engine/state.h"
 #include "ui/air_entry.h"
 #include "ui/shell_state.h"
+#include "ui/windows.h"
 #include "platform/clock.h"
 #include "platform/symlinks.h"
 #include "core/failure.h"
@@ -348,7 +349,7 @@ std::string configurationRecords() {
   bytes[flags + 4] = shellState.startupSummary == -1 ? 'Y' : 'S';
   bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
   bytes[flags + 6] = state.language == Language::French ? 'F' : 'E';
-  bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : 'B';
+  bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : shellState.colourScheme == kNightScheme ? 'R' : 'B';
   putDouble(bytes, 6, state.airPressure);
   putDouble(bytes, 7, state.airTemperature);
   putDouble(bytes, 10, state.observerLatitude);
@@ -381,8 +382,9 @@ void applyConfigurationRecords(const std::string& bytes) {
   shellState.startupSummary = flags[4] == 'Y' ? -1 : 0;
   state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
   state.language = flags[6] == 'F' ? Language::French : Language::English;
-  // The monochrome scheme only when it was chosen: a first run is in colour.
-  shellState.colourScheme = flags[7] == 'B' ? "B" : "COL";
+  // The monochrome or the night scheme only when it was chosen: a first run
+  // is in colour.
+  shellState.colourScheme = flags[7] == 'B' ? "B" : flags[7] == 'R' ? kNightScheme : "COL";
 }
 
 void readConfiguration() {

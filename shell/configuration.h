@@ -13,7 +13,8 @@
 //
 // A missing, short, empty or garbled file reads as the values of an empty
 // file: zone 0 h, height 0 m, position 0/0, the Sun only at start-up, metres,
-// English, the colour scheme "COL" (the monochrome "B" only from a 'B'), the
+// English, the colour scheme "COL" (the monochrome "B" only from a 'B', the
+// night's "R" only from an 'R'), the
 // air 10 degrees C and 1010 hPa. Records 6 to 9 were zero bytes before the
 // air was kept, and readers of that time pass over them: the air is read
 // only when record 6 holds a pressure the sight questions take (so the zero

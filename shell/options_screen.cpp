@@ -92,6 +92,9 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
     case 'C':
       next.colourScheme = "COL";
       break;
+    case 'R':
+      next.colourScheme = kNightScheme;
+      break;
     case 'M':
       next.heightUnitFactor = 1.0f;
       break;
@@ -123,7 +126,7 @@ void drawOptions(const OptionSettings& settings) {
   const std::string values[] = {
       settings.language == Language::French ? "<Fr>" : "<En>",
       settings.heightUnitFactor != 1.0f ? "<P>" : "<M>",
-      settings.colourScheme != "COL" ? "<B>" : "<C>",
+      settings.colourScheme == kNightScheme ? "<R>" : settings.colourScheme != "COL" ? "<B>" : "<C>",
       settings.autoPrintReport == -1 ? "<O>" : "<N>",
       settings.startupSummary == -1 ? "<Y>" : "<S>",
   };

@@ -1,5 +1,6 @@
 // The options screen: a box over the work area where single keys switch the
-// language (E or A / F), the height unit (M / P), the colour scheme (C / B),
+// language (E or A / F), the height unit (M / P), the colour scheme (C / B /
+// R for the night),
 // the automatic printed report (O / N) and the start-up screen (Y / S), and
 // T asks the usual air of the sights (temperature and pressure); Enter
 // closes it and writes the configuration. A changed language, unit or colour
@@ -31,7 +32,7 @@ struct OptionsStep {
 };
 
 // One key (as read): A or E English, F French, M metres, P feet, C colour,
-// B black and white, O and N the printed report on and off, Y and S the
+// B black and white, R the night's red, O and N the printed report on and off, Y and S the
 // summary or the menus at start-up, T the air's questions; Enter keeps, Esc
 // undoes; any other key
 // changes nothing. Pure.

@@ -33,7 +33,7 @@ struct ShellState {
   std::string statusNotice;
   int16 chosenItem = 0;       // 0: none
   int16 startupSummary = 0;   // -1: the summary screen at start-up
-  std::string colourScheme;   // "COL" or "B"
+  std::string colourScheme;   // "COL", "B" or the night's "R"
 };
 
 extern ShellState shellState;

@@ -30,6 +30,7 @@ struct SchemeEntry {
   int16 ProgramState::*field;
   int16 colour;
   int16 monochrome;
+  int16 night;
 };
 
 // Every text colour on its background has a contrast of at least 4.5:1 in
@@ -38,21 +39,40 @@ struct SchemeEntry {
 // black, the menus black on light grey with their hot letters in blue and
 // the chosen item yellow on black. The monochrome one: light grey on black,
 // the menus black on light grey with their hot letters (and the chosen
-// item) white on black.
+// item) white on black. The night one, for the chart table at night: red
+// on black and nothing else, the chosen item black on dark red; every
+// colour a screen asks for is drawn in these (nightAttributes).
 const SchemeEntry kColourSchemes[] = {
-    {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey},
-    {&ProgramState::normalBackground, colour::kBlue, colour::kBlack},
-    {&ProgramState::fieldBackground, colour::kBlack, colour::kLightGrey},
-    {&ProgramState::bannerBackground, colour::kRed, colour::kLightGrey},
-    {&ProgramState::statusBackground, colour::kBlack, colour::kBlack},
-    {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack},
-    {&ProgramState::menuForeground, colour::kBlack, colour::kBlack},
-    {&ProgramState::menuBackground, colour::kLightGrey, colour::kLightGrey},
-    {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite},
-    {&ProgramState::selectionBackground, colour::kBlack, colour::kBlack},
-    {&ProgramState::boxForeground, colour::kBlue, colour::kBrightWhite},
-    {&ProgramState::boxBackground, colour::kLightGrey, colour::kBlack},
+    {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey, colour::kLightRed},
+    {&ProgramState::normalBackground, colour::kBlue, colour::kBlack, colour::kBlack},
+    {&ProgramState::fieldBackground, colour::kBlack, colour::kLightGrey, colour::kBlack},
+    {&ProgramState::bannerBackground, colour::kRed, colour::kLightGrey, colour::kBlack},
+    {&ProgramState::statusBackground, colour::kBlack, colour::kBlack, colour::kBlack},
+    {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack, colour::kLightRed},
+    {&ProgramState::menuForeground, colour::kBlack, colour::kBlack, colour::kLightRed},
+    {&ProgramState::menuBackground, colour::kLightGrey, colour::kLightGrey, colour::kBlack},
+    {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite, colour::kLightRed},
+    {&ProgramState::selectionBackground, colour::kBlack, colour::kBlack, colour::kRed},
+    {&ProgramState::boxForeground, colour::kBlue, colour::kBrightWhite, colour::kLightRed},
+    {&ProgramState::boxBackground, colour::kLightGrey, colour::kBlack, colour::kBlack},
 };
+
+constexpr int kBlinkBit = 0x80;
+
+// The night scheme's drawing of any colours: on a dark red background
+// (the chosen item) black, on any other black, and there every foreground
+// but black (a shadow) in the light red; blinking kept.
+screen::AttributeMap nightAttributes() {
+  screen::AttributeMap map{};
+  for (int a = 0; a < static_cast<int>(map.size()); ++a) {
+    const int foreground = a & 0x0F;
+    const bool onRed = ((a >> 4) & 0x07) == colour::kRed;
+    const int fg = onRed || foreground == colour::kBlack ? colour::kBlack : colour::kLightRed;
+    const int bg = onRed ? colour::kRed : colour::kBlack;
+    map[static_cast<std::size_t>(a)] = static_cast<std::uint8_t>(fg | (bg << 4) | (a & kBlinkBit));
+  }
+  return map;
+}
 
 // Nearest integer, halves to even (the default rounding mode).
 int roundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
@@ -74,16 +94,19 @@ void setNormalColours() { screen::setColours(state.normalForeground, state.norma
 void applyColourScheme(std::string& scheme) {
   if (scheme.empty()) scheme = "COL";
   const bool colourColumn = scheme == "COL";
+  const bool night = scheme == kNightScheme;
   if (!(colourColumn && !isColourDisplay())) {
     for (const SchemeEntry& entry : kColourSchemes) {
-      state.*entry.field = colourColumn ? entry.colour : entry.monochrome;
+      state.*entry.field = colourColumn ? entry.colour : night ? entry.night : entry.monochrome;
     }
   }
+  if (night) screen::setAttributeMap(nightAttributes());
+  else screen::clearAttributeMap();
   setNormalColours();
 }
 
 std::vector<std::pair<int, int>> schemeTextColours() {
-  return {
+  std::vector<std::pair<int, int>> asked = {
       {state.normalForeground, state.normalBackground},   // the screens' text
       {colour::kBrightWhite, state.normalBackground},             // headings, detail headers
       {colour::kLightGrey, state.normalBackground},         // the entry form's plain text
@@ -94,6 +117,13 @@ std::vector<std::pair<int, int>> schemeTextColours() {
       {state.alertForeground, state.normalBackground},    // the summary's warning
       {state.fieldForeground, state.fieldBackground},     // the star grid's fields
   };
+  // As they are drawn: through the scheme's attribute map.
+  std::vector<std::pair<int, int>> drawn;
+  for (const auto& [foreground, background] : asked) {
+    const std::uint8_t attribute = screen::mappedAttribute(foreground, background);
+    drawn.emplace_back(attribute & 0x0F, (attribute >> 4) & 0x07);
+  }
+  return drawn;
 }
 
 bool isColourDisplay() { return true; }

@@ -13,15 +13,20 @@
 // Current colours = normalForeground on normalBackground.
 void setNormalColours();
 
+// The night scheme's name, as shellState.colourScheme holds it.
+inline constexpr const char* kNightScheme = "R";
+
 // Sets the twelve colour fields of the state for the scheme: "COL" (an empty
-// scheme becomes "COL") the colour column, any other text the monochrome
-// column; "COL" on a monochrome adapter changes nothing. Then the normal
-// colours become current.
+// scheme becomes "COL") the colour column, kNightScheme the night column,
+// any other text the monochrome column; "COL" on a monochrome adapter
+// changes nothing. The night scheme also maps every colour drawn to its
+// reds (screen::setAttributeMap), the others draw colours as asked. Then
+// the normal colours become current.
 void applyColourScheme(std::string& scheme);
 
 // The text colours on their backgrounds (foreground 0-15, background 0-7)
-// that the screens draw with in the scheme applied now, for the contrast
-// check of the schemes.
+// that the screens draw in the scheme applied now (through its attribute
+// map), for the contrast check of the schemes.
 std::vector<std::pair<int, int>> schemeTextColours();
 
 // The display is always a colour adapter to the program; a terminal without

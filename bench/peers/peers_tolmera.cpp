@@ -192,7 +192,11 @@ int runPlaces() {
       const bool moon = std::string(body.word) == "Moon";
       const double alpha = moon ? state.moonRightAscension : state.apparentRightAscension;
       const double delta = moon ? state.moonDeclination : state.apparentDeclination;
-      const double h0 = moon ? 0.7275 * state.moonParallax - 0.009890780871051864 : engine.standardAltitude;
+      // The standard altitudes: the Moon's of its parallax, the Sun's -50',
+      // the planets' -34'.
+      const double h0 = moon                               ? 0.7275 * state.moonParallax - 0.009890780871051864
+                        : std::string(body.word) == "Sun" ? -0.014543828656868749
+                                                           : -0.009890780871051864;
       const Events e = eventsOf(body, base);
       std::printf(",\"%s\":{\"gha\":%.9f,\"dec\":%.9f,\"status\":%d,\"h0\":%.9f,"
                   "\"rise\":%.8f,\"transit\":%.8f,\"set\":%.8f}",

@@ -115,7 +115,6 @@ TEST_F(star_place_test, reduction_fills_the_shared_fields_and_returns_the_star) 
   // south, altitude 90 - (delta - phi).
   EXPECT_NEAR(state.azimuth, kPi, 1.0 * kArcsecond);
   EXPECT_NEAR(state.altitude, kPi / 2.0 - (dms(+1, 49, 21, 7.45) - state.observerLatitude), 1.0 * kArcsecond);
-  EXPECT_DOUBLE_EQ(engine.standardAltitude, kStandardAltitude);
   EXPECT_DOUBLE_EQ(state.apparentAltitude, state.altitude + computeRefraction(state.altitude));
 }
 

@@ -9,6 +9,7 @@
 
 #include "bodies/moon_position.h"
 #include "bodies/planet_series.h"
+#include "engine/place.h"
 #include "engine/planet_files.h"
 #include "bodies/rise_set.h"
 #include "core/angles.h"
@@ -169,14 +170,9 @@ TEST_F(DriverTest, bodies_on_dynamical_time_sidereal_time_on_ut) {
   const MoonPosition atUt = computeMoonPosition(universalCenturies());
   EXPECT_EQ(state.moonDistance, atTd.distance);
   EXPECT_EQ(state.moonLatitude, atTd.latitude);
-  EXPECT_NEAR(state.moonApparentLongitude, atTd.longitude + engine.nutationInLongitude, 1e-15);
-  EXPECT_GT(std::fabs(atTd.longitude - atUt.longitude), 0.4 * kMinuteOfArc);
-
   const Nutation n = computeNutation(T);
-  EXPECT_EQ(engine.nutationInLongitude, n.inLongitude);
-  EXPECT_EQ(engine.nutationInObliquity, n.inObliquity);
-  // The Moon leaves the true obliquity behind.
-  EXPECT_NEAR(engine.meanObliquity, computeMeanObliquity(T) + n.inObliquity, 1e-15);
+  EXPECT_NEAR(state.moonApparentLongitude, atTd.longitude + n.inLongitude, 1e-15);
+  EXPECT_GT(std::fabs(atTd.longitude - atUt.longitude), 0.4 * kMinuteOfArc);
   EXPECT_EQ(state.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
                                              std::cos(computeMeanObliquity(T)) * n.inLongitude);
 
@@ -186,7 +182,6 @@ TEST_F(DriverTest, bodies_on_dynamical_time_sidereal_time_on_ut) {
       computeSunFromEarth(evaluatePlanetSeries(PlanetFileCheck().series(2), dynamicalCenturies()));
   EXPECT_NEAR(state.geocentricLongitude, sun.longitude, 1e-12);
   EXPECT_NEAR(state.geocentricDistance, sun.distance, 1e-12);
-  EXPECT_EQ(engine.meanObliquity, computeMeanObliquity(dynamicalCenturies()));
 }
 
 // "Moon" wins over a planet index: the Moon is computed and the planet's
@@ -215,20 +210,16 @@ TEST_F(DriverTest, star_new_refreshes_only_time_and_frame) {
   state.riseTime = 1.5f;
   state.moonRiseTime = 2.5f;
   state.equationOfTime = kSentinel;
-  engine.rightAscensionWork[2] = kSentinel;
   request(4, "StarNew");
   const double T = dynamicalCenturies();
-  EXPECT_EQ(engine.meanObliquity, computeMeanObliquity(T));
-  EXPECT_EQ(engine.nutationInLongitude, computeNutation(T).inLongitude);
-  EXPECT_NEAR(engine.localSiderealTime, state.greenwichSiderealTime - state.observerLongitude, 1e-15);
-  EXPECT_GT(engine.observerRhoCosPhi, 0.6);
+  EXPECT_EQ(state.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
+                                             std::cos(computeMeanObliquity(T)) * computeNutation(T).inLongitude);
   EXPECT_EQ(state.apparentRightAscension, kSentinel);
   EXPECT_EQ(state.moonDistance, kSentinel);
   EXPECT_EQ(state.altitude, kSentinel);
   EXPECT_EQ(state.riseTime, 1.5f);
   EXPECT_EQ(state.moonRiseTime, 2.5f);
   EXPECT_EQ(state.equationOfTime, kSentinel);
-  EXPECT_EQ(engine.rightAscensionWork[2], kSentinel);
   // With no rise-and-set search the centuries stay those of the instant.
   EXPECT_EQ(state.julianCenturies, universalCenturies());
 }
@@ -305,12 +296,15 @@ TEST_F(DriverTest, julian_centuries_restored_by_the_next_call) {
   EXPECT_EQ(state.julianCenturies, universalCenturies());
 }
 
-// At longitude 0 the local sidereal time is the Greenwich one.
+// At longitude 0 the local sidereal time is the Greenwich one, which the
+// driver leaves in the state.
 TEST_F(DriverTest, greenwich_observer_has_equal_sidereal_times) {
   state.observerLongitude = 0.0;
   setInstant(2460676.8);
   request(0, "Aries");
-  EXPECT_EQ(engine.localSiderealTime, state.greenwichSiderealTime);
+  const Place sun = computePlace(Body::Sun, Instant::fromUT(2460676.8), Observer{state.observerLatitude, 0.0, 35.0});
+  EXPECT_EQ(sun.localApparentSiderealTime, sun.greenwichApparentSiderealTime);
+  EXPECT_NEAR(state.greenwichSiderealTime, sun.greenwichApparentSiderealTime, 1e-9);
 }
 
 // "Aries" and "Tides" skip the solar disc; "Sun" computes it.

@@ -80,6 +80,9 @@ const NotRun kNotRun[] = {
     {"bash scripts/bench_year.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/random_run.sh", "200 000 keys into the sanitized build, tens of minutes; its short run is RandomRun"},
     {"bash scripts/fuzz.sh", "needs clang and libFuzzer; scripts/test.sh runs it after the tests"},
+    {"cmake -S docs/library -B example-build -DCMAKE_PREFIX_PATH=PREFIX && cmake --build example-build && "
+     "example-build/example",
+     "needs an installed PREFIX; library_install_test builds the example against one"},
 };
 
 TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {

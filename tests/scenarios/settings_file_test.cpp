@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,46 @@ std::string oldSettings() {
   return bytes;
 }
 
+// The program and its data files copied where another user can read them:
+// the checkout may lie in a directory only its owner enters (a fresh
+// Debian's /root has mode 700).
+class ProgramCopy {
+ public:
+  ProgramCopy() : dir_("tolmera-program") {
+    fs::copy_file(TOLMERA_BINARY, dir_.file("tolmera"));
+    fs::copy(fs::path(TOLMERA_BUILD_DIR) / "data", dir_.file("data"), fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) {
+      ::chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
+    }
+    ::chmod(dir_.file("tolmera").c_str(), 0755);
+    ::chmod(dir_.string().c_str(), 0755);
+  }
+  std::string program() const { return dir_.file("tolmera"); }
+  std::string data() const { return dir_.file("data"); }
+
+ private:
+  TempDirectory dir_;
+};
+
 // Runs the program in the directory on the keys (given as an argument, the
 // key file lying elsewhere) as a user who is not root, so that the
-// directory's permissions hold.
+// directory's permissions hold; that user runs a copy of the program and
+// its data of its own.
 ProcessResult runAsUser(const std::string& directory, const std::string& keysFile) {
   std::vector<std::string> argv;
-  if (::geteuid() == 0) argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-  for (const std::string& a : {std::string(TOLMERA_BINARY), std::string("--keys"), keysFile,
+  const bool root = ::geteuid() == 0;
+  std::optional<ProgramCopy> copy;
+  if (root) {
+    copy.emplace();
+    argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  }
+  for (const std::string& a : {root ? copy->program() : std::string(TOLMERA_BINARY), std::string("--keys"), keysFile,
                                std::string("--clock"), std::string("2026-03-20 12:00:00")}) {
     argv.push_back(a);
+  }
+  if (root) {
+    argv.push_back("--data");
+    argv.push_back(copy->data());
   }
   ProcessOptions options;
   options.directory = directory;

@@ -207,6 +207,7 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
   const Case cases[] = {
       {-1, 1.0f, Language::English, "COL", "YMEC"},
       {0, kFeetPerMetre, Language::French, "B", "SPFB"},
+      {0, 1.0f, Language::English, "R", "SMER"},  // the night scheme
       {0, 1.0000001f, static_cast<Language>(2), "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
   };
   for (const auto& c : cases) {
@@ -216,6 +217,15 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
     shellState.colourScheme = c.scheme;
     EXPECT_EQ(configurationRecords().substr(36, 4), c.flags) << c.flags;
   }
+}
+
+// The night scheme, written as R, reads back as the night scheme.
+TEST_F(configuration_test, the_night_scheme_reads_back) {
+  dir.write(kConfigurationFileName, fileOf(0.0, 0.0, "    SMER", 0.1, 0.2));
+  readConfiguration();
+  EXPECT_EQ(shellState.colourScheme, "R");
+  writeConfiguration();
+  EXPECT_EQ(dir.read(kConfigurationFileName).substr(36, 4), "SMER");
 }
 
 TEST_F(configuration_test, first_flag_characters_are_kept_as_read) {

@@ -78,6 +78,8 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
       {"PM<Enter>", false, "SMEC", 0},
       {"B<Enter>", true, "SMEB", 0},  // a first run is in colour; B is the monochrome choice
       {"BC<Enter>", false, "SMEC", 0},
+      {"R<Enter>", true, "SMER", 0},  // the night's red, kept with the settings
+      {"RB<Enter>", true, "SMEB", 0},
       {"O<Enter>", false, "SMEC", -1},  // the report option is not stored
       {"ON<Enter>", false, "SMEC", 0},
       {"Y<Enter>", false, "YMEC", 0},
@@ -92,7 +94,7 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     EXPECT_EQ(state.autoPrintReport, c.autoPrint);
     EXPECT_EQ(state.language, c.flags[2] == 'F' ? Language::French : Language::English);
     EXPECT_EQ(state.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
-    EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : "B");
+    EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : c.flags[3] == 'R' ? "R" : "B");
     EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
     // The strings follow the language at once.
     EXPECT_EQ(uiText(UiString::MenuInput), c.flags[2] == 'F' ? "^Saisie" : "^Input");
@@ -289,6 +291,8 @@ TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
       {"fa", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},  // folded; A is English too
       {"PB", Language::English, true, "B", 0, 0, OptionsOutcome::Open},
       {"PMBC", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
+      {"r", Language::English, false, "R", 0, 0, OptionsOutcome::Open},
+      {"RC", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
       {"OY", Language::English, false, "COL", -1, -1, OptionsOutcome::Open},
       {"OYNS", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
       {"x1<Up><Del>", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},

@@ -1,6 +1,10 @@
 // The colour schemes are readable: every text colour on its background has a
 // contrast ratio of at least 4.5:1 (the WCAG AA level for normal text) in the
-// xterm palette and in the VGA palette.
+// xterm palette and in the VGA palette. The night scheme draws only reds on
+// black: its text is light red on black; its chosen item, black on dark red,
+// is a bar found by its light rather than read as running text, and a
+// brighter bar would light the chart table: it is held to 2.5:1, and the
+// figures measured are written below.
 //
 // Palettes: xterm's default 16 colours (its colour resources color0 to
 // color15) and the standard VGA text-mode palette. The program's colours are
@@ -16,6 +20,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "platform/screen.h"
 #include "ui/windows.h"
 
 namespace {
@@ -66,6 +71,41 @@ TEST(ColourContrast, every_text_colour_of_both_schemes_reads_in_both_palettes) {
       EXPECT_GE(contrast(kVga[fg], kVga[bg]), kLeastContrast) << "VGA";
     }
   }
+}
+
+// Measured: light red on black 5.25:1 (xterm) and 6.68:1 (VGA); black on
+// dark red 3.60:1 (xterm) and 2.71:1 (VGA).
+TEST(ColourContrast, the_night_scheme_draws_red_on_black_only_and_its_text_reads) {
+  constexpr double kLeastForTheChosenBar = 2.5;
+  resetState();
+  std::string scheme = kNightScheme;
+  applyColourScheme(scheme);
+  EXPECT_NEAR(contrast(xtermColour(12), xtermColour(0)), 5.25, 0.01);
+  EXPECT_NEAR(contrast(kVga[12], kVga[0]), 6.68, 0.01);
+  EXPECT_NEAR(contrast(xtermColour(0), xtermColour(4)), 3.60, 0.01);
+  EXPECT_NEAR(contrast(kVga[0], kVga[4]), 2.71, 0.01);
+  for (const auto& [fg, bg] : schemeTextColours()) {
+    SCOPED_TRACE(std::to_string(fg) + " on " + std::to_string(bg));
+    // No white, no grey, no other hue: light red or black on black, black
+    // on dark red.
+    EXPECT_TRUE((fg == 12 && bg == 0) || (fg == 0 && bg == 4));
+    const double least = bg == 4 ? kLeastForTheChosenBar : kLeastContrast;
+    EXPECT_GE(contrast(xtermColour(fg), xtermColour(bg)), least) << "xterm";
+    EXPECT_GE(contrast(kVga[fg], kVga[bg]), least) << "VGA";
+  }
+  // Every colour a screen may ask for, the fixed white of the headings
+  // included, is drawn in the night's reds.
+  for (int fg = 0; fg < 16; ++fg) {
+    for (int bg = 0; bg < 8; ++bg) {
+      const int drawn = screen::mappedAttribute(fg, bg);
+      const int f = drawn & 0x0F, b = (drawn >> 4) & 0x07;
+      EXPECT_TRUE((f == 12 && b == 0) || (f == 0 && (b == 0 || b == 4))) << fg << " on " << bg << " drawn as " << drawn;
+    }
+  }
+  // The other schemes draw colours as they are asked for.
+  scheme = "COL";
+  applyColourScheme(scheme);
+  EXPECT_EQ(screen::mappedAttribute(15, 1), 0x1F);
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ struct ProgramState {
 
   // Selection.
   int16 bodyIndex = 0;  // 0 Sun and non-planets, 1..9 planets, 99 a star
-  std::string modeWord;
+  // Whether the formatter writes "S" before a negative angle (ui/formatting.h
+  // showSouthLetter).
+  bool southLetterShown = false;
   // The star chosen in the catalogue browser: its common name when it came
   // from the navigational list, else its 10-character catalogue name.
   std::string selectedStarName;

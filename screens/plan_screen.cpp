@@ -114,31 +114,31 @@ void openBody(const PlanEntry& entry) {
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
       state.bodyIndex = 0;
-      state.modeWord = "Sun";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Body);
       showSunScreen();
       break;
     case SightBody::Kind::Moon:
       state.bodyIndex = 0;
-      state.modeWord = "Moon";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Moon);
       showMoonScreen();
       break;
     case SightBody::Kind::Planet:
       state.bodyIndex = entry.body.planetIndex;
-      state.modeWord.clear();
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Body);
       showPlanetScreen();
       break;
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
-      state.modeWord = "StarNew";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::FrameOnly);
       state.selectedStarName = entry.body.name;
       showStarScreen(reduceStarPlace(entry.body.star));
       break;
   }
-  state.modeWord.clear();
+  showSouthLetter(false);
 }
 
 }  // namespace

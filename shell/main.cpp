@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "almanac/almanac_command.h"
+#include "almanac/compass_command.h"
 #include "almanac/fix_command.h"
+#include "almanac/identify_command.h"
+#include "almanac/noon_command.h"
+#include "almanac/polaris_command.h"
 #include "almanac/plan_command.h"
+#include "almanac/sail_command.h"
 #include "core/failure.h"
 #include "engine/state.h"
 #include "platform/program_run.h"
@@ -52,6 +57,25 @@ int main(int argc, char** argv) {
   if (!arguments.empty() && arguments.front() == "fix") {
     return runFixCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
                          std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "noon") {
+    return runNoonCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+                          std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "polaris") {
+    return runPolarisCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "compass") {
+    return runCompassCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+                             std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "identify") {
+    return runIdentifyCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+                              std::cout, std::cerr);
+  }
+  if (!arguments.empty() && arguments.front() == "sail") {
+    return runSailCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+                          std::cout, std::cerr);
   }
   return runProgram(arguments, runShell, shellStartupProblem);
 }

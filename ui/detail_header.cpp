@@ -77,12 +77,12 @@ void drawDetailHeader() {
 
   screen::locate(7, 5);
   printObserverLine();
-  state.modeWord = "YES";
+  showSouthLetter(true);
 }
 
 void startDetailScreen(const std::string& title) {
   clearRows(3, 23);
-  state.modeWord.clear();
+  showSouthLetter(false);
   std::string heading = title;
   showHeading(heading, 3);
   drawDetailHeader();

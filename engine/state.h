@@ -15,7 +15,7 @@
 #include "core/types.h"
 #include "engine/language.h"
 
-constexpr int kUiStringCount = 264;
+constexpr int kUiStringCount = 266;
 
 struct ProgramState {
   // Observer and instant.
@@ -40,7 +40,7 @@ struct ProgramState {
   std::string selectedStarName;
 
   // User interface and configuration.
-  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..264
+  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..266
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;

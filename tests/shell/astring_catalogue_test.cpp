@@ -46,7 +46,7 @@ std::string readWholeFile(const std::string& path) {
   return text.str();
 }
 
-// UI strings 1..264 of one language, read by the program's own loader.
+// UI strings 1..kUiStringCount of one language, read by the program's own loader.
 UiStringTable loadTable(Language language) {
   state.language = language;
   loadUiStrings(language);

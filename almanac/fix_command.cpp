@@ -11,6 +11,7 @@
 #include "almanac/almanac_pdf.h"
 #include "almanac/command_output.h"
 #include "almanac/command_words.h"
+#include "almanac/position_words.h"
 #include "almanac/output_file.h"
 #include "almanac/plotting_sheet.h"
 #include "almanac/sight_log.h"
@@ -19,6 +20,7 @@
 #include "core/calendar.h"
 #include "core/delta_t.h"
 #include "core/failure.h"
+#include "engine/computed_dates.h"
 #include "engine/fix_assessment.h"
 #include "engine/star_files.h"
 #include "platform/datafiles.h"
@@ -69,16 +71,10 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
       continue;
     }
     if (name == "--dr") {
-      std::optional<double> lat, lon;
-      const std::size_t comma = value->find(',');
-      if (comma != std::string::npos && value->find(',', comma + 1) == std::string::npos) {
-        lat = decimalNumber(trimmedWord(std::string_view(*value).substr(0, comma)));
-        lon = decimalNumber(trimmedWord(std::string_view(*value).substr(comma + 1)));
-      }
-      if (!lat || !lon || std::fabs(*lat) > 90.0 || std::fabs(*lon) > 180.0)
-        return "--dr takes LAT,LON in decimal degrees, north and east positive (latitude to 90, longitude to 180)";
-      o.drLatitude = lat;
-      o.drLongitude = lon;
+      const PositionReading dr = readPositionWord(*value);
+      if (!dr.latitude) return "--dr: " + dr.fault;
+      o.drLatitude = dr.latitude;
+      o.drLongitude = dr.longitude;
     } else if (name == "--course") {
       o.course = decimalNumber(*value);
       if (!o.course || *o.course < 0.0 || *o.course > 360.0) return "--course takes degrees from 0 to 360";
@@ -277,14 +273,16 @@ std::string fixUsageText() {
          "                   [--format text|csv|pdf|svg] [--output FILE] [--data DIR]\n"
          "  FILE      sight log, CSV with the header\n"
          "            " + std::string(kSightLogHeader) + "\n"
-         "            (or without the last two columns); utc as 2027-03-15T18:42:10Z;\n"
+         "            (or without the last two columns); utc as 2027-03-15T18:42:10Z\n"
+         "            (from " + computedDatesText() + "), - for standard input;\n"
          "            limb lower, upper or empty; ic_min added to Hs, positive off the\n"
          "            arc; eye_m in metres; the air in degrees C and hPa.\n"
          "            Default: the sight log the program keeps,\n"
          "            $XDG_DATA_HOME/tolmera/sights.csv (~/.local/share/tolmera/sights.csv)\n"
-         "  --dr      dead-reckoning position at the last sight, decimal degrees, north\n"
-         "            and east positive (default: the DR kept with the settings, else\n"
-         "            the observer's position)\n"
+         "  --dr      dead-reckoning position at the last sight, LAT,LON: decimal degrees,\n"
+         "            north and east positive, or degrees and minutes with the hemisphere\n"
+         "            letter, 48d23.5N,4d29.0W (default: the DR kept with the settings,\n"
+         "            else the observer's position)\n"
          "  --course  course over the ground between the sights, degrees true\n"
          "  --speed   speed over the ground, knots (default: the run kept with the\n"
          "            settings, else 0 and 0: at anchor)\n"

@@ -6,9 +6,9 @@
 //
 // FILE is a sight log (almanac/sight_log.h), by default the one the program
 // keeps (platform/sight_log_file.h); --dr the dead-reckoning position at
-// the time of the last sight in decimal degrees, north and east positive
-// (default: the DR kept with the settings); --course and --speed the run
-// between the sights (default: the run kept with the settings);
+// the time of the last sight, LAT,LON in the forms of
+// almanac/position_words.h (default: the DR kept with the settings);
+// --course and --speed the run between the sights (default: the run kept with the settings);
 // --temperature and --pressure the air of the sights whose lines give none
 // (default 10 degrees C and 1010 hPa). Prints each sight's corrections, its
 // Hc, Zn and intercept from the DR and its residual at the fix, then the

@@ -7,6 +7,7 @@
 
 #include "almanac/command_output.h"
 #include "almanac/command_words.h"
+#include "almanac/position_words.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "core/calendar.h"
@@ -60,11 +61,13 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
       if (!o.at) return "--at takes a UTC instant like 2027-03-15T18:42:10Z";
       if (!computedDatesHold(*o.at)) return "--at " + *value + ": " + outsideComputedDatesText(*o.at);
     } else if (name == "--lat") {
-      o.latitude = decimalNumber(*value);
-      if (!o.latitude || std::fabs(*o.latitude) > 90.0) return "--lat takes decimal degrees from -90 to 90";
+      const AngleReading r = readAngleWord(*value, AngleWord::Latitude);
+      if (!r.degrees) return "--lat " + r.fault;
+      o.latitude = r.degrees;
     } else if (name == "--lon") {
-      o.longitude = decimalNumber(*value);
-      if (!o.longitude || std::fabs(*o.longitude) > 180.0) return "--lon takes decimal degrees from -180 to 180";
+      const AngleReading r = readAngleWord(*value, AngleWord::Longitude);
+      if (!r.degrees) return "--lon " + r.fault;
+      o.longitude = r.degrees;
     } else if (name == "--format") {
       if (*value != "text" && *value != "csv") return "--format takes text or csv";
       o.csv = *value == "csv";
@@ -217,14 +220,14 @@ std::string planUsageText() {
   return "usage: tolmera plan [--at YYYY-MM-DDThh:mm:ssZ | --twilight morning|evening [--date YYYY-MM-DD]]\n"
          "                    [--lat DEG --lon DEG] [--temperature C] [--pressure HPA] [--format text|csv]\n"
          "                    [--data DIR]\n"
-         "  --at        the instant, UTC (default: the PC clock)\n"
+         "  --at        the instant, UTC (default: the PC clock), from " + computedDatesText() + "\n"
          "  --twilight  plan for the star sights of the morning or evening twilight: the\n"
          "              instant the Sun's centre is 9 degrees below the horizon\n"
          "  --date      the day of that twilight (default: today's, the local day of the\n"
          "              position by its longitude)\n"
-         "  --lat       latitude, decimal degrees, north positive\n"
-         "  --lon       longitude, decimal degrees, east positive (default: the position\n"
-         "              the program keeps)\n"
+         "  --lat       latitude: decimal degrees, north positive, or 48d23.5N\n"
+         "  --lon       longitude: decimal degrees, east positive, or 4d29.0W (default:\n"
+         "              the position the program keeps)\n"
          "  --temperature, --pressure  the air of the refraction (default 10 C, 1010 hPa)\n"
          "  --format    text (default) or csv (kind,name,ha_deg,zn_deg,magnitude,\n"
          "              suggested,utc; kinds sky, twilight, body)\n"

@@ -5,7 +5,7 @@
 //                [--format text|csv] [--data DIR] [--help]
 //
 // Defaults: the PC clock (UTC) and the position the program keeps. --lat
-// and --lon in decimal degrees, north and east positive, go together. The
+// and --lon, in the forms of almanac/position_words.h, go together. The
 // twilight is that of the local day at the position (by its longitude, 15
 // degrees an hour), its times in UTC. A bad option gets one line on
 // standard error and status 2; a data file that cannot be read, status 1.

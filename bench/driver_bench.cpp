@@ -25,16 +25,15 @@ void setObserverAndInstant() {
   state.julianDay = calendarToJulianDay(state.instantDate);
 }
 
-void request(int16 body, const char* word) {
+void request(int16 body, EphemerisRequest what) {
   state.bodyIndex = body;
-  state.modeWord = word;
-  computeEphemeris();
+  computeEphemeris(what);
 }
 
 void BM_DriverSun(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
-    request(0, "Sun");
+    request(0, EphemerisRequest::Body);
     benchmark::DoNotOptimize(state.riseTime);
   }
 }
@@ -43,7 +42,7 @@ BENCHMARK(BM_DriverSun)->Unit(benchmark::kMicrosecond);
 void BM_DriverMoon(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
-    request(0, "Moon");
+    request(0, EphemerisRequest::Moon);
     benchmark::DoNotOptimize(state.moonRiseTime);
   }
 }
@@ -52,7 +51,7 @@ BENCHMARK(BM_DriverMoon)->Unit(benchmark::kMicrosecond);
 void BM_DriverPlanetMars(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
-    request(3, "Alm");
+    request(3, EphemerisRequest::Body);
     benchmark::DoNotOptimize(state.riseTime);
   }
 }
@@ -61,12 +60,12 @@ BENCHMARK(BM_DriverPlanetMars)->Unit(benchmark::kMicrosecond);
 void BM_DriverSummarySixCalls(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
-    request(0, "Sun");
-    request(0, "Moon");
-    request(1, "Alm");
-    request(3, "Alm");
-    request(4, "Alm");
-    request(5, "Alm");
+    request(0, EphemerisRequest::Body);
+    request(0, EphemerisRequest::Moon);
+    request(1, EphemerisRequest::Body);
+    request(3, EphemerisRequest::Body);
+    request(4, EphemerisRequest::Body);
+    request(5, EphemerisRequest::Body);
     benchmark::DoNotOptimize(state.riseTime);
   }
 }

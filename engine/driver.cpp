@@ -163,7 +163,7 @@ void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
   }
 }
 
-void computeEphemeris() {
+void computeEphemeris(EphemerisRequest request) {
   // Time and frame: every request.
   fillTime();
   const Instant instant = stateInstant();
@@ -178,12 +178,12 @@ void computeEphemeris() {
   const Frame frame = computeFrame(source, instant, observer);
   fillFrame(frame);
 
-  // The word is tested before the index.
-  if (state.modeWord == "Moon") {
+  // The request is looked at before the index.
+  if (request == EphemerisRequest::Moon) {
     computeMoon(source, frame, observer, instant);
     return;
   }
-  if (state.modeWord == "StarNew") return;
+  if (request == EphemerisRequest::FrameOnly) return;
 
   const std::optional<Body> body = planetFromDesignIndex(index);
   if (!body) return;  // the Earth, or no body
@@ -191,12 +191,12 @@ void computeEphemeris() {
   fillSunOrPlanet(*body, frame, place, riseSetFrom(source, *body, stateLocalDay(), observer, instant));
 
   if (index != kSun) return;
-  if (state.modeWord == "Tides" || state.modeWord == "Aries") return;
+  if (request == EphemerisRequest::BodyWithoutSolarDisc) return;
   fillSolarDisc(frame);
 }
 
-// The summary's calls in the design's order ("Sun", "Moon", then "Alm" for
-// each planet), each leaving the fields it always left, from one summary.
+// The summary's calls in the design's order (the Sun, the Moon, then each
+// planet), each leaving the fields it always left, from one summary.
 DaySummary summarizeStateDay() {
   fillTime();
   const Instant instant = stateInstant();

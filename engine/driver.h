@@ -1,7 +1,7 @@
 // The screens' adapter to the engine: the one entry point through which the
 // screens ask for results the way the design has them do it. The caller sets
-// state.bodyIndex and state.modeWord (the observer and instant being filled
-// already) and calls computeEphemeris; the adapter asks the engine's
+// state.bodyIndex (the observer and instant being filled already) and calls
+// computeEphemeris with what it wants; the adapter asks the engine's
 // functions (engine/place.h, rise_set.h, star_reduction.h) and, on return,
 // the result fields of the state hold the answer.
 #pragma once
@@ -11,13 +11,21 @@
 #include "engine/instant.h"
 #include "engine/observer.h"
 
+// What a driver run computes after the time and frame fields.
+enum class EphemerisRequest {
+  Body,                 // the Sun (state.bodyIndex 0) with its solar disc, or a planet (1, 3..9)
+  BodyWithoutSolarDisc,  // the same, the Sun without its disc (the tides' and Aries' runs)
+  Moon,                 // the Moon, whatever the index
+  FrameOnly,            // nothing more (before a star's reduction)
+};
+
 // Brings the time and frame fields up to date for state.julianDay (Universal
-// Time), then computes the Moon ("Moon"), nothing more ("StarNew"), or the
-// apparent place of the Sun (index 0) or a planet (1, 3..9), with rising and
-// setting. The bodies are computed at the dynamical time of the instant
-// (UT + Delta T); sidereal time and the local day stay on UT. The caller
-// then shows the screen of the results.
-void computeEphemeris();
+// Time), then computes what the request asks: the apparent place of the Sun
+// or a planet with rising and setting, or the Moon's. The bodies are
+// computed at the dynamical time of the instant (UT + Delta T); sidereal time
+// and the local day stay on UT. The caller then shows the screen of the
+// results.
+void computeEphemeris(EphemerisRequest request = EphemerisRequest::Body);
 
 // What the star screen shows: the star reduced last and its places.
 struct StarReduction {
@@ -26,7 +34,7 @@ struct StarReduction {
 };
 
 // The whole reduction of a star for state.julianDay (Universal Time), with
-// the Delta T of the last driver run ("StarNew"): sets state.julianCenturies,
+// the Delta T of the last driver run (EphemerisRequest::FrameOnly): sets state.julianCenturies,
 // azimuth, altitude, apparentAltitude (refraction above -0.5667 degrees),
 // state.bodyIndex = 99 and the rise, transit and set results, and returns
 // the star with its places for the star screen.
@@ -43,8 +51,8 @@ LocalDay stateLocalDay();
 
 // The day's summary for the state's instant, observer and day, computed
 // once; the state is left as the summary's six driver calls of the design
-// left it (the Sun, the Moon, then Venus, Mars, Jupiter and Saturn with
-// "Alm": state.bodyIndex 5).
+// left it (the Sun, the Moon, then Venus, Mars, Jupiter and Saturn:
+// state.bodyIndex 5).
 struct DaySummary;  // engine/day_summary.h
 DaySummary summarizeStateDay();
 

@@ -104,9 +104,11 @@ GreatCircle greatCircle(const SeaPosition& from, const SeaPosition& to, int wayp
   // greatest in size, at tan t = direction.z / a.z (and t + pi).
   const Vector3 pole = cross(a, direction);
   if (std::hypot(pole.x, pole.y) > kTiny) {
-    double t = reduceAngle(std::atan2(direction.z, a.z));
-    const double tOther = reduceAngle(t + kPi);
-    if (tOther < t) t = tOther;
+    const double t1 = reduceAngle(std::atan2(direction.z, a.z));
+    const double t2 = reduceAngle(t1 + kPi);
+    // How far a vertex lies off the track, along the circle: 0 on it.
+    const auto offTrack = [angle](double t) { return t <= angle ? 0.0 : std::fmin(t - angle, kTwoPi - t); };
+    const double t = offTrack(t2) < offTrack(t1) || (offTrack(t2) == offTrack(t1) && t2 < t1) ? t2 : t1;
     gc.vertex = positionOf(pointAt(t));
     gc.vertexOnTrack = t <= angle;
   }

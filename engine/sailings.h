@@ -28,9 +28,10 @@ struct GreatCircle {
   double distanceNm = 0.0;
   double initialCourse = 0.0;
   double finalCourse = 0.0;
-  // The vertex, the point of the circle nearest a pole: the first one met
-  // going along the circle from the departure; onTrack when it lies between
-  // the two positions. None on the equator (every point is as near).
+  // The vertex, the point of the circle nearest a pole: the one between
+  // the two positions (onTrack; the first met when both are), else the one
+  // nearer either end along the circle. None on the equator (every point is
+  // as near).
   std::optional<SeaPosition> vertex;
   bool vertexOnTrack = false;
   // The departure, the waypoints asked for and the destination, in order.

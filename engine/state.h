@@ -15,7 +15,7 @@
 #include "core/types.h"
 #include "engine/language.h"
 
-constexpr int kUiStringCount = 266;
+constexpr int kUiStringCount = 271;
 
 struct ProgramState {
   // Observer and instant.
@@ -34,13 +34,15 @@ struct ProgramState {
 
   // Selection.
   int16 bodyIndex = 0;  // 0 Sun and non-planets, 1..9 planets, 99 a star
-  std::string modeWord;
+  // Whether the formatter writes "S" before a negative angle (ui/formatting.h
+  // showSouthLetter).
+  bool southLetterShown = false;
   // The star chosen in the catalogue browser: its common name when it came
   // from the navigational list, else its 10-character catalogue name.
   std::string selectedStarName;
 
   // User interface and configuration.
-  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..266
+  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..271
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;

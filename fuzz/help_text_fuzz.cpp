@@ -52,11 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzDirectory();
   writeFuzzFile(helpFileName(Language::English), contents);
   state.language = Language::English;
-  state.modeWord = (keyCount % 2 == 0) ? "S" : "H";
   screen::reset();
   installFuzzKeys(script);
   try {
-    showHelp();
+    showHelp(keyCount % 2 == 0 ? HelpStart::SightReduction : HelpStart::Top);
   } catch (const ProgramEnd&) {
   } catch (const RuntimeFailure&) {
   }

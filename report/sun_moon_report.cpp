@@ -53,9 +53,8 @@ class ReportPage {
 
 std::string composeSunMoonReport() {
   state.bodyIndex = 0;
-  state.modeWord = "Sun";
+  showSouthLetter(false);
   const DaySummary summary = summarizeStateDay();
-  state.modeWord.clear();
 
   ReportPage page;
   writeOutput(std::string(9, ' ') + uiText(UiString::HeaderText));

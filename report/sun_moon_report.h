@@ -8,7 +8,7 @@
 // Runs the driver again for the Sun, the Moon and the four planets and
 // returns the report's bytes (code page 437; lines end with CR LF, the
 // blank lines of the layout come from lone line feeds, a form feed ends the
-// page). Leaves modeWord empty and bodyIndex 5.
+// page). Leaves the south letter off and bodyIndex 5.
 std::string composeSunMoonReport();
 
 // Composes the report and sends it to the printer. A printer that cannot be

@@ -15,7 +15,7 @@ namespace {
 }  // namespace
 
 void showAriesScreen() {
-  state.modeWord.clear();
+  showSouthLetter(false);
   clearRows(3, 23);
   std::string title = uiText(UiString::AriesTitle);
   showHeading(title, 4);
@@ -28,7 +28,7 @@ void showAriesScreen() {
   printText(state.observerLatitude < 0.0 ? "S" : "N");
   printDegreesMinutes(state.observerLongitude, "##.###");
   printText(state.observerLongitude < 0.0 ? "E" : "W ");
-  state.modeWord = "YES";
+  showSouthLetter(true);
   printText(uiText(UiString::AriesHeightAfterPosition));
   printObserverHeight();
 

@@ -84,12 +84,12 @@ void drawFix() {
   printText(uiText(UiString::FixAt));
   printTimeHms(timeOfDay(fix.julianDayUT), 4);
   printText(" UT  ");
-  state.modeWord = "YES";
+  showSouthLetter(true);
   printDegreesMinutes(std::fabs(fix.latitude), "##.#");
   printText(fix.latitude < 0.0 ? "S " : "N ");
   printDegreesMinutes(std::fabs(fix.longitude), "##.#");
   printText(fix.longitude < 0.0 ? "W" : "E");
-  state.modeWord.clear();
+  showSouthLetter(false);
   if (fix.errorNm) {
     printText(uiText(UiString::FixError));
     printPicture("##.#", *fix.errorNm);

@@ -24,7 +24,8 @@ constexpr std::size_t kVisibleWidth = kScreenColumns - kTextColumn + 1;
 // The character of a line that marks a topic (the sixth).
 constexpr std::size_t kTopicPosition = 5;
 
-bool isTopicLetter(char c) { return c >= 'A' && c <= 'Z'; }
+// Letters, and the digits 1 to 9 of the topics past the alphabet.
+bool isTopicLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= '1' && c <= '9'); }
 
 // The first line of the page that holds the page cursor: pages of 16 lines
 // counted from the anchor (16 k + 1 from line 1), none before line 1.
@@ -38,7 +39,11 @@ int pageStart(int pageCursor, int anchor) {
 // none.
 int topicLine(const std::vector<std::string>& lines, char letter) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() > kTopicPosition && lines[i][kTopicPosition] == letter) return static_cast<int>(i) + 1;
+    if (lines[i].size() <= kTopicPosition || lines[i][kTopicPosition] != letter) continue;
+    // A digit marks a topic only on a heading line: text lines may hold
+    // figures there.
+    if (letter >= '1' && letter <= '9' && lines[i].rfind("---- ", 0) != 0) continue;
+    return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -124,7 +129,7 @@ bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpVie
   return true;
 }
 
-void showHelp() {
+void showHelp(HelpStart start) {
   // Row 4 is saved with the window so that the heading goes when the viewer
   // does.
   RegionBuffer saved;
@@ -141,7 +146,7 @@ void showHelp() {
   guardedStep([&] { contents = readDataFile(helpFileName(state.language)); });
   const std::vector<std::string> lines = readHelpLines(contents);
   HelpView view = initialHelpView(static_cast<int>(lines.size()));
-  if (state.modeWord == "S") applyHelpKey(lines, "S", view);
+  if (start == HelpStart::SightReduction) applyHelpKey(lines, "S", view);
   runModal({[&] { drawHelpView(lines, view); },
             [&](const Key& key) { return applyHelpKey(lines, key, view) ? ModalAction::Stay : ModalAction::Close; }});
   restoreRegion(1, kScreenColumns, kHeadingRow, kLastClearedRow, saved, displaySegment());

@@ -52,8 +52,11 @@ bool applyHelpKey(const std::vector<std::string>& lines, const Key& key, HelpVie
 // of the view on it from row 6, column 5, cut at the right edge.
 void drawHelpView(const std::vector<std::string>& lines, const HelpView& view);
 
-// The viewer on the help file of state.language, from the top, or from topic
-// S when state.modeWord is "S"; returns on Esc with rows 4 to 23 as they
-// were. A missing or unreadable file takes the run-time error handler's path
-// and shows an empty text.
-void showHelp();
+// Where the viewer opens: at the top of the help, or at its topic S (the
+// sight reduction), as the S key would take it there.
+enum class HelpStart { Top, SightReduction };
+
+// The viewer on the help file of state.language from start; returns on Esc
+// with rows 4 to 23 as they were. A missing or unreadable file takes the
+// run-time error handler's path and shows an empty text.
+void showHelp(HelpStart start = HelpStart::Top);

@@ -26,7 +26,7 @@ void drawMoonNavigationBlock() {
   printAt(14, 5, uiText(UiString::MoonAzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
 
-  state.modeWord.clear();
+  showSouthLetter(false);
   printAt(15, 5, uiText(UiString::MoonGeocentricAltitudeLabel));
   printComputedAltitude(state.altitude + state.altitudeParallax, kMinutes);
   if (state.apparentAltitude < 0.0) {
@@ -120,9 +120,8 @@ void showMoonScreen() {
   drawRiseLine(RiseLabels::Moon, dayEventsOf(true));
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
-      state.modeWord = "Moon";
-      reduceSextantSight();
-      state.modeWord.clear();
+      showSouthLetter(false);
+      reduceSextantSight(SightOf::Moon);
     }
     return;
   }

@@ -75,6 +75,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
   printInstantLine();
+  printInstantState();
   screen::locate(kObserverRow, kLeftColumn);
   printObserverLine();
   screen::locate(kTwilightRow, kLeftColumn);
@@ -114,31 +115,31 @@ void openBody(const PlanEntry& entry) {
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
       state.bodyIndex = 0;
-      state.modeWord = "Sun";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Body);
       showSunScreen();
       break;
     case SightBody::Kind::Moon:
       state.bodyIndex = 0;
-      state.modeWord = "Moon";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Moon);
       showMoonScreen();
       break;
     case SightBody::Kind::Planet:
       state.bodyIndex = entry.body.planetIndex;
-      state.modeWord.clear();
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::Body);
       showPlanetScreen();
       break;
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
-      state.modeWord = "StarNew";
-      computeEphemeris();
+      showSouthLetter(false);
+      computeEphemeris(EphemerisRequest::FrameOnly);
       state.selectedStarName = entry.body.name;
       showStarScreen(reduceStarPlace(entry.body.star));
       break;
   }
-  state.modeWord.clear();
+  showSouthLetter(false);
 }
 
 }  // namespace

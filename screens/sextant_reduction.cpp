@@ -197,7 +197,7 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight() {
+void askAndReduceSight(SightOf of) {
   std::string context = "Sext";
   showStatus(context);
 
@@ -219,8 +219,8 @@ void askAndReduceSight() {
   screen::locate(19, 5);
   const float heightOfEye = askHeightOfEye();
 
-  const bool star = state.modeWord == "Star";
-  const bool moon = state.modeWord == "Moon";
+  const bool star = of == SightOf::Star;
+  const bool moon = of == SightOf::Moon;
   int limbSign = 0;
   if (!star) {
     screen::locate(20, 5);
@@ -314,10 +314,10 @@ void askAndReduceSight() {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight() {
+void reduceSextantSight(SightOf of) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight();
+    askAndReduceSight(of);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

@@ -8,9 +8,11 @@
 
 #include <string>
 
-// The sight reduction. Reads state.modeWord ("Star": no limb question and no
-// semidiameter; "Moon": the topocentric semidiameter and the parallax in
-// altitude; anything else: the Sun or a planet), state.altitude,
+// What the sight is of: a star has no limb question and no semidiameter; the
+// Moon takes its topocentric semidiameter and its parallax in altitude.
+enum class SightOf { SunOrPlanet, Moon, Star };
+
+// The sight reduction of the body `of`. Reads state.altitude,
 // apparentAltitude, semidiameter, altitudeParallax, observerHeight,
 // heightUnitFactor and azimuthFromNorth (screens/detail_header.h), which the
 // calling screen has set. Writes state.semidiameter (0 for a star, the Moon's
@@ -26,7 +28,7 @@
 // letters their prompts show. Esc in any question ends the reduction: the
 // question rows 17 to 21 are cleared and row 17 says that no sight was
 // reduced.
-void reduceSextantSight();
+void reduceSextantSight(SightOf of);
 
 // While one lives, reduceSextantSight asks nothing and shows nothing: a
 // screen drawn again after a restart shows its values without the questions.

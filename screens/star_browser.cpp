@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
+#include "ui/formatting.h"
 #include "ui/screen_text.h"
 #include "ui/windows.h"
 
@@ -66,7 +67,7 @@ std::optional<StarRecord> browseConstellations() {
 }  // namespace
 
 std::optional<StarRecord> browseStarCatalogue(int variant) {
-  state.modeWord.clear();
+  showSouthLetter(false);
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::StarCatalogueHeading);

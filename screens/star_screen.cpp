@@ -71,7 +71,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
   printDegreesMinutes(apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
-  state.modeWord.clear();
+  showSouthLetter(false);
   printText(uiText(UiString::StarComputedAltitudeLabel));
   printComputedAltitude(state.altitude, "##.#");
   if (state.apparentAltitude < 0.0) {
@@ -84,11 +84,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
 
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
 
-  if (state.activeMenu == kNavigationMenu) {
-    state.modeWord = "Star";
-    if (state.apparentAltitude > 0.0) reduceSextantSight();
-    state.modeWord = "Star";
-  }
+  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(SightOf::Star);
 }
 
 void showStarScreen(const StarReduction& r) {

@@ -10,8 +10,8 @@
 // The star's record and its places in radians: the mean place of date, the
 // place after nutation and the apparent place. Reads state.selectedStarName
 // for the title, and the altitude, azimuth and rise results that
-// reduceStarPlace left. Leaves state.modeWord "Star" after the navigation
-// variant, and azimuthFromNorth set.
+// reduceStarPlace left. Leaves the south letter off after the navigation
+// block, and azimuthFromNorth set.
 void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
                     double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
                     double apparentDeclination);

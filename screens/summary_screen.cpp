@@ -42,9 +42,8 @@ void at(int row, int column) { screen::locate(row, column); }
 
 void showSunMoonSummary() {
   state.bodyIndex = 0;
-  state.modeWord = "Sun";
+  showSouthLetter(false);
   const DaySummary summary = summarizeStateDay();
-  state.modeWord.clear();
 
   setNormalColours();
   clearRows(3, 23);

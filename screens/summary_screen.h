@@ -8,6 +8,6 @@
 #include "ui/summary_lines.h"
 
 // Computes the day's summary and draws the screen; a blinking notice stands
-// on row 23 while it computes. Reads no key. Leaves modeWord empty and
+// on row 23 while it computes. Reads no key. Leaves the south letter off and
 // bodyIndex 5.
 void showSunMoonSummary();

@@ -34,7 +34,7 @@ void drawNavigationBlock(const NavigationLabels& labels) {
   printAt(12, 40, uiText(UiString::SemidiameterLabel));
   printDegreesMinutes(state.semidiameter * kRadiansPerArcsecond, kMinutes);
 
-  state.modeWord.clear();
+  showSouthLetter(false);
   printAt(13, 5, uiText(UiString::ComputedAltitudeLabel));
   printComputedAltitude(state.altitude, kMinutes);
   if (state.apparentAltitude < 0.0) {
@@ -81,8 +81,8 @@ void printApparentDiameter() {
 void finishBodyScreen(void (*astronomyBlock)()) {
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
-      state.modeWord.clear();
-      reduceSextantSight();
+      showSouthLetter(false);
+      reduceSextantSight(SightOf::SunOrPlanet);
     }
     return;
   }

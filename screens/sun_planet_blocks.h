@@ -22,7 +22,7 @@ extern const NavigationLabels kPlanetNavigationLabels;
 // Rows 9 to 14: heading, GHA and declination, azimuth from the north and
 // semidiameter, computed altitude (no sign) and apparent altitude or the
 // below-horizon text, horizontal parallax. Sets azimuthFromNorth; leaves
-// modeWord empty.
+// the south letter off.
 void drawNavigationBlock(const NavigationLabels& labels);
 
 // The apparent place, the mean place, the topocentric place and the

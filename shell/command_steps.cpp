@@ -9,12 +9,13 @@
 #include "screens/summary_screen.h"
 #include "platform/printer.h"
 #include "shell/failure_texts.h"
+#include "ui/formatting.h"
 #include "ui/shell_state.h"
 
 void showStarAgainStep(const StarRecord& star) {
-  // The star reduction takes the time and frame fields of a "StarNew" run.
-  state.modeWord = "StarNew";
-  computeEphemeris();
+  // The star reduction takes the time and frame fields of the driver's.
+  showSouthLetter(false);
+  computeEphemeris(EphemerisRequest::FrameOnly);
   showStarScreen(reduceStarPlace(star));
 }
 

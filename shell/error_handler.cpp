@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "shell/failure_texts.h"
 #include "shell/shell.h"
+#include "ui/formatting.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
 #include "ui/status_rows.h"
@@ -83,7 +84,7 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
 
   switch (found->response) {
     case Response::Restart:
-      state.modeWord = std::string("Change");
+      showSouthLetter(false);
       throw RestartRequest{};
     case Response::EndWithMessage:
       showMessage(found->message);

@@ -34,6 +34,7 @@
 #include "shell/session_state.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
+#include "ui/formatting.h"
 #include "ui/pick_list.h"
 #include "ui/planet_range.h"
 #include "ui/screen_text.h"
@@ -59,11 +60,12 @@ void showHeader() {
   showHeading(title, 1);
 }
 
-// Sets the body and the request word and runs the driver.
-void compute(int16 body, const std::string& word) {
+// Sets the body and runs the driver; the values drawn after it show no
+// south letter until a screen's header turns it on.
+void compute(int16 body, EphemerisRequest request) {
   state.bodyIndex = body;
-  state.modeWord = word;
-  computeEphemeris();
+  showSouthLetter(false);
+  computeEphemeris(request);
 }
 
 // Menu 1: the dialog of one field, then the Aries computation that brings
@@ -75,7 +77,7 @@ void enterField(EntryDialog dialog) {
     writeConfiguration();
   });
   copySessionToState(session);
-  compute(0, "Aries");
+  compute(0, EphemerisRequest::BodyWithoutSolarDisc);
 }
 
 bool isPlanetShown(int body);
@@ -103,8 +105,8 @@ void planetStep() {
 // those of this instant; then the "Tides" run, which brings the Sun, the
 // node and the frame fields up to date after the Moon's.
 void tides() {
-  compute(0, "Moon");
-  compute(0, "Tides");
+  compute(0, EphemerisRequest::Moon);
+  compute(0, EphemerisRequest::BodyWithoutSolarDisc);
   showTidesScreen();
 }
 
@@ -114,16 +116,14 @@ void notInThisVersion() {
   showNotice();
 }
 
-void helpTopic(const std::string& topic) {
-  state.modeWord = topic;
-  showHelp();
-  state.modeWord.clear();
+void helpFrom(HelpStart start) {
+  showSouthLetter(false);
+  showHelp(start);
 }
 
 void introductionPages() {
-  state.modeWord = std::string("A");
+  showSouthLetter(false);
   showTextPages(state.language == Language::French ? "INTROF.TXT" : "INTRO.TXT");
-  state.modeWord.clear();
   clearRows(3, 23);
 }
 
@@ -141,11 +141,11 @@ ShownScreen shownScreen;
 
 // The body screens: the driver, then the screen (also how they are drawn
 // again).
-void sunScreen() { compute(0, "Sun"); showSunScreen(); }
-void moonScreen() { compute(0, "Moon"); showMoonScreen(); }
-void ariesScreen() { compute(0, "Aries"); showAriesScreen(); }
+void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(); }
+void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(); }
+void ariesScreen() { compute(0, EphemerisRequest::BodyWithoutSolarDisc); showAriesScreen(); }
 void drawPlanetAgain() {
-  compute(shownScreen.body, "");
+  compute(shownScreen.body, EphemerisRequest::Body);
   showPlanetScreen();
 }
 
@@ -205,8 +205,8 @@ const Command kCommands[] = {
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
     {4, 5, [] { notInThisVersion(); }},
-    {5, 1, [] { helpTopic("H"); }},
-    {5, 2, [] { helpTopic("S"); }},
+    {5, 1, [] { helpFrom(HelpStart::Top); }},
+    {5, 2, [] { helpFrom(HelpStart::SightReduction); }},
     {5, 3, [] { introductionPages(); }, Leaves::Cleared},
     {6, 1, [] { exitProgram(); }},
     {6, 2, [] {}},
@@ -242,6 +242,14 @@ void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
       starShown = false;
+      // The running clock: the instant is the PC clock's as the screen is
+      // drawn (a set instant stays).
+      if (!session.instantSet) {
+        guardedStep([] {
+          session.instant = clockInstant();
+          copySessionToState(session);
+        });
+      }
       const bool ran = guardedStep(command.run);
       if (ran) noteShownScreen(command);
       return;
@@ -260,10 +268,9 @@ void drawShownScreenAgain() {
 }
 
 // Start-up from the building of the tables on (step 5), also the restart
-// point after an option change; ends in the main loop.
-[[noreturn]] void startFromTables() {
+// point after an option change (restart); ends in the main loop.
+[[noreturn]] void startFromTables(bool restart) {
   buildMenuTables();
-  const bool restart = state.modeWord == "Change";
   if (!restart) {
     guardedStep([] { applyColourScheme(shellState.colourScheme); });
     guardedStep(showTitleScreen);
@@ -291,7 +298,7 @@ void drawShownScreenAgain() {
       copySessionToState(session);
     });
   }
-  state.modeWord.clear();
+  showSouthLetter(false);
   clearRows(3, 25);
   if (!planetFilesUsable()) {
     // Nothing to compute at start-up: the message above has said why.
@@ -301,7 +308,7 @@ void drawShownScreenAgain() {
     guardedStep(showSunMoonSummaryStep);
     shownScreen = ShownScreen{drawSummaryAgain, state.activeMenu, 0};
   } else {
-    guardedStep([] { compute(0, "Sun"); });
+    guardedStep([] { compute(0, EphemerisRequest::Body); });
   }
   mainLoop();
 }
@@ -328,11 +335,12 @@ void runShell() {
   guardedStep(readConfiguration);
   takeObserverAndZoneFromState(session);
   if (state.language != language) loadUiStrings(state.language);
-  for (;;) {
+  for (bool restart = false;; restart = true) {
     try {
-      startFromTables();
+      startFromTables(restart);
     } catch (const RestartRequest&) {
-      // The handler has set modeWord to "Change": the tables are rebuilt.
+      // An option changed: the tables are rebuilt in its language and
+      // colours.
     }
   }
 }

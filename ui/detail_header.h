@@ -22,12 +22,12 @@ double computeAzimuthFromNorth();
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
 // astronomy, else navigation) and the zone, the instant (weekday, date, UT,
 // Julian day), the observer's position and height and the equation of time.
-// Leaves state.modeWord "YES", so that later degree values show "S" when
-// negative.
+// Leaves the south letter on (ui/formatting.h showSouthLetter), so that later
+// degree values show "S" when negative.
 void drawDetailHeader();
 
 // The common start of the Sun, planet, Moon and star screens: rows 3 to 23
-// cleared, modeWord empty, the title centred on row 3, then the header.
+// cleared, the south letter off, the title centred on row 3, then the header.
 void startDetailScreen(const std::string& title);
 
 // The Greenwich hour angle of an apparent right ascension (radians), 0 to
@@ -37,7 +37,7 @@ void startDetailScreen(const std::string& title);
 double greenwichHourAngle(double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
-// prints it with modeWord empty, but with "-" just before the degrees when
+// prints it with the south letter off, but with "-" just before the degrees when
 // the body is below the horizon ("Hc (computed)  -16°27.2'", the label's
 // blank kept): shown without a sign, a body 20 degrees below the horizon
 // read as 20 degrees above it.
@@ -66,5 +66,9 @@ void drawInstantRow();
 // Weekday, date, time of day (UT), Julian day; the Julian day follows the
 // label julianDayLabel (the summary's, or the detail screens').
 void printInstantLine(UiString julianDayLabel = UiString::SummaryJulianDay);
+
+// After the instant line on a screen: "clock" while the instant is the
+// running PC clock's, "set" once the user typed one (shellState.runningClock).
+void printInstantState();
 // Latitude, longitude, height and the equation of time.
 void printObserverLine();

@@ -8,6 +8,9 @@
 
 #include "ui/text_output.h"
 
+void showSouthLetter(bool shown) { state.southLetterShown = shown; }
+bool southLetterShown() { return state.southLetterShown; }
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -281,7 +284,7 @@ void printDegreesMinutes(double angle, const std::string& minutesPicture) {
     degrees += 1.0;
     minutes = 0.0;
   }
-  writeOutput(state.modeWord == "YES" ? signLetter : " ");
+  writeOutput(state.southLetterShown ? signLetter : " ");
   printPicture("###" + kDegreeSign, degrees);
   std::string picture = minutesPicture;
   if (!picture.empty() && (shown < 10.0 || shown >= 60.0)) picture[0] = '0';

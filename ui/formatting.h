@@ -58,10 +58,17 @@ void printDate(const CalendarDate& date);
 
 // Angle in radians as sign letter or space, whole degrees and decimal
 // minutes, with minutesPicture "##.###" or "##.#": "  51°28.632'". The sign
-// letter "S" is shown only while state.modeWord is "YES". The minutes always
+// letter "S" is shown only while showSouthLetter(true) holds. The minutes always
 // show two digits before the point, and minutes that round to 60 carry into
 // the degrees: 51°59.9996' with "##.###" is "  52°00.000'".
 void printDegreesMinutes(double angle, const std::string& minutesPicture);
+
+// Whether printDegreesMinutes writes the sign letter of a negative angle
+// ("S") or a blank: the body screens turn it on for the values after their
+// header and off again where the design's values show no sign letter. Off at
+// the start of a run.
+void showSouthLetter(bool shown);
+bool southLetterShown();
 
 // Angle in radians as degrees, minutes and seconds, rounded to the last unit
 // of precision level 2 (minutes), 4 (seconds) or 5 to 7 (1 to 3 decimals of a

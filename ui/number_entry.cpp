@@ -54,7 +54,7 @@ int clockField(const std::string& text, std::size_t start, std::size_t length) {
 }
 
 
-bool fromClock(const std::string& prompt) { return prompt.empty() || state.modeWord == "Start"; }
+bool fromClock(const std::string& prompt) { return prompt.empty(); }
 
 // The last column a typed text may use (see EntryFieldEnd).
 int fieldLastColumn = kScreenColumns;

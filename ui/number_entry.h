@@ -130,13 +130,13 @@ double readField(const std::string& prompt, const FieldCheck& check);
 double readNumber(const std::string& prompt, double minimum, double maximum);
 double readNumber(const std::string& prompt);
 
-// A date typed as YYYY.MMDD (parseDate), or with an empty prompt (or while
-// state.modeWord is "Start") the PC clock's date. Both records receive the
+// A date typed as YYYY.MMDD (parseDate), or with an empty prompt the PC
+// clock's date. Both records receive the
 // date; its day has no fraction.
 void readDate(const std::string& prompt, CalendarDate& date, CalendarDate& date0);
 
 // A time of day typed as HH.MMSS (parseTimeOfDay), or with an empty prompt
-// (or while state.modeWord is "Start") the PC clock's time. Result in radians
+// the PC clock's time. Result in radians
 // of time (2 pi = 24 h).
 double readTime(const std::string& prompt);
 

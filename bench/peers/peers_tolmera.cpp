@@ -73,8 +73,7 @@ void setInstant(double julianDay) {
 
 void request(const Body& body) {
   state.bodyIndex = body.index;
-  state.modeWord = body.word;
-  computeEphemeris();
+  computeEphemeris(std::string(body.word) == "Moon" ? EphemerisRequest::Moon : EphemerisRequest::Body);
 }
 
 // Julian day (UT) of the start of the summary's local day.
@@ -212,8 +211,7 @@ int runPlaces() {
     }
     std::printf(",\"base\":%.8f,\"deltaT\":%.4f,\"stars\":[", base, state.deltaT);
     state.bodyIndex = 0;
-    state.modeWord = "StarNew";
-    computeEphemeris();
+    computeEphemeris(EphemerisRequest::FrameOnly);
     const double siderealTime = state.greenwichSiderealTime;
     for (std::size_t i = 0; i < stars.size(); ++i) {
       const StarPlaces p = reduceStarPlace(stars[i].record).places;

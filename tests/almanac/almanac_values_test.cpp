@@ -256,8 +256,7 @@ TEST(almanac_values, hourly_places_are_the_drivers) {
         state.instantDate0 = state.instantDate;
         state.instantDate0.day = std::floor(state.instantDate.day);
         state.bodyIndex = b.index;
-        state.modeWord = "Alm";
-        computeEphemeris();
+        computeEphemeris(EphemerisRequest::Body);
         const double gha = reduceAngle(state.greenwichSiderealTime - state.apparentRightAscension) * kDegreesPerRadian;
         const double dec = state.apparentDeclination * kDegreesPerRadian;
         const AlmanacHour& hour = days[static_cast<std::size_t>(d)].hours[static_cast<std::size_t>(h)];
@@ -268,8 +267,7 @@ TEST(almanac_values, hourly_places_are_the_drivers) {
                     0.01 * kMinuteOfArc);
       }
       SCOPED_TRACE("the Moon, day " + std::to_string(d) + " hour " + std::to_string(h));
-      state.modeWord = "Moon";
-      computeEphemeris();
+      computeEphemeris(EphemerisRequest::Moon);
       const AlmanacHour& hour = days[static_cast<std::size_t>(d)].hours[static_cast<std::size_t>(h)];
       const double moonGha =
           reduceAngle(state.greenwichSiderealTime - state.moonRightAscension) * kDegreesPerRadian;

@@ -68,10 +68,10 @@ TEST(command_input_faults_test, numbers_of_any_length_are_read_without_recursion
     std::vector<std::string> arguments;
     const char* message;
   } cases[] = {
-      {{"plan", "--lat", kLongNumber, "--lon", "0"}, "--lat takes"},
-      {{"plan", "--lat", "0", "--lon", kLongNumber}, "--lon takes"},
-      {{"fix", "log.csv", "--dr", kLongNumber + "," + kLongNumber}, "--dr takes"},
-      {{"fix", "log.csv", "--dr", "1," + kLongNumber + ",3"}, "--dr takes"},
+      {{"plan", "--lat", kLongNumber, "--lon", "0"}, "--lat \"1111111111111111111111111111111111111111...\": too long"},
+      {{"plan", "--lat", "0", "--lon", kLongNumber}, "--lon \"1111111111111111111111111111111111111111...\": too long"},
+      {{"fix", "log.csv", "--dr", kLongNumber + "," + kLongNumber}, "--dr: the latitude \"1111111111"},
+      {{"fix", "log.csv", "--dr", "1," + kLongNumber + ",3"}, "a position is LAT,LON (one comma)"},
       {{"fix", "log.csv", "--course", kLongNumber, "--speed", "1"}, "--course takes"},
       {{"fix", "log.csv", "--speed", kLongNumber, "--course", "1"}, "--speed takes"},
       {{"fix", "log.csv", "--temperature", kLongNumber}, "--temperature takes"},

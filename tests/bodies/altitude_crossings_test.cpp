@@ -12,6 +12,7 @@
 #include "engine/driver.h"
 #include "engine/state.h"
 #include "support/units.h"
+#include "support/ephemeris_words.h"
 
 namespace {
 
@@ -172,8 +173,7 @@ TEST(AltitudeCrossingsTest, moon_rise_and_set_near_circumpolar_against_pyephem) 
     state.instantDate0 = state.instantDate;
     state.instantDate0.day = std::floor(state.instantDate.day);
     state.bodyIndex = 0;
-    state.modeWord = "Moon";
-    computeEphemeris();
+    computeEphemeris(EphemerisRequest::Moon);
     EXPECT_EQ(state.moonRiseSetStatus, c.status) << c.name;
     std::vector<double> rises, sets;
     if (state.moonRiseSetStatus == kRisesAndSets) {
@@ -224,8 +224,7 @@ TEST(AltitudeCrossingsTest, sun_all_day_states_at_and_near_the_poles) {
     state.instantDate0 = state.instantDate;
     state.instantDate0.day = std::floor(state.instantDate.day);
     state.bodyIndex = 0;
-    state.modeWord = "Sun";
-    computeEphemeris();
+    computeEphemeris(EphemerisRequest::Body);
     EXPECT_EQ(state.riseSetStatus, c.status) << c.latitude << " " << c.julianDay;
   }
 }
@@ -258,8 +257,7 @@ TEST(AltitudeCrossingsTest, moon_and_planet_all_day_states_at_the_poles) {
       state.instantDate0 = state.instantDate;
       state.instantDate0.day = std::floor(state.instantDate.day);
       state.bodyIndex = c.body;
-      state.modeWord = c.word;
-      computeEphemeris();
+      computeEphemeris(ephemerisRequestOf(c.word));
       const bool moon = std::string(c.word) == "Moon";
       const double declination = moon ? state.moonDeclination : state.apparentDeclination;
       ASSERT_GT(std::fabs(declination), 5.0 * kDegree) << c.name;

@@ -1,4 +1,4 @@
-// The screens' adapter (computeEphemeris and its mode words, the star
+// The screens' adapter (computeEphemeris and its requests, the star
 // reduction, the day's summary) against the engine's functions: for every
 // body and a spread of instants and observers, the fields the screens read
 // are the API's results: the adapter evaluates the series themselves and
@@ -20,6 +20,7 @@
 #include "engine/star_reduction.h"
 #include "engine/state.h"
 #include "support/units.h"
+#include "support/ephemeris_words.h"
 
 namespace {
 
@@ -104,8 +105,7 @@ TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {
       const std::string where = std::string(w.name) + ", " + bodyName(b.body);
       place(w);
       state.bodyIndex = b.index;
-      state.modeWord = b.word;
-      computeEphemeris();
+      computeEphemeris(ephemerisRequestOf(b.word));
       const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
       EXPECT_EQ(state.deltaT, Instant::fromUT(w.julianDay).deltaTSeconds()) << where;
       const Place p = computePlace(b.body, instant, observer(w));
@@ -170,8 +170,7 @@ TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
   sirius.properMotionDeclination = -1.2231f;
   for (const Where& w : kCases) {
     place(w);
-    state.modeWord = "StarNew";
-    computeEphemeris();
+    computeEphemeris(EphemerisRequest::FrameOnly);
     const StarReduction reduced = reduceStarPlace(sirius);
     const Instant instant = Instant::fromUT(w.julianDay, state.deltaT);
     const StarReductionSteps s = reduceStar(sirius, instant, observer(w));

@@ -19,6 +19,7 @@
 #include "core/sidereal_time.h"
 #include "bodies/sun.h"
 #include "support/units.h"
+#include "support/ephemeris_words.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ class DriverTest : public ::testing::Test {
   }
   static void request(int16 body, const char* word) {
     state.bodyIndex = body;
-    state.modeWord = word;
-    computeEphemeris();
+    computeEphemeris(ephemerisRequestOf(word));
   }
   static double universalCenturies() { return toJulianCenturies(state.julianDay); }
   static double dynamicalCenturies() { return universalCenturies() + state.deltaT / (86400.0 * 36525.0); }

@@ -18,6 +18,7 @@
 #include "engine/rise_set.h"
 #include "engine/state.h"
 #include "support/units.h"
+#include "support/ephemeris_words.h"
 
 namespace {
 
@@ -197,8 +198,7 @@ TEST(polar_days_test, poles_and_distant_dates_give_a_day_state) {
           state.instantDate0.day = 15.0;
           state.julianDay = calendarToJulianDay(date);
           state.bodyIndex = body.index;
-          state.modeWord = body.word;
-          computeEphemeris();
+          computeEphemeris(ephemerisRequestOf(body.word));
           const std::string where = std::to_string(year) + "-" + std::to_string(month) + " lat " +
                                     std::to_string(latitude) + " " + body.word;
           const bool moon = std::string(body.word) == "Moon";

@@ -23,6 +23,7 @@
 #include "platform/scripted_backend.h"
 #include "screens/summary_screen.h"
 #include "shell/error_handler.h"
+#include "ui/formatting.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
   EXPECT_EQ(lines[17].substr(0, 13), "MARS    rise ");
   EXPECT_EQ(lines[18].substr(0, 13), "JUPITER rise ");
   EXPECT_EQ(lines[22].substr(0, 13), "PLUTO   rise ");
-  EXPECT_EQ(state.modeWord, "");
+  EXPECT_FALSE(southLetterShown());
   EXPECT_EQ(state.bodyIndex, 9);
 }
 

@@ -165,7 +165,7 @@ TEST_P(HelpListsTest, every_menu_and_menu_item_is_in_the_list_of_the_menus) {
 
 TEST_P(HelpListsTest, every_topic_letter_of_the_index_has_its_topic_and_every_topic_its_letter) {
   std::set<char> listed;
-  const std::regex letter("(^| )([A-Z])  [^ ]");
+  const std::regex letter("(^| )([A-Z1-9])  [^ ]");
   for (const std::string& line : help_.index) {
     for (std::sregex_iterator i(line.begin(), line.end(), letter), end; i != end; ++i) listed.insert((*i)[2].str()[0]);
   }

@@ -137,6 +137,19 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       EXPECT_NE(readFileText((dir.path() / "pages.txt").string()).find("2027"), std::string::npos);
       continue;
     }
+    // The day's work: each runs and prints its answer with the position's
+    // letters (the figures are the commands' own tests').
+    bool daysWork = false;
+    for (const char* word : {"noon ", "polaris ", "compass ", "identify ", "sail "}) {
+      daysWork = daysWork || command.rfind(std::string("build/tolmera ") + word, 0) == 0;
+    }
+    if (daysWork) {
+      const TempDirectory dir("tolmera-readme");
+      const ProcessResult r = shell(inThisBuild(command), dir.path().string());
+      ASSERT_EQ(r.status, 0) << r.err;
+      EXPECT_TRUE(r.out.find("'N") != std::string::npos || r.out.find("'S") != std::string::npos) << r.out;
+      continue;
+    }
     if (command.rfind("build/tolmera plan ", 0) == 0) {
       const TempDirectory dir("tolmera-readme");
       const ProcessResult r = shell(inThisBuild(command) + " > plan.txt", dir.path().string());

@@ -21,6 +21,7 @@
 #include "support/temp_directory.h"
 #include "ui/screen_text.h"
 #include "ui/shell_state.h"
+#include "ui/formatting.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   EXPECT_EQ(run("<Right><Enter><Enter><Enter>"), 0);
   EXPECT_EQ(state.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
-  EXPECT_EQ(state.modeWord, "");  // what the Sun's navigation screen leaves
+  EXPECT_FALSE(southLetterShown());  // what the Sun's navigation screen leaves
   EXPECT_EQ(state.bodyIndex, 0);
 }
 
@@ -119,7 +120,7 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_EQ(state.instantDate.month, 3);
   EXPECT_DOUBLE_EQ(state.instantDate.day, 20.5);
   EXPECT_DOUBLE_EQ(state.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
-  EXPECT_EQ(state.modeWord, "Sun");  // start-up step 10: the Sun computed
+  EXPECT_FALSE(southLetterShown());  // start-up step 10: the Sun computed, no screen drawn
   EXPECT_EQ(shellState.colourScheme, "COL");
 }
 
@@ -134,27 +135,27 @@ TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
 
 struct DispatchCase {
   const char* script;  // keys after the title screen, shipped strings
-  const char* modeWord;  // afterwards
+  bool southLetter;  // afterwards
   int bodyIndex;
   const char* what;
 };
 
 // The dialogs of menu 1 are left with Enter; the navigation screens' sight
 // question is answered with Enter (no sight). The body screens leave the
-// word empty (navigation) or "YES" (astronomy, Aries).
+// south letter off (navigation) or on (astronomy, Aries).
 const DispatchCase kDispatch[] = {
-    {"<Enter><Enter><Enter>", "Aries", 0, "menu 1 item 1 ends with the Aries computation"},
-    {"<Enter><End><Enter><Enter>", "Aries", 0, "menu 1 item 5 too"},
-    {"<Right><Enter><Enter><Enter>", "", 0, "menu 2 item 1: the Sun"},
-    {"<Right><Enter><Down><Enter><Enter>", "", 0, "menu 2 item 2: the Moon"},
-    {"<Right><Right><Enter><Down><Down><Enter>", "YES", 0, "menu 3 item 3: Aries"},
-    {"<End><Left><Left><Enter><Down><Down><Enter>", "Tides", 0, "menu 4 item 3: tides"},
-    {"<End><Left><Enter><Enter><Esc>", "", 0, "menu 5 item 1: help topic H, then the word is cleared"},
-    {"<End><Left><Enter><Down><Enter><Esc>", "", 0, "menu 5 item 2: help topic S, then the word is cleared"},
-    {"<End><Enter><Down><Enter>", "Sun", 0, "menu 6 item 2 does nothing"},
-    {"<Right><Enter>p<Enter><Enter>", "", 1, "menu 2 item 5: Venus picked"},
-    {"<Right><Enter>p<Down><Enter>x", "Sun", 2, "Earth picked: the notice, bodyIndex kept"},
-    {"<Right><Enter>p<Esc>x", "Sun", 0, "the planet list left with Esc: the notice"},
+    {"<Enter><Enter><Enter>", false, 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter><Enter>", false, 0, "menu 1 item 5 too"},
+    {"<Right><Enter><Enter><Enter>", false, 0, "menu 2 item 1: the Sun"},
+    {"<Right><Enter><Down><Enter><Enter>", false, 0, "menu 2 item 2: the Moon"},
+    {"<Right><Right><Enter><Down><Down><Enter>", true, 0, "menu 3 item 3: Aries"},
+    {"<End><Left><Left><Enter><Down><Down><Enter>", false, 0, "menu 4 item 3: tides"},
+    {"<End><Left><Enter><Enter><Esc>", false, 0, "menu 5 item 1: help topic H, then the south letter off"},
+    {"<End><Left><Enter><Down><Enter><Esc>", false, 0, "menu 5 item 2: help topic S, then the south letter off"},
+    {"<End><Enter><Down><Enter>", false, 0, "menu 6 item 2 does nothing"},
+    {"<Right><Enter>p<Enter><Enter>", false, 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter>p<Down><Enter>x", false, 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter>p<Esc>x", false, 0, "the planet list left with Esc: the notice"},
 };
 
 TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
@@ -162,7 +163,7 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
     resetState();
     resetShellState();
     EXPECT_EQ(run(c.script), 0) << c.what;
-    EXPECT_EQ(state.modeWord, c.modeWord) << c.what;
+    EXPECT_EQ(southLetterShown(), c.southLetter) << c.what;
     EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.what;
     EXPECT_EQ(shellState.noticeText, uiText(UiString::DefaultNotice)) << c.what;
   }

@@ -30,7 +30,7 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
     expectAt(15, 5, ui(UiString::AriesTimeScalesHeading));
     expectAt(16, 9, ui(UiString::AriesEquationOfTimeLabel) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
     expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), results.deltaT)));
-    EXPECT_EQ(state.modeWord, "YES");
+    EXPECT_TRUE(southLetterShown());
   }
 }
 

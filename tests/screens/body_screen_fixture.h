@@ -29,6 +29,7 @@
 #include "ui/text_output.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
+#include "support/ephemeris_words.h"
 
 namespace body_screen_test {
 
@@ -82,8 +83,8 @@ class BodyScreenTest : public ::testing::Test {
   void compute(int menu, const std::string& word, int body) {
     state.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);
-    state.modeWord = word;
-    computeEphemeris();
+    showSouthLetter(false);
+    computeEphemeris(ephemerisRequestOf(word));
     results = state;
   }
 
@@ -110,11 +111,13 @@ class BodyScreenTest : public ::testing::Test {
     }
     return cp437::toUtf8(text);
   }
+  // The angle as printDegreesMinutes writes it, with the south letter on
+  // for the word "YES" (after a header), else off.
   static std::string minutes(double angle, const std::string& word) {
-    const std::string saved = state.modeWord;
-    state.modeWord = word;
+    const bool saved = southLetterShown();
+    showSouthLetter(word == "YES");
     std::string text = printed([&] { printDegreesMinutes(angle, "##.#"); });
-    state.modeWord = saved;
+    showSouthLetter(saved);
     return text;
   }
 

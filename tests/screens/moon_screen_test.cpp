@@ -33,7 +33,7 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     expectLabelAndValue(15, 45, UiString::MoonApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(23, 10, ui(UiString::MoonZoneRise));
-    EXPECT_EQ(state.modeWord, "");
+    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     int r = 10;
     for (const std::string& line : lines) expectAt(r++, 1, line);
     expectAt(23, 10, ui(UiString::MoonZoneRise));
-    EXPECT_EQ(state.modeWord, "YES");
+    EXPECT_TRUE(southLetterShown());
   }
   // Three days before new Moon: a thin crescent, about a tenth lit.
   EXPECT_NEAR(results.moonPhysicalEphemeris.fractionIlluminated, 0.10, 0.02);

@@ -55,7 +55,7 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_EQ(state.modeWord, "");
+    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     EXPECT_EQ(row(20), std::string(80, ' '));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_EQ(state.modeWord, "YES");
+    EXPECT_TRUE(southLetterShown());
     // The light-time place differs from the geometric one (Venus moves
     // about 1.2° a day, light takes 14 minutes).
     EXPECT_NE(s.lightTimeLongitude, s.geocentricLongitude);
@@ -126,11 +126,10 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   expectAt(17, 1, ui(UiString::PlanetRefractedAltitudeLabel) + ui(UiString::BelowHorizon));
 }
 
-TEST_F(PlanetScreenTest, no_screen_for_the_almanac_word) {
+TEST_F(PlanetScreenTest, the_driver_draws_no_screen) {
   state.activeMenu = 2;
   state.bodyIndex = kVenus;
-  state.modeWord = "Alm";
-  computeEphemeris();
+  computeEphemeris(EphemerisRequest::Body);
   for (int r = 3; r <= 23; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
 }
 

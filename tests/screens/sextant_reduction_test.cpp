@@ -69,8 +69,8 @@ class SextantTest : public BodyScreenTest {
     compute(2, word, body);
     computeAzimuthFromNorth();
     typeKeys(keys + air);
-    state.modeWord = word == "Moon" ? "Moon" : "";
-    reduceSextantSight();
+    showSouthLetter(false);
+    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet);
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -234,8 +234,7 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  state.modeWord = "Star";
-  EXPECT_NO_THROW(reduceSextantSight());
+  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
@@ -322,8 +321,8 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     compute(2, "Sun", 0);
     clearRows(17, 21);
     typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
-    state.modeWord.clear();
-    EXPECT_NO_THROW(reduceSextantSight()) << typed;
+    showSouthLetter(false);
+    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet)) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -446,8 +445,8 @@ TEST_F(SextantTest, questions_in_french) {
   // L are refused, I is the lower limb.
   typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
-  state.modeWord.clear();
-  reduceSextantSight();
+  showSouthLetter(false);
+  reduceSextantSight(SightOf::SunOrPlanet);
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

@@ -21,6 +21,7 @@
 #include "support/screen_rows.h"
 #include "support/temp_directory.h"
 #include "support/ui_text.h"
+#include "ui/formatting.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, " 21Alp And");
   EXPECT_EQ(state.selectedStarName, "Alpheratz     ");
-  EXPECT_EQ(state.modeWord, "");
+  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {

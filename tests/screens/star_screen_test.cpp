@@ -103,7 +103,7 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   expectAt(23, 10, ui(UiString::DetailZoneRise));
   // Above the horizon from the navigation menu: the sight reduction asks.
   EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
-  EXPECT_EQ(state.modeWord, "Star");
+  EXPECT_FALSE(southLetterShown());
   EXPECT_NEAR(azimuthFromNorth, std::fmod(state.azimuth + kPi, kTwoPi), 1e-12);
 }
 
@@ -114,7 +114,7 @@ TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) 
   EXPECT_NE(row(4).find(ui(UiString::VariantAstronomy)), std::string::npos);
   EXPECT_EQ(row(9).substr(0, ui(UiString::StarCataloguePlaceLabel).size()), ui(UiString::StarCataloguePlaceLabel));
   EXPECT_EQ(row(17), std::string(80, ' '));  // no sight reduction
-  EXPECT_EQ(state.modeWord, "");
+  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
@@ -126,7 +126,7 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
   EXPECT_EQ(row(17), std::string(80, ' '));
   EXPECT_EQ(state.riseSetStatus, kBelowHorizonAllDay);
   expectAt(23, 10, ui(UiString::DetailBelowAllDay));
-  EXPECT_EQ(state.modeWord, "Star");
+  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {

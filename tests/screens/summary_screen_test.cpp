@@ -39,6 +39,7 @@
 #include "platform/scripted_backend.h"
 #include "ui/text_output.h"
 #include "summary_support.h"
+#include "ui/formatting.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   EXPECT_EQ(screen::cellAt(6, 5).attribute, 0x17);
   EXPECT_EQ(screen::cellAt(4, 17).attribute, 0x1F);
   EXPECT_EQ(screen::cellAt(23, 25).attribute, 0x17);  // the notice is gone
-  EXPECT_EQ(state.modeWord, "");
+  EXPECT_FALSE(southLetterShown());
   EXPECT_EQ(state.bodyIndex, 9);
 }
 

@@ -37,7 +37,7 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     expectAt(22, 10, ui(UiString::TwilightCivilLabel));
     EXPECT_NE(row(22).find(ui(UiString::TwilightNauticalLabel)), std::string::npos);
     for (int r : {15, 16, 18, 19, 20, 21}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-    EXPECT_EQ(state.modeWord, "");
+    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -97,7 +97,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     // No navigation block, no sextant; the rise line stays.
     EXPECT_EQ(row(21), std::string(80, ' '));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_EQ(state.modeWord, "YES");
+    EXPECT_TRUE(southLetterShown());
   }
 }
 

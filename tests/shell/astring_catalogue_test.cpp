@@ -105,7 +105,7 @@ class AstringCatalogue : public ::testing::Test {
 UiStringTable AstringCatalogue::tables_[static_cast<std::size_t>(2)];
 std::map<int, std::string> AstringCatalogue::notes_;
 
-TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactly264Pairs) {
+TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactlyItsPairs) {
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_TRUE(notes_.count(n)) << "no catalogue note for UI string " << n;
   // Exactly 528 items: the last French text ends the file.
   const std::string contents = readDataFile("ASTRING.TXT");
@@ -299,7 +299,7 @@ struct Widths {
 };
 
 Widths measureWidths() {
-  state.modeWord = "YES";
+  showSouthLetter(true);
   for (int m = 0; m <= 12; ++m) state.monthNames[static_cast<std::size_t>(m)] = "Jan";
   Widths w;
   const std::vector<double> angles = {-359.99 * kRadiansPerDegree, -89.9 * kRadiansPerDegree, 359.99 * kRadiansPerDegree,
@@ -338,7 +338,7 @@ Widths measureWidths() {
   w.julianDay = formatPicture("#######.#####", 2461031.5);
   w.height = widest({formatPicture("#####.#m.", -400.0), formatPicture("#####.#m.", 8848.0),
                      formatPicture("###### ft", 29029.0)});
-  state.modeWord.clear();
+  showSouthLetter(false);
   return w;
 }
 

@@ -95,11 +95,9 @@ TEST_F(ErrorHandler, device_and_access_errors_retry_after_a_key_and_esc_gives_up
   }
 }
 
-TEST_F(ErrorHandler, restart_request_sets_change_and_unwinds) {
+TEST_F(ErrorHandler, restart_request_unwinds) {
   installScriptedKeys("");
-  state.modeWord = "Sun";
   EXPECT_THROW(guardedStep([] { raiseFailure(failure::kRestartRequest); }), RestartRequest);
-  EXPECT_EQ(state.modeWord, "Change");
   EXPECT_EQ(beepCount(), 1);
 }
 

@@ -50,7 +50,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
     const std::string eot = printed([] { printTimeHms(state.equationOfTime, 4); });
     EXPECT_EQ(row(7).substr(4 + observer.size(), eot.size()), eot);
     EXPECT_NEAR(results.equationOfTime * 43200.0 / kPi, 9 * 60 + 15, 30.0);
-    EXPECT_EQ(state.modeWord, "YES");
+    EXPECT_TRUE(southLetterShown());
   }
 }
 
@@ -84,9 +84,9 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   compute(2, "Sun", 0);
   const double siderealTime = state.greenwichSiderealTime;
   state.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
-  state.modeWord = "YES";
+  showSouthLetter(true);
   const double gha = greenwichHourAngle(results.apparentRightAscension);
-  EXPECT_EQ(state.modeWord, "YES");
+  EXPECT_TRUE(southLetterShown());
   EXPECT_EQ(state.greenwichSiderealTime, 0.0);  // nothing written back
   EXPECT_EQ(state.altitude, results.altitude);  // body results untouched
   state.greenwichSiderealTime = siderealTime;

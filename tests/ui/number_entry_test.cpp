@@ -373,9 +373,6 @@ TEST_F(number_entry_test, empty_prompt_takes_the_clock) {
   EXPECT_EQ(date.month, 6);
   EXPECT_EQ(date.day, 21.0);
   EXPECT_NEAR(readTime(""), (10.0 + 20.0 / 60 + 30.0 / 3600) * kRadiansPerHour, 1e-9 * kSecondOfTime);
-  // While the word is "Start" a prompt does not matter either.
-  state.modeWord = "Start";
-  EXPECT_NEAR(readTime("Time: "), (10.0 + 20.0 / 60 + 30.0 / 3600) * kRadiansPerHour, 1e-9 * kSecondOfTime);
 }
 
 TEST(parse_time_test, times_of_day_zones_and_angles) {

@@ -75,7 +75,7 @@ TEST_F(print_operations_test, print_degrees_minutes) {
   struct Case {
     double angle;  // radians
     const char* picture;
-    bool southLetter;  // modeWord "YES"
+    bool southLetter;  // showSouthLetter(true)
     const char* result;
   };
   const double thirtyDegrees = 0.5235987755982988;
@@ -106,7 +106,7 @@ TEST_F(print_operations_test, print_degrees_minutes) {
       {(41 + 59.94 / 60) * kRadiansPerDegree, "##.#", false, "␣␣41°59.9'"},
   };
   for (const auto& c : cases) {
-    state.modeWord = c.southLetter ? "YES" : "";
+    showSouthLetter(c.southLetter);
     const double angle = c.angle;
     EXPECT_EQ(captured([&] { printDegreesMinutes(angle, c.picture); }), expected(c.result)) << c.result;
   }

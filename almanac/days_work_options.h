@@ -1,0 +1,63 @@
+// The options of the day's-work commands (tolmera noon, polaris, compass,
+// identify, sail), read by one reader: each command names the options it
+// takes, and every value is checked here, positions and angles in the
+// forms of almanac/position_words.h. Degrees, knots, hours, nautical miles,
+// minutes of arc and metres as the user gives them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "almanac/fix_command.h"
+#include "engine/sight_observation.h"
+
+struct DaysWorkOptions {
+  bool help = false;
+  bool csv = false;
+  bool amplitude = false;                 // --amplitude (a flag)
+  std::optional<std::string> dataDirectory;
+  std::optional<double> at;               // --at, Julian day UT
+  std::optional<double> date;             // --date, Julian day UT of its 0 h
+  std::optional<double> latitude, longitude;  // --lat, --lon (or --dr), degrees
+  std::optional<double> fromLatitude, fromLongitude, toLatitude, toLongitude;  // --from, --to
+  std::optional<double> course, speed, hours, distance;
+  std::optional<int> waypoints;
+  std::optional<double> hs;               // degrees
+  Limb limb = Limb::Lower;
+  bool limbGiven = false;
+  double indexCorrection = 0.0;           // minutes, added to Hs
+  double eye = 0.0;                       // metres
+  double temperature = kStandardTemperatureC;
+  double pressure = kStandardPressureHpa;
+  std::optional<std::string> body;
+  std::optional<double> bearing, variation, zn;
+};
+
+// Reads the arguments, taking only the options named in accepted (each
+// with its value; "--amplitude" as a flag when named). Empty text when
+// they are good, else the fault of the first that is not.
+std::string readDaysWorkOptions(const std::vector<std::string>& arguments, const std::vector<std::string>& accepted,
+                                DaysWorkOptions& options);
+
+// "--lat and --lon go together" when only one of them is given, else
+// empty: for the commands that take a whole position.
+std::string positionPairFault(const DaysWorkOptions& options);
+
+// The lines of the usage texts that say how a position, a longitude and an
+// altitude are written.
+std::string positionFormsUsage();
+
+// The position of --lat and --lon, else the one the program keeps (radians,
+// east positive); empty problem when found.
+StoredPosition positionOrStored(const DaysWorkOptions& options, const StoredPositionReader& stored);
+
+// The sight of the options: the body, the instant, Hs and its corrections
+// (radians), the limb for the Sun and the Moon.
+Sight sightOfOptions(const DaysWorkOptions& options, const SightBody& body, double julianDayUT);
+
+// What the commands share at their start: the help and the data directory.
+// Returns a status to end with (help printed, or a bad directory), or
+// nothing to go on.
+std::optional<int> startDaysWorkCommand(const DaysWorkOptions& options, const std::string& command,
+                                        const std::string& usage, std::ostream& out, std::ostream& err);

@@ -75,6 +75,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
   printInstantLine();
+  printInstantState();
   screen::locate(kObserverRow, kLeftColumn);
   printObserverLine();
   screen::locate(kTwilightRow, kLeftColumn);

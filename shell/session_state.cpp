@@ -2,6 +2,7 @@
 
 #include "engine/state.h"
 #include "screens/entry_form.h"
+#include "ui/shell_state.h"
 
 void copySessionToState(const Session& session) {
   const CalendarInstant& instant = session.instant;
@@ -15,6 +16,7 @@ void copySessionToState(const Session& session) {
   state.observerLongitude = -session.observer.longitude;
   state.observerHeight = session.observer.height;
   state.timeZone = session.zoneHours;
+  shellState.runningClock = !session.instantSet;
 }
 
 void takeObserverAndZoneFromState(Session& session) {

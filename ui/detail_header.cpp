@@ -13,6 +13,7 @@
 #include "ui/text_output.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/shell_state.h"
 
 double azimuthFromNorth = 0.0;
 
@@ -56,6 +57,7 @@ void printObserverHeight() {
 void drawInstantRow() {
   screen::locate(6, 5);
   printInstantLine(UiString::DetailJulianDay);
+  printInstantState();
   endLine();
 }
 
@@ -170,4 +172,8 @@ void printObserverLine() {
   }
   writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
   printTimeHms(state.equationOfTime, 4);
+}
+
+void printInstantState() {
+  writeOutput(uiText(shellState.runningClock ? UiString::InstantRunningClock : UiString::InstantSetByUser));
 }

@@ -66,5 +66,9 @@ void drawInstantRow();
 // Weekday, date, time of day (UT), Julian day; the Julian day follows the
 // label julianDayLabel (the summary's, or the detail screens').
 void printInstantLine(UiString julianDayLabel = UiString::SummaryJulianDay);
+
+// After the instant line on a screen: "clock" while the instant is the
+// running PC clock's, "set" once the user typed one (shellState.runningClock).
+void printInstantState();
 // Latitude, longitude, height and the equation of time.
 void printObserverLine();

@@ -40,8 +40,8 @@ TEST(screen_tour_scenario, the_latitude_prompt_leaves_nothing_of_the_key_hint_be
     const char* prompt;
   };
   const Case cases[] = {
-      {"English", kTitleKey + "IP<Dump>L<Dump>", "L, N, H: change  Enter: accept", "Lat. DD.MM (south -):"},
-      {"French", kTitleKey + kToFrench + "SP<Dump>L<Dump>", "L/N/H : modifier  Entrée : fin", "Lat. DD.MM (sud -) :"},
+      {"English", kTitleKey + "IP<Dump>L<Dump>", "L, N, H: change  Enter: accept", "Lat. DD.MM N+ S-:"},
+      {"French", kTitleKey + kToFrench + "SP<Dump>L<Dump>", "L/N/H : modifier  Entrée : fin", "Lat. DD.MM N+ S- :"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kDaysPerOpening = 3;
 
+const char* const kMonthFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+
 struct TableSection {
   const char* title;
   int pages;
@@ -61,6 +64,16 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
     const int dailyFirst = kFrontPageCount + 1;
     std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},
                                            {"Daily pages", dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
+    // Each month from the opening that holds its first day.
+    for (int d = 0; d < request.days; ++d) {
+      const AlmanacDay& day = days[static_cast<std::size_t>(d)];
+      if (day.day != 1 && d != 0) continue;
+      const int page = dailyFirst + 2 * (d / kDaysPerOpening);
+      int last = d;
+      while (last + 1 < request.days && days[static_cast<std::size_t>(last + 1)].month == day.month) ++last;
+      contents.push_back({std::string("    ") + kMonthFullNames[day.month - 1] + " " + std::to_string(day.year), page,
+                          dailyFirst + 2 * (last / kDaysPerOpening) + 1});
+    }
     int at = dailyFirst + dailyPageCount(request.days);
     for (const TableSection& section : kTableSections) {
       contents.push_back({section.title, at, at + section.pages - 1});

@@ -220,7 +220,7 @@ std::string planUsageText() {
   return "usage: tolmera plan [--at YYYY-MM-DDThh:mm:ssZ | --twilight morning|evening [--date YYYY-MM-DD]]\n"
          "                    [--lat DEG --lon DEG] [--temperature C] [--pressure HPA] [--format text|csv]\n"
          "                    [--data DIR]\n"
-         "  --at        the instant, UTC (default: the PC clock)\n"
+         "  --at        the instant, UTC (default: the PC clock), from " + computedDatesText() + "\n"
          "  --twilight  plan for the star sights of the morning or evening twilight: the\n"
          "              instant the Sun's centre is 9 degrees below the horizon\n"
          "  --date      the day of that twilight (default: today's, the local day of the\n"

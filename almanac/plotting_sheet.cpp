@@ -25,7 +25,6 @@ constexpr double kPlotSize = kPageWidth - 2.0 * kMargin;
 constexpr double kLabelRoom = 34.0;  // inside the square, left and below, for the grid's labels
 constexpr const char* kFontFamily = "DejaVu Sans";
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
-constexpr double kHoursPerDay = 24.0;
 constexpr double kSmallestHalfSpanNm = 5.0;
 
 struct Colour {

@@ -102,16 +102,20 @@ void drawTime(const Session& s) {
   printTimeHms(timeOfDay(s.instant) * kTwoPi, 4);
   printAt(13, kValueColumn, uiText(UiString::TimeDialogClock) + clockTimeText());
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
+  printAt(16, kValueColumn, uiText(UiString::TimeDialogRunningClockHint));
 }
 
 Next actTime(const Key& key, Session& s) {
   if (key == "C") {
-    setTimeOfDay(s.instant, readTime(""));
+    // Back to the running clock: its date and time from now on.
+    s.instant = clockInstant();
+    s.instantSet = false;
     return Next::Refresh;
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
     setTimeOfDay(s.instant, readTime(uiText(UiString::TimeDialogPrompt)));
+    s.instantSet = true;
     return Next::Top;
   }
   return Next::Refresh;
@@ -134,6 +138,7 @@ Next actDate(const Key& key, Session& s) {
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
     setDateKeepingTime(s.instant, uiText(UiString::DateDialogPrompt), f);
+    s.instantSet = true;
     return Next::Top;
   }
   return Next::Refresh;
@@ -163,6 +168,7 @@ Next actJulian(const Key& key, Session& s) {
     s.instant.date0h = s.instant.date;
     s.instant.date0h.day = std::floor(s.instant.date.day);
     recompute(s.instant);
+    s.instantSet = true;
     return Next::Top;
   }
   return Next::Refresh;

@@ -17,7 +17,7 @@ void drawMoonNavigationBlock(const Session& session) {
   printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
   printDegreesMinutes(greenwichHourAngle(session, state.moonRightAscension), kMinutes);
   printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
-  printDegreesMinutes(state.moonDeclination, kMinutes);
+  printDeclination(state.moonDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::MoonParallaxLabel));
   printDegreesMinutes(state.moonParallax, kMinutes);

@@ -75,6 +75,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
   printInstantLine(session);
+  printInstantState(session);
   screen::locate(kObserverRow, kLeftColumn);
   printObserverLine(session);
   screen::locate(kTwilightRow, kLeftColumn);

@@ -48,3 +48,5 @@ class SightQuestionsHeld {
 // A correction to subtract, in minutes of arc, as "-0°05.3'": minus, the
 // degrees, and the minutes to a tenth with two digits, 60 carried.
 void printSubtractedMinutes(double minutes);
+// A correction in minutes of arc with its sign, "+0°16.1'" or "-0°16.1'".
+void printSignedMinutes(double minutes);

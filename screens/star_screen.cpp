@@ -68,7 +68,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
   printText(uiText(UiString::StarHourAngleLabel));
   printDegreesMinutes(greenwichHourAngle(session, apparentRightAscension), "##.#");
   printText(uiText(UiString::StarDeclinationLabel));
-  printDegreesMinutes(apparentDeclination, "##.#");
+  printDeclination(apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
   showSouthLetter(false);

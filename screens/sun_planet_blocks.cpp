@@ -27,7 +27,7 @@ void drawNavigationBlock(const NavigationLabels& labels, const Session& session)
   printAt(11, 5, uiText(labels.hourAngleString));
   printDegreesMinutes(greenwichHourAngle(session, state.apparentRightAscension), kMinutes);
   printAt(11, 40, uiText(UiString::DeclinationLabel));
-  printDegreesMinutes(state.apparentDeclination, kMinutes);
+  printDeclination(state.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::AzimuthLabel));
   printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);

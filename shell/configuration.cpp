@@ -109,6 +109,27 @@ double getDouble(const std::string& bytes, int record) {
   return value;
 }
 
+// Little-endian integers of bytes..bytes+width at a place of a record.
+void putInteger(std::string& bytes, std::size_t offset, std::int64_t value, int width) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  for (int i = 0; i < width; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+std::int64_t getInteger(const std::string& bytes, std::size_t offset, int width) {
+  if (bytes.size() < offset + static_cast<std::size_t>(width)) return 0;
+  std::uint64_t bits = 0;
+  for (int i = 0; i < width; ++i)
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)])) << (8 * i);
+  // Sign-extended from the width.
+  const std::uint64_t sign = std::uint64_t{1} << (8 * width - 1);
+  return static_cast<std::int64_t>((bits ^ sign) - sign);
+}
+
+constexpr std::int64_t kRoundMarkWithDr = 0x5201;
+constexpr std::int64_t kRoundMarkWithoutDr = 0x5200;
+constexpr double kHundredthsOfMinutePerRadian = 60.0 * 100.0 * 57.29577951308232;
+constexpr double kLargestWatchErrorSeconds = 3600.0;
+constexpr double kLargestRunSpeedKnots = 100.0;
+
 // Magnitudes below this are noise of a garbled record, not a setting (the
 // smallest typed value is near 1e-16).
 constexpr double kSmallestMagnitude = 1e-30;
@@ -352,6 +373,14 @@ std::string configurationRecords() {
   bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : shellState.colourScheme == kNightScheme ? 'R' : 'B';
   putDouble(bytes, 6, state.airPressure);
   putDouble(bytes, 7, state.airTemperature);
+  const std::size_t dr = recordOffset(8);
+  putInteger(bytes, dr, std::llround(shellState.deadReckoningLatitude * kHundredthsOfMinutePerRadian), 4);
+  putInteger(bytes, dr + 4, std::llround(shellState.deadReckoningLongitude * kHundredthsOfMinutePerRadian), 4);
+  const std::size_t round = recordOffset(9);
+  putInteger(bytes, round, std::llround(shellState.runCourse * 57.29577951308232 * 10.0), 2);
+  putInteger(bytes, round + 2, std::llround(shellState.runSpeedKnots * 10.0), 2);
+  putInteger(bytes, round + 4, std::llround(shellState.watchErrorSeconds), 2);
+  putInteger(bytes, round + 6, shellState.deadReckoningKept ? kRoundMarkWithDr : kRoundMarkWithoutDr, 2);
   putDouble(bytes, 10, state.observerLatitude);
   putDouble(bytes, 11, state.observerLongitude);
   putDouble(bytes, 12, fillerValue());
@@ -372,6 +401,31 @@ void applyConfigurationRecords(const std::string& bytes) {
   state.airPressure = airKept ? pressure : kStandardPressureHpa;
   state.airTemperature =
       airKept && std::isfinite(temperature) && airTemperatureTaken(temperature) ? temperature : kStandardTemperatureC;
+
+  // The round of sights: only under its mark, each value within its range.
+  const std::size_t round = recordOffset(9);
+  const std::int64_t mark = getInteger(bytes, round + 6, 2);
+  shellState.deadReckoningKept = false;
+  shellState.deadReckoningLatitude = shellState.deadReckoningLongitude = 0.0;
+  shellState.runCourse = shellState.runSpeedKnots = shellState.watchErrorSeconds = 0.0;
+  if (mark == kRoundMarkWithDr || mark == kRoundMarkWithoutDr) {
+    const double course = static_cast<double>(getInteger(bytes, round, 2)) / 10.0;
+    const double speed = static_cast<double>(getInteger(bytes, round + 2, 2)) / 10.0;
+    const double watch = static_cast<double>(getInteger(bytes, round + 4, 2));
+    if (course >= 0.0 && course <= 360.0 && speed >= 0.0 && speed <= kLargestRunSpeedKnots) {
+      shellState.runCourse = course / 57.29577951308232;
+      shellState.runSpeedKnots = speed;
+    }
+    if (std::fabs(watch) <= kLargestWatchErrorSeconds) shellState.watchErrorSeconds = watch;
+    const std::size_t dr = recordOffset(8);
+    const double latitude = static_cast<double>(getInteger(bytes, dr, 4)) / kHundredthsOfMinutePerRadian;
+    const double longitude = static_cast<double>(getInteger(bytes, dr + 4, 4)) / kHundredthsOfMinutePerRadian;
+    if (mark == kRoundMarkWithDr && std::fabs(latitude) <= kHalfPi + 1e-9 && std::fabs(longitude) <= 2.0 * kHalfPi + 1e-9) {
+      shellState.deadReckoningKept = true;
+      shellState.deadReckoningLatitude = latitude;
+      shellState.deadReckoningLongitude = longitude;
+    }
+  }
 
   std::array<char, 8> flags{};  // a missing record 5 reads as zero bytes
   const std::size_t offset = recordOffset(5);

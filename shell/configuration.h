@@ -8,14 +8,20 @@
 //             start-up), M/P (metres or feet), E/F (language), C/B (colours)
 //   6, 7      the usual air of the sights: pressure, hPa, and temperature,
 //             degrees C
-//   8, 9      unused (written as zero bytes)
+//   8         the DR of the fix: latitude and longitude (east positive) as
+//             two little-endian 32-bit integers in hundredths of a minute
+//   9         the run and the watch: course (tenths of a degree) and speed
+//             (tenths of a knot) as 16-bit integers, the watch error in
+//             seconds (16-bit, fast positive), and a 16-bit mark: 0x5201
+//             with the DR kept, 0x5200 without (zero bytes: nothing kept,
+//             as files of the time before these were kept hold)
 //   10, 11    observer latitude and longitude (west positive), radians
 //
 // A missing, short, empty or garbled file reads as the values of an empty
 // file: zone 0 h, height 0 m, position 0/0, the Sun only at start-up, metres,
 // English, the colour scheme "COL" (the monochrome "B" only from a 'B', the
-// night's "R" only from an 'R'), the
-// air 10 degrees C and 1010 hPa. Records 6 to 9 were zero bytes before the
+// night's "R" only from an 'R'), the air 10 degrees C and 1010 hPa, no DR,
+// no run, no watch error. Records 6 to 9 were zero bytes before the
 // air was kept, and readers of that time pass over them: the air is read
 // only when record 6 holds a pressure the sight questions take (so the zero
 // bytes of such a file read as the standard air), and the temperature then

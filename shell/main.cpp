@@ -20,6 +20,7 @@
 #include "platform/program_run.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
+#include "ui/shell_state.h"
 
 namespace {
 
@@ -43,6 +44,20 @@ StoredPosition readStoredPosition() {
   return stored;
 }
 
+// The DR and the run of a fix as the settings keep them: the DR the fix
+// screen was last given, else the observer's position.
+StoredPosition readStoredDeadReckoning() {
+  StoredPosition stored = readStoredPosition();
+  if (!stored.problem.empty()) return stored;
+  if (shellState.deadReckoningKept) {
+    stored.latitude = shellState.deadReckoningLatitude;
+    stored.longitude = shellState.deadReckoningLongitude;
+  }
+  stored.course = shellState.runCourse;
+  stored.speedKnots = shellState.runSpeedKnots;
+  return stored;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +70,7 @@ int main(int argc, char** argv) {
                           std::cout, std::cerr);
   }
   if (!arguments.empty() && arguments.front() == "fix") {
-    return runFixCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredPosition,
+    return runFixCommand(std::vector<std::string>(arguments.begin() + 1, arguments.end()), readStoredDeadReckoning,
                          std::cout, std::cerr);
   }
   if (!arguments.empty() && arguments.front() == "noon") {

@@ -2,6 +2,7 @@
 
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/shell_state.h"
 #include "ui/weekday_names.h"
 
 void copySessionToState(const Session& session) {
@@ -16,6 +17,7 @@ void copySessionToState(const Session& session) {
   state.observerLongitude = -session.observer.longitude;
   state.observerHeight = session.observer.height;
   state.timeZone = session.zoneHours;
+  shellState.runningClock = !session.instantSet;
 }
 
 void takeObserverAndZoneFromState(Session& session) {
@@ -34,6 +36,7 @@ Session sessionOfState() {
   // A state whose date was never set has no weekday.
   const bool dated = state.instantDate0.month >= 1 && state.instantDate0.month <= 12;
   instant.weekday = dated ? weekdayIndex(calendarToJulianDay(state.instantDate0)) : -1;
+  session.instantSet = !shellState.runningClock;
   takeObserverAndZoneFromState(session);
   return session;
 }

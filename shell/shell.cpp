@@ -242,6 +242,14 @@ void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
       starShown = false;
+      // The running clock: the instant is the PC clock's as the screen is
+      // drawn (a set instant stays).
+      if (!session.instantSet) {
+        guardedStep([] {
+          session.instant = clockInstant();
+          copySessionToState(session);
+        });
+      }
       const bool ran = guardedStep(command.run);
       if (ran) noteShownScreen(command);
       return;

@@ -57,6 +57,7 @@ void printObserverHeight(const Session& session) {
 void drawInstantRow(const Session& session) {
   screen::locate(6, 5);
   printInstantLine(session, UiString::DetailJulianDay);
+  printInstantState(session);
   endLine();
 }
 
@@ -172,4 +173,8 @@ void printObserverLine(const Session& session) {
   printObserverHeight(session);
   writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
   printTimeHms(state.equationOfTime, 4);
+}
+
+void printInstantState(const Session& session) {
+  writeOutput(uiText(session.instantSet ? UiString::InstantSetByUser : UiString::InstantRunningClock));
 }

@@ -67,6 +67,10 @@ void drawInstantRow(const Session& session);
 // Weekday, date, time of day (UT), Julian day; the Julian day follows the
 // label julianDayLabel (the summary's, or the detail screens').
 void printInstantLine(const Session& session, UiString julianDayLabel = UiString::SummaryJulianDay);
+
+// After the instant line on a screen: "clock" while the session's instant is
+// the running PC clock's, "set" once the user typed one.
+void printInstantState(const Session& session);
 // Latitude, longitude (shown west positive), height and the equation of time.
 void printObserverLine(const Session& session);
 

@@ -14,6 +14,10 @@ struct Session {
   // fraction, the date at 0 h, the Julian day, the weekday; the fields agree
   // (engine/calendar_instant.h).
   CalendarInstant instant;
+  // False while the instant is the running clock's: the shell takes the PC
+  // clock afresh before each screen is drawn. True once the user typed an
+  // instant (Input, Time, Date or Julian day); Input, Time, C clears it.
+  bool instantSet = false;
   // Latitude north positive, longitude EAST positive (radians), height above
   // sea level (metres). The dialogs and the screens show the longitude west
   // positive, as the navigator types it.

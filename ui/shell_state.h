@@ -34,6 +34,20 @@ struct ShellState {
   int16 chosenItem = 0;       // 0: none
   int16 startupSummary = 0;   // -1: the summary screen at start-up
   std::string colourScheme;   // "COL", "B" or the night's "R"
+  // Whether the instant is the running PC clock's (the session's instant
+  // not set by the user), for the instant lines.
+  bool runningClock = true;
+  // The round of sights, kept with the settings: the DR the fix starts from
+  // (radians, longitude EAST positive; when not kept, the observer's
+  // position), the run between the sights (course radians, speed knots)
+  // and the watch error (seconds, fast positive) taken off typed sight
+  // times.
+  bool deadReckoningKept = false;
+  double deadReckoningLatitude = 0.0;
+  double deadReckoningLongitude = 0.0;
+  double runCourse = 0.0;
+  double runSpeedKnots = 0.0;
+  double watchErrorSeconds = 0.0;
 };
 
 extern ShellState shellState;

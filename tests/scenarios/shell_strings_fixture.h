@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "engine/state.h"
+
 // The key that leaves the title screen at the start of every run.
 inline const std::string kPastTitle = "<Enter>";
 
@@ -28,11 +30,11 @@ inline const std::map<int, std::string>& shellScenarioTexts() {
   return texts;
 }
 
-// The file: for each of the 264 strings its English text (empty when the
+// The file: for each of the kUiStringCount strings its English text (empty when the
 // table has none) and its French text.
 inline std::string shellScenarioStringFile() {
   std::string file;
-  for (int n = 1; n <= 264; ++n) {
+  for (int n = 1; n <= kUiStringCount; ++n) {
     auto it = shellScenarioTexts().find(n);
     std::string english = it == shellScenarioTexts().end() ? "" : it->second;
     // The French text has the English one's form (its hot letter), as the

@@ -347,8 +347,8 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
   const Case cases[] = {
       {"Time", "<Del>", 25, "Time HH.MMSS: ", "12", "? out of range"},
       {"Date", "<Del>", 25, "Date YYYY.MMDD: ", "2000.0101", "? year -4712..9998"},
-      {"Pos", "L", 23, "Lat. DD.MM (south -): ", "10", "? out of range"},
-      {"Pos", "N", 23, "Long. DD.MM (east -): ", "10", "? out of range"},
+      {"Pos", "L", 23, "Lat. DD.MM N+ S-: ", "10", "? out of range"},
+      {"Pos", "N", 23, "Lon. DD.MM W+ E-: ", "10", "? out of range"},
       {"Pos", "H", 23, "Height:     ", "10", "? out of range"},
       {"Zone", "<Del>", 25, "Zone HH.MMSS: ", "1", "? out of range"},
       {"Julian", "<Del>", 25, "Julian day: ", "2451545", "? JD -0.5..5373119.5"},

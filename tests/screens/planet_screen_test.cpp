@@ -120,8 +120,8 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   EXPECT_EQ(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 2), " -");
   expectAt(13, 32, ui(UiString::BelowHorizon) + "   ");
   for (int r = 15; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-  // Declination north: no sign letter.
-  EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), " ");
+  // Declination north: its letter N, as a south one has S.
+  EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), "N");
 
   showPlanet(3, kJupiter);
   expectAt(17, 1, ui(UiString::PlanetRefractedAltitudeLabel) + ui(UiString::BelowHorizon));

@@ -46,7 +46,7 @@ std::string readWholeFile(const std::string& path) {
   return text.str();
 }
 
-// UI strings 1..264 of one language, read by the program's own loader.
+// UI strings 1..kUiStringCount of one language, read by the program's own loader.
 UiStringTable loadTable(Language language) {
   state.language = language;
   loadUiStrings(language);
@@ -105,7 +105,7 @@ class AstringCatalogue : public ::testing::Test {
 UiStringTable AstringCatalogue::tables_[static_cast<std::size_t>(2)];
 std::map<int, std::string> AstringCatalogue::notes_;
 
-TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactly264Pairs) {
+TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactlyItsPairs) {
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_TRUE(notes_.count(n)) << "no catalogue note for UI string " << n;
   // Exactly 528 items: the last French text ends the file.
   const std::string contents = readDataFile("ASTRING.TXT");

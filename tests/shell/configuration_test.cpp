@@ -83,6 +83,12 @@ class configuration_test : public ::testing::Test {
     shellState.colourScheme = "COL";
     state.airTemperature = -3.5;
     state.airPressure = 1024.0;
+    shellState.deadReckoningKept = true;
+    shellState.deadReckoningLatitude = (45.0 + 12.34 / 60.0) * 0.017453292519943295;
+    shellState.deadReckoningLongitude = -(30.0 + 36.5 / 60.0) * 0.017453292519943295;
+    shellState.runCourse = 300.0 * 0.017453292519943295;
+    shellState.runSpeedKnots = 12.5;
+    shellState.watchErrorSeconds = -7.0;
   }
   std::vector<std::string> filesInDirectory() const {
     std::vector<std::string> names;
@@ -102,10 +108,14 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(recordDouble(bytes, 3), -5.5);
   EXPECT_EQ(recordDouble(bytes, 4), 123.25);
   EXPECT_EQ(bytes.substr(36, 4), "YPFC");
-  // Records 6 and 7 the air, 8 and 9 still zero bytes.
+  // Records 6 and 7 the air, 8 the DR in hundredths of a minute (45°12.34'
+  // = 271234, -30°36.50' = -183650), 9 the run (3000 tenths of a degree,
+  // 125 tenths of a knot), the watch error (-7 s) and the mark 0x5201.
   EXPECT_EQ(recordDouble(bytes, 6), 1024.0);
   EXPECT_EQ(recordDouble(bytes, 7), -3.5);
-  EXPECT_EQ(bytes.substr(56, 16), std::string(16, '\0'));
+  EXPECT_EQ(bytes.substr(56, 16), std::string("\x82\x23\x04\x00\x9E\x32\xFD\xFF"
+                                              "\xB8\x0B\x7D\x00\xF9\xFF\x01\x52",
+                                              16));
   EXPECT_EQ(recordDouble(bytes, 10), 0.8984);
   EXPECT_EQ(recordDouble(bytes, 11), -0.0254);
   for (int filler : {1, 2, 12}) {
@@ -127,6 +137,12 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.airTemperature, -3.5);
   EXPECT_EQ(state.airPressure, 1024.0);
+  EXPECT_TRUE(shellState.deadReckoningKept);
+  EXPECT_NEAR(shellState.deadReckoningLatitude / 0.017453292519943295 * 60.0, 45.0 * 60.0 + 12.34, 1e-9);
+  EXPECT_NEAR(shellState.deadReckoningLongitude / 0.017453292519943295 * 60.0, -(30.0 * 60.0 + 36.5), 1e-9);
+  EXPECT_NEAR(shellState.runCourse / 0.017453292519943295, 300.0, 1e-9);
+  EXPECT_EQ(shellState.runSpeedKnots, 12.5);
+  EXPECT_EQ(shellState.watchErrorSeconds, -7.0);
   EXPECT_TRUE(failures.empty());
   // Nothing but the file itself is left in the directory.
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});

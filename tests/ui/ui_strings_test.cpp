@@ -64,7 +64,7 @@ TEST_P(ParseUiStrings, gives_the_texts) {
 INSTANTIATE_TEST_SUITE_P(shell, ParseUiStrings, ::testing::ValuesIn(kParseCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(ui_strings, reading_stops_after_264_pairs) {
+TEST(ui_strings, reading_stops_after_the_last_pair) {
   std::string contents;
   for (int n = 1; n <= 300; ++n) {
     contents += "E" + std::to_string(n) + "\r\nF" + std::to_string(n) + "\r\n";
@@ -72,8 +72,9 @@ TEST(ui_strings, reading_stops_after_264_pairs) {
   UiStringTable english = parseUiStrings(contents, Language::English);
   UiStringTable french = parseUiStrings(contents, Language::French);
   EXPECT_EQ(english[1], "E1");
-  EXPECT_EQ(english[264], "E264");
-  EXPECT_EQ(french[264], "F264");
+  const std::string last = std::to_string(kUiStringCount);
+  EXPECT_EQ(english[kUiStringCount], "E" + last);
+  EXPECT_EQ(french[kUiStringCount], "F" + last);
 }
 
 TEST(ui_strings, any_bytes_give_a_table_and_the_reader_always_moves_on) {
@@ -248,8 +249,8 @@ const DamageCase kDamageCases[] = {
     // of 51) with line 102 of the damaged file (English of 52): the first
     // pair unlike in form is reported, near the place of the loss.
     {"one_line_deleted", [](const std::string& f) { return withoutLine(f, 100); }, "lines 109 and 110 are not"},
-    {"last_line_deleted", [](const std::string& f) { return withoutLine(f, 528); },
-     "527 lines where 528 are expected"},
+    {"last_line_deleted", [](const std::string& f) { return withoutLine(f, 2 * kUiStringCount); },
+     "541 lines where 542 are expected"},
     {"comma_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation"), ','); },
      "line 3: a comma outside quotation marks"},
     {"control_byte_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation") + 2, '\x01'); },
@@ -257,7 +258,7 @@ const DamageCase kDamageCases[] = {
     {"quote_not_closed", [](const std::string& f) { return withByte(f, f.find("  ^Venus\"") + 8, ' '); },
      "line 63: a quotation mark that is not closed"},
     {"no_last_line_end", [](const std::string& f) { return f.substr(0, f.size() - 2); },
-     "line 528: the last line has no line end"},
+     "line 542: the last line has no line end"},
 };
 
 TEST(UiStringFileChecks, the_shipped_file_passes) { EXPECT_EQ(uiStringFileProblem(shippedFile()), std::nullopt); }

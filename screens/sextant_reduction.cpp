@@ -112,11 +112,11 @@ bool askOnTheArc() {
 // The height of eye in metres. The prompt shows the observer's height in
 // whole units of the unit in use, within what the question takes; Enter
 // alone keeps that value.
-float askHeightOfEye() {
+float askHeightOfEye(double observerHeight) {
   const bool metres = state.heightUnitFactor == 1.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
-  const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
+  const double shownDefault = std::round(std::clamp(observerHeight * factor, 0.0, largest));
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
                              uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
@@ -197,7 +197,7 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight(SightOf of) {
+void askAndReduceSight(SightOf of, const Session& session) {
   std::string context = "Sext";
   showStatus(context);
 
@@ -217,7 +217,7 @@ void askAndReduceSight(SightOf of) {
   indexError /= 60.0f;
 
   screen::locate(19, 5);
-  const float heightOfEye = askHeightOfEye();
+  const float heightOfEye = askHeightOfEye(session.observer.height);
 
   const bool star = of == SightOf::Star;
   const bool moon = of == SightOf::Moon;
@@ -299,11 +299,11 @@ void askAndReduceSight(SightOf of) {
   // The line of position waits to be kept for a fix (the F key).
   KeptSight kept;
   kept.body = sightBodyName(star, moon);
-  kept.line.latitude = state.observerLatitude;
-  kept.line.longitude = -state.observerLongitude;
+  kept.line.latitude = session.observer.latitude;
+  kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;
   kept.line.interceptNm = reduced.interceptNm;
-  kept.line.julianDayUT = state.julianDay;
+  kept.line.julianDayUT = session.instant.julianDay;
   setPendingSight(kept);
   std::string status = uiText(UiString::KeepSightStatus);
   showStatus(status);
@@ -314,10 +314,10 @@ void askAndReduceSight(SightOf of) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight(SightOf of) {
+void reduceSextantSight(SightOf of, const Session& session) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight(of);
+    askAndReduceSight(of, session);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "ui/session.h"
+
 // What the sight is of: a star has no limb question and no semidiameter; the
 // Moon takes its topocentric semidiameter and its parallax in altitude.
 enum class SightOf { SunOrPlanet, Moon, Star };
@@ -28,7 +30,7 @@ enum class SightOf { SunOrPlanet, Moon, Star };
 // letters their prompts show. Esc in any question ends the reduction: the
 // question rows 17 to 21 are cleared and row 17 says that no sight was
 // reduced.
-void reduceSextantSight(SightOf of);
+void reduceSextantSight(SightOf of, const Session& session);
 
 // While one lives, reduceSextantSight asks nothing and shows nothing: a
 // screen drawn again after a restart shows its values without the questions.

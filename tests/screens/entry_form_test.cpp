@@ -4,6 +4,7 @@
 // the position and the zone with the configuration written, and bad input in
 // every dialog.
 #include "screens/entry_form.h"
+#include "ui/weekday_names.h"
 
 #include <cmath>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "screens/sextant_reduction.h"
 #include "screens/kept_sights.h"
 #include "support/screen_rows.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class SextantTest : public BodyScreenTest {
     computeAzimuthFromNorth();
     typeKeys(keys + air);
     showSouthLetter(false);
-    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet);
+    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet, sessionOfState());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -234,7 +235,7 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star));
+  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star, sessionOfState()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
@@ -322,7 +323,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     clearRows(17, 21);
     typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet)) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet, sessionOfState())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -446,7 +447,7 @@ TEST_F(SextantTest, questions_in_french) {
   typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(SightOf::SunOrPlanet);
+  reduceSextantSight(SightOf::SunOrPlanet, sessionOfState());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

@@ -14,6 +14,7 @@
 #include "almanac/almanac_book.h"
 #include "almanac/almanac_pdf.h"
 #include "almanac/altitude_corrections_table.h"
+#include "almanac/book_pages.h"
 #include "almanac/command_output.h"
 #include "almanac/increments_table.h"
 #include "almanac/output_file.h"
@@ -353,18 +354,25 @@ std::string produceAlmanac(const AlmanacOptions& options) {
     produceBookPages(request, [&](const PrintedPage& page) { writer.addPage(page); });
     return writer.finish();
   }
-  // Text: the daily pages three days to a page of 132 columns, then the
-  // tables' pages.
+  // Text: a year's explanation, the daily pages three days to a page of
+  // 132 columns, then the tables' pages.
   std::string out;
+  const std::string pageRule = "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
   const std::vector<AlmanacPage> pages = pagesOf(computeAlmanacDays(options.from, options.days));
+  if (request.frontPages) {
+    const AlmanacDay& first = pages.front().days.front();
+    out += pagesText({bookExplanationPage(first, computeAlmanacStars(options.from), correctionYearOf(year),
+                                          computePolarisTables(year), 1)}) +
+           pageRule;
+  }
   for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
+    if (i > 0) out += pageRule;
     out += formatTextPage(pages[i], options.language);
   }
   if (request.tables) {
     std::vector<PrintedPage> tables;
     produceTablePages(year, 1, [&](const PrintedPage& page) { tables.push_back(page); });
-    out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n" + pagesText(tables);
+    out += pageRule + pagesText(tables);
   }
   return out;
 }

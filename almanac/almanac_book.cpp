@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kDaysPerOpening = 3;
 
+const char* const kMonthFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+
 struct TableSection {
   const char* title;
   int pages;
@@ -86,6 +89,18 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
       const int dailyFirst = kFrontPageCount + 1;
       std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},
                                              {"Daily pages", dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
+      // Each month from the opening that holds its first day (from the
+      // calendar: the days themselves are not made yet).
+      for (int d = 0; d < request.days; ++d) {
+        const AlmanacDate date = addDays(request.from, d);
+        if (date.day != 1 && d != 0) continue;
+        const int page = dailyFirst + 2 * (d / kDaysPerOpening);
+        int last = d;
+        while (last + 1 < request.days && addDays(request.from, last + 1).month == date.month) ++last;
+        contents.push_back({std::string("    ") + kMonthFullNames[date.month - 1] + " " + std::to_string(date.year),
+                            page, dailyFirst + 2 * (last / kDaysPerOpening) + 1});
+        d = last;
+      }
       int at = dailyFirst + dailyPageCount(request.days);
       for (const TableSection& section : kTableSections) {
         contents.push_back({section.title, at, at + section.pages - 1});

@@ -168,6 +168,12 @@ void AlmanacPdfWriter::addPage(const PrintedPage& page) {
   cairo_show_page(st.cr);
 }
 
+std::string AlmanacPdfWriter::takeWritten() {
+  std::string written = std::move(state_->document);
+  state_->document.clear();
+  return written;
+}
+
 std::string AlmanacPdfWriter::finish() {
   State& s = *state_;
   cairo_destroy(s.cr);

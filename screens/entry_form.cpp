@@ -125,7 +125,7 @@ Next actTime(const Key& key, Session& s) {
 void drawDate(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printDate(s.instant.date);
-  printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockDateText());
+  printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockIsoDateText());
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 

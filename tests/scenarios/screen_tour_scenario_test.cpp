@@ -120,6 +120,28 @@ TEST(screen_tour_scenario, polar_summary_keeps_a_seven_letter_planet_apart_from_
   }
 }
 
+// The date dialog shows the PC clock's date in ISO order in both
+// languages: 2027-01-03 is the third of January, never read as 1 March.
+TEST(screen_tour_scenario, the_date_dialog_shows_the_clock_date_in_iso_order) {
+  ScriptOptions options;
+  options.clock = "2027-01-03 18:00:00";
+  const struct {
+    const char* language;
+    std::string keys;
+    const char* row;
+  } cases[] = {
+      {"English", kTitleKey + "ID<Dump>", "PC clock date: 2027-01-03"},
+      {"French", kTitleKey + kToFrench + "SD<Dump>", "Date horloge PC : 2027-01-03"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScriptRun run = runScript(c.keys, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 1u);
+    EXPECT_EQ(rowFrom(run.screens[0], 13, 25).substr(0, std::string(c.row).size()), c.row) << run.screens[0].text();
+  }
+}
+
 TEST(screen_tour_scenario, pop_ups_over_the_tides_screen_leave_it_as_it_was) {
   // Tools, Tides; then Tools, Eclipses: the notice box; then Navigation,
   // Planets, Esc: the pick list and the notice after it. Each pop-up puts

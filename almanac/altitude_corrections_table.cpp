@@ -128,8 +128,8 @@ Instant midMonth(int year, int month) {
 }
 
 std::string minutes(double value) {
-  double rounded = std::round(value * 10.0) / 10.0;
-  if (rounded == 0.0) rounded = 0.0;
+  const double rounded = std::round(value * 10.0) / 10.0;
+  if (rounded == 0.0) return "0.0";
   return printedNumber("%+.1f", rounded);
 }
 

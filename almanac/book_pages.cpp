@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "almanac/almanac_text.h"
 #include "almanac/increments_table.h"
 
 namespace {
@@ -15,8 +16,6 @@ double reduceDegrees(double a) {
   return a < 0.0 ? a + 360.0 : a;
 }
 
-// Degrees to 0.1', signed as the explanation writes them: "48 20.0", "-1.5'".
-std::string dm(double degrees) { return (degrees < 0.0 ? "-" : "") + degreesMinutes(degrees, 0); }
 std::string arcmin(double minutes) { return printedNumber("%+.1f'", std::round(minutes * 10.0) / 10.0); }
 double tenths(double minutes) { return std::round(minutes * 10.0) / 10.0; }
 std::string latitudeText(double degrees) { return degreesMinutes(degrees, 0) + (degrees >= 0.0 ? " N" : " S"); }
@@ -51,8 +50,12 @@ double a1At(const PolarisTables& t, int column, double latitude) {
   return row[k] + f * (row[k + 1] - row[k]);
 }
 
+// Prose: its blank lines are space, not rules.
 TextBlock textBlock(std::vector<std::string> lines, int headingRows) {
   TextBlock b;
+  for (std::string& line : lines) {
+    if (line.empty()) line = kHalfLineGap;
+  }
   b.lines = std::move(lines);
   b.headingRows = headingRows;
   fitWidth(b);
@@ -65,9 +68,8 @@ PrintedPage bookTitlePage(int year) {
   PrintedPage page;
   page.runningHead = "";
   page.largestType = 16.0;
-  std::vector<std::string> lines = {"",
-                                    "",
-                                    "       THE NAUTICAL ALMANAC",
+  page.titlePage = true;
+  std::vector<std::string> lines = {"       THE NAUTICAL ALMANAC",
                                     "",
                                     "         FOR THE YEAR " + std::to_string(year),
                                     "",
@@ -80,7 +82,9 @@ PrintedPage bookTitlePage(int year) {
                                     "",
                                     "       computed by tolmera",
                                     "",
-                                    "   All times are Universal Time (UT)."};
+                                    "",
+                                    "",
+                                    "  All times are Universal Time (UT)."};
   page.stacks.push_back(PageStack{0, {textBlock(lines, 0)}});
   return page;
 }
@@ -154,11 +158,12 @@ PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<Almanac
           longitudeText(drLongitude) + "; lower limb Hs " + degreesMinutes(sunHs, 0) + ",",
       "index correction " + arcmin(indexCorrection) + ", height of eye " + printedNumber("%.0f", eye) + " m.",
       "",
-      "  GHA 10h (daily page)         " + padLeft(degreesMinutes(ten.sun.gha, 0), 9) + "   Dec 10h " + padLeft(dm(ten.sun.dec), 8) +
+      "  GHA 10h (daily page)         " + padLeft(degreesMinutes(ten.sun.gha, 0), 9) + "   Dec 10h " + formatDeclination(ten.sun.dec) +
           "   d " + arcmin(day.sunD),
-      "  Increment 17m 31s            " + padLeft(degreesMinutes(increment, 0), 9) + "   d corr.   " + arcmin(dCorrection),
-      "  GHA                          " + padLeft(degreesMinutes(reduceDegrees(gha), 0), 9) + "   Dec     " + padLeft(dm(dec), 8),
-      "  Longitude                    " + padLeft(dm(drLongitude), 9),
+      "  Increment 17m 31s            " + padLeft(degreesMinutes(increment, 0), 9) + "   d corr.  " + arcmin(dCorrection) +
+          (day.sunD >= 0.0 ? " (d north)" : " (d south)"),
+      "  GHA                          " + padLeft(degreesMinutes(reduceDegrees(gha), 0), 9) + "   Dec     " + formatDeclination(dec),
+      "  Longitude                    " + padLeft(longitudeText(drLongitude), 11),
       "  LHA                          " + padLeft(degreesMinutes(sunLha, 0), 9),
       "",
       "  Hs " + degreesMinutes(sunHs, 0) + "   index corr. " + arcmin(indexCorrection) + "   dip (3 m) " + arcmin(dip) +
@@ -195,7 +200,7 @@ PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<Almanac
         "",
         "  GHA Aries 17h (daily page)   " + padLeft(degreesMinutes(seventeen.ariesGha, 0), 9),
         "  Increment 52m 10s (Aries)    " + padLeft(degreesMinutes(ariesIncrement, 0), 9),
-        "  Longitude                    " + padLeft(dm(drLongitude), 9),
+        "  Longitude                    " + padLeft(longitudeText(drLongitude), 11),
         "  LHA Aries                    " + padLeft(degreesMinutes(lhaAries, 0), 9),
         "",
         "  Hs " + degreesMinutes(hs, 0) + "   index corr. " + arcmin(indexCorrection) + "   dip (3 m) " + arcmin(dip) +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "core/frames.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "engine/state.h"
@@ -132,23 +133,25 @@ std::optional<SightBody> screenSightBody(bool star, bool moon, const std::string
 
 // The instant the sight's time question starts from: the running clock's
 // now, or the instant the user set.
-double sightReferenceInstant() { return shellState.runningClock ? clockInstant().julianDay : state.julianDay; }
+double sightReferenceInstant(const Session& session) {
+  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
+}
 
 // The sight's time, typed as HH.MMSS UT (the watch error of the options
 // taken off) on the day nearest the reference; Enter alone: the reference.
 // screenOnly: the body has a place at the screen's instant alone (a star
 // outside the navigational list), so that the sight is of that instant:
 // Enter takes it and another typed time is refused.
-double askSightTime(double reference, bool screenOnly) {
+double askSightTime(double reference, bool screenOnly, double screenInstant) {
   bool typed = true;
-  double instant = screenOnly ? state.julianDay : reference;
+  double instant = screenOnly ? screenInstant : reference;
   readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
     typed = !isBlankText(text);
     if (!typed) return taken(0.0);
     const ParsedNumber t = parseTimeOfDay(text);
     if (t.verdict != NumberVerdict::Number) return refused(refusalText(t.verdict, state.language));
     instant = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
-    if (screenOnly && std::fabs(instant - state.julianDay) * 86400.0 >= 0.5) {
+    if (screenOnly && std::fabs(instant - screenInstant) * 86400.0 >= 0.5) {
       return refused(isFrench() ? "? l'heure de l'" "cran seulement" : "? the screen's time only");
     }
     return taken(t.value);
@@ -191,11 +194,11 @@ bool askOnTheArc() {
 // The height of eye in metres. The prompt shows the observer's height in
 // whole units of the unit in use, within what the question takes; Enter
 // alone keeps that value.
-float askHeightOfEye() {
+float askHeightOfEye(double observerHeight) {
   const bool metres = state.heightUnitFactor == 1.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
-  const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
+  const double shownDefault = std::round(std::clamp(observerHeight * factor, 0.0, largest));
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
                              uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
@@ -243,14 +246,24 @@ std::string sightBodyName(bool star, bool moon) {
 
 }  // namespace
 
-void printSubtractedMinutes(double minutes) {
+namespace {
+
+// "<sign>D°MM.M'" of a size in minutes of arc.
+void printMinutesAfterSign(char sign, double minutes) {
   // Rounded to the tenth shown first, so that 59.96' shows as 1°00.0' and
   // 9.96' as 10.0'.
   const double tenths = std::round(minutes * 10.0);
   const double degrees = std::floor(tenths / 600.0);
   const double rest = (tenths - degrees * 600.0) / 10.0;
-  printText(formatPicture(rest < 10.0 ? "-#\xF8" "0#.#'" : "-#\xF8##.#'", std::vector<PictureValue>{degrees, rest}));
+  const std::string picture = std::string(1, sign) + (rest < 10.0 ? "#\xF8" "0#.#'" : "#\xF8##.#'");
+  printText(formatPicture(picture, std::vector<PictureValue>{degrees, rest}));
 }
+
+}  // namespace
+
+void printSubtractedMinutes(double minutes) { printMinutesAfterSign('-', minutes); }
+
+void printSignedMinutes(double minutes) { printMinutesAfterSign(minutes < 0.0 ? '-' : '+', std::fabs(minutes)); }
 
 namespace {
 
@@ -266,7 +279,7 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight(SightOf of) {
+void askAndReduceSight(SightOf of, const Session& session) {
   std::string context = "Sext";
   showStatus(context);
 
@@ -277,7 +290,7 @@ void askAndReduceSight(SightOf of) {
   screen::locate(17, 5);
   // A star outside the navigational list has its place at the screen's
   // instant only: its sight is of that instant.
-  const double sightTime = askSightTime(sightReferenceInstant(), !logBody.has_value());
+  const double sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), session.instant.julianDay);
   clearRows(17, 17);
   screen::locate(17, 5);
   double typedAltitude = 0.0;
@@ -294,7 +307,7 @@ void askAndReduceSight(SightOf of) {
   indexError /= 60.0f;
 
   screen::locate(19, 5);
-  const float heightOfEye = askHeightOfEye();
+  const float heightOfEye = askHeightOfEye(session.observer.height);
 
   int limbSign = 0;
   if (!star) {
@@ -315,7 +328,7 @@ void askAndReduceSight(SightOf of) {
   // The reduction: the engine's, of the body as the screen computed it, or,
   // for a sight at another time, as the engine places it then.
   SightedBody body;
-  const bool atScreenInstant = std::fabs(sightTime - state.julianDay) * 86400.0 < 0.5;
+  const bool atScreenInstant = std::fabs(sightTime - session.instant.julianDay) * 86400.0 < 0.5;
   if (atScreenInstant || !logBody) {
     body.altitude = state.altitude;
     body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
@@ -323,7 +336,7 @@ void askAndReduceSight(SightOf of) {
     body.azimuth = azimuthFromNorth;
   } else {
     const BodyAtPosition at =
-        locateBody(*logBody, sightTime, state.observerLatitude, -state.observerLongitude, state.observerHeight);
+        locateBody(*logBody, sightTime, session.observer.latitude, session.observer.longitude, session.observer.height);
     body.altitude = at.altitude;
     body.semidiameter = star ? 0.0 : at.semidiameter;
     if (moon) body.altitudeParallax = at.parallaxInAltitude;
@@ -349,6 +362,14 @@ void askAndReduceSight(SightOf of) {
   printPicture("+##.#'", indexError * 60.0f);
   printText(uiText(UiString::SightRefractionLabel));
   printSubtractedMinutes(reduced.refraction * kMinutesOfArcPerRadian);
+  // Every correction that makes Ho is shown, so that Ho can be checked by
+  // hand: the semidiameter of the limb taken, and the Moon's parallax; the
+  // Sun's and a planet's parallax is in their Hc, which is seen from the
+  // observer, and is shown as such.
+  if (!star) {
+    printText(uiText(UiString::SightSemidiameterLabel));
+    printSignedMinutes(reduced.semidiameter * kMinutesOfArcPerRadian);
+  }
   endLine();
   printHeightAndDip(heightOfEye, reduced.dipMinutes);
   if (moon) {
@@ -356,6 +377,9 @@ void askAndReduceSight(SightOf of) {
     printDegreesMinutes(reduced.parallax, "##.#");
     // The computed altitude becomes geocentric, like Ho.
     if (atScreenInstant) state.altitude = reduced.computedAltitude;
+  } else if (!star) {
+    printText(uiText(UiString::SightParallaxInHcLabel));
+    printDegreesMinutes(horizontalParallax(state.bodyDistance) * std::cos(state.altitude), "##.#");
   }
   printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -364,8 +388,10 @@ void askAndReduceSight(SightOf of) {
   // An intercept of a thousand miles or more (an Hs far from Hc) is past
   // the field: the picture prints it whole after its overflow mark "%".
   printPicture("###.#", std::fabs(reduced.interceptNm));
+  // Zn in the form of the screen's header: degrees and minutes.
   printText(uiText(UiString::SightAzimuthLabel));
-  printPicture("###.#\xF8 ", reduced.azimuth * kDegreesPerRadian);
+  printDegreesMinutes(reduced.azimuth, "##.#");
+  printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
   printText(uiText(UiString::SightTimeLabel) + timeText(sightTime) + (isFrench() ? " TU" : " UT"));
   endLine();
@@ -373,8 +399,8 @@ void askAndReduceSight(SightOf of) {
   // The line of position waits to be kept for a fix (the F key).
   KeptSight kept;
   kept.body = sightBodyName(star, moon);
-  kept.line.latitude = state.observerLatitude;
-  kept.line.longitude = -state.observerLongitude;
+  kept.line.latitude = session.observer.latitude;
+  kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;
   kept.line.interceptNm = reduced.interceptNm;
   kept.line.julianDayUT = sightTime;
@@ -400,10 +426,10 @@ void askAndReduceSight(SightOf of) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight(SightOf of) {
+void reduceSextantSight(SightOf of, const Session& session) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight(of);
+    askAndReduceSight(of, session);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

@@ -267,10 +267,15 @@ void printDate(const CalendarDate& date) {
   printPicture(beforeChrist ? "#####BC" : "####-", year);
 }
 
-void printDegreesMinutes(double angle, const std::string& minutesPicture) {
+namespace {
+
+// printDegreesMinutes and printDeclination: the sign slot holds the letter
+// of a negative angle (S) while the south letter is shown, and for a
+// declination N or S always.
+void printDegreesMinutesWith(double angle, const std::string& minutesPicture, bool declination) {
   double x = angle * kDegreesPerRadian;
   x += (x >= 0.0) ? 1e-14 : -1e-14;
-  std::string signLetter = " ";
+  std::string signLetter = declination ? "N" : " ";
   if (x < 0.0) {
     signLetter = "S";
     x = -x;
@@ -284,11 +289,21 @@ void printDegreesMinutes(double angle, const std::string& minutesPicture) {
     degrees += 1.0;
     minutes = 0.0;
   }
-  writeOutput(state.southLetterShown ? signLetter : " ");
+  writeOutput(state.southLetterShown || declination ? signLetter : " ");
   printPicture("###" + kDegreeSign, degrees);
   std::string picture = minutesPicture;
   if (!picture.empty() && (shown < 10.0 || shown >= 60.0)) picture[0] = '0';
   printPicture(picture + "'", minutes);
+}
+
+}  // namespace
+
+void printDegreesMinutes(double angle, const std::string& minutesPicture) {
+  printDegreesMinutesWith(angle, minutesPicture, false);
+}
+
+void printDeclination(double angle, const std::string& minutesPicture) {
+  printDegreesMinutesWith(angle, minutesPicture, true);
 }
 
 void printAngleDms(double angle, int level) {

@@ -63,6 +63,10 @@ void printDate(const CalendarDate& date);
 // the degrees: 51°59.9996' with "##.###" is "  52°00.000'".
 void printDegreesMinutes(double angle, const std::string& minutesPicture);
 
+// A declination as printDegreesMinutes shows it, its sign slot holding N or
+// S whatever the south letter: "N 23°26.2'", "S  0°02.7'".
+void printDeclination(double angle, const std::string& minutesPicture);
+
 // Whether printDegreesMinutes writes the sign letter of a negative angle
 // ("S") or a blank: the body screens turn it on for the values after their
 // header and off again where the design's values show no sign letter. Off at

@@ -135,7 +135,7 @@ TEST(entry_scenario_test, refused_text_is_asked_again_on_the_same_row_and_south_
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM (south -): ? not a number");
+  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM N+ S-: ? not a number    ");
   EXPECT_EQ(run.screens[0].row(16).substr(0, 19), std::string(19, ' '));
   EXPECT_EQ(textAt(run.screens[1], 12, 23, 25), "Latitude:     33°52.000'S");
 }
@@ -152,8 +152,8 @@ TEST(entry_scenario_test, bad_input_in_each_dialog_is_refused_and_the_program_ru
       {"IT<Del>", "12", 25, "Time HH.MMSS: ? out of range"},
       {"ID<Del>", "2000.0101", 25, "Date YYYY.MMDD: ? year -4712..9998"},
       {"IJ<Del>", "2451545", 25, "Julian day: ? JD -0.5..5373119.5"},
-      {"IPL", "10", 23, "Lat. DD.MM (south -): ? out of range"},
-      {"IPN", "10", 23, "Long. DD.MM (east -): ? out of range"},
+      {"IPL", "10", 23, "Lat. DD.MM N+ S-: ? out of range"},
+      {"IPN", "10", 23, "Lon. DD.MM W+ E-: ? out of range"},
       {"IPH", "10", 23, "Height:     ? out of range"},
       {"IZ<Del>", "1", 25, "Zone HH.MMSS: ? out of range"},
   };
@@ -172,8 +172,8 @@ TEST(entry_scenario_test, bad_input_in_each_dialog_is_refused_and_the_program_ru
                             clockAt("2024-06-21 10:20:30"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 3u);
-  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM (south -): ? not a number");
-  EXPECT_EQ(textAt(run.screens[1], 15, 23, 36), "Lat. DD.MM (south -): ? out of range");
+  EXPECT_EQ(textAt(run.screens[0], 15, 23, 36), "Lat. DD.MM N+ S-: ? not a number    ");
+  EXPECT_EQ(textAt(run.screens[1], 15, 23, 36), "Lat. DD.MM N+ S-: ? out of range    ");
   EXPECT_EQ(textAt(run.screens[2], 12, 23, 25), "Latitude:     48°45.000'N");
 }
 

@@ -113,7 +113,7 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       ASSERT_FALSE(screens.empty());
       // The answer the README gives.
       EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.4'")) << screens[0].text();
-      EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn 171.5° toward the body")) << screens[0].text();
+      EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn  171°33.0' toward the body")) << screens[0].text();
       continue;
     }
     if (command.rfind("cmake --install build --prefix \"$HOME/.local\"", 0) == 0) {
@@ -134,7 +134,15 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       const TempDirectory dir("tolmera-readme");
       const ProcessResult r = shell(inThisBuild(command), dir.path().string());
       ASSERT_EQ(r.status, 0) << r.err;
-      EXPECT_NE(readFileText((dir.path() / "pages.txt").string()).find("2027"), std::string::npos);
+      // The file of its --output: text pages of 2027, or a PDF.
+      const std::size_t at = command.find("--output ") + 9;
+      const std::string output = command.substr(at, command.find(' ', at) - at);
+      const std::string written = readFileText((dir.path() / output).string());
+      if (output.size() > 4 && output.substr(output.size() - 4) == ".pdf") {
+        EXPECT_EQ(written.rfind("%PDF-", 0), 0u) << output;
+      } else {
+        EXPECT_NE(written.find("2027"), std::string::npos) << output;
+      }
       continue;
     }
     // The day's work: each runs and prints its answer with the position's

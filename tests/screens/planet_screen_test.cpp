@@ -8,6 +8,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class PlanetScreenTest : public BodyScreenTest {
   // The driver for a planet, then its screen, as the shell runs them.
   void showPlanet(int menu, int body) {
     compute(menu, "", body);
-    showPlanetScreen();
+    showPlanetScreen(sessionOfState());
   }
 };
 
@@ -119,8 +120,8 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   EXPECT_EQ(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 2), " -");
   expectAt(13, 32, ui(UiString::BelowHorizon) + "   ");
   for (int r = 15; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-  // Declination north: no sign letter.
-  EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), " ");
+  // Declination north: its letter N, as a south one has S.
+  EXPECT_EQ(at(11, 40 + ui(UiString::DeclinationLabel).size(), 1), "N");
 
   showPlanet(3, kJupiter);
   expectAt(17, 1, ui(UiString::PlanetRefractedAltitudeLabel) + ui(UiString::BelowHorizon));

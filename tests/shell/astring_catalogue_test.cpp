@@ -501,7 +501,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       {"time dialog row 13", 25, 59, {UiString::TimeDialogClock, std::string("12:34:56")}},
       {"time dialog row 15", 25, 59, {UiString::TimeDialogPrompt, typed}},
       {"date dialog row 12", 25, 59, {UiString::DialogCurrentValue, w.date}},
-      {"date dialog row 13", 25, 59, {UiString::DateDialogClock, std::string("12-22-2026")}},
+      {"date dialog row 13", 25, 59, {UiString::DateDialogClock, std::string("2026-12-22")}},
       {"date dialog row 15", 25, 59, {UiString::DateDialogPrompt, typed}},
       {"Julian day dialog row 12", 25, 59, {UiString::DialogCurrentValue, formatPicture("#######.###", 2461031.5)}},
       {"Julian day dialog row 13", 25, 59, {UiString::JulianDayDialogCalendarDate, w.date}},

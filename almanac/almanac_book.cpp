@@ -1,5 +1,7 @@
 #include "almanac/almanac_book.h"
 
+#include <optional>
+
 #include "almanac/almanac_opening.h"
 #include "almanac/altitude_corrections_table.h"
 #include "almanac/arc_to_time_table.h"
@@ -49,8 +51,13 @@ void produceTablePages(int year, int firstNumber, const std::function<void(const
 void produceBookPages(const BookRequest& request, const std::function<void(const PrintedPage&)>& sink) {
   // The day after the last, for the last opening's moonrise and moonset.
   const bool withNext = almanacDaysSupported(request.from, request.days + 1);
-  const std::vector<AlmanacDay> days = computeAlmanacDays(request.from, request.days + (withNext ? 1 : 0));
-  const AlmanacStarFiles starFiles = readAlmanacStarFiles();
+  // The star files are read with the first day, after the series' (a
+  // missing series file is the first fault told).
+  std::optional<AlmanacStarFiles> starFilesRead;
+  const auto starFiles = [&]() -> const AlmanacStarFiles& {
+    if (!starFilesRead) starFilesRead = readAlmanacStarFiles();
+    return *starFilesRead;
+  };
   const bool tables = request.tables || request.frontPages;
   CorrectionYear corrections;
   PolarisTables polaris;
@@ -60,41 +67,54 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
   }
 
   int number = 1;
-  if (request.frontPages) {
-    const int dailyFirst = kFrontPageCount + 1;
-    std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},
-                                           {"Daily pages", dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
-    // Each month from the opening that holds its first day.
-    for (int d = 0; d < request.days; ++d) {
-      const AlmanacDay& day = days[static_cast<std::size_t>(d)];
-      if (day.day != 1 && d != 0) continue;
-      const int page = dailyFirst + 2 * (d / kDaysPerOpening);
-      int last = d;
-      while (last + 1 < request.days && days[static_cast<std::size_t>(last + 1)].month == day.month) ++last;
-      contents.push_back({std::string("    ") + kMonthFullNames[day.month - 1] + " " + std::to_string(day.year), page,
-                          dailyFirst + 2 * (last / kDaysPerOpening) + 1});
-    }
-    int at = dailyFirst + dailyPageCount(request.days);
-    for (const TableSection& section : kTableSections) {
-      contents.push_back({section.title, at, at + section.pages - 1});
-      at += section.pages;
-    }
-    sink(bookTitlePage(request.tablesYear));
-    sink(bookContentsPage(request.tablesYear, contents, 2));
-    const AlmanacDay& first = days.front();
-    sink(bookExplanationPage(first, computeAlmanacStars(AlmanacDate{first.year, first.month, first.day}, starFiles),
-                             corrections, polaris, 3));
-    number = dailyFirst;
-  }
-  for (int d = 0; d < request.days; d += kDaysPerOpening) {
+  // The days come as they are computed; an opening is set once its three
+  // days and the next one are in, so that the run holds a few days only.
+  std::vector<AlmanacDay> days;
+  int done = 0;  // days set on openings
+  const auto setOpening = [&]() {
     AlmanacOpening opening;
-    const int end = std::min(request.days, d + kDaysPerOpening);
-    opening.days.assign(days.begin() + d, days.begin() + end);
-    if (static_cast<std::size_t>(end) < days.size()) opening.nextDay = days[static_cast<std::size_t>(end)];
+    const std::size_t end = std::min<std::size_t>(static_cast<std::size_t>(kDaysPerOpening),
+                                                  static_cast<std::size_t>(request.days - done));
+    opening.days.assign(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end < days.size()) opening.nextDay = days[end];
     const AlmanacDay& middle = opening.middleDay();
-    opening.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, starFiles);
+    opening.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, starFiles());
     for (const PrintedPage& page : openingPages(opening, request.language, number)) sink(page);
     number += 2;
-  }
+    done += static_cast<int>(end);
+    days.erase(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(std::min(end, days.size())));
+  };
+  forEachAlmanacDay(request.from, request.days + (withNext ? 1 : 0), AlmanacContents{}, [&](AlmanacDay&& day) {
+    if (request.frontPages && number == 1) {
+      const int dailyFirst = kFrontPageCount + 1;
+      std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},
+                                             {"Daily pages", dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
+      // Each month from the opening that holds its first day (from the
+      // calendar: the days themselves are not made yet).
+      for (int d = 0; d < request.days; ++d) {
+        const AlmanacDate date = addDays(request.from, d);
+        if (date.day != 1 && d != 0) continue;
+        const int page = dailyFirst + 2 * (d / kDaysPerOpening);
+        int last = d;
+        while (last + 1 < request.days && addDays(request.from, last + 1).month == date.month) ++last;
+        contents.push_back({std::string("    ") + kMonthFullNames[date.month - 1] + " " + std::to_string(date.year),
+                            page, dailyFirst + 2 * (last / kDaysPerOpening) + 1});
+        d = last;
+      }
+      int at = dailyFirst + dailyPageCount(request.days);
+      for (const TableSection& section : kTableSections) {
+        contents.push_back({section.title, at, at + section.pages - 1});
+        at += section.pages;
+      }
+      sink(bookTitlePage(request.tablesYear));
+      sink(bookContentsPage(request.tablesYear, contents, 2));
+      sink(bookExplanationPage(day, computeAlmanacStars(AlmanacDate{day.year, day.month, day.day}, starFiles()),
+                               corrections, polaris, 3));
+      number = dailyFirst;
+    }
+    days.push_back(std::move(day));
+    if (static_cast<int>(days.size()) > kDaysPerOpening && done + kDaysPerOpening < request.days) setOpening();
+  });
+  while (done < request.days) setOpening();
   if (tables) tablePages(corrections, polaris, number, sink);
 }

@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "almanac/almanac_book.h"
 #include "almanac/almanac_pdf.h"
@@ -115,19 +116,9 @@ AlmanacDate today() {
   return AlmanacDate{now.year, now.month, now.day};
 }
 
-// Pages of three days; the stars of each page for its middle day.
-std::vector<AlmanacPage> pagesOf(std::vector<AlmanacDay> days) {
-  std::vector<AlmanacPage> pages;
-  const AlmanacStarFiles starFiles = days.empty() ? AlmanacStarFiles{} : readAlmanacStarFiles();
-  for (std::size_t i = 0; i < days.size(); i += 3) {
-    AlmanacPage page;
-    for (std::size_t k = i; k < std::min(days.size(), i + 3); ++k) page.days.push_back(std::move(days[k]));
-    const AlmanacDay& middle = page.middleDay();
-    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, starFiles);
-    pages.push_back(std::move(page));
-  }
-  return pages;
-}
+
+// A write of the output that failed: the run stops there.
+struct OutputFailure {};
 
 }  // namespace
 
@@ -317,29 +308,44 @@ AlmanacOptionsResult parseAlmanacOptions(const std::vector<std::string>& argumen
   return AlmanacOptionsResult{true, options, {}};
 }
 
-std::string produceAlmanac(const AlmanacOptions& options) {
+void produceAlmanac(const AlmanacOptions& options, const std::function<void(std::string_view)>& write) {
   const int year = options.year.value_or(options.from.year);
   if (options.tableGiven && !isDailyTable(options.table)) {
     if (options.format == AlmanacFormat::Csv) {
       switch (options.table) {
-        case AlmanacTable::Increments: return formatIncrementsCsv();
-        case AlmanacTable::Corrections: return formatCorrectionsCsv(correctionYearOf(year));
-        default: return formatPolarisCsv(computePolarisTables(year));
+        case AlmanacTable::Increments: write(formatIncrementsCsv()); return;
+        case AlmanacTable::Corrections: write(formatCorrectionsCsv(correctionYearOf(year))); return;
+        default: write(formatPolarisCsv(computePolarisTables(year))); return;
       }
     }
     const std::vector<PrintedPage> pages = auxiliaryTablePages(options.table, year);
-    if (options.format == AlmanacFormat::Pdf) return renderPrintedPagesPdf(pages, "Nautical almanac tables");
-    return pagesText(pages);
-  }
-  if (options.format == AlmanacFormat::Csv) {
-    switch (options.table) {
-      case AlmanacTable::Events:
-        return formatEventsCsv(computeAlmanacDays(options.from, options.days));
-      case AlmanacTable::Stars:
-        return formatStarsCsv(computeAlmanacStars(addDays(options.from, (options.days - 1) / 2)));
-      default:
-        return formatHourlyCsv(computeAlmanacDays(options.from, options.days, AlmanacContents{false}));
+    if (options.format == AlmanacFormat::Pdf) {
+      write(renderPrintedPagesPdf(pages, "Nautical almanac tables"));
+    } else {
+      write(pagesText(pages));
     }
+    return;
+  }
+  // The daily tables go out a day at a time (a page of text, a PDF page),
+  // as they are computed.
+  if (options.format == AlmanacFormat::Csv) {
+    if (options.table == AlmanacTable::Stars) {
+      write(formatStarsCsv(computeAlmanacStars(addDays(options.from, (options.days - 1) / 2))));
+      return;
+    }
+    const bool events = options.table == AlmanacTable::Events;
+    write(std::string(events ? kEventsHeader : kHourlyHeader) + "\n");
+    std::string rows;
+    forEachAlmanacDay(options.from, options.days, AlmanacContents{events}, [&](AlmanacDay&& day) {
+      rows.clear();
+      if (events) {
+        appendEventsCsvRows(rows, day);
+      } else {
+        appendHourlyCsvRows(rows, day);
+      }
+      write(rows);
+    });
+    return;
   }
   BookRequest request;
   request.from = options.from;
@@ -350,22 +356,43 @@ std::string produceAlmanac(const AlmanacOptions& options) {
   request.language = options.language;
   if (options.format == AlmanacFormat::Pdf) {
     AlmanacPdfWriter writer(options.year ? "The nautical almanac for " + std::to_string(year) : "Nautical almanac daily pages");
-    produceBookPages(request, [&](const PrintedPage& page) { writer.addPage(page); });
-    return writer.finish();
+    produceBookPages(request, [&](const PrintedPage& page) {
+      writer.addPage(page);
+      write(writer.takeWritten());
+    });
+    write(writer.finish());
+    return;
   }
   // Text: the daily pages three days to a page of 132 columns, then the
   // tables' pages.
-  std::string out;
-  const std::vector<AlmanacPage> pages = pagesOf(computeAlmanacDays(options.from, options.days));
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
-    out += formatTextPage(pages[i], options.language);
-  }
+  // The star files are read with the first page, after the series' first
+  // days (a missing series file is the first fault told).
+  std::optional<AlmanacStarFiles> starFiles;
+  AlmanacPage page;
+  bool first = true;
+  const auto setPage = [&] {
+    if (!starFiles) starFiles = readAlmanacStarFiles();
+    const AlmanacDay& middle = page.middleDay();
+    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, *starFiles);
+    write((first ? "" : "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n") + formatTextPage(page, options.language));
+    first = false;
+    page = AlmanacPage{};
+  };
+  forEachAlmanacDay(options.from, options.days, AlmanacContents{}, [&](AlmanacDay&& day) {
+    page.days.push_back(std::move(day));
+    if (page.days.size() == 3) setPage();
+  });
+  if (!page.days.empty()) setPage();
   if (request.tables) {
     std::vector<PrintedPage> tables;
-    produceTablePages(year, 1, [&](const PrintedPage& page) { tables.push_back(page); });
-    out += "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n" + pagesText(tables);
+    produceTablePages(year, 1, [&](const PrintedPage& p) { tables.push_back(p); });
+    write("\n" + std::string(kAlmanacPageWidth, '=') + "\n\n" + pagesText(tables));
   }
+}
+
+std::string produceAlmanac(const AlmanacOptions& options) {
+  std::string out;
+  produceAlmanac(options, [&out](std::string_view piece) { out += piece; });
   return out;
 }
 
@@ -386,10 +413,31 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
     return kStatusUsage;
   }
   if (options.dataDirectory) setDataDirectory(*options.dataDirectory);
-  std::string out;
+  // The output is written as it is made: to a new file renamed over the
+  // old one at the end (a failure leaves the old one), or to standard
+  // output.
+  OutputFile file;
+  std::string error;
+  if (options.output && !file.open(*options.output, error)) {
+    complain("cannot write output file " + *options.output + ": " + error);
+    return kStatusFailure;
+  }
+  bool written = true;
+  const auto write = [&](std::string_view piece) {
+    if (!written || piece.empty()) return;
+    if (options.output) {
+      written = file.write(piece, error);
+    } else {
+      std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+      written = static_cast<bool>(std::cout);
+    }
+    if (!written) throw OutputFailure{};
+  };
   try {
-    out = produceAlmanac(options);
+    produceAlmanac(options, write);
     if (options.format == AlmanacFormat::Pdf) releaseAlmanacPdfCaches();
+  } catch (const OutputFailure&) {
+    // Reported below.
   } catch (const RuntimeFailure& f) {
     complain(dataFailureText(f));
     return kStatusFailure;
@@ -398,16 +446,14 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
     return kStatusFailure;
   }
   if (options.output) {
-    std::string error;
-    if (!writeOutputFile(*options.output, out, error)) {
+    if (!written || !file.commit(error)) {
       complain("cannot write output file " + *options.output + ": " + error);
       return kStatusFailure;
     }
     return 0;
   }
-  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   std::cout.flush();
-  if (!std::cout) {
+  if (!written || !std::cout) {
     complain("cannot write to standard output");
     return kStatusFailure;
   }

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/almanac_compute.h"
@@ -53,6 +55,9 @@ std::string almanacUsageText();
 // The whole output for the options: the text pages, the CSV table or the PDF
 // document. Raises the engine's failures (data files).
 std::string produceAlmanac(const AlmanacOptions& options);
+// The same handed to write piece by piece as it is made (a day's rows, a
+// page), so that a run of any length holds a few days of it.
+void produceAlmanac(const AlmanacOptions& options, const std::function<void(std::string_view)>& write);
 
 // The command from its arguments to its exit status, writing to the output
 // file or standard output and its complaints to standard error.

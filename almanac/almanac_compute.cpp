@@ -457,16 +457,21 @@ bool almanacDaysSupported(const AlmanacDate& first, int count) {
 
 AlmanacDate addDays(const AlmanacDate& date, int count) { return dateOf(julianDayOf(date) + count); }
 
-std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, const AlmanacContents& contents) {
-  const double firstDay = julianDayOf(first);
-  Ephemeris ephemeris;
+namespace {
+
+// The days of a run are computed a chunk at a time, so that a run of any
+// length holds one chunk's tables: a whole number of the solar, Mercury's
+// and the lunar node spacings (3, 1.5 and 0.5 days), so that every chunk's
+// nodes are those the run would have on one grid and the values the same.
+constexpr int kChunkDays = 90;
+
+void computeAlmanacChunk(Ephemeris& ephemeris, double firstDay, int count, const AlmanacContents& contents,
+                         const std::function<void(AlmanacDay&&)>& sink) {
   const SolarTable solar = tabulateSolar(ephemeris, firstDay, count);
   const LunarTable lunar = tabulateLunar(ephemeris, gridOver(firstDay, count, kLunarStep));
   const HourTable hours =
       computeHours(firstDay - kHourMargin / 24.0, 24 * count + 2 * kHourMargin + 1, solar, lunar);
 
-  std::vector<AlmanacDay> days;
-  days.reserve(static_cast<std::size_t>(count));
   for (int d = 0; d < count; ++d) {
     const double dayStart = firstDay + d;
     AlmanacDay day;
@@ -528,8 +533,25 @@ std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, 
     // T beyond the series' ends, where its terms are as smooth as within.
     day.planets[kPlutoColumn].covered = plutoSeriesCovers(Instant::fromUT(dayStart + 0.5).centuriesTT());
     if (contents.events) fillEvents(day, dayStart, hours);
-    days.push_back(std::move(day));
+    sink(std::move(day));
   }
+}
+
+}  // namespace
+
+void forEachAlmanacDay(const AlmanacDate& first, int count, const AlmanacContents& contents,
+                       const std::function<void(AlmanacDay&&)>& sink) {
+  const double firstDay = julianDayOf(first);
+  Ephemeris ephemeris;
+  for (int d = 0; d < count; d += kChunkDays) {
+    computeAlmanacChunk(ephemeris, firstDay + d, std::min(kChunkDays, count - d), contents, sink);
+  }
+}
+
+std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count, const AlmanacContents& contents) {
+  std::vector<AlmanacDay> days;
+  days.reserve(static_cast<std::size_t>(count));
+  forEachAlmanacDay(first, count, contents, [&days](AlmanacDay&& day) { days.push_back(std::move(day)); });
   return days;
 }
 

@@ -2,6 +2,7 @@
 // events at the standard latitudes, the passages and the stars.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ inline constexpr AlmanacDate kAlmanacFirstDate{kFirstComputedDate.year, kFirstCo
                                                kFirstComputedDate.day};
 inline constexpr AlmanacDate kAlmanacLastDate{kLastComputedDate.year, kLastComputedDate.month,
                                               kLastComputedDate.day};
-// The most days one run computes: ten years (a run holds them all in memory
-// before it writes: 145 MB for ten years of text pages).
-inline constexpr int kAlmanacMostDays = 3660;
+// The most days one run computes: the whole span, 1600-01-01 to 2499-12-31
+// (a run writes its days as it computes them and holds a few months'
+// tables whatever its length).
+inline constexpr int kAlmanacMostDays = 328719;
 
 // "1600-01-01 to 2499-12-31".
 std::string almanacRangeText();
@@ -46,6 +48,10 @@ struct AlmanacContents {
 // events when asked. Reads the planetary series and raises their failures.
 std::vector<AlmanacDay> computeAlmanacDays(const AlmanacDate& first, int count,
                                            const AlmanacContents& contents = {});
+// The same handed to sink one day at a time, in order, as they are made:
+// what a run holds is a few months' tables, whatever its length.
+void forEachAlmanacDay(const AlmanacDate& first, int count, const AlmanacContents& contents,
+                       const std::function<void(AlmanacDay&&)>& sink);
 
 // The star files the stars' columns are made from, read once for any number
 // of dates.

@@ -69,7 +69,12 @@ std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
   constexpr std::size_t kRowLength = 72;  // a little over the longest row
   std::string out = std::string(kHourlyHeader) + "\n";
   out.reserve(out.size() + days.size() * 24 * (3 + kAlmanacPlanetCount) * kRowLength);
-  for (const AlmanacDay& day : days) {
+  for (const AlmanacDay& day : days) appendHourlyCsvRows(out, day);
+  return out;
+}
+
+void appendHourlyCsvRows(std::string& out, const AlmanacDay& day) {
+  {
     for (int h = 0; h < 24; ++h) {
       const AlmanacHour& hour = day.hours[static_cast<std::size_t>(h)];
       const std::string utc = isoInstant(day, h);
@@ -117,12 +122,16 @@ std::string formatHourlyCsv(const std::vector<AlmanacDay>& days) {
       }
     }
   }
-  return out;
 }
 
 std::string formatEventsCsv(const std::vector<AlmanacDay>& days) {
   std::string out = std::string(kEventsHeader) + "\n";
-  for (const AlmanacDay& day : days) {
+  for (const AlmanacDay& day : days) appendEventsCsvRows(out, day);
+  return out;
+}
+
+void appendEventsCsvRows(std::string& out, const AlmanacDay& day) {
+  {
     const std::string date = isoDate(day);
     for (const LatitudeEvents& row : day.events) {
       char latitude[16];
@@ -138,7 +147,6 @@ std::string formatEventsCsv(const std::vector<AlmanacDay>& days) {
       }
     }
   }
-  return out;
 }
 
 std::string formatStarsCsv(const std::vector<AlmanacStar>& stars) {

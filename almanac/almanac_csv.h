@@ -20,7 +20,11 @@ inline constexpr const char* kStarsHeader = "name,sha_deg,dec_deg,number";
 // Mercury, Uranus, Neptune, and Pluto on the days within its series' years
 // (1885 to 2099; none on the others).
 std::string formatHourlyCsv(const std::vector<AlmanacDay>& days);
+// One day's rows of the hourly table (no header), appended to out.
+void appendHourlyCsvRows(std::string& out, const AlmanacDay& day);
 // One row per event time; a row with an empty utc and the state where the
 // day has no time of the event.
 std::string formatEventsCsv(const std::vector<AlmanacDay>& days);
+// One day's rows of the events table (no header), appended to out.
+void appendEventsCsvRows(std::string& out, const AlmanacDay& day);
 std::string formatStarsCsv(const std::vector<AlmanacStar>& stars);

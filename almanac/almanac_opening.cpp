@@ -202,7 +202,8 @@ std::optional<double> ariesMeridianPassage(const AlmanacDay& day) {
 }
 
 double planetSha(const AlmanacDay& day, int planet) {
-  const double sha = day.hours[0].ariesGha - day.hours[0].planets[static_cast<std::size_t>(planet)].gha;
+  // GHA of the planet = GHA Aries + SHA.
+  const double sha = day.hours[0].planets[static_cast<std::size_t>(planet)].gha - day.hours[0].ariesGha;
   return sha < 0.0 ? sha + 360.0 : sha;
 }
 

@@ -38,5 +38,5 @@ double dailyMoonSemidiameter(const AlmanacDay& day);
 // GHA passes 360 deg.
 std::optional<double> ariesMeridianPassage(const AlmanacDay& day);
 
-// A planet's SHA at 0h of the day, degrees: GHA Aries less the planet's GHA.
+// A planet's SHA at 0h of the day, degrees: its GHA less GHA Aries.
 double planetSha(const AlmanacDay& day, int planet);

@@ -133,10 +133,10 @@ void AlmanacPdfWriter::addPage(const PrintedPage& page) {
   State& st = *state_;
   const Setter s{st.cr, typeSize(page), st.normal, st.bold};
   cairo_set_source_rgb(st.cr, 0.0, 0.0, 0.0);
-  const double left = kMargin;
-  const double right = kPageWidth - kMargin;
   const double pageWidth = pageColumns(page) * s.column();
-  double y = kMargin;
+  const double left = page.titlePage ? (kPageWidth - pageWidth) * 0.5 : kMargin;
+  const double right = kPageWidth - kMargin;
+  double y = page.titlePage ? kPageHeight * 0.3 : kMargin;
   // The running head centred over the text, the number at the outer corner.
   const double headX = left + (pageWidth - displayWidth(page.runningHead) * s.column()) * 0.5;
   s.text(page.runningHead, headX, y, true);
@@ -145,7 +145,9 @@ void AlmanacPdfWriter::addPage(const PrintedPage& page) {
     const double x = page.leftHand ? left : left + pageWidth - displayWidth(number) * s.column();
     s.text(number, x, y, true);
   }
-  s.rule(left, y + s.line() * 1.25, std::min(right, left + pageWidth), y + s.line() * 1.25, 0.8);
+  if (!page.runningHead.empty() || page.number > 0) {
+    s.rule(left, y + s.line() * 1.25, std::min(right, left + pageWidth), y + s.line() * 1.25, 0.8);
+  }
   y += s.line() * kHeadLines;
   double bottom = y;
   for (const PageStack& stack : page.stacks) {
@@ -164,6 +166,12 @@ void AlmanacPdfWriter::addPage(const PrintedPage& page) {
     }
   }
   cairo_show_page(st.cr);
+}
+
+std::string AlmanacPdfWriter::takeWritten() {
+  std::string written = std::move(state_->document);
+  state_->document.clear();
+  return written;
 }
 
 std::string AlmanacPdfWriter::finish() {

@@ -20,6 +20,10 @@ class AlmanacPdfWriter {
   AlmanacPdfWriter& operator=(const AlmanacPdfWriter&) = delete;
 
   void addPage(const PrintedPage& page);
+  // What the document has of its bytes so far and not yet taken (the pages
+  // added are written as they are finished), so that a long document goes
+  // out as it is made.
+  std::string takeWritten();
   // The whole document; raises std::runtime_error when cairo fails.
   std::string finish();
 

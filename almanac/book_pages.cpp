@@ -68,9 +68,8 @@ PrintedPage bookTitlePage(int year) {
   PrintedPage page;
   page.runningHead = "";
   page.largestType = 16.0;
-  std::vector<std::string> lines = {"",
-                                    "",
-                                    "       THE NAUTICAL ALMANAC",
+  page.titlePage = true;
+  std::vector<std::string> lines = {"       THE NAUTICAL ALMANAC",
                                     "",
                                     "         FOR THE YEAR " + std::to_string(year),
                                     "",
@@ -83,7 +82,9 @@ PrintedPage bookTitlePage(int year) {
                                     "",
                                     "       computed by tolmera",
                                     "",
-                                    "   All times are Universal Time (UT)."};
+                                    "",
+                                    "",
+                                    "  All times are Universal Time (UT)."};
   page.stacks.push_back(PageStack{0, {textBlock(lines, 0)}});
   return page;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool writeAll(int fd, const std::string& contents, std::string& error) {
+bool writeAll(int fd, std::string_view contents, std::string& error) {
   std::size_t done = 0;
   while (done < contents.size()) {
     const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
@@ -64,25 +64,6 @@ OutputPlace placeOf(const std::string& path) {
   return place;
 }
 
-bool writeInPlace(const OutputPlace& place, const std::string& contents, std::string& error) {
-  const int standard = place.exists ? standardDescriptorOf(place.status) : -1;
-  if (standard >= 0) return writeAll(standard, contents, error);
-  // A regular file behind a descriptor is another's open file: added to,
-  // not cut.
-  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(place.status.st_mode) ? O_APPEND : 0);
-  const int fd = ::open(place.target.c_str(), flags);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  const bool written = writeAll(fd, contents, error);
-  if (::close(fd) != 0 && written) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return written;
-}
-
 std::filesystem::path directoryOf(const std::string& target) {
   std::filesystem::path dir = std::filesystem::path(target).parent_path();
   return dir.empty() ? std::filesystem::path(".") : dir;
@@ -114,32 +95,48 @@ bool canWriteOutput(const std::string& path, std::string& error) {
   return true;
 }
 
-bool writeOutputFile(const std::string& path, const std::string& contents, std::string& error) {
+OutputFile::~OutputFile() {
+  if (fd_ >= 0 && fd_ != STDOUT_FILENO && fd_ != STDERR_FILENO) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool OutputFile::open(const std::string& path, std::string& error) {
   const OutputPlace place = placeOf(path);
   if (!place.error.empty()) {
     error = place.error;
     return false;
   }
-  if (place.inPlace) return writeInPlace(place, contents, error);
-  std::string pattern = (directoryOf(place.target) /
-                         (std::filesystem::path(place.target).filename().string() + ".XXXXXX"))
-                            .string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
+  target_ = place.target;
+  if (place.inPlace) {
+    const int standard = place.exists ? standardDescriptorOf(place.status) : -1;
+    if (standard >= 0) {
+      fd_ = standard;
+      return true;
+    }
+    // A regular file behind a descriptor is another's open file: added to,
+    // not cut.
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (S_ISREG(place.status.st_mode) ? O_APPEND : 0);
+    fd_ = ::open(place.target.c_str(), flags);
+    if (fd_ < 0) {
+      error = std::strerror(errno);
+      return false;
+    }
+    return true;
+  }
+  std::string pattern =
+      (directoryOf(place.target) / (std::filesystem::path(place.target).filename().string() + ".XXXXXX")).string();
+  fd_ = ::mkstemp(pattern.data());
+  if (fd_ < 0) {
     error = std::strerror(errno);
     return false;
   }
-  if (!writeAll(fd, contents, error)) {
-    ::close(fd);
-    ::unlink(pattern.c_str());
-    return false;
-  }
+  temporary_ = pattern;
   // The replaced file's mode and owner (the owner only where the user may
   // give it); a new file gets what the umask gives (mkstemp makes it private).
   mode_t mode = 0;
   if (place.exists) {
     mode = place.status.st_mode & 07777;
-    if (::fchown(fd, place.status.st_uid, place.status.st_gid) != 0) {
+    if (::fchown(fd_, place.status.st_uid, place.status.st_gid) != 0) {
       // Not this user's to give: the new file is the user's own.
     }
   } else {
@@ -147,11 +144,40 @@ bool writeOutputFile(const std::string& path, const std::string& contents, std::
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  ::fchmod(fd, mode);
-  if (::close(fd) != 0 || std::rename(pattern.c_str(), place.target.c_str()) != 0) {
-    error = std::strerror(errno);
-    ::unlink(pattern.c_str());
+  ::fchmod(fd_, mode);
+  return true;
+}
+
+bool OutputFile::write(std::string_view contents, std::string& error) {
+  if (fd_ < 0) {
+    error = std::strerror(EBADF);
     return false;
   }
+  return writeAll(fd_, contents, error);
+}
+
+bool OutputFile::commit(std::string& error) {
+  if (fd_ < 0) {
+    error = std::strerror(EBADF);
+    return false;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (fd == STDOUT_FILENO || fd == STDERR_FILENO) return true;
+  if (::close(fd) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (temporary_.empty()) return true;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  temporary_.clear();
   return true;
+}
+
+bool writeOutputFile(const std::string& path, const std::string& contents, std::string& error) {
+  OutputFile file;
+  return file.open(path, error) && file.write(contents, error) && file.commit(error);
 }

@@ -27,6 +27,7 @@ struct PrintedPage {
   std::vector<PageStack> stacks;
   bool dividers = false;        // a rule down between side-by-side stacks
   double largestType = 9.5;     // points: the type never set larger than this
+  bool titlePage = false;       // set centred across the page, a third of the way down
 };
 
 // The columns the page's text takes: the widest of its stacks' right edges.

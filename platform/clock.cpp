@@ -54,6 +54,13 @@ std::string clockDateText() {
   return text;
 }
 
+std::string clockIsoDateText() {
+  ClockReading r = readClock();
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", r.year, r.month, r.day);
+  return text;
+}
+
 std::string clockTimeText() {
   ClockReading r = readClock();
   char text[16];

@@ -9,8 +9,12 @@ struct ClockReading {
 };
 
 ClockReading readClock();
-// The date as "mm-dd-yyyy" and the time as "hh:mm:ss".
+// The date as "mm-dd-yyyy" (the PC's own form, which the date questions
+// read) and the time as "hh:mm:ss".
 std::string clockDateText();
+// The date as people read it in every language, "yyyy-mm-dd" (ISO 8601):
+// 2027-01-03, never taken for 1 March.
+std::string clockIsoDateText();
 std::string clockTimeText();
 // Seconds since midnight, as the PC's TIMER (used to seed random draws).
 double clockTimer();

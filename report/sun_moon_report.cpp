@@ -51,7 +51,7 @@ class ReportPage {
 
 }  // namespace
 
-std::string composeSunMoonReport() {
+std::string composeSunMoonReport(const Session& session) {
   state.bodyIndex = 0;
   showSouthLetter(false);
   const DaySummary summary = summarizeStateDay();
@@ -65,21 +65,22 @@ std::string composeSunMoonReport() {
   writeOutput(std::string(14, ' ') + uiText(UiString::SummaryZoneHeading));
   // As on the screen's zone heading: a zone a hair below 0 h gets the "+"
   // and no second sign.
-  const bool plus = state.timeZone > -0.0001;
+  const double zone = session.zoneHours;
+  const bool plus = zone > -0.0001;
   if (plus) writeOutput("+");
-  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
+  printTimeHms((plus ? std::fabs(zone) : zone) * kRadiansPerHour, zoneLevel(zone));
   writeOutput(kLineFeed);
   page.endLine();
 
-  printInstantLine();
+  printInstantLine(session);
   page.endLine();
-  printObserverLine();
+  printObserverLine(session);
   writeOutput(kLineFeed);
   page.endLine();
 
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
   page.endLine();
-  printTwilightLine(summary.twilight);
+  printTwilightLine(summary.twilight, session);
   writeOutput(kLineFeed);
   page.endLine();
 
@@ -90,7 +91,7 @@ std::string composeSunMoonReport() {
   page.endLine();
 
   for (const PhaseEvent& phase : summary.phases) {
-    printPhaseLine(phaseInstant(phase));
+    printPhaseLine(phaseInstant(phase), session.zoneHours);
     page.endLine();
   }
   writeOutput(kLineFeed);
@@ -112,8 +113,8 @@ std::string composeSunMoonReport() {
   return page.text();
 }
 
-bool printSunMoonReport() {
-  const std::string report = composeSunMoonReport();
+bool printSunMoonReport(const Session& session) {
+  const std::string report = composeSunMoonReport(session);
   RegionBuffer saved;
   saveRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
   // Two steps: a spooled job that the spooler refused is kept by the

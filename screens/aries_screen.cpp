@@ -14,23 +14,24 @@ namespace {
 
 }  // namespace
 
-void showAriesScreen() {
+void showAriesScreen(const Session& session) {
   showSouthLetter(false);
   clearRows(3, 23);
   std::string title = uiText(UiString::AriesTitle);
   showHeading(title, 4);
 
-  drawInstantRow();
+  drawInstantRow(session);
 
   screen::locate(7, 5);
   printText(uiText(UiString::AriesPosition));
-  printDegreesMinutes(state.observerLatitude, "##.###");
-  printText(state.observerLatitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(state.observerLongitude, "##.###");
-  printText(state.observerLongitude < 0.0 ? "E" : "W ");
+  const double west = -session.observer.longitude;
+  printDegreesMinutes(session.observer.latitude, "##.###");
+  printText(session.observer.latitude < 0.0 ? "S" : "N");
+  printDegreesMinutes(west, "##.###");
+  printText(west < 0.0 ? "E" : "W ");
   showSouthLetter(true);
   printText(uiText(UiString::AriesHeightAfterPosition));
-  printObserverHeight();
+  printObserverHeight(session);
 
   printAt(9, 5, uiText(UiString::NavigationHeading));
   endLine();
@@ -45,5 +46,5 @@ void showAriesScreen() {
   printAt(15, 5, uiText(UiString::AriesTimeScalesHeading));
   printAt(16, 9, uiText(UiString::AriesEquationOfTimeLabel));
   printTimeHms(state.equationOfTime, 4);
-  printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), state.deltaT));
+  printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), instantOf(session).deltaTSeconds()));
 }

@@ -3,4 +3,6 @@
 // equation of time and Delta T. The same screen for both menus.
 #pragma once
 
-void showAriesScreen();
+#include "ui/session.h"
+
+void showAriesScreen(const Session& session);

@@ -15,6 +15,7 @@
 #include "ui/formatting.h"
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
+#include "ui/weekday_names.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
 #include "ui/modal_loop.h"
@@ -46,11 +47,6 @@ constexpr int kPositionClearWidth = 30;
 
 // UI strings.
 
-const char* const kEnglishWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                        "Thursday", "Friday", "Saturday"};
-const char* const kFrenchWeekdays[] = {"Dimanche", "Lundi",    "Mardi", "Mercredi",
-                                       "Jeudi",    "Vendredi", "Samedi"};
-constexpr int kWeekdayCount = sizeof kEnglishWeekdays / sizeof kEnglishWeekdays[0];
 
 // What a key of a dialog leads to.
 enum class Next {
@@ -129,7 +125,7 @@ Next actTime(const Key& key, Session& s) {
 void drawDate(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
   printDate(s.instant.date);
-  printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockDateText());
+  printAt(13, kValueColumn, uiText(UiString::DateDialogClock) + clockIsoDateText());
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
@@ -356,9 +352,4 @@ void recomputeInstant() {
   state.julianCenturies = instant.julianCenturies;
   state.julianCenturies0h = instant.julianCenturies0h;
   state.weekdayName = weekdayName(instant.weekday, state.language);
-}
-
-const char* weekdayName(int index, Language language) {
-  if (index < 0 || index >= kWeekdayCount) return "";
-  return language == Language::French ? kFrenchWeekdays[index] : kEnglishWeekdays[index];
 }

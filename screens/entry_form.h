@@ -31,7 +31,3 @@ Session runEntryDialog(EntryDialog dialog, const Session& session,
 // calendar-reform gap is replaced, and the date at 0 h with it. For the
 // screens that still read the instant from the shared state.
 void recomputeInstant();
-
-// The weekday name of an index 0..6 (engine/calendar_instant.h weekdayIndex)
-// in the language.
-const char* weekdayName(int index, Language language);

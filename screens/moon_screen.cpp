@@ -11,11 +11,11 @@ namespace {
 
 const char* const kMinutes = "##.#";
 
-void drawMoonNavigationBlock() {
+void drawMoonNavigationBlock(const Session& session) {
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(state.moonRightAscension), kMinutes);
+  printDegreesMinutes(greenwichHourAngle(session, state.moonRightAscension), kMinutes);
   printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
   printDeclination(state.moonDeclination, kMinutes);
 
@@ -114,14 +114,14 @@ void drawMoonAstronomyBlock() {
 
 }  // namespace
 
-void showMoonScreen() {
-  startDetailScreen(uiText(UiString::MoonTitle));
-  if (state.activeMenu != 3) drawMoonNavigationBlock();
+void showMoonScreen(const Session& session) {
+  startDetailScreen(uiText(UiString::MoonTitle), session);
+  if (state.activeMenu != 3) drawMoonNavigationBlock(session);
   drawRiseLine(RiseLabels::Moon, dayEventsOf(true));
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(SightOf::Moon);
+      reduceSextantSight(SightOf::Moon, session);
     }
     return;
   }

@@ -4,4 +4,8 @@
 // bright limb, librations and axis.
 #pragma once
 
-void showMoonScreen();
+#include "ui/session.h"
+
+// The Moon's screen for the session (the driver has run the Moon for its
+// instant and observer).
+void showMoonScreen(const Session& session);

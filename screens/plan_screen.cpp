@@ -68,18 +68,18 @@ void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) 
   setNormalColours();
 }
 
-void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
+void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::PlanHeading);
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
-  printInstantLine();
-  printInstantState();
+  printInstantLine(session);
+  printInstantState(session);
   screen::locate(kObserverRow, kLeftColumn);
-  printObserverLine();
+  printObserverLine(session);
   screen::locate(kTwilightRow, kLeftColumn);
-  printTwilightLine(plan.twilight);
+  printTwilightLine(plan.twilight, session);
   if (plan.usable.empty()) {
     printAt(kFirstListRow + 1, kLeftColumn, uiText(UiString::PlanNothing));
   } else {
@@ -110,33 +110,33 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top) {
 
 // The body's navigation screen at the entered instant, as its menu item
 // would open it.
-void openBody(const PlanEntry& entry) {
+void openBody(const PlanEntry& entry, const Session& session) {
   state.activeMenu = 2;
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
       state.bodyIndex = 0;
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::Body);
-      showSunScreen();
+      showSunScreen(session);
       break;
     case SightBody::Kind::Moon:
       state.bodyIndex = 0;
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::Moon);
-      showMoonScreen();
+      showMoonScreen(session);
       break;
     case SightBody::Kind::Planet:
       state.bodyIndex = entry.body.planetIndex;
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::Body);
-      showPlanetScreen();
+      showPlanetScreen(session);
       break;
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::FrameOnly);
       state.selectedStarName = entry.body.name;
-      showStarScreen(reduceStarPlace(entry.body.star));
+      showStarScreen(reduceStarPlace(entry.body.star), session);
       break;
   }
   showSouthLetter(false);
@@ -144,20 +144,21 @@ void openBody(const PlanEntry& entry) {
 
 }  // namespace
 
-void showSightPlanScreen() {
+void showSightPlanScreen(const Session& session) {
   setNormalColours();
   clearRows(3, 23);
   printAt(12, 25, uiText(UiString::SummaryComputing));
-  const double T0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
-  const double midnight = computeRiseSetBaseInstant(T0h, state.timeZone) * 36525.0 + 2451545.0;
-  const SightPlan plan = computeSightPlan(state.julianDay, state.observerLatitude, -state.observerLongitude, midnight);
+  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
+  const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
+  const SightPlan plan =
+      computeSightPlan(session.instant.julianDay, session.observer.latitude, session.observer.longitude, midnight);
   std::size_t current = 0;
   std::size_t top = 0;
   const std::size_t count = plan.usable.size();
   runModal({[&] {
               if (current < top) top = current;
               if (current >= top + kListRows) top = current + 1 - kListRows;
-              draw(plan, current, top);
+              draw(plan, current, top, session);
             },
             [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
@@ -176,7 +177,7 @@ void showSightPlanScreen() {
               } else if (isExtendedKey(key, keys::kEnd)) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
-                openBody(plan.usable[current]);
+                openBody(plan.usable[current], session);
                 std::string after = uiText(UiString::KeepSightFromPlanStatus);
                 showStatus(after);
                 const Key next = foldKey(runKeyPrompt());

@@ -6,4 +6,6 @@
 // back to the plan. Esc leaves.
 #pragma once
 
-void showSightPlanScreen();
+#include "ui/session.h"
+
+void showSightPlanScreen(const Session& session);

@@ -67,13 +67,13 @@ void drawPlanetAstronomyBlock() {
 
 }  // namespace
 
-void showPlanetScreen() {
-  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName());
-  if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels);
+void showPlanetScreen(const Session& session) {
+  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(), session);
+  if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, session);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
   printAt(22, 10,
           formatPicture(uiText(UiString::PlanetMagnitudePicture),
                         {PictureValue(static_cast<double>(state.magnitude)), PictureValue(state.illuminatedFraction)}));
   endLine();
-  finishBodyScreen(drawPlanetAstronomyBlock);
+  finishBodyScreen(drawPlanetAstronomyBlock, session);
 }

@@ -4,4 +4,6 @@
 // astronomy block (menu 3); magnitude and illuminated fraction on row 22.
 #pragma once
 
-void showPlanetScreen();
+#include "ui/session.h"
+
+void showPlanetScreen(const Session& session);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "core/frames.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "engine/state.h"
@@ -111,11 +112,11 @@ bool askOnTheArc() {
 // The height of eye in metres. The prompt shows the observer's height in
 // whole units of the unit in use, within what the question takes; Enter
 // alone keeps that value.
-float askHeightOfEye() {
+float askHeightOfEye(double observerHeight) {
   const bool metres = state.heightUnitFactor == 1.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
-  const double shownDefault = std::round(std::clamp(state.observerHeight * factor, 0.0, largest));
+  const double shownDefault = std::round(std::clamp(observerHeight * factor, 0.0, largest));
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
                              uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
@@ -163,14 +164,24 @@ std::string sightBodyName(bool star, bool moon) {
 
 }  // namespace
 
-void printSubtractedMinutes(double minutes) {
+namespace {
+
+// "<sign>D°MM.M'" of a size in minutes of arc.
+void printMinutesAfterSign(char sign, double minutes) {
   // Rounded to the tenth shown first, so that 59.96' shows as 1°00.0' and
   // 9.96' as 10.0'.
   const double tenths = std::round(minutes * 10.0);
   const double degrees = std::floor(tenths / 600.0);
   const double rest = (tenths - degrees * 600.0) / 10.0;
-  printText(formatPicture(rest < 10.0 ? "-#\xF8" "0#.#'" : "-#\xF8##.#'", std::vector<PictureValue>{degrees, rest}));
+  const std::string picture = std::string(1, sign) + (rest < 10.0 ? "#\xF8" "0#.#'" : "#\xF8##.#'");
+  printText(formatPicture(picture, std::vector<PictureValue>{degrees, rest}));
 }
+
+}  // namespace
+
+void printSubtractedMinutes(double minutes) { printMinutesAfterSign('-', minutes); }
+
+void printSignedMinutes(double minutes) { printMinutesAfterSign(minutes < 0.0 ? '-' : '+', std::fabs(minutes)); }
 
 namespace {
 
@@ -186,7 +197,7 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight(SightOf of) {
+void askAndReduceSight(SightOf of, const Session& session) {
   std::string context = "Sext";
   showStatus(context);
 
@@ -206,7 +217,7 @@ void askAndReduceSight(SightOf of) {
   indexError /= 60.0f;
 
   screen::locate(19, 5);
-  const float heightOfEye = askHeightOfEye();
+  const float heightOfEye = askHeightOfEye(session.observer.height);
 
   const bool star = of == SightOf::Star;
   const bool moon = of == SightOf::Moon;
@@ -252,6 +263,14 @@ void askAndReduceSight(SightOf of) {
   printPicture("+##.#'", indexError * 60.0f);
   printText(uiText(UiString::SightRefractionLabel));
   printSubtractedMinutes(reduced.refraction * kMinutesOfArcPerRadian);
+  // Every correction that makes Ho is shown, so that Ho can be checked by
+  // hand: the semidiameter of the limb taken, and the Moon's parallax; the
+  // Sun's and a planet's parallax is in their Hc, which is seen from the
+  // observer, and is shown as such.
+  if (!star) {
+    printText(uiText(UiString::SightSemidiameterLabel));
+    printSignedMinutes(reduced.semidiameter * kMinutesOfArcPerRadian);
+  }
   endLine();
   printHeightAndDip(heightOfEye, reduced.dipMinutes);
   if (moon) {
@@ -259,6 +278,9 @@ void askAndReduceSight(SightOf of) {
     printDegreesMinutes(reduced.parallax, "##.#");
     // The computed altitude becomes geocentric, like Ho.
     state.altitude = reduced.computedAltitude;
+  } else if (!star) {
+    printText(uiText(UiString::SightParallaxInHcLabel));
+    printDegreesMinutes(horizontalParallax(state.bodyDistance) * std::cos(state.altitude), "##.#");
   }
   printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -267,19 +289,21 @@ void askAndReduceSight(SightOf of) {
   // An intercept of a thousand miles or more (an Hs far from Hc) is past
   // the field: the picture prints it whole after its overflow mark "%".
   printPicture("###.#", std::fabs(reduced.interceptNm));
+  // Zn in the form of the screen's header: degrees and minutes.
   printText(uiText(UiString::SightAzimuthLabel));
-  printPicture("###.#\xF8 ", reduced.azimuth * kDegreesPerRadian);
+  printDegreesMinutes(reduced.azimuth, "##.#");
+  printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
   endLine();
 
   // The line of position waits to be kept for a fix (the F key).
   KeptSight kept;
   kept.body = sightBodyName(star, moon);
-  kept.line.latitude = state.observerLatitude;
-  kept.line.longitude = -state.observerLongitude;
+  kept.line.latitude = session.observer.latitude;
+  kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;
   kept.line.interceptNm = reduced.interceptNm;
-  kept.line.julianDayUT = state.julianDay;
+  kept.line.julianDayUT = session.instant.julianDay;
   setPendingSight(kept);
   std::string status = uiText(UiString::KeepSightStatus);
   showStatus(status);
@@ -290,10 +314,10 @@ void askAndReduceSight(SightOf of) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight(SightOf of) {
+void reduceSextantSight(SightOf of, const Session& session) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight(of);
+    askAndReduceSight(of, session);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

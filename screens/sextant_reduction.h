@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "ui/session.h"
+
 // What the sight is of: a star has no limb question and no semidiameter; the
 // Moon takes its topocentric semidiameter and its parallax in altitude.
 enum class SightOf { SunOrPlanet, Moon, Star };
@@ -28,7 +30,7 @@ enum class SightOf { SunOrPlanet, Moon, Star };
 // letters their prompts show. Esc in any question ends the reduction: the
 // question rows 17 to 21 are cleared and row 17 says that no sight was
 // reduced.
-void reduceSextantSight(SightOf of);
+void reduceSextantSight(SightOf of, const Session& session);
 
 // While one lives, reduceSextantSight asks nothing and shows nothing: a
 // screen drawn again after a restart shows its values without the questions.
@@ -46,3 +48,5 @@ class SightQuestionsHeld {
 // A correction to subtract, in minutes of arc, as "-0°05.3'": minus, the
 // degrees, and the minutes to a tenth with two digits, 60 carried.
 void printSubtractedMinutes(double minutes);
+// A correction in minutes of arc with its sign, "+0°16.1'" or "-0°16.1'".
+void printSignedMinutes(double minutes);

@@ -42,12 +42,12 @@ void printCorrectionLine(UiString picture, double rightAscensionChange, double d
 
 void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
                     double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
-                    double apparentDeclination) {
+                    double apparentDeclination, const Session& session) {
   const std::string name = trimmed(star.name);
   const std::string chosen = trimmed(state.selectedStarName);
   std::string title = uiText(UiString::EphemerisTitle) + name;
   if (name != chosen) title += " - " + chosen;
-  startDetailScreen(title);
+  startDetailScreen(title, session);
 
   printAt(9, 1, "");
   printPlaceLine(UiString::StarCataloguePlaceLabel, star.rightAscension, star.declination);
@@ -66,7 +66,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
 
   printAt(15, 1, uiText(UiString::StarNavigationLabel));
   printText(uiText(UiString::StarHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(apparentRightAscension), "##.#");
+  printDegreesMinutes(greenwichHourAngle(session, apparentRightAscension), "##.#");
   printText(uiText(UiString::StarDeclinationLabel));
   printDeclination(apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
@@ -84,10 +84,11 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
 
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
 
-  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(SightOf::Star);
+  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(SightOf::Star, session);
 }
 
-void showStarScreen(const StarReduction& r) {
+void showStarScreen(const StarReduction& r, const Session& session) {
   showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
-                 r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination);
+                 r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination,
+                 session);
 }

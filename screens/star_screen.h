@@ -6,6 +6,7 @@
 
 #include "bodies/star_catalogue.h"
 #include "engine/driver.h"
+#include "ui/session.h"
 
 // The star's record and its places in radians: the mean place of date, the
 // place after nutation and the apparent place. Reads state.selectedStarName
@@ -14,7 +15,7 @@
 // block, and azimuthFromNorth set.
 void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
                     double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
-                    double apparentDeclination);
+                    double apparentDeclination, const Session& session);
 
 // The same for the result of reduceStarPlace (engine/driver.h).
-void showStarScreen(const StarReduction& reduction);
+void showStarScreen(const StarReduction& reduction, const Session& session);

@@ -40,19 +40,18 @@ void at(int row, int column) { screen::locate(row, column); }
 
 }  // namespace
 
-void showSunMoonSummary() {
+void showSunMoonSummary(const Session& session) {
   state.bodyIndex = 0;
   showSouthLetter(false);
   const DaySummary summary = summarizeStateDay();
 
   setNormalColours();
   clearRows(3, 23);
-  std::string zone = "Z";
-  showHeading(zone, kZoneRow);
+  showZoneHeading(session.zoneHours, kZoneRow);
   at(kInstantRow, kLeftColumn);
-  printInstantLine();
+  printInstantLine(session);
   at(kObserverRow, kLeftColumn);
-  printObserverLine();
+  printObserverLine(session);
 
   // The notice blinks while the rest is computed; the terminal shows it now.
   at(kNoticeRow, kNoticeColumn);
@@ -64,7 +63,7 @@ void showSunMoonSummary() {
   at(kSunRow, kLeftColumn);
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
   at(kTwilightRow, kLeftColumn);
-  printTwilightLine(summary.twilight);
+  printTwilightLine(summary.twilight, session);
 
   at(kMoonRow, kLeftColumn);
   printRiseLine(RiseLineBody::Moon, summary.moonEvents);
@@ -73,7 +72,7 @@ void showSunMoonSummary() {
 
   for (std::size_t i = 0; i < summary.phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
-    printPhaseLine(phaseInstant(summary.phases[i]));
+    printPhaseLine(phaseInstant(summary.phases[i]), session.zoneHours);
   }
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {

@@ -5,9 +5,10 @@
 // the printed report shares (ui/summary_lines.h).
 #pragma once
 
+#include "ui/session.h"
 #include "ui/summary_lines.h"
 
 // Computes the day's summary and draws the screen; a blinking notice stands
 // on row 23 while it computes. Reads no key. Leaves the south letter off and
 // bodyIndex 5.
-void showSunMoonSummary();
+void showSunMoonSummary(const Session& session);

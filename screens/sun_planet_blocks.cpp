@@ -21,11 +21,11 @@ const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, 
 const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32,
                                                   UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
 
-void drawNavigationBlock(const NavigationLabels& labels) {
+void drawNavigationBlock(const NavigationLabels& labels, const Session& session) {
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(labels.hourAngleString));
-  printDegreesMinutes(greenwichHourAngle(state.apparentRightAscension), kMinutes);
+  printDegreesMinutes(greenwichHourAngle(session, state.apparentRightAscension), kMinutes);
   printAt(11, 40, uiText(UiString::DeclinationLabel));
   printDeclination(state.apparentDeclination, kMinutes);
 
@@ -78,11 +78,11 @@ void printApparentDiameter() {
   printAngleDms(2.0 * state.semidiameter * kRadiansPerArcsecond, 5);
 }
 
-void finishBodyScreen(void (*astronomyBlock)()) {
+void finishBodyScreen(void (*astronomyBlock)(), const Session& session) {
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(SightOf::SunOrPlanet);
+      reduceSextantSight(SightOf::SunOrPlanet, session);
     }
     return;
   }

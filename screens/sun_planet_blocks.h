@@ -4,6 +4,7 @@
 // astronomy block after the rise line.
 #pragma once
 
+#include "ui/session.h"
 #include "ui/ui_string_names.h"
 
 // What tells the two screens' navigation blocks apart.
@@ -23,7 +24,7 @@ extern const NavigationLabels kPlanetNavigationLabels;
 // semidiameter, computed altitude (no sign) and apparent altitude or the
 // below-horizon text, horizontal parallax. Sets azimuthFromNorth; leaves
 // the south letter off.
-void drawNavigationBlock(const NavigationLabels& labels);
+void drawNavigationBlock(const NavigationLabels& labels, const Session& session);
 
 // The apparent place, the mean place, the topocentric place and the
 // horizontal coordinates (astronomy lines 4 to 7 of the Sun), from the
@@ -36,4 +37,4 @@ void printApparentDiameter();
 
 // After the rise line: with the navigation menu (2) the sight reduction when
 // the body is above the horizon; with any other menu the astronomy block.
-void finishBodyScreen(void (*astronomyBlock)());
+void finishBodyScreen(void (*astronomyBlock)(), const Session& session);

@@ -45,12 +45,12 @@ void drawSunAstronomyBlock() {
 
 }  // namespace
 
-void showSunScreen() {
-  startDetailScreen(uiText(UiString::SunTitle));
-  if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels);
+void showSunScreen(const Session& session) {
+  startDetailScreen(uiText(UiString::SunTitle), session);
+  if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels, session);
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
-  const DayTwilight twilight = twilightOfTheDay();
+  const DayTwilight twilight = twilightOfTheDay(session);
   screen::locate(kTwilightRow, kTwilightColumn);
-  printTwilightLine(twilight);
-  finishBodyScreen(drawSunAstronomyBlock);
+  printTwilightLine(twilight, session);
+  finishBodyScreen(drawSunAstronomyBlock, session);
 }

@@ -3,4 +3,8 @@
 // block with the physical ephemeris (menu 3).
 #pragma once
 
-void showSunScreen();
+#include "ui/session.h"
+
+// The Sun's screen for the session (the driver has run for its instant and
+// observer).
+void showSunScreen(const Session& session);

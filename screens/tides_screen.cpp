@@ -34,16 +34,16 @@ struct Argument {
 
 }  // namespace
 
-void showTidesScreen() {
+void showTidesScreen(const Session& session) {
   setNormalColours();
   clearRows(3, 23);
   std::string title = uiText(UiString::TidesTitle);
   showHeading(title, kTitleRow);
 
   screen::locate(kInstantRow, kInstantColumn);
-  printDate(state.instantDate);
+  printDate(session.instant.date);
   writeOutput(uiText(UiString::SummaryAt));
-  const double day = state.instantDate.day;
+  const double day = session.instant.date.day;
   printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
 
   const Argument arguments[] = {
@@ -53,7 +53,7 @@ void showTidesScreen() {
       // at the instant in dynamical time (julianCenturies holds the start of
       // the rise-and-set day after the driver).
       {UiString::TidesSunLongitudeLabel,
-       computeSunMeanLongitude(toJulianCenturies(state.julianDay) + state.deltaT / kSecondsPerCentury)},
+       computeSunMeanLongitude(instantOf(session).centuriesTT())},
       {UiString::TidesNodeLabel, reduceAngle(kTwoPi - state.moonNodeLongitude)},
       {UiString::TidesLunarPerigeeLabel, state.moonPerigeeLongitude},
       {UiString::TidesSolarPerigeeLabel, reduceAngle(state.perihelionLongitude + kPi)},

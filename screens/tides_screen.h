@@ -8,4 +8,6 @@
 // of the lunar perigee and that of the solar perigee, in degrees. The caller
 // runs the Moon and the "Tides" computations for the instant first. Reads no
 // key.
-void showTidesScreen();
+#include "ui/session.h"
+
+void showTidesScreen(const Session& session);

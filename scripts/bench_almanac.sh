@@ -79,8 +79,15 @@ echo "Agreement, astronomy-engine against tolmera:"
 /usr/bin/python3 bench/peers/compare_hourly.py "$work/astronomy.csv" "$work/tolmera.csv"
 
 echo
-echo "== A year's PDF (one A4 page per three days), best of $repeats"
+echo "== A year's PDF (two A4 pages, an opening, per three days), best of $repeats"
 pdf=(./build/tolmera almanac --from "$from" --days "$days" --format pdf --output "$work/year.pdf")
 t_pdf=$(best_wall "${pdf[@]}")
 cpu=$( { /usr/bin/time -f '%U %S' "${pdf[@]}"; } 2>&1 | tail -1 | awk '{printf "%.3f", $1 + $2}')
 printf 'wall %.3f s, processor %s s (one thread), %s bytes\n' "$t_pdf" "$cpu" "$(stat -c %s "$work/year.pdf")"
+
+echo
+echo "== The year's book (--year $year: front pages, daily openings, tables) on one core, best of $repeats (target: under 3 s)"
+book=(taskset -c 0 ./build/tolmera almanac --year "$year" --format pdf --output "$work/book.pdf")
+t_book=$(best_wall "${book[@]}")
+printf 'wall %.3f s, %s pages, %s bytes\n' "$t_book" "$(pdfinfo "$work/book.pdf" | awk '/^Pages:/ {print $2}')" \
+  "$(stat -c %s "$work/book.pdf")"

@@ -12,11 +12,11 @@
 #include "ui/formatting.h"
 #include "ui/shell_state.h"
 
-void showStarAgainStep(const StarRecord& star) {
+void showStarAgainStep(const StarRecord& star, const Session& session) {
   // The star reduction takes the time and frame fields of the driver's.
   showSouthLetter(false);
   computeEphemeris(EphemerisRequest::FrameOnly);
-  showStarScreen(reduceStarPlace(star));
+  showStarScreen(reduceStarPlace(star), session);
 }
 
 void withoutSightQuestionsStep(void (*draw)()) {
@@ -25,9 +25,9 @@ void withoutSightQuestionsStep(void (*draw)()) {
 }
 
 // The summary, then the printed report when the option asks for it.
-void showSunMoonSummaryStep() {
-  showSunMoonSummary();
-  if (state.autoPrintReport == -1 && printSunMoonReport()) {
+void showSunMoonSummaryStep(const Session& session) {
+  showSunMoonSummary(session);
+  if (state.autoPrintReport == -1 && printSunMoonReport(session)) {
     shellState.statusNotice = reportPrintedText(printerDestination(), state.language);
   }
 }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "bodies/star_catalogue.h"
+#include "ui/session.h"
 
 // The star screen of a star, reduced for the instant.
-void showStarAgainStep(const StarRecord& star);
+void showStarAgainStep(const StarRecord& star, const Session& session);
 // Runs a drawing step with the sight questions held (see SightQuestionsHeld).
 void withoutSightQuestionsStep(void (*draw)());
 // The summary screen, and the printed report after it when autoPrintReport
 // is -1.
-void showSunMoonSummaryStep();
+void showSunMoonSummaryStep(const Session& session);

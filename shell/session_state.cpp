@@ -1,8 +1,9 @@
 #include "shell/session_state.h"
 
+#include "core/calendar.h"
 #include "engine/state.h"
-#include "screens/entry_form.h"
 #include "ui/shell_state.h"
+#include "ui/weekday_names.h"
 
 void copySessionToState(const Session& session) {
   const CalendarInstant& instant = session.instant;
@@ -22,4 +23,20 @@ void copySessionToState(const Session& session) {
 void takeObserverAndZoneFromState(Session& session) {
   session.observer = Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight};
   session.zoneHours = state.timeZone;
+}
+
+Session sessionOfState() {
+  Session session;
+  CalendarInstant& instant = session.instant;
+  instant.date = state.instantDate;
+  instant.date0h = state.instantDate0;
+  instant.julianDay = state.julianDay;
+  instant.julianCenturies = toJulianCenturies(state.julianDay);
+  instant.julianCenturies0h = state.julianCenturies0h;
+  // A state whose date was never set has no weekday.
+  const bool dated = state.instantDate0.month >= 1 && state.instantDate0.month <= 12;
+  instant.weekday = dated ? weekdayIndex(calendarToJulianDay(state.instantDate0)) : -1;
+  session.instantSet = !shellState.runningClock;
+  takeObserverAndZoneFromState(session);
+  return session;
 }

@@ -12,3 +12,8 @@ void copySessionToState(const Session& session);
 // The observer and the zone as the state holds them (as the settings file
 // was read), into the session.
 void takeObserverAndZoneFromState(Session& session);
+
+// The session that the state's copy holds: its instant, observer and zone.
+// For the callers that set the state's fields themselves (the tests, the
+// benchmarks) and then draw a screen.
+Session sessionOfState();

@@ -89,12 +89,12 @@ bool isPlanetShown(int body);
 void planetStep() {
   pickPlanet();
   const int body = state.bodyIndex;
-  if (body == kPlutoIndex && !plutoCoversInstant()) {
+  if (body == kPlutoIndex && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
     computeEphemeris();
-    showPlanetScreen();
+    showPlanetScreen(session);
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
@@ -108,7 +108,7 @@ void planetStep() {
 void tides() {
   compute(0, EphemerisRequest::Moon);
   compute(0, EphemerisRequest::BodyWithoutSolarDisc);
-  showTidesScreen();
+  showTidesScreen(session);
 }
 
 // The two Tools items whose modules this version does not have say so.
@@ -142,12 +142,12 @@ ShownScreen shownScreen;
 
 // The body screens: the driver, then the screen (also how they are drawn
 // again).
-void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(); }
-void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(); }
-void ariesScreen() { compute(0, EphemerisRequest::BodyWithoutSolarDisc); showAriesScreen(); }
+void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(session); }
+void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(session); }
+void ariesScreen() { compute(0, EphemerisRequest::BodyWithoutSolarDisc); showAriesScreen(session); }
 void drawPlanetAgain() {
   compute(shownScreen.body, EphemerisRequest::Body);
-  showPlanetScreen();
+  showPlanetScreen(session);
 }
 
 // The star whose screen the star browser showed last, and whether the last
@@ -159,12 +159,12 @@ void browseStars(int variant) {
   if (!star) return;
   lastStar = star;
   starShown = true;
-  showStarScreen(reduceStarPlace(*star));
+  showStarScreen(reduceStarPlace(*star), session);
 }
 void drawStarAgain() {
-  if (lastStar) showStarAgainStep(*lastStar);
+  if (lastStar) showStarAgainStep(*lastStar, session);
 }
-void drawSummaryAgain() { showSunMoonSummary(); }
+void drawSummaryAgain() { showSunMoonSummary(session); }
 
 // What a command leaves in the work area.
 enum class Leaves {
@@ -192,7 +192,7 @@ const Command kCommands[] = {
     {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {2, 6, [] { showSightPlanScreen(); }, Leaves::Cleared},
+    {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
     {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
@@ -203,7 +203,7 @@ const Command kCommands[] = {
     {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {4, 1, [] { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }},
-    {4, 2, [] { showSunMoonSummaryStep(); }, Leaves::Screen, drawSummaryAgain},
+    {4, 2, [] { showSunMoonSummaryStep(session); }, Leaves::Screen, drawSummaryAgain},
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
     {4, 5, [] { notInThisVersion(); }},
@@ -217,7 +217,7 @@ const Command kCommands[] = {
 // The planets the summary computes (every one but the Earth); Pluto within
 // the years of its series.
 bool isPlanetShown(int body) {
-  if (body == kPlutoIndex && !plutoCoversInstant()) return false;
+  if (body == kPlutoIndex && !plutoCoversInstant(session)) return false;
   const std::optional<Body> planet = planetFromDesignIndex(body);
   const auto& computed = DaySummary::kPlanets;
   return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
@@ -307,7 +307,7 @@ void drawShownScreenAgain() {
   } else if (restart && shownScreen.draw) {
     drawShownScreenAgain();
   } else if (!restart && shellState.startupSummary == -1) {
-    guardedStep(showSunMoonSummaryStep);
+    guardedStep([] { showSunMoonSummaryStep(session); });
     shownScreen = ShownScreen{drawSummaryAgain, state.activeMenu, 0};
   } else {
     guardedStep([] { compute(0, EphemerisRequest::Body); });

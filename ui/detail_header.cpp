@@ -11,9 +11,9 @@
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/text_output.h"
+#include "ui/weekday_names.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
-#include "ui/shell_state.h"
 
 double azimuthFromNorth = 0.0;
 
@@ -46,22 +46,28 @@ double computeAzimuthFromNorth() {
   return azimuthFromNorth;
 }
 
-void printObserverHeight() {
+void printObserverHeight(const Session& session) {
   if (state.heightUnitFactor == 1.0f) {
-    printPicture("#####.#m.", state.observerHeight);
+    printPicture("#####.#m.", session.observer.height);
   } else {
-    printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
+    printPicture("###### ft", session.observer.height * state.heightUnitFactor);
   }
 }
 
-void drawInstantRow() {
+void drawInstantRow(const Session& session) {
   screen::locate(6, 5);
-  printInstantLine(UiString::DetailJulianDay);
-  printInstantState();
+  printInstantLine(session, UiString::DetailJulianDay);
+  printInstantState(session);
   endLine();
 }
 
-void drawDetailHeader() {
+void printZone(double zoneHours) {
+  const bool plus = zoneHours > -0.0001;
+  if (plus) printText("+");
+  printTimeHms((plus ? std::fabs(zoneHours) : zoneHours) * kRadiansPerHour, zoneLevel(zoneHours));
+}
+
+void drawDetailHeader(const Session& session) {
   const std::string& word = uiText(state.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
   std::string heading = uiText(UiString::DetailHeadingDisplay) + word + uiText(UiString::DetailHeadingRiseSet);
   showHeading(heading, 4);
@@ -69,29 +75,26 @@ void drawDetailHeader() {
   screen::setColours(colour::kBrightWhite, state.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
-  // A zone a hair below 0 h gets the "+" and no second sign.
-  const bool plus = state.timeZone > -0.0001;
-  if (plus) printText("+");
-  printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
+  printZone(session.zoneHours);
   setNormalColours();
 
-  drawInstantRow();
+  drawInstantRow(session);
 
   screen::locate(7, 5);
-  printObserverLine();
+  printObserverLine(session);
   showSouthLetter(true);
 }
 
-void startDetailScreen(const std::string& title) {
+void startDetailScreen(const std::string& title, const Session& session) {
   clearRows(3, 23);
   showSouthLetter(false);
   std::string heading = title;
   showHeading(heading, 3);
-  drawDetailHeader();
+  drawDetailHeader(session);
 }
 
-double greenwichHourAngle(double rightAscension) {
-  return greenwichHourAngle(Instant::fromUT(state.julianDay), rightAscension);
+double greenwichHourAngle(const Session& session, double rightAscension) {
+  return greenwichHourAngle(instantOf(session), rightAscension);
 }
 
 void drawRiseLine(RiseLabels labels, const DayEvents& e) {
@@ -144,36 +147,34 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
   }
 }
 
-void printInstantLine(UiString julianDayLabel) {
+void printInstantLine(const Session& session, UiString julianDayLabel) {
   // "Friday, Jun 21, 2024" but "Vendredi 21 juin 2024".
-  writeOutput(state.weekdayName + (state.language == Language::French ? " " : ", "));
-  printDate(state.instantDate);
+  writeOutput(std::string(weekdayName(session.instant.weekday, state.language)) +
+              (state.language == Language::French ? " " : ", "));
+  printDate(session.instant.date);
   writeOutput(uiText(UiString::SummaryAt));
-  const double day = state.instantDate.day;
+  const double day = session.instant.date.day;
   // A time within half a second of the day's end would round up to 24 h on
   // the same date: it shows as the day's last second.
   constexpr double kLastSecond = kTwoPi * (1.0 - 1.0 / 86400.0);
   printTimeHms(std::min((day - std::floor(day)) * kTwoPi, kLastSecond), 4);
   writeOutput(uiText(julianDayLabel));
-  printPicture("#######.#####", state.julianDay);
+  printPicture("#######.#####", session.instant.julianDay);
 }
 
-void printObserverLine() {
+void printObserverLine(const Session& session) {
+  const double west = -session.observer.longitude;
   writeOutput(uiText(UiString::SummaryPosition));
-  printDegreesMinutes(state.observerLatitude, "##.###");
-  writeOutput(state.observerLatitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(state.observerLongitude, "##.###");
-  writeOutput(state.observerLongitude < 0.0 ? "E. " : "W. ");
+  printDegreesMinutes(session.observer.latitude, "##.###");
+  writeOutput(session.observer.latitude < 0.0 ? "S" : "N");
+  printDegreesMinutes(west, "##.###");
+  writeOutput(west < 0.0 ? "E. " : "W. ");
   writeOutput(uiText(UiString::SummaryHeight));
-  if (state.heightUnitFactor == 1.0f) {
-    printPicture("#####.#m.", state.observerHeight);
-  } else {
-    printPicture("###### ft", state.observerHeight * state.heightUnitFactor);
-  }
+  printObserverHeight(session);
   writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
   printTimeHms(state.equationOfTime, 4);
 }
 
-void printInstantState() {
-  writeOutput(uiText(shellState.runningClock ? UiString::InstantRunningClock : UiString::InstantSetByUser));
+void printInstantState(const Session& session) {
+  writeOutput(uiText(session.instantSet ? UiString::InstantSetByUser : UiString::InstantRunningClock));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/state.h"
 #include "ui/formatting.h"
+#include "ui/session.h"
 #include "ui/screen_text.h"  // the text steps the header rows are made of
 
 // The body's azimuth counted from the north through the east (radians, 0 to
@@ -20,21 +21,21 @@ extern double azimuthFromNorth;
 double computeAzimuthFromNorth();
 
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
-// astronomy, else navigation) and the zone, the instant (weekday, date, UT,
-// Julian day), the observer's position and height and the equation of time.
+// astronomy, else navigation) and the session's zone, instant (weekday,
+// date, UT, Julian day) and observer (position and height), and the equation
+// of time of the last Sun computed (state.equationOfTime).
 // Leaves the south letter on (ui/formatting.h showSouthLetter), so that later
 // degree values show "S" when negative.
-void drawDetailHeader();
+void drawDetailHeader(const Session& session);
 
 // The common start of the Sun, planet, Moon and star screens: rows 3 to 23
 // cleared, the south letter off, the title centred on row 3, then the header.
-void startDetailScreen(const std::string& title);
+void startDetailScreen(const std::string& title, const Session& session);
 
 // The Greenwich hour angle of an apparent right ascension (radians), 0 to
-// 2 pi, at state.julianDay (UT, Delta T from the table): the engine's
-// (engine/place.h greenwichHourAngle). Reads no other field of the state and
-// writes none.
-double greenwichHourAngle(double rightAscension);
+// 2 pi, at the session's instant (UT, Delta T from the table): the engine's
+// (engine/place.h greenwichHourAngle).
+double greenwichHourAngle(const Session& session, double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
 // prints it with the south letter off, but with "-" just before the degrees when
@@ -57,18 +58,22 @@ void drawRiseLine(RiseLabels labels, const DayEvents& events);
 
 // The observer's height as the header shows it: "#####.#m." in metres when
 // heightUnitFactor is exactly 1, else "###### ft".
-void printObserverHeight();
+void printObserverHeight(const Session& session);
 
 // Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day;
 // the line is ended.
-void drawInstantRow();
+void drawInstantRow(const Session& session);
 
 // Weekday, date, time of day (UT), Julian day; the Julian day follows the
 // label julianDayLabel (the summary's, or the detail screens').
-void printInstantLine(UiString julianDayLabel = UiString::SummaryJulianDay);
+void printInstantLine(const Session& session, UiString julianDayLabel = UiString::SummaryJulianDay);
 
-// After the instant line on a screen: "clock" while the instant is the
-// running PC clock's, "set" once the user typed one (shellState.runningClock).
-void printInstantState();
-// Latitude, longitude, height and the equation of time.
-void printObserverLine();
+// After the instant line on a screen: "clock" while the session's instant is
+// the running PC clock's, "set" once the user typed one.
+void printInstantState(const Session& session);
+// Latitude, longitude (shown west positive), height and the equation of time.
+void printObserverLine(const Session& session);
+
+// The zone as the headings show it: a zone a hair below 0 h gets the "+"
+// and no second sign.
+void printZone(double zoneHours);

@@ -14,8 +14,8 @@ std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::t
 
 }  // namespace
 
-bool plutoCoversInstant() {
-  const double T = toJulianCenturies(state.julianDay);
+bool plutoCoversInstant(const Session& session) {
+  const double T = toJulianCenturies(session.instant.julianDay);
   return plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury);
 }
 

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "ui/session.h"
+
 constexpr int kPlutoIndex = 9;
 
-// True when the instant state.julianDay (UT; TD through state.deltaT, or the
-// Delta T of the instant when the driver has not run yet) lies within the
-// years of Pluto's series.
-bool plutoCoversInstant();
+// True when the session's instant (UT; TD through the engine's Delta T) lies
+// within the years of Pluto's series.
+bool plutoCoversInstant(const Session& session);
 
 // The refusal, in the current language: UI string 25 and the years
 // ("Pluto: only the years 1885-2099").

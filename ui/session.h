@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/calendar_instant.h"
+#include "engine/instant.h"
 #include "engine/observer.h"
 
 struct Session {
@@ -24,3 +25,7 @@ struct Session {
   // Hours, east positive: zone time = UT + zoneHours.
   double zoneHours = 0.0;
 };
+
+// The session's instant for the engine: Universal Time, Delta T from the
+// engine's table.
+inline Instant instantOf(const Session& session) { return Instant::fromUT(session.instant.julianDay); }

@@ -96,7 +96,7 @@ const char* phaseName(int phase, Language language) {
   return language == Language::French ? kFrenchPhases[phase] : kEnglishPhases[phase];
 }
 
-void printPhaseLine(const PhaseInstant& phase) {
+void printPhaseLine(const PhaseInstant& phase, double zoneHours) {
   // French puts a blank before the colon.
   writeOutput(std::string(phaseName(phase.phase, state.language)) +
               (state.language == Language::French ? " : " : ": "));
@@ -105,7 +105,7 @@ void printPhaseLine(const PhaseInstant& phase) {
   // into a date and a time (taking Delta T off the time alone gave negative
   // times on the day before where Delta T is large).
   const double deltaT = computeDeltaT(toJulianCenturies(phase.instant));
-  const double local = phase.instant - deltaT / kSecondsPerDay + state.timeZone / 24.0;
+  const double local = phase.instant - deltaT / kSecondsPerDay + zoneHours / 24.0;
   const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
   const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);

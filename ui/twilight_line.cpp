@@ -15,9 +15,9 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
 
-double localMidnight() {
-  const double T0h = toJulianCenturies(calendarToJulianDay(state.instantDate0));
-  return computeRiseSetBaseInstant(T0h, state.timeZone) * kDaysPerCentury + kJ2000;
+double localMidnight(const Session& session) {
+  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
+  return computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000;
 }
 
 void printZoneTime(const std::optional<Instant>& instant, double midnight) {
@@ -46,13 +46,12 @@ void printKind(const Twilight& twilight, double midnight) {
 
 }  // namespace
 
-DayTwilight twilightOfTheDay() {
-  return computeDayTwilight(Instant::fromUT(localMidnight()),
-                            Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight});
+DayTwilight twilightOfTheDay(const Session& session) {
+  return computeDayTwilight(Instant::fromUT(localMidnight(session)), session.observer);
 }
 
-void printTwilightLine(const DayTwilight& day) {
-  const double midnight = localMidnight();
+void printTwilightLine(const DayTwilight& day, const Session& session) {
+  const double midnight = localMidnight(session);
   writeOutput(uiText(UiString::TwilightCivilLabel));
   printKind(day.civil, midnight);
   writeOutput(uiText(UiString::TwilightNauticalLabel));

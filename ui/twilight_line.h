@@ -5,12 +5,14 @@
 #pragma once
 
 #include "engine/twilight.h"
+#include "ui/session.h"
 
-// The twilight of the local day of state.instantDate0 in state.timeZone at
-// the observer of the state.
-DayTwilight twilightOfTheDay();
+// The twilight of the session's local day (the date at 0 h in its zone) at
+// its observer.
+DayTwilight twilightOfTheDay(const Session& session);
 
 // Writes the line through the text output (UI strings 26, 29, 30, 31 and
 // the times through printHourMinute, kNoEventTime for a crossing the day
 // does not have).
-void printTwilightLine(const DayTwilight& day);
+// The zone times count from the session's local midnight.
+void printTwilightLine(const DayTwilight& day, const Session& session);

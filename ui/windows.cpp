@@ -228,19 +228,6 @@ void showHeading(std::string& text, int row) {
     return;
   }
 
-  if (text == "Z") {
-    clearRows(row, row + 1);
-    screen::setColours(colour::kBrightWhite, state.normalBackground);
-    screen::locate(row, 17);
-    screen::print(uiText(UiString::SummaryZoneHeading));
-    // A zone a hair below 0 h gets the "+" and is shown without a second sign.
-    const bool plus = state.timeZone > -0.0001;
-    if (plus) screen::print("+");
-    printTimeHms((plus ? std::fabs(state.timeZone) : state.timeZone) * kRadiansPerHour, zoneLevel(state.timeZone));
-    setNormalColours();
-    return;
-  }
-
   clearRows(row, row + 1);
   screen::setColours(colour::kBrightWhite, state.normalBackground);
   putText(row, column, text.substr(0, kHeadingWidth));
@@ -248,5 +235,17 @@ void showHeading(std::string& text, int row) {
     std::string rest = text.substr(kHeadingWidth);
     putText(row + 1, std::max(centringColumn(rest.size()), 1), rest);
   }
+  setNormalColours();
+}
+
+void showZoneHeading(double zoneHours, int row) {
+  clearRows(row, row + 1);
+  screen::setColours(colour::kBrightWhite, state.normalBackground);
+  screen::locate(row, 17);
+  screen::print(uiText(UiString::SummaryZoneHeading));
+  // A zone a hair below 0 h gets the "+" and is shown without a second sign.
+  const bool plus = zoneHours > -0.0001;
+  if (plus) screen::print("+");
+  printTimeHms((plus ? std::fabs(zoneHours) : zoneHours) * kRadiansPerHour, zoneLevel(zoneHours));
   setNormalColours();
 }

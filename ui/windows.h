@@ -60,7 +60,10 @@ void drawBox(float top, float left, float bottom, float right, int frameForegrou
              int frameBackground, int shadowColour, std::string& title);
 
 // The heading rows. An empty text or the title line: the header (rows 1 and
-// 2, the row is ignored). "Z": the time-zone heading on the row. Any other
-// text: a title centred on the row, its characters past the 70th on the
-// next row.
+// 2, the row is ignored). Any other text: a title centred on the row, its
+// characters past the 70th on the next row.
 void showHeading(std::string& text, int row);
+
+// The time-zone heading of the summary on the row (and the next cleared):
+// UI string of the zone, then the zone (hours, east positive).
+void showZoneHeading(double zoneHours, int row);

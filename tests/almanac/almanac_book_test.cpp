@@ -116,6 +116,28 @@ TEST(almanac_book, star_numbers_on_the_page_are_the_csvs) {
   EXPECT_EQ(rows, 58);
 }
 
+// The left page's planets: SHA = 360 deg - RA, so that GHA Aries + SHA is
+// the planet's GHA (Venus on 2027 January 2 at 0h: GHA 228 25.3, Aries
+// 101 24.6, in the example page docs/almanac/2027-01-01.txt, so SHA
+// 127 00.7), and Aries's meridian passage is when its GHA reaches 360 deg.
+TEST(almanac_book, planets_sha_and_aries_passage) {
+  const AlmanacOpening o = openingOf(AlmanacDate{2027, 1, 1});
+  const AlmanacDay& middle = o.middleDay();
+  for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
+    const double gha = std::fmod(middle.hours[0].ariesGha + planetSha(middle, p), 360.0);
+    EXPECT_NEAR(gha, middle.hours[0].planets[static_cast<std::size_t>(p)].gha, 1e-9) << p;
+  }
+  EXPECT_NEAR(planetSha(middle, 0), 127.0 + 0.7 / 60.0, 0.1 / 60.0);
+  const std::array<PrintedPage, 2> pages = openingPages(o, AlmanacLanguage::English, 4);
+  std::string daily;
+  for (const std::string& line : pages[0].stacks[1].blocks[1].lines) daily += line + "\n";
+  EXPECT_NE(daily.find("VENUS     127 00.7"), std::string::npos) << daily;
+  // Aries: 258 35.4 to go at 15 deg 02.46' an hour, 17h 11.5m.
+  ASSERT_TRUE(ariesMeridianPassage(middle).has_value());
+  EXPECT_NEAR(*ariesMeridianPassage(middle), 17.0 + 11.5 / 60.0, 0.6 / 60.0);
+  EXPECT_NE(daily.find("17:12"), std::string::npos) << daily;
+}
+
 std::string commandOutput(const std::string& command) {
   std::string text;
   FILE* pipe = ::popen(command.c_str(), "r");

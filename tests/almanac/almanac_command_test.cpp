@@ -40,6 +40,19 @@ TEST(almanac_command, options_with_their_values) {
   EXPECT_EQ(r.options.language, AlmanacLanguage::French);
 }
 
+// The whole span in one run: the days are written as they are computed,
+// so there is no limit short of the span itself.
+TEST(almanac_command, the_whole_span_is_one_run) {
+  const AlmanacOptionsResult all =
+      parseAlmanacOptions({"--from", "1600-01-01", "--days", "328719", "--format", "csv"}, kToday);
+  ASSERT_TRUE(all.ok) << all.error;
+  EXPECT_EQ(all.options.days, 328719);
+  const AlmanacOptionsResult beyond = parseAlmanacOptions({"--from", "1600-01-02", "--days", "328719"}, kToday);
+  EXPECT_FALSE(beyond.ok);
+  EXPECT_EQ(beyond.error,
+            "the days 1600-01-02 to 2500-01-01 reach outside the range the almanac computes, 1600-01-01 to 2499-12-31");
+}
+
 TEST(almanac_command, faults_are_named_in_one_line) {
   struct Case {
     std::vector<std::string> arguments;
@@ -53,10 +66,10 @@ TEST(almanac_command, faults_are_named_in_one_line) {
       {{"--days="}, "option --days needs a value: --days N"},
       {{"--help=yes"}, "option --help takes no value"},
       {{"--days", "3", "--days", "4"}, "option --days given twice"},
-      {{"--days", "0"}, "bad --days value \"0\": expected a whole number from 1 to 3660"},
-      {{"--days", "3661"}, "bad --days value \"3661\": expected a whole number from 1 to 3660"},
-      {{"--days", "3.5"}, "bad --days value \"3.5\": expected a whole number from 1 to 3660"},
-      {{"--days", "-2"}, "bad --days value \"-2\": expected a whole number from 1 to 3660"},
+      {{"--days", "0"}, "bad --days value \"0\": expected a whole number from 1 to 328719"},
+      {{"--days", "328720"}, "bad --days value \"328720\": expected a whole number from 1 to 328719"},
+      {{"--days", "3.5"}, "bad --days value \"3.5\": expected a whole number from 1 to 328719"},
+      {{"--days", "-2"}, "bad --days value \"-2\": expected a whole number from 1 to 328719"},
       {{"--from", "2027-02-29"}, "bad --from value \"2027-02-29\": expected a date YYYY-MM-DD"},
       {{"--from", "2027-13-01"}, "bad --from value \"2027-13-01\": expected a date YYYY-MM-DD"},
       {{"--from", "27-01-01"}, "bad --from value \"27-01-01\": expected a date YYYY-MM-DD"},

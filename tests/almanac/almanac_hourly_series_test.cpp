@@ -111,4 +111,28 @@ TEST(almanac_hourly_series, hourly_v_and_d_of_every_planet_follow_the_series) {
   EXPECT_GT(std::fabs(days[0].hours[23].planetD[mercury] - days[0].hours[0].planetD[mercury]), 0.01);
 }
 
+// A run is computed a few months at a time: the days of a long run are
+// those of a run that starts where one of its pieces starts, to the bit.
+TEST(almanac_hourly_series, a_long_run_is_the_runs_of_its_pieces) {
+  const std::vector<AlmanacDay> whole = computeAlmanacDays(AlmanacDate{2027, 1, 1}, 200);
+  const std::vector<AlmanacDay> piece = computeAlmanacDays(AlmanacDate{2027, 4, 1}, 110);  // from day 90
+  ASSERT_EQ(whole.size(), 200u);
+  for (std::size_t d = 0; d < piece.size(); ++d) {
+    const AlmanacDay& a = whole[d + 90];
+    const AlmanacDay& b = piece[d];
+    ASSERT_EQ(a.day, b.day);
+    for (std::size_t h = 0; h < 24; ++h) {
+      EXPECT_EQ(a.hours[h].sun.gha, b.hours[h].sun.gha);
+      EXPECT_EQ(a.hours[h].moon.dec, b.hours[h].moon.dec);
+      EXPECT_EQ(a.hours[h].planets[4].gha, b.hours[h].planets[4].gha);
+    }
+    ASSERT_EQ(a.events.size(), b.events.size());
+    for (std::size_t l = 0; l < a.events.size(); ++l) {
+      for (std::size_t e = 0; e < a.events[l].events.size(); ++e) {
+        EXPECT_EQ(a.events[l].events[e].hours, b.events[l].events[e].hours);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ TEST(clock_test, pinned_clock_stands_still_and_formats_as_the_pc_did) {
   ASSERT_TRUE(parseClockText("2026-03-05 07:08:09", r));
   pinClock(r);
   EXPECT_EQ(clockDateText(), "03-05-2026");
+  EXPECT_EQ(clockIsoDateText(), "2026-03-05");
   EXPECT_EQ(clockTimeText(), "07:08:09");
   EXPECT_DOUBLE_EQ(clockTimer(), 7 * 3600.0 + 8 * 60.0 + 9);
   EXPECT_EQ(readClock().second, 9);

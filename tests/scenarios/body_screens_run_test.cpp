@@ -94,18 +94,21 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   // Hs 88°05.0', index error 2.0' off the arc, 9 m, lower limb. With the
   // published semidiameter 16.06' and the refraction at 88°, 0.02':
   // Ho = 88°05.0' + 2.0' - 5.33' - 0.02' + 16.06' = 88°17.7'; Hc is
-  // 88°08.4' (row 13): intercept 9.3' toward the body, Zn 91.4° (row 12).
+  // 88°08.4' (row 13): intercept 9.3' toward the body, Zn 91°24.1' as row 12
+  // shows it. Every correction of Ho is on the rows: the semidiameter, and
+  // the parallax in altitude (8.8" x cos 88°, 0.3"), which is in Hc.
   const std::string keys = kStart + choose(1, 2, 1) + "88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
   const DumpedScreen& s = run.screens[0];
   EXPECT_EQ(s.row(13).rfind("    Hc (computed)    88°08.4'", 0), 0u) << s.row(13);
-  EXPECT_EQ(s.row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'");
-  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'");
+  EXPECT_EQ(s.row(12).rfind("    Zn (true az.)    91°24.1'", 0), 0u) << s.row(12);
+  EXPECT_EQ(s.row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'   SD +0°16.1'");
+  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'   parallax (in Hc)    0°00.0'");
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
-  EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+  EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body");
 }
 
 TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
@@ -126,9 +129,9 @@ TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
   EXPECT_EQ(s[3].row(18), "    Index error, min. (Enter 0): 2               On the arc N, off F? ? N or F");
   EXPECT_EQ(s[4].row(19), "    Height of eye (Enter keeps     0): ? not a number");
   EXPECT_EQ(s[5].row(20), "    Limb: U upper, L lower: ? U or L");
-  EXPECT_EQ(s[6].row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'");
+  EXPECT_EQ(s[6].row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'   SD +0°16.1'");
   EXPECT_EQ(s[6].row(19), "    Observed altitude Ho   88°17.7'");
-  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn  91.4° toward the body");
+  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body");
 }
 
 }  // namespace

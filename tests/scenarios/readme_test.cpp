@@ -113,7 +113,7 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       ASSERT_FALSE(screens.empty());
       // The answer the README gives.
       EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.4'")) << screens[0].text();
-      EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn 171.5° toward the body")) << screens[0].text();
+      EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn  171°33.0' toward the body")) << screens[0].text();
       continue;
     }
     if (command.rfind("cmake --install build --prefix \"$HOME/.local\"", 0) == 0) {

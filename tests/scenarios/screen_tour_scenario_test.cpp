@@ -120,6 +120,28 @@ TEST(screen_tour_scenario, polar_summary_keeps_a_seven_letter_planet_apart_from_
   }
 }
 
+// The date dialog shows the PC clock's date in ISO order in both
+// languages: 2027-01-03 is the third of January, never read as 1 March.
+TEST(screen_tour_scenario, the_date_dialog_shows_the_clock_date_in_iso_order) {
+  ScriptOptions options;
+  options.clock = "2027-01-03 18:00:00";
+  const struct {
+    const char* language;
+    std::string keys;
+    const char* row;
+  } cases[] = {
+      {"English", kTitleKey + "ID<Dump>", "PC clock date: 2027-01-03"},
+      {"French", kTitleKey + kToFrench + "SD<Dump>", "Date horloge PC : 2027-01-03"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScriptRun run = runScript(c.keys, options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 1u);
+    EXPECT_EQ(rowFrom(run.screens[0], 13, 25).substr(0, std::string(c.row).size()), c.row) << run.screens[0].text();
+  }
+}
+
 TEST(screen_tour_scenario, pop_ups_over_the_tides_screen_leave_it_as_it_was) {
   // Tools, Tides; then Tools, Eclipses: the notice box; then Navigation,
   // Planets, Esc: the pick list and the notice after it. Each pop-up puts
@@ -145,7 +167,8 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   // less the 6.3° of hour angle still to go). Hs 41°30', index error 1.5' on
   // the arc (-1.5'), eye 3 m (dip 1.776' x sqrt 3 = 3.1'), refraction 1.1'
   // (at Ha 41°25.4'), lower limb +16.1' (I, inférieur, the letter the French
-  // question shows): Ho 41°40.4', intercept 24.8' towards, Zn 171.5°.
+  // question shows): Ho 41°40.4', intercept 24.8' towards, Zn 171°33.0' (as
+  // row 11 shows it); the Sun's parallax, 0.1', is in Hc.
   const std::string keys = kTitleKey + kToFrench + "SPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>" +
                            "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
@@ -155,10 +178,10 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 3, 1), std::string(28, ' ') + "Éphémérides : Soleil");
   EXPECT_EQ(rowFrom(s, 4, 1), std::string(10, ' ') + "Affichage : Navigation     lever et coucher au fuseau TU+ 1h  0m");
   EXPECT_EQ(rowFrom(s, 13, 5), "He (estimée)     41°15.5' Ha (avec réfraction)      41°16.7'");
-  EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.1'");
-  EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'");
+  EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.1'   DD +0°16.1'");
+  EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'   parallaxe (He)    0°00.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.4'");
-  EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv 171.5° vers l'astre");
+  EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv  171°33.0' vers l'astre");
   // The status row offers to keep the sight for the fix.
   EXPECT_EQ(rowFrom(s, 25, 10), "F : garder pour le point   Flèches ou lettre : menus");
 }

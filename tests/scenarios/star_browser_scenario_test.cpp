@@ -158,7 +158,10 @@ TEST(star_browser_scenario, a_sight_of_sirius_from_the_navigation_menu) {
   EXPECT_TRUE(rowHas(sight, 17, "Hs =   27°50.0'")) << sight.row(17);
   EXPECT_TRUE(rowHas(sight, 17, "refraction -0°01.9'")) << sight.row(17);
   EXPECT_TRUE(rowHas(sight, 19, "Ho   27°48.1'")) << sight.row(19);
-  EXPECT_TRUE(rowHas(sight, 21, "Intercept   3.8 NM   Zn 178.7° toward")) << sight.row(21);
+  EXPECT_TRUE(rowHas(sight, 21, "Intercept   3.8 NM   Zn  178°43.7' toward")) << sight.row(21);
+  // A star has no semidiameter and no parallax.
+  EXPECT_FALSE(rowHas(sight, 17, "SD")) << sight.row(17);
+  EXPECT_FALSE(rowHas(sight, 18, "parallax")) << sight.row(18);
   EXPECT_FALSE(sight.contains("limb")) << sight.text();
 }
 

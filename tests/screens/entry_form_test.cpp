@@ -4,6 +4,7 @@
 // the position and the zone with the configuration written, and bad input in
 // every dialog.
 #include "screens/entry_form.h"
+#include "ui/weekday_names.h"
 
 #include <cmath>
 #include <memory>
@@ -203,7 +204,8 @@ TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
   ASSERT_EQ(dumps.size(), 7u);
   EXPECT_EQ(textAt(dumps[0], 10, 20, 41), "╔════════════════╣Date╠═════════════════╗");
   EXPECT_EQ(textAt(dumps[0], 12, 25, 28), "Current value: Jun 21, 2024 ");
-  EXPECT_EQ(textAt(dumps[0], 13, 25, 25), "PC clock date: 06-21-2024");
+  // The PC clock's date in ISO order, read the same way everywhere.
+  EXPECT_EQ(textAt(dumps[0], 13, 25, 25), "PC clock date: 2024-06-21");
   EXPECT_EQ(textAt(dumps[0], 14, 25, 27), "Del: change   Enter: accept");
   EXPECT_EQ(textAt(dumps[0], 25, 10, 30), "C: take the PC clock date   De");
   // Day 45 of February, month 13 and 1582 October 10 (dropped by the

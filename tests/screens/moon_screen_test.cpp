@@ -8,6 +8,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/moon_screen.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     useLanguage(language);
     compute(2, "Moon", 0);
     typeKeys("<Enter>");  // no sight
-    showMoonScreen();
+    showMoonScreen(sessionOfState());
     expectCentredTitle(3, ui(UiString::MoonTitle));
     expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.moonRightAscension + kTwoPi, kTwoPi);
@@ -42,7 +43,7 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
   // horizontal parallax 54.3' and semidiameter 14.8' at 404 000 km.
   compute(2, "Moon", 0);
   typeKeys("<Enter>");
-  showMoonScreen();
+  showMoonScreen(sessionOfState());
   const std::string declination = at(11, 36 + ui(UiString::MoonDeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -27.96 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
@@ -57,7 +58,7 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Moon", 0);
-    showMoonScreen();  // reads no key
+    showMoonScreen(sessionOfState());  // reads no key
     const ProgramState& s = results;
     const MoonPhysicalEphemeris& m = s.moonPhysicalEphemeris;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
@@ -110,7 +111,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   // 20 h UT: the Moon set at 12h28m UT.
   setInstant(kYear, kMonth, kDay, 20.0);
   compute(2, "Moon", 0);
-  showMoonScreen();  // no key: no sextant question may be asked
+  showMoonScreen(sessionOfState());  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
   expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel,
                       belowHorizon(-(results.altitude + results.altitudeParallax)));
@@ -122,7 +123,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   // The astronomy block leaves out the refracted altitude: the mean place
   // follows the horizontal line directly.
   compute(3, "Moon", 0);
-  showMoonScreen();
+  showMoonScreen(sessionOfState());
   expectAt(10, 1, ui(UiString::MoonHorizontalLabel));
   expectAt(11, 1, ui(UiString::MoonMeanPlaceLabel));
   expectAt(22, 1, std::string(80, ' '));
@@ -131,7 +132,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
 TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
   compute(3, "Moon", 0);
   state.moonRiseSetStatus = 2;
-  showMoonScreen();
+  showMoonScreen(sessionOfState());
   expectAt(23, 10,
            ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));
 }

@@ -8,6 +8,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class PlanetScreenTest : public BodyScreenTest {
   // The driver for a planet, then its screen, as the shell runs them.
   void showPlanet(int menu, int body) {
     compute(menu, "", body);
-    showPlanetScreen();
+    showPlanetScreen(sessionOfState());
   }
 };
 

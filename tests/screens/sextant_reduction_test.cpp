@@ -14,6 +14,7 @@
 #include "screens/sextant_reduction.h"
 #include "screens/kept_sights.h"
 #include "support/screen_rows.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -70,10 +71,16 @@ class SextantTest : public BodyScreenTest {
     computeAzimuthFromNorth();
     typeKeys(keys + air);
     showSouthLetter(false);
-    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet);
+    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet, sessionOfState());
   }
+  // Zn as the screen's header shows it, degrees and minutes to a tenth,
+  // then a blank.
   std::string zn() const {
-    return cp437::toUtf8(formatPicture("###.#\xF8 ", azimuthFromNorth * kDegreesPerRadian));
+    const double tenths = std::round(azimuthFromNorth * kDegreesPerRadian * 600.0);
+    char text[32];
+    std::snprintf(text, sizeof text, " %3d\xC2\xB0%04.1f' ", static_cast<int>(tenths / 600.0),
+                  std::fmod(tenths, 600.0) / 10.0);
+    return text;
   }
 };
 
@@ -97,12 +104,16 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // Hs 23°30.0', index error 2.0' on the arc (-2.0'), height of eye 9 m
   // (dip 3 x 1.776' = 5.3'), refraction 2.284' at Ha 23°22.672', lower
   // limb +16.3': Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' = 23°36.6';
-  // Hc 23°25.7' is below Ho: intercept 10.9' toward the body.
+  // Hc 23°25.7' is below Ho: intercept 10.9' toward the body. Every one of
+  // these corrections is shown; the Sun's parallax in altitude, 8.9" x
+  // cos 23.4° = 0.14', is in Hc (seen from the observer), and shown so.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
-               "-0°02.3'");
-  expectAt(18, 1, "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'");
+               "-0°02.3'" + ui(UiString::SightSemidiameterLabel) + "+0°16.3'");
+  expectAt(18, 1,
+           "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" +
+               ui(UiString::SightParallaxInHcLabel) + "   0°00.1'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
   expectAt(20, 1, std::string(80, ' '));
   const std::string intercept =
@@ -175,7 +186,9 @@ TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
   // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.336' - 16.259' = 22°36.1';
   // Hc 23°25.7' is above Ho: intercept 49.6' away from the body.
   sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
-  expectAt(17, 1, "    Hs =   23°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
+  expectAt(17, 1,
+           "    Hs =   23°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'" + ui(UiString::SightRefractionLabel) +
+               "-0°02.3'" + ui(UiString::SightSemidiameterLabel) + "-0°16.3'");
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°36.1'");
   expectAt(
       21, 5,
@@ -190,7 +203,7 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   sight("Moon", 0, "7.05<Enter>1<Enter>F<Enter>9<Enter>L<Enter>");
   expectAt(17, 1,
            "    Hs =    7°05.0'" + ui(UiString::SightIndexErrorLabel) + " +1.0'" + ui(UiString::SightRefractionLabel) +
-               "-0°07.4'");
+               "-0°07.4'" + ui(UiString::SightSemidiameterLabel) + "+0°14.8'");
   expectAt(18, 1,
            "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" + ui(UiString::SightParallaxLabel) +
                "   0°53.8'");
@@ -222,8 +235,11 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star));
+  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star, sessionOfState()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
+  // A star has neither: no semidiameter and no parallax line.
+  EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
+  EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
   EXPECT_EQ(state.semidiameter, 0.0f);
   EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
 }
@@ -307,7 +323,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     clearRows(17, 21);
     typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet)) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet, sessionOfState())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -431,7 +447,7 @@ TEST_F(SextantTest, questions_in_french) {
   typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(SightOf::SunOrPlanet);
+  reduceSextantSight(SightOf::SunOrPlanet, sessionOfState());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

@@ -14,6 +14,7 @@
 #include "engine/star_files.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class StarScreenTest : public BodyScreenTest {
     const auto star = findStarRecord(stars, catalogueName);
     ASSERT_TRUE(star.has_value()) << catalogueName;
     reduction_ = reduceStarPlace(*star);
-    showStarScreen(reduction_);
+    showStarScreen(reduction_, sessionOfState());
   }
 
   StarReduction reduction_;
@@ -96,7 +97,7 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   // Row 15: the navigation values, the computed and apparent altitudes.
   expectAt(15, 1,
            ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) +
-               minutes(greenwichHourAngle(r.places.apparentRightAscension), "YES") +
+               minutes(greenwichHourAngle(sessionOfState(), r.places.apparentRightAscension), "YES") +
                ui(UiString::StarDeclinationLabel) + minutes(r.places.apparentDeclination, "YES"));
   EXPECT_GT(state.apparentAltitude, 20.0 * kRadiansPerDegree);
   EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::StarApparentAltitudeLabel))), std::string::npos);

@@ -6,6 +6,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "screens/sun_screen.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     useLanguage(language);
     compute(2, "Sun", 0);
     typeKeys("<Enter>");  // no sight
-    showSunScreen();
+    showSunScreen(sessionOfState());
     expectCentredTitle(3, ui(UiString::SunTitle));
     EXPECT_EQ(at(9, 10, 70),
               ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
@@ -48,7 +49,7 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
   // east of south.
   compute(2, "Sun", 0);
   typeKeys("<Enter>");
-  showSunScreen();
+  showSunScreen(sessionOfState());
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");  // a negative declination
   EXPECT_NEAR(readDegreesMinutes(declination), -21.07 * kRadiansPerDegree, 0.3 * kMinuteOfArc);
@@ -68,7 +69,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Sun", 0);
-    showSunScreen();  // reads no key
+    showSunScreen(sessionOfState());  // reads no key
     expectAt(9, 10, ui(UiString::AstronomyHeading));
     const ProgramState& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
@@ -105,7 +106,7 @@ TEST_F(BodyScreenTest, sun_axis_angle_keeps_its_sign) {
   // In January P is about -5°, from July on positive; the picture keeps room
   // for the sign either way.
   compute(3, "Sun", 0);
-  showSunScreen();
+  showSunScreen(sessionOfState());
   const std::string line = row(10);
   const std::size_t p = line.find("P = ");
   ASSERT_NE(p, std::string::npos) << line;

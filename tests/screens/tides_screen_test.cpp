@@ -14,6 +14,8 @@
 #include "support/screen_rows.h"
 #include "support/ui_text.h"
 #include "tests/ui/format_test_support.h"
+#include "shell/session_state.h"
+#include "engine/instant.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ class TidesScreen : public ::testing::Test {
     // h is the Sun's mean longitude at the instant in dynamical time: Meeus,
     // Astronomical Algorithms, example 25.a, 1992 October 13.0 TD,
     // L0 = 201.80720 deg (the true longitude, 199.9 deg, is not shown).
-    state.julianDay = 2451545.0 + 36525.0 * -0.072183436 - 60.0 / 86400.0;
-    state.deltaT = 60.0;
+    // The instant in UT with the engine's Delta T of that day.
+    state.julianDay = Instant::fromTT(2451545.0 + 36525.0 * -0.072183436).julianDayUT();
     state.geocentricLongitude = 199.90988 * kRadiansPerDegree;
     state.moonNodeLongitude = 0.0;
     state.moonPerigeeLongitude = 359.999994 * kRadiansPerDegree;
@@ -58,7 +60,7 @@ TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
     screen::locate(r, 1);
     screen::print(std::string(80, 'X'));
   }
-  showTidesScreen();
+  showTidesScreen(sessionOfState());
   EXPECT_EQ(row(1), std::string(80, 'X'));
   EXPECT_EQ(row(2), std::string(80, 'X'));
   EXPECT_NE(row(5).find("Tide arguments"), std::string::npos);
@@ -91,7 +93,7 @@ TEST_F(TidesScreen, the_node_is_negated_and_reduced) {
   };
   for (const Case& c : cases) {
     state.moonNodeLongitude = c.node;
-    showTidesScreen();
+    showTidesScreen(sessionOfState());
     // s=, its value, h=, its value, N'=: the third value from column 28.
     EXPECT_EQ(cp437::toUtf8(screen::rowText(12).substr(27, 10)), expected(c.shown))
         << c.node;

@@ -501,7 +501,7 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       {"time dialog row 13", 25, 59, {UiString::TimeDialogClock, std::string("12:34:56")}},
       {"time dialog row 15", 25, 59, {UiString::TimeDialogPrompt, typed}},
       {"date dialog row 12", 25, 59, {UiString::DialogCurrentValue, w.date}},
-      {"date dialog row 13", 25, 59, {UiString::DateDialogClock, std::string("12-22-2026")}},
+      {"date dialog row 13", 25, 59, {UiString::DateDialogClock, std::string("2026-12-22")}},
       {"date dialog row 15", 25, 59, {UiString::DateDialogPrompt, typed}},
       {"Julian day dialog row 12", 25, 59, {UiString::DialogCurrentValue, formatPicture("#######.###", 2461031.5)}},
       {"Julian day dialog row 13", 25, 59, {UiString::JulianDayDialogCalendarDate, w.date}},
@@ -599,9 +599,9 @@ TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker)
     for (int n = 1; n <= kUiStringCount; ++n) {
       const std::string& t = text(language, n);
       // The marker "^" belongs to the menus and pick lists only (UI strings
-      // up to 40, and 94, 95 and 270, the navigation menu's sight plan, fix
+      // up to 40, and 94, 95 and 272, the navigation menu's sight plan, fix
       // and day's work).
-      if (n > 40 && n != 94 && n != 95 && n != 270) {
+      if (n > 40 && n != 94 && n != 95 && n != 272) {
         EXPECT_EQ(t.find('^'), std::string::npos) << languageName(language) << " UI string " << n;
       }
       for (unsigned char c : t) EXPECT_GE(c, 32) << languageName(language) << " UI string " << n << " holds a control character";

@@ -7,6 +7,7 @@
 #include "bodies/rise_set.h"
 #include "support/ui_text.h"
 #include "tests/screens/body_screen_fixture.h"
+#include "shell/session_state.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
   for (const Case& c : cases) {
     useLanguage(c.language);
     compute(c.menu, "Sun", 0);
-    drawDetailHeader();
+    drawDetailHeader(sessionOfState());
     const std::string heading = c.heading;
     EXPECT_EQ(row(4).substr(0, heading.size() + 2), heading + "+ ") << static_cast<int>(c.language);
     EXPECT_EQ(at(4, 67, 8), "+ 1h  0m") << row(4);
@@ -63,7 +64,7 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
   for (const Case& c : cases) {
     state.timeZone = c.zone;
     state.activeMenu = 2;
-    drawDetailHeader();
+    drawDetailHeader(sessionOfState());
     EXPECT_EQ(at(4, 67, 8), c.shown) << c.zone;
   }
 }
@@ -72,11 +73,11 @@ TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   // Two characters: column 62; otherwise 57 + the length.
   setUiText(UiString::VariantNavigation, "NV");
   state.activeMenu = 2;
-  drawDetailHeader();
+  drawDetailHeader(sessionOfState());
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
   setUiText(UiString::VariantAstronomy, "Astro");
   state.activeMenu = 3;
-  drawDetailHeader();
+  drawDetailHeader(sessionOfState());
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
 }
 
@@ -85,7 +86,7 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   const double siderealTime = state.greenwichSiderealTime;
   state.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
   showSouthLetter(true);
-  const double gha = greenwichHourAngle(results.apparentRightAscension);
+  const double gha = greenwichHourAngle(sessionOfState(), results.apparentRightAscension);
   EXPECT_TRUE(southLetterShown());
   EXPECT_EQ(state.greenwichSiderealTime, 0.0);  // nothing written back
   EXPECT_EQ(state.altitude, results.altitude);  // body results untouched
@@ -99,7 +100,7 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   // (the engine's nutation from the ephemeris file, the state's from the
   // series: within 0.001").
   for (double offset : {-3.0, -0.1, 0.1, 3.0}) {
-    const double h = greenwichHourAngle(state.greenwichSiderealTime + offset);
+    const double h = greenwichHourAngle(sessionOfState(), state.greenwichSiderealTime + offset);
     EXPECT_GE(h, 0.0);
     EXPECT_LT(h, kTwoPi);
     EXPECT_NEAR(std::remainder(h + offset, kTwoPi), 0.0, 0.001 * kArcsecond);

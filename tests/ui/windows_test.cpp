@@ -259,16 +259,13 @@ TEST_F(Windows, zone_heading_shows_the_zone_in_hours_and_minutes) {
   for (const auto& c : cases) {
     screen::reset();
     setUiText(UiString::SummaryZoneHeading, "Local times, zone UT ");
-    state.timeZone = c.zone;
-    std::string z = "Z";
-    showHeading(z, 4);
+    showZoneHeading(c.zone, 4);
     const std::string row = screen::rowText(4);
     const std::string expected = c.shown;
     EXPECT_EQ(row.substr(16, expected.size() + 1), expected + " ") << c.zone;
     EXPECT_EQ(row.find_first_not_of(' ', 16 + expected.size()), std::string::npos) << c.zone;
     EXPECT_EQ(screen::cellAt(4, 17).attribute, attribute(15, state.normalBackground)) << c.zone;
     EXPECT_EQ(screen::rowText(5), std::string(80, ' ')) << c.zone;
-    EXPECT_EQ(z, "Z");
   }
 }
 

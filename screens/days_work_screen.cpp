@@ -23,6 +23,7 @@
 #include "ui/number_entry.h"
 #include "ui/pick_list.h"
 #include "ui/screen_text.h"
+#include "ui/session.h"
 #include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
@@ -149,7 +150,7 @@ std::optional<double> askAngle(int row, const Words& prompt, double largest, boo
 // The sextant's questions from a row: Hs (nothing: no sight), the index
 // correction, the height of eye (Enter: the observer's height) and, for a
 // disc, the limb. Rows row to row + 3.
-std::optional<Sight> askSight(int row, const SightBody& body, double julianDayUT) {
+std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, double julianDayUT) {
   const std::optional<double> hs =
       askAngle(row, {"Hs DD.MM (Enter: none): ", "Hs DD.MM (Entr\x82" "e : aucune) : "}, 90.0, true, false);
   if (!hs) return std::nullopt;
@@ -163,7 +164,7 @@ std::optional<Sight> askSight(int row, const SightBody& body, double julianDayUT
   sight.indexCorrection = ic / kMinutesPerRadian;
   const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
-  const double shown = std::round(state.observerHeight * factor);
+  const double shown = std::round(s.observer.height * factor);
   char prompt[96];
   std::snprintf(prompt, sizeof prompt, isFrench() ? "Hauteur d'oeil %s (Entr\x82" "e %.0f) : " : "Height of eye %s (Enter %.0f): ",
                 metres ? "m" : (isFrench() ? "pieds" : "ft"), shown);
@@ -182,8 +183,6 @@ std::optional<Sight> askSight(int row, const SightBody& body, double julianDayUT
   return sight;
 }
 
-double latitudeSet() { return state.observerLatitude; }
-double longitudeSet() { return -state.observerLongitude; }  // east positive
 
 // The label of a pick list without its hot-letter mark and blanks.
 std::string plain(const std::string& label) {
@@ -197,7 +196,7 @@ std::string plain(const std::string& label) {
 
 // The heading and the instant and position set, rows 4 to 7; the status
 // row says how to leave.
-void drawHeader(const Words& title) {
+void drawHeader(const Session& s, const Words& title) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = plain(say(title));
@@ -205,9 +204,9 @@ void drawHeader(const Words& title) {
   std::string status = say({"Esc: back to the list", "\x90" "chap : retour \x85 la liste"});
   showStatus(status);
   screen::locate(6, kLeft);
-  printInstantLine();
+  printInstantLine(s);
   screen::locate(7, kLeft);
-  printObserverLine();
+  printObserverLine(s);
 }
 
 void waitForKey(const Words& status) {
@@ -217,29 +216,29 @@ void waitForKey(const Words& status) {
 }
 
 // The local day of the date set in the zone set.
-LocalDay localDaySet() {
+LocalDay localDaySet(const Session& s) {
   LocalDay day;
-  day.year = state.instantDate0.year;
-  day.month = state.instantDate0.month;
-  day.day = static_cast<int>(std::floor(state.instantDate0.day));
-  day.zoneHours = state.timeZone;
+  day.year = s.instant.date0h.year;
+  day.month = s.instant.date0h.month;
+  day.day = static_cast<int>(std::floor(s.instant.date0h.day));
+  day.zoneHours = s.zoneHours;
   return day;
 }
 
-void noonSight() {
-  drawHeader(kToolLabels[0]);
+void noonSight(const Session& s) {
+  drawHeader(s, kToolLabels[0]);
   const double course = askNumber(kFirstQuestionRow, {"Course, deg true (Enter 0): ", "Route, degr\x82s vrais (Entr\x82" "e 0) : "},
                                   0.0, 360.0, 0.0);
   const double speed = askNumber(kFirstQuestionRow + 1, {"Speed, knots (Enter 0: hove to): ",
                                                          "Vitesse, noeuds (Entr\x82" "e 0 : \x85 la cape) : "},
                                  0.0, 100.0, 0.0);
   // The position set is the DR at 12:00 zone time of the date set.
-  const double midnight = calendarToJulianDay(state.instantDate0);
-  const double drTime = midnight + (12.0 - state.timeZone) / 24.0;
-  const NoonTime noon = localApparentNoon(drTime, latitudeSet(), longitudeSet(),
+  const double midnight = calendarToJulianDay(s.instant.date0h);
+  const double drTime = midnight + (12.0 - s.zoneHours) / 24.0;
+  const NoonTime noon = localApparentNoon(drTime, s.observer.latitude, s.observer.longitude,
                                           ShipMotion{course * kRadiansPerDegree, speed});
   printAt(12, kLeft, say({"Local apparent noon  ", "Midi vrai            "}) + clockText(noon.julianDayUT, 0.0) +
-                         say({" UT   ", " TU   "}) + clockText(noon.julianDayUT, state.timeZone) +
+                         say({" UT   ", " TU   "}) + clockText(noon.julianDayUT, s.zoneHours) +
                          say({" zone time", " heure du fuseau"}));
   if (speed > 0.0) {
     printAt(13, kLeft, say({"The ship then at     ", "Le navire alors \x85   "}) + latitudeText(noon.latitude) + " " +
@@ -248,7 +247,7 @@ void noonSight() {
   printAt(14, kLeft, say({"Declination          ", "D\x82" "clinaison          "}) + latitudeText(noon.declination) +
                          say({"   on the meridian Hc ", "   au m\x82ridien Hc "}) + altitudeText(noon.meridianAltitude) +
                          (noon.sunBearsNorth ? say({" bearing N", " au N"}) : say({" bearing S", " au S"})));
-  const std::optional<Sight> sight = askSight(16, *findSightBody("Sun"), noon.julianDayUT);
+  const std::optional<Sight> sight = askSight(s, 16, *findSightBody("Sun"), noon.julianDayUT);
   if (!sight) {
     waitForKey(kBackStatus);
     return;
@@ -285,16 +284,16 @@ void noonSight() {
   markPendingSightSeen();
 }
 
-void polaris() {
-  drawHeader(kToolLabels[1]);
+void polaris(const Session& s) {
+  drawHeader(s, kToolLabels[1]);
   const std::optional<SightBody> star = findSightBody("Polaris");
   if (!star) return;
-  const std::optional<Sight> sight = askSight(kFirstQuestionRow, *star, state.julianDay);
+  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, *star, s.instant.julianDay);
   if (!sight) {
     waitForKey(kBackStatus);
     return;
   }
-  const PolarisLatitude found = latitudeByPolaris(*sight, longitudeSet(), latitudeSet());
+  const PolarisLatitude found = latitudeByPolaris(*sight, s.observer.longitude, s.observer.latitude);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude));
   if (!found.found) {
@@ -312,14 +311,14 @@ void polaris() {
   waitForKey(kBackStatus);
 }
 
-void amplitudes() {
-  drawHeader({"The Sun's amplitudes", "Les amplitudes du Soleil"});
+void amplitudes(const Session& s) {
+  drawHeader(s, {"The Sun's amplitudes", "Les amplitudes du Soleil"});
   const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double eye = askNumber(kFirstQuestionRow,
                                {"Height of eye, in the unit set (Enter 0): ", "Hauteur d'oeil, dans l'unit\x82 choisie (Entr\x82" "e 0) : "},
                                0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;
-  const DayAmplitudes day = sunAmplitudes(localDaySet(), latitudeSet(), longitudeSet(), eye);
+  const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer.latitude, s.observer.longitude, eye);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, say({"Celestial: the centre on the celestial horizon; visible: the lower limb",
                          "C\x82leste : le centre sur l'horizon c\x82leste ; visible : le bord inf\x82rieur"}));
@@ -342,15 +341,15 @@ void amplitudes() {
   waitForKey(kBackStatus);
 }
 
-void compassCheck() {
-  drawHeader(kToolLabels[2]);
+void compassCheck(const Session& s) {
+  drawHeader(s, kToolLabels[2]);
   const std::vector<std::string> labels = {say({"^Sun", "^Soleil"}), say({"^Moon", "^Lune"}),
                                            say({"^Planet", "^Plan\x8Ate"}), say({"S^tar", "\x90^toile"}),
                                            say({"^Amplitude of the Sun", "^Amplitude du Soleil"})};
   const int choice = pickList(labels, 10, kFirstQuestionRow, "^");
   if (choice == 0) return;
   if (choice == 5) {
-    amplitudes();
+    amplitudes(s);
     return;
   }
   std::optional<SightBody> body;
@@ -365,7 +364,7 @@ void compassCheck() {
     planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
     body = planet;
   }
-  drawHeader(kToolLabels[2]);
+  drawHeader(s, kToolLabels[2]);
   if (choice == 4) {
     screen::locate(kFirstQuestionRow, kLeft);
     readField(say({"Star (a navigational star's name): ", "\x90toile (nom d'une \x82toile de navigation) : "}),
@@ -383,7 +382,7 @@ void compassCheck() {
                180.0, true, true);
   // Typed west positive, as the longitude; the engine counts east positive.
   const std::optional<double> variationEast = variation ? std::optional<double>(-*variation) : std::nullopt;
-  const CompassError e = checkCompass(*body, state.julianDay, latitudeSet(), longitudeSet(), bearing * kRadiansPerDegree,
+  const CompassError e = checkCompass(*body, s.instant.julianDay, s.observer.latitude, s.observer.longitude, bearing * kRadiansPerDegree,
                                       variationEast);
   clearRows(kFirstQuestionRow, 21);
   // The Sun and the Moon by their names in the language; planets and stars
@@ -404,12 +403,12 @@ void compassCheck() {
   waitForKey(kBackStatus);
 }
 
-void whichStar() {
-  drawHeader(kToolLabels[3]);
+void whichStar(const Session& s) {
+  drawHeader(s, kToolLabels[3]);
   // A star not yet named: no limb, no disc.
   SightBody unnamed;
   unnamed.kind = SightBody::Kind::Star;
-  const std::optional<Sight> sight = askSight(kFirstQuestionRow, unnamed, state.julianDay);
+  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, unnamed, s.instant.julianDay);
   if (!sight) {
     waitForKey(kBackStatus);
     return;
@@ -419,7 +418,7 @@ void whichStar() {
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree));
   const std::vector<IdentifiedBody> found =
-      identifyBody(*sight, zn * kRadiansPerDegree, latitudeSet(), longitudeSet(), identificationCandidates());
+      identifyBody(*sight, zn * kRadiansPerDegree, s.observer.latitude, s.observer.longitude, identificationCandidates());
   if (found.empty()) {
     printAt(11, kLeft, say({"No body near: no star nor planet within 2\xF8 in altitude and 5\xF8 in azimuth.",
                             "Aucun astre proche \x85 2\xF8 en hauteur et 5\xF8 en azimut."}));
@@ -439,15 +438,15 @@ void whichStar() {
   waitForKey(kBackStatus);
 }
 
-void deadReckoning() {
-  drawHeader(kToolLabels[4]);
+void deadReckoning(const Session& s) {
+  drawHeader(s, kToolLabels[4]);
   const double course = askNumber(kFirstQuestionRow, {"Course, deg true: ", "Route, degr\x82s vrais : "}, 0.0, 360.0,
                                   std::nullopt);
   const double speed = askNumber(kFirstQuestionRow + 1, {"Speed, knots: ", "Vitesse, noeuds : "}, 0.0, 100.0, std::nullopt);
   const double hours = askNumber(kFirstQuestionRow + 2, {"Time, hours: ", "Dur\x82" "e, heures : "}, 0.0, 1000.0,
                                  std::nullopt);
   const std::optional<SeaPosition> dr =
-      ::deadReckoning(SeaPosition{latitudeSet(), longitudeSet()}, course * kRadiansPerDegree, speed * hours);
+      ::deadReckoning(SeaPosition{s.observer.latitude, s.observer.longitude}, course * kRadiansPerDegree, speed * hours);
   clearRows(kFirstQuestionRow, 21);
   char line[120];
   std::snprintf(line, sizeof line, isFrench() ? "Route %s, %.1f noeuds pendant %.2f h : %.1f milles (loxodromie)"
@@ -463,20 +462,20 @@ void deadReckoning() {
   waitForKey(kBackStatus);
 }
 
-void sailings() {
-  drawHeader(kToolLabels[4]);
+void sailings(const Session& s) {
+  drawHeader(s, kToolLabels[4]);
   const std::optional<double> lat =
       askAngle(kFirstQuestionRow, {"To: latitude DD.MM (N+ S-; Enter: a DR instead): ",
                                    "Vers : latitude DD.MM (N+ S- ; Entr\x82" "e : une estime) : "},
                90.0, true, true);
   if (!lat) {
-    deadReckoning();
+    deadReckoning(s);
     return;
   }
   const std::optional<double> lonWest =
       askAngle(kFirstQuestionRow + 1, {"     longitude DD.MM (W+ E-): ", "       longitude DD.MM (O+ E-) : "}, 180.0, false,
                true);
-  const SeaPosition from{latitudeSet(), longitudeSet()};
+  const SeaPosition from{s.observer.latitude, s.observer.longitude};
   const SeaPosition to{*lat, -*lonWest};
   const GreatCircle gc = greatCircle(from, to, 0);
   const std::optional<RhumbLine> rhumb = rhumbLine(from, to);
@@ -503,9 +502,9 @@ void sailings() {
 
 }  // namespace
 
-void showDaysWorkScreen() {
+void showDaysWorkScreen(const Session& s) {
   for (;;) {
-    drawHeader(kTitle);
+    drawHeader(s, kTitle);
     std::vector<std::string> labels;
     for (const Words& w : kToolLabels) labels.push_back(say(w));
     std::string status = say(kListStatus);
@@ -514,11 +513,11 @@ void showDaysWorkScreen() {
     if (choice == 0) break;
     try {
       switch (choice) {
-        case 1: noonSight(); break;
-        case 2: polaris(); break;
-        case 3: compassCheck(); break;
-        case 4: whichStar(); break;
-        default: sailings(); break;
+        case 1: noonSight(s); break;
+        case 2: polaris(s); break;
+        case 3: compassCheck(s); break;
+        case 4: whichStar(s); break;
+        default: sailings(s); break;
       }
     } catch (const EntryCancelled&) {
       std::string text = say(kCancelled);

@@ -7,4 +7,7 @@
 // comes back to the list; Esc in the list leaves.
 #pragma once
 
-void showDaysWorkScreen();
+#include "ui/session.h"
+
+// The instant, the position and the zone are the session's.
+void showDaysWorkScreen(const Session& session);

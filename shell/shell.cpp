@@ -194,7 +194,7 @@ const Command kCommands[] = {
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
     {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
-    {2, 8, [] { showDaysWorkScreen(); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
     {2, kKeepSightItem, [] { showFixScreen(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},

@@ -102,12 +102,9 @@ void planetStep() {
   setNormalColours();
 }
 
-// The tides: the Moon first, so that its mean longitude and perigee are
-// those of this instant; then the "Tides" run, which brings the Sun, the
-// node and the frame fields up to date after the Moon's.
+// The tides: the screen asks the engine for the arguments of the instant.
 void tides() {
-  compute(0, EphemerisRequest::Moon);
-  compute(0, EphemerisRequest::BodyWithoutSolarDisc);
+  showSouthLetter(false);
   showTidesScreen(session);
 }
 
@@ -144,7 +141,7 @@ ShownScreen shownScreen;
 // again).
 void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(session); }
 void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(session); }
-void ariesScreen() { compute(0, EphemerisRequest::BodyWithoutSolarDisc); showAriesScreen(session); }
+void ariesScreen() { showAriesScreen(session); }
 void drawPlanetAgain() {
   compute(shownScreen.body, EphemerisRequest::Body);
   showPlanetScreen(session);

@@ -17,6 +17,7 @@
 #include "screens/help_viewer.h"
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
+#include "screens/days_work_screen.h"
 #include "screens/plan_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/star_browser.h"
@@ -50,7 +51,7 @@ const char kHotLetterMarker[] = "^";
 
 constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.
-constexpr int kKeepSightItem = 8;
+constexpr int kKeepSightItem = 9;
 
 // What the user has set: the instant, the observer and the zone.
 Session session;
@@ -190,6 +191,7 @@ const Command kCommands[] = {
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
     {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
     {2, kKeepSightItem, [] { showFixScreen(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},

@@ -169,3 +169,13 @@ ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude
   r.azimuth = reduced.azimuth;
   return r;
 }
+
+double nearestInstantOfTime(double referenceJulianDayUT, double secondsOfDay) {
+  const double midnight = std::floor(referenceJulianDayUT - 0.5) + 0.5;
+  double best = midnight + secondsOfDay / 86400.0;
+  for (double day : {-1.0, 1.0}) {
+    const double candidate = midnight + day + secondsOfDay / 86400.0;
+    if (std::fabs(candidate - referenceJulianDayUT) < std::fabs(best - referenceJulianDayUT)) best = candidate;
+  }
+  return best;
+}

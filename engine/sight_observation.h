@@ -93,6 +93,12 @@ struct ReducedSight {
   double azimuth = 0.0;            // Zn
 };
 
+// The instant (Julian day UT) of a time of day (seconds of UT from 0 h;
+// beyond 0 to 86400 when a watch error moved it) on the day that puts it
+// nearest to the reference instant: a sight typed as 23h59m when the
+// reference is 00h01m is the previous day's.
+double nearestInstantOfTime(double referenceJulianDayUT, double secondsOfDay);
+
 // The sight reduced from an assumed position (radians, longitude east
 // positive; the observer's height does not enter a sight at sea).
 ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude);

@@ -273,13 +273,20 @@ void noonSight(const Session& s) {
   kept.line.azimuth = noon.sunBearsNorth ? 0.0 : kPi;
   kept.line.interceptNm = (found.observedAltitude - noon.meridianAltitude) * kMinutesPerRadian;
   kept.line.julianDayUT = noon.julianDayUT;
+  kept.sight = *sight;  // the noon sight, as the sight log keeps it
   setPendingSight(kept);
   std::string status = say({"F: keep the latitude line for the fix   other key: back",
                             "F : garder la droite de latitude pour le point   autre touche : retour"});
   showStatus(status);
   const Key key = foldKey(runKeyPrompt());
   if (key == "F") {
-    if (!keepPendingSight()) beep();
+    const std::string fault = keepPendingSight();
+    if (!fault.empty()) {
+      beep();
+      std::string shown = fault;
+      showStatus(shown);
+      runKeyPrompt();
+    }
   }
   markPendingSightSeen();
 }

@@ -181,7 +181,15 @@ void showSightPlanScreen(const Session& session) {
                 std::string after = uiText(UiString::KeepSightFromPlanStatus);
                 showStatus(after);
                 const Key next = foldKey(runKeyPrompt());
-                if (next == "F" && !keepPendingSight()) beep();
+                if (next == "F") {
+                  const std::string fault = keepPendingSight();
+                  if (!fault.empty()) {
+                    beep();
+                    std::string shown = fault;
+                    showStatus(shown);
+                    runKeyPrompt();
+                  }
+                }
                 markPendingSightSeen();
               } else {
                 return ModalAction::Beep;

@@ -33,6 +33,7 @@
 #include "shell/menu_tables.h"
 #include "shell/options_screen.h"
 #include "shell/session_state.h"
+#include "shell/sight_log_access.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
 #include "ui/formatting.h"
@@ -190,10 +191,10 @@ const Command kCommands[] = {
     {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
-    {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
+    {2, 7, [] { if (showFixScreen(false)) writeConfiguration(); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { showFixScreen(true); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { if (showFixScreen(true)) writeConfiguration(); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
@@ -287,6 +288,12 @@ void drawShownScreenAgain() {
     }
     clearRows(23, 25);
   }
+  if (!restart) {
+    // A sight log whose last line a failed write cut short says so once.
+    std::string notice;
+    guardedStep([&notice] { notice = sightLogStartupNotice(); });
+    if (!notice.empty()) shellState.statusNotice = notice;
+  }
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
@@ -333,6 +340,7 @@ void runShell() {
   removeStaleConfigurationFiles();
   guardedStep(readConfiguration);
   takeObserverAndZoneFromState(session);
+  installSightLogAccess();
   if (state.language != language) loadUiStrings(state.language);
   for (bool restart = false;; restart = true) {
     try {

@@ -52,9 +52,10 @@ TEST(days_work_scenario, noon_sight_at_brest_and_its_latitude_line_in_the_fix) {
   EXPECT_NEAR(latitude, 48 * 60 + 23.502, 0.2 + 0.05) << noon.row(18);
   EXPECT_NE(noon.row(18).find("'N"), std::string::npos) << noon.row(18);
   EXPECT_NE(noon.row(25).find("F: keep the latitude line"), std::string::npos) << noon.row(25);
-  // The fix screen lists the kept line: the Sun on the meridian, Zn 180.
+  // The fix screen lists the kept sight from the sight log: the Sun at
+  // noon, on the meridian, Zn 180.
   const DumpedScreen& fix = run.screens[2];
-  EXPECT_NE(fix.row(7).find("Sun (noon)"), std::string::npos) << fix.text();
+  EXPECT_NE(fix.row(7).find("2027-06-21 12:19:42  Sun"), std::string::npos) << fix.text();
   EXPECT_NE(fix.row(7).find("180.0\xC2\xB0"), std::string::npos) << fix.row(7);
 }
 

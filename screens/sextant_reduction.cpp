@@ -279,13 +279,13 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight(SightOf of, const Session& session) {
+void askAndReduceSight(const SightTarget& target, const Session& session) {
   std::string context = "Sext";
   showStatus(context);
 
   // The questions: first the sight's time, then the sextant's.
-  const bool star = of == SightOf::Star;
-  const bool moon = of == SightOf::Moon;
+  const bool star = target.of == SightOf::Star;
+  const bool moon = target.of == SightOf::Moon;
   const std::optional<SightBody> logBody = screenSightBody(star, moon, shownName(state.selectedStarName));
   screen::locate(17, 5);
   // A star outside the navigational list has its place at the screen's
@@ -322,18 +322,16 @@ void askAndReduceSight(SightOf of, const Session& session) {
   screen::locate(kAirRow, kPressureColumn);
   const double pressure = askAirPressure(state.airPressure);
   screen::showCursor(false);
-  if (star) state.semidiameter = 0.0f;
-  if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
   // The reduction: the engine's, of the body as the screen computed it, or,
   // for a sight at another time, as the engine places it then.
   SightedBody body;
   const bool atScreenInstant = std::fabs(sightTime - session.instant.julianDay) * 86400.0 < 0.5;
   if (atScreenInstant || !logBody) {
-    body.altitude = state.altitude;
-    body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
-    if (moon) body.altitudeParallax = state.altitudeParallax;
-    body.azimuth = azimuthFromNorth;
+    body.altitude = target.altitude;
+    body.semidiameter = target.semidiameter;
+    body.altitudeParallax = target.altitudeParallax;
+    body.azimuth = target.azimuth;
   } else {
     const BodyAtPosition at =
         locateBody(*logBody, sightTime, session.observer.latitude, session.observer.longitude, session.observer.height);
@@ -375,11 +373,9 @@ void askAndReduceSight(SightOf of, const Session& session) {
   if (moon) {
     printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");
-    // The computed altitude becomes geocentric, like Ho.
-    if (atScreenInstant) state.altitude = reduced.computedAltitude;
   } else if (!star) {
     printText(uiText(UiString::SightParallaxInHcLabel));
-    printDegreesMinutes(horizontalParallax(state.bodyDistance) * std::cos(state.altitude), "##.#");
+    printDegreesMinutes(target.horizontalParallax * std::cos(target.altitude), "##.#");
   }
   printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -426,10 +422,33 @@ void askAndReduceSight(SightOf of, const Session& session) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight(SightOf of, const Session& session) {
+SightTarget sightTargetOfState(SightOf of) {
+  SightTarget target;
+  target.of = of;
+  target.altitude = state.altitude;
+  target.azimuth = azimuthFromNorth;
+  switch (of) {
+    case SightOf::Star:
+      break;
+    case SightOf::Moon:
+      // Held in single-precision arcseconds, as the screen shows it.
+      target.semidiameter =
+          static_cast<double>(static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
+          kRadiansPerArcsecond;
+      target.altitudeParallax = state.altitudeParallax;
+      break;
+    case SightOf::SunOrPlanet:
+      target.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
+      target.horizontalParallax = horizontalParallax(state.bodyDistance);
+      break;
+  }
+  return target;
+}
+
+void reduceSextantSight(const SightTarget& target, const Session& session) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight(of, session);
+    askAndReduceSight(target, session);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

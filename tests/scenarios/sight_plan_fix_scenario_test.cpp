@@ -154,3 +154,39 @@ TEST(sight_plan_fix_scenario, f_after_a_sun_sight_keeps_it) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plan screen at local noon at Brest (2027-01-03 12:00 UT): no star, a
+// line that says they come at twilight; E plans for the evening star
+// sights (the Sun 9° down, 17h32m UT: PyEphem's next_setting of the Sun's
+// centre at -9° gives 17:32:09), M for the morning's (07:12:42), each with three
+// suggested stars; Uranus, Neptune and Pluto never appear.
+TEST(sight_plan_fix_scenario, the_plan_by_day_and_for_the_twilights) {
+  ScriptOptions options;
+  options.clock = "2027-01-03 12:00:00";
+  const ScriptRun run = runScript("<Enter>IPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NL<Dump>E<Dump>M<Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  const DumpedScreen& noon = run.screens[0];
+  EXPECT_EQ(noon.row(9), "    Daylight: the Sun, the Moon and Venus; stars come at twilight (M, E)") << noon.text();
+  EXPECT_EQ(noon.row(10), "       body             Ha         Zn      mag");
+  for (int row = 11; row <= 22; ++row) {
+    const std::string name = noon.row(row).size() > 7 ? noon.row(row).substr(7, 14) : std::string();
+    if (name.find_first_not_of(' ') == std::string::npos) continue;
+    EXPECT_TRUE(name.rfind("Sun", 0) == 0 || name.rfind("Moon", 0) == 0 || name.rfind("Venus", 0) == 0)
+        << noon.row(row);
+  }
+  const DumpedScreen& evening = run.screens[1];
+  EXPECT_EQ(evening.row(6), "    Evening stars, the Sun 9° down: 2027-01-03 17:32:09 UT") << evening.text();
+  EXPECT_EQ(evening.row(9).rfind("    * suggested: ", 0), 0u) << evening.row(9);
+  const DumpedScreen& morning = run.screens[2];
+  // PyEphem: 07:12:42.
+  EXPECT_EQ(morning.row(6), "    Morning stars, the Sun 9° down: 2027-01-03 07:12:42 UT") << morning.text();
+  EXPECT_EQ(morning.row(9).rfind("    * suggested: ", 0), 0u) << morning.row(9);
+  for (const DumpedScreen* s : {&noon, &evening, &morning}) {
+    for (const char* never : {"Uranus", "Neptune", "Pluto", "Mercury"}) EXPECT_FALSE(s->contains(never)) << never;
+  }
+}
+
+}  // namespace

@@ -74,7 +74,7 @@ class SextantTest : public BodyScreenTest {
     shellState.runningClock = false;
     typeKeys("<Enter>" + keys + air);
     showSouthLetter(false);
-    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet, sessionOfState());
+    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sessionOfState());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -215,10 +215,11 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
-  // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
-  // the parallax until the next driver run.
-  EXPECT_NEAR(state.semidiameter, kMoonSemidiameter * 60.0, 0.5);
-  EXPECT_DOUBLE_EQ(state.altitude, results.altitude + results.altitudeParallax);
+  // The reduction takes the Moon's topocentric semidiameter from its
+  // target and leaves the driver's results as they were.
+  EXPECT_NEAR(sightTargetOfState(SightOf::Moon).semidiameter / kRadiansPerArcsecond, kMoonSemidiameter * 60.0, 0.5);
+  EXPECT_EQ(state.semidiameter, results.semidiameter);
+  EXPECT_EQ(state.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, planet_lower_limb) {
@@ -240,13 +241,14 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   computeAzimuthFromNorth();
   shellState.runningClock = false;
   typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star, sessionOfState()));
+  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sessionOfState()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
   EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
-  EXPECT_EQ(state.semidiameter, 0.0f);
-  EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
+  EXPECT_EQ(sightTargetOfState(SightOf::Star).semidiameter, 0.0);
+  EXPECT_EQ(state.semidiameter, results.semidiameter);
+  EXPECT_EQ(state.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
@@ -336,7 +338,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     shellState.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet, sessionOfState())) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -461,7 +463,7 @@ TEST_F(SextantTest, questions_in_french) {
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(SightOf::SunOrPlanet, sessionOfState());
+  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

@@ -368,7 +368,7 @@ void compassCheck(const Session& s) {
     if (state.bodyIndex < 1 || state.bodyIndex == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planetIndex = state.bodyIndex;
+    planet.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
     planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
     body = planet;
   }

@@ -164,7 +164,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       showMoonScreen(session);
       break;
     case SightBody::Kind::Planet:
-      state.bodyIndex = entry.body.planetIndex;
+      state.bodyIndex = static_cast<int16>(designBodyIndex(entry.body.planet));
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::Body);
       showPlanetScreen(session);

@@ -15,6 +15,7 @@
 #include "almanac/almanac_book.h"
 #include "almanac/almanac_pdf.h"
 #include "almanac/altitude_corrections_table.h"
+#include "almanac/book_pages.h"
 #include "almanac/command_output.h"
 #include "almanac/increments_table.h"
 #include "almanac/output_file.h"
@@ -363,8 +364,8 @@ void produceAlmanac(const AlmanacOptions& options, const std::function<void(std:
     write(writer.finish());
     return;
   }
-  // Text: the daily pages three days to a page of 132 columns, then the
-  // tables' pages.
+  // Text: a year's explanation, the daily pages three days to a page of
+  // 132 columns, then the tables' pages.
   // The star files are read with the first page, after the series' first
   // days (a missing series file is the first fault told).
   std::optional<AlmanacStarFiles> starFiles;
@@ -378,7 +379,15 @@ void produceAlmanac(const AlmanacOptions& options, const std::function<void(std:
     first = false;
     page = AlmanacPage{};
   };
+  bool explained = !request.frontPages;
   forEachAlmanacDay(options.from, options.days, AlmanacContents{}, [&](AlmanacDay&& day) {
+    if (!explained) {
+      if (!starFiles) starFiles = readAlmanacStarFiles();
+      write(pagesText({bookExplanationPage(day, computeAlmanacStars(options.from, *starFiles), correctionYearOf(year),
+                                           computePolarisTables(year), 1)}) +
+            "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n");
+      explained = true;
+    }
     page.days.push_back(std::move(day));
     if (page.days.size() == 3) setPage();
   });

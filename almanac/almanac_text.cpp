@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "almanac/almanac_compute.h"
+#include "almanac/almanac_opening.h"
 #include "almanac/almanac_words.h"
 #include "bodies/pluto.h"
 
@@ -201,13 +202,15 @@ TextBlock planetsBlock(const AlmanacPage& page, const AlmanacWords& w) {
 
 TextBlock starsBlock(const AlmanacPage& page, const AlmanacWords& w) {
   TextBlock b;
-  b.width = 14 + 1 + 8 + 1 + 8;
+  // Each star with its number in the navigators' list (none for Polaris).
+  b.width = 2 + 1 + 14 + 1 + 8 + 1 + 8;
   const AlmanacDay& middle = page.middleDay();
-  b.lines.push_back(padRight(std::string(w.stars) + " " + dayLabel(middle, w), b.width));
-  b.lines.push_back(std::string(14, ' ') + " " + padLeft(w.sha, 6) + "  " + " " + padLeft(w.dec, 5) + "   ");
+  b.lines.push_back(padRight(std::string(w.number) + " " + w.stars + " " + dayLabel(middle, w), b.width));
+  b.lines.push_back(std::string(3 + 14, ' ') + " " + padLeft(w.sha, 6) + "  " + " " + padLeft(w.dec, 5) + "   ");
   b.lines.emplace_back();
   for (const AlmanacStar& s : page.stars) {
-    b.lines.push_back(padRight(s.name, 14) + " " + formatHourAngle(s.sha) + " " + formatDeclination(s.dec));
+    b.lines.push_back(padLeft(s.number > 0 ? std::to_string(s.number) : "", 2) + " " + padRight(s.name, 14) + " " +
+                      formatHourAngle(s.sha) + " " + formatDeclination(s.dec));
   }
   return b;
 }
@@ -248,24 +251,29 @@ TextBlock dailyBlock(const AlmanacPage& page, const AlmanacWords& w) {
   }
   add("");
   // The Moon.
-  add(padRight(w.moon, 8) + "  " + centre(w.merPass, 13) + "  " + padLeft(w.age, 5) + "  " + padLeft(w.illuminated, 5));
+  add(padRight(w.moon, 8) + "  " + centre(w.merPass, 13) + "  " + padLeft(w.age, 5) + "  " + padLeft(w.illuminated, 5) +
+      "  " + padLeft(w.sd, 4));
   add(std::string(8, ' ') + "  " + centre(w.upper, 6) + " " + centre(w.lower, 6));
   for (const AlmanacDay& day : page.days) {
     add(padRight(dayLabel(day, w), 8) + "  " + centre(passage(day.moonUpperPassage), 6) + " " +
         centre(passage(day.moonLowerPassage), 6) + "  " + padLeft(printed("%.1f", day.moonAgeDays), 5) + "  " +
-        padLeft(printed("%.0f", day.moonIlluminatedPercent) + "%", 5));
+        padLeft(printed("%.0f", day.moonIlluminatedPercent) + "%", 5) + "  " +
+        arcMinutes(dailyMoonSemidiameter(day), 4, false));
   }
   add("");
-  // The planets.
+  // The planets, with their SHA at 0h, and Aries's meridian passage.
   add(padRight("", 8) + "  " + padRight("", 8) + "  " + padLeft(w.v, 5) + "  " + padLeft(w.d, 4) + "  " +
-      padLeft(w.magnitude, 5) + "  " + w.merPass);
+      padLeft(w.magnitude, 5) + "  " + padRight(w.merPass, 10) + "  " + padLeft(w.sha, 6));
   for (const AlmanacDay& day : page.days) {
     for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
       const PlanetDay& planet = day.planets[static_cast<std::size_t>(p)];
       add(padRight(p == 0 ? dayLabel(day, w) : "", 8) + "  " + padRight(w.planets[p], 8) + "  " +
           arcMinutes(planet.v, 5, true) + "  " + arcMinutes(planet.d, 4, false) + "  " +
-          padLeft(printed("%+.1f", planet.magnitude), 5) + "  " + passage(planet.meridianPassage));
+          padLeft(printed("%+.1f", planet.magnitude), 5) + "  " + padRight(passage(planet.meridianPassage), 10) + "  " +
+          formatHourAngle(planetSha(day, p)));
     }
+    add(std::string(8, ' ') + "  " + padRight(w.aries, 8) + "  " + std::string(5 + 2 + 4 + 2 + 5, ' ') + "  " +
+        passage(ariesMeridianPassage(day)));
   }
   return b;
 }

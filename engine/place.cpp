@@ -201,6 +201,12 @@ Place computePlace(Body body, const Instant& instant, const Observer& observer) 
   return placeInFrame(source, body, frame, observer);
 }
 
+Place computeSeriesPlace(Body body, const Instant& instant, const Observer& observer) {
+  DirectPositions source;
+  const Frame frame = computeFrame(source, instant, observer);
+  return placeInFrame(source, body, frame, observer);
+}
+
 SunPhysical computeSunPhysical(const Instant& instant) {
   MappedPositions source;
   const double T = instant.centuriesTT();

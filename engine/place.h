@@ -74,6 +74,12 @@ struct Place {
 // (53 missing, 63 damaged) are raised as the engine's failures.
 Place computePlace(Body body, const Instant& instant, const Observer& observer);
 
+// The same place from the series summed at the instant itself
+// (engine/positions.h DirectPositions) instead of the ephemeris file's fit:
+// the screens' figures, to the last bit of the interactive program's own
+// computation (the fit agrees within 0.001").
+Place computeSeriesPlace(Body body, const Instant& instant, const Observer& observer);
+
 // The Greenwich hour angle (GHA, radians, [0, 2 pi)) of an apparent right
 // ascension of date (true equator and equinox, radians) at the instant: the
 // Greenwich apparent sidereal time (UT, with the nutation at TT), as the

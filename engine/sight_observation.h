@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "bodies/star_catalogue.h"
+#include "engine/body.h"
 #include "engine/state.h"
 
-// What a sight is of: the Sun, the Moon, a planet (its index 1, 3 to 9) or a
+// What a sight is of: the Sun, the Moon, a planet (which one) or a
 // navigational star (its catalogue record).
 struct SightBody {
   enum class Kind { Sun, Moon, Planet, Star };
   Kind kind = Kind::Sun;
-  int16 planetIndex = 0;
+  Body planet = Body::Sun;  // the planet, with Kind::Planet
   StarRecord star;
   std::string name;  // as it is shown: "Sun", "Moon", "Venus", "Aldebaran"
 };
@@ -92,6 +93,12 @@ struct ReducedSight {
   double interceptNm = 0.0;        // Ho - Hc in minutes of arc: toward the body when positive
   double azimuth = 0.0;            // Zn
 };
+
+// The instant (Julian day UT) of a time of day (seconds of UT from 0 h;
+// beyond 0 to 86400 when a watch error moved it) on the day that puts it
+// nearest to the reference instant: a sight typed as 23h59m when the
+// reference is 00h01m is the previous day's.
+double nearestInstantOfTime(double referenceJulianDayUT, double secondsOfDay);
 
 // The sight reduced from an assumed position (radians, longitude east
 // positive; the observer's height does not enter a sight at sea).

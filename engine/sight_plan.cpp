@@ -149,7 +149,7 @@ SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude
     const bool planet = body.kind == SightBody::Kind::Planet;
     // By day: the Sun, the Moon and Venus; at twilight and night the Sun is
     // down and out of the band anyway.
-    if (plan.sky == PlanSky::Daylight && planet && body.planetIndex != 1) continue;
+    if (plan.sky == PlanSky::Daylight && planet && body.planet != Body::Venus) continue;
     const BodyAtPosition at = body.kind == SightBody::Kind::Sun
                                   ? sun
                                   : locateBody(body, julianDayUT, latitude, longitude, 0.0);

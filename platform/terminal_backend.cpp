@@ -244,6 +244,42 @@ bool isShadow(std::uint8_t character, std::uint8_t attribute) {
   return character == 0xDB && (attribute & 0x0F) == 0;
 }
 
+// What a cell is drawn as without colour, beyond its attribute.
+constexpr std::uint8_t kLoneLetter = 1;  // a hot letter among the letters of its label
+constexpr std::uint8_t kChosenBar = 2;   // part of the bar of the chosen entry
+
+// The longest bar of a chosen entry: a pull-down's item, a star of the grid.
+constexpr int kLongestChosenBar = 30;
+
+// Marks the chosen entries' bars: a short run of cells on a black
+// background between cells of another background on the same row, with
+// some text in it (the highlighted item of a pull-down on its light grey,
+// the star chosen in the grid on the screen's blue); not a box's shadow,
+// which is black on black.
+void markChosenBars(const TerminalSnapshot& shot, int columns, std::uint8_t marks[][TerminalSnapshot::kColumns]) {
+  for (int row = 0; row < TerminalSnapshot::kRows; ++row) {
+    const auto background = [&](int column) { return (shot.attribute[row][column] >> 4) & 0x07; };
+    int column = 0;
+    while (column < columns) {
+      if (background(column) != 0) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      bool text = false;
+      while (column < columns && background(column) == 0) {
+        text = text || (shot.attribute[row][column] & 0x0F) != 0;
+        ++column;
+      }
+      const int last = column - 1;
+      const bool bounded = first > 0 && column < columns;
+      if (bounded && text && last - first + 1 <= kLongestChosenBar) {
+        for (int c = first; c <= last; ++c) marks[row][c] |= kChosenBar;
+      }
+    }
+  }
+}
+
 // A letter or digit whose neighbours on its row have other attributes: a
 // hot letter among the other letters of its label.
 bool isLoneLetter(const TerminalSnapshot& shot, int row, int column, int columns) {
@@ -350,7 +386,7 @@ bool TerminalBackend::sizeIsEnough(int rows, int columns) const {
   return rows >= kScreenRows && columns >= kScreenColumns;
 }
 
-int TerminalBackend::attributeFor(std::uint8_t attribute, bool loneLetter, short& pair) {
+int TerminalBackend::attributeFor(std::uint8_t attribute, std::uint8_t marks, short& pair) {
   int fg = attribute & 0x0F;
   int bg = (attribute >> 4) & 0x07;
   int a = A_NORMAL;
@@ -362,9 +398,9 @@ int TerminalBackend::attributeFor(std::uint8_t attribute, bool loneLetter, short
     // the fields. Bright letters are bold, and a coloured letter alone among
     // letters of other colours (a menu's hot letter) is underlined; a run of
     // them (the text of a box) is not.
-    if (isSelection(fg, bg)) return a | A_REVERSE | A_BOLD;
+    if (isSelection(fg, bg) || (marks & kChosenBar)) return a | A_REVERSE | A_BOLD;
     if (fg & 8) a |= A_BOLD;
-    if (loneLetter && isMarkingForeground(fg)) a |= A_UNDERLINE;
+    if ((marks & kLoneLetter) && isMarkingForeground(fg)) a |= A_UNDERLINE;
     return a;
   }
   if ((fg & 8) && !sixteenColours_) a |= A_BOLD;
@@ -395,17 +431,19 @@ void TerminalBackend::drawCells(bool everything) {
     drawnLeft_ = left;
   }
   if (everything) erase();
+  std::uint8_t marks[kScreenRows][kScreenColumns] = {};
+  if (!colour_ && columns == kScreenColumns) markChosenBars(shot, columns, marks);
   for (int r = 0; r < kScreenRows && r < rows_; ++r) {
     for (int c = 0; c < columns; ++c) {
       std::uint8_t character = shot.character[r][c], attribute = shot.attribute[r][c];
-      const bool lone = !colour_ && isLoneLetter(shot, r, c, columns);
+      if (!colour_ && isLoneLetter(shot, r, c, columns)) marks[r][c] |= kLoneLetter;
       DrawnCell& d = drawn_[r][c];
-      if (!everything && d.valid && d.character == character && d.attribute == attribute && d.lone == lone) {
+      if (!everything && d.valid && d.character == character && d.attribute == attribute && d.marks == marks[r][c]) {
         continue;
       }
-      d = DrawnCell{character, attribute, lone, true};
+      d = DrawnCell{character, attribute, marks[r][c], true};
       short pair = 0;
-      attr_t a = static_cast<attr_t>(attributeFor(attribute, lone, pair));
+      attr_t a = static_cast<attr_t>(attributeFor(attribute, marks[r][c], pair));
       auto put = [&](int x, char32_t u) {
         if (left + x >= columns_) return;
         if (!utf8_) u = plainFallback(u);

@@ -36,7 +36,7 @@ class TerminalBackend : public Backend {
   bool sizeIsEnough(int rows, int columns) const;
   void waitWhileTooSmall(int rows, int columns);
   void drawCells(bool everything);
-  int attributeFor(std::uint8_t attribute, bool loneLetter, short& pair);
+  int attributeFor(std::uint8_t attribute, std::uint8_t marks, short& pair);
 
   std::string pending_;  // bytes read, not yet turned into keys
   bool open_ = false;
@@ -51,7 +51,7 @@ class TerminalBackend : public Backend {
   bool drawnOnce_ = false;
   struct DrawnCell {
     std::uint8_t character = 0, attribute = 0;
-    bool lone = false;  // drawn as a lone hot letter
+    std::uint8_t marks = 0;  // without colour: a lone hot letter, a chosen entry's bar
     bool valid = false;
   };
   DrawnCell drawn_[25][80];

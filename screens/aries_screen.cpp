@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -15,6 +14,10 @@ namespace {
 }  // namespace
 
 void showAriesScreen(const Session& session) {
+  drawAriesScreen(session, computeSeriesPlace(Body::Sun, instantOf(session), session.observer));
+}
+
+void drawAriesScreen(const Session& session, const Place& sun) {
   showSouthLetter(false);
   clearRows(3, 23);
   std::string title = uiText(UiString::AriesTitle);
@@ -36,15 +39,15 @@ void showAriesScreen(const Session& session) {
   printAt(9, 5, uiText(UiString::NavigationHeading));
   endLine();
   printText(uiText(UiString::AriesHourAngleLabel));
-  printDegreesMinutes(state.greenwichSiderealTime, "##.#");
+  printDegreesMinutes(sun.greenwichApparentSiderealTime, "##.#");
 
   printAt(12, 5, uiText(UiString::AriesSiderealTimeHeading));
   endLine();
   printText(uiText(UiString::AriesSiderealTimeLabel));
-  printAngleDms(state.greenwichSiderealTime, 6);
+  printAngleDms(sun.greenwichApparentSiderealTime, 6);
 
   printAt(15, 5, uiText(UiString::AriesTimeScalesHeading));
   printAt(16, 9, uiText(UiString::AriesEquationOfTimeLabel));
-  printTimeHms(state.equationOfTime, 4);
+  printTimeHms(sun.equationOfTime, 4);
   printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), instantOf(session).deltaTSeconds()));
 }

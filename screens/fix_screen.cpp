@@ -1,142 +1,266 @@
 #include "screens/fix_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/angles.h"
-#include "engine/sight_fix.h"
+#include "core/calendar.h"
+#include "engine/fix_assessment.h"
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
-#include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
+#include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 
 namespace {
 
 constexpr int kHeadingRow = 4;
+constexpr int kDrRow = 5;
 constexpr int kColumnsRow = 6;
 constexpr int kFirstSightRow = 7;
-constexpr int kLastSightRow = 17;  // eleven sights on the screen; more are kept and counted
-constexpr int kRunRow = 19;
-constexpr int kFixRow = 21;
+constexpr int kListRows = 10;
+constexpr int kMoreRow = kFirstSightRow + kListRows;
+constexpr int kFixRow = 18;
+constexpr int kFixDetailRow = 19;
+constexpr int kWarningRow = 20;
+constexpr int kLastWarningRow = 21;
 constexpr int kQuestionRow = 23;
 constexpr double kLargestSpeedKnots = 100.0;
-constexpr double kTwoPiOfTime = 6.283185307179586;
+constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
-// The time of day (UT) of a Julian day, radians of time.
-double timeOfDay(double julianDay) { return (julianDay - 0.5 - std::floor(julianDay - 0.5)) * kTwoPiOfTime; }
+bool isFrench() { return state.language == Language::French; }
 
-void drawSights() {
-  const std::vector<KeptSight>& sights = keptSights();
+// The sights taken out of the fix, by body and time, for the run.
+std::set<std::pair<std::string, double>>& excluded() {
+  static std::set<std::pair<std::string, double>> sights;
+  return sights;
+}
+
+bool used(const Sight& sight) { return excluded().count({sight.body.name, sight.julianDayUT}) == 0; }
+
+struct FixView {
+  LoggedSights log;
+  std::vector<std::size_t> usedIndex;  // the log's index of each sight of the round
+  RoundOfSights round;
+  CheckedFix fix;
+  bool computed = false;
+};
+
+double deadReckoningLatitude() {
+  return shellState.deadReckoningKept ? shellState.deadReckoningLatitude : state.observerLatitude;
+}
+double deadReckoningLongitude() {
+  return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : -state.observerLongitude;
+}
+
+void refresh(FixView& view) {
+  view.log = sightLogAccess().read ? sightLogAccess().read() : LoggedSights{};
+  view.usedIndex.clear();
+  view.round = RoundOfSights{};
+  for (std::size_t i = 0; i < view.log.sights.size(); ++i) {
+    if (!used(view.log.sights[i])) continue;
+    view.usedIndex.push_back(i);
+    view.round.sights.push_back(view.log.sights[i]);
+  }
+  view.round.deadReckoningLatitude = deadReckoningLatitude();
+  view.round.deadReckoningLongitude = deadReckoningLongitude();
+  view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
+  view.computed = !view.round.sights.empty();
+  view.fix = view.computed ? checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
+                                                view.round.deadReckoningLongitude, view.round.run)
+                           : CheckedFix{};
+}
+
+// "45°12.3'N" of an angle in radians.
+std::string angleText(double angle, int degreeDigits, char positive, char negative) {
+  const double minutes = std::round(std::fabs(angle) * kMinutesPerRadian * 10.0) / 10.0;
+  const double degrees = std::floor(minutes / 60.0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%*.0f\xF8%04.1f'%c", degreeDigits, degrees, minutes - degrees * 60.0,
+                angle < 0.0 ? negative : positive);
+  return text;
+}
+
+// "2027-03-15 20:54:10" of a Julian day.
+std::string dateTimeText(double julianDay) {
+  const double midnight = std::floor(julianDay - 0.5) + 0.5;
+  long seconds = std::lround((julianDay - midnight) * 86400.0);
+  double day0 = midnight;
+  if (seconds >= 86400) {
+    seconds -= 86400;
+    day0 += 1.0;
+  }
+  const CalendarDate date = julianDayToCalendar(day0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(std::lround(date.day)), seconds / 3600,
+                seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+void drawDeadReckoning(const FixView& view) {
+  screen::locate(kDrRow, 5);
+  char text[120];
+  std::snprintf(text, sizeof text, "%s%s %s%s   %s%03.0f\xF8 %4.1f%s", uiText(UiString::FixDrLabel).c_str(),
+                angleText(view.round.deadReckoningLatitude, 2, 'N', 'S').c_str(),
+                angleText(view.round.deadReckoningLongitude, 3, 'E', 'W').c_str(),
+                shellState.deadReckoningKept ? "" : (isFrench() ? " (observateur)" : " (observer)"),
+                uiText(UiString::FixRunCourse).c_str(), view.round.run.course * kDegreesPerRadian,
+                view.round.run.speedKnots, uiText(UiString::FixKnots).c_str());
+  printText(text);
+}
+
+void drawSights(const FixView& view, std::size_t current, std::size_t top) {
   printAt(kColumnsRow, 5, uiText(UiString::FixColumns));
-  int row = kFirstSightRow;
-  for (std::size_t i = 0; i < sights.size() && row <= kLastSightRow; ++i, ++row) {
-    const KeptSight& s = sights[i];
-    screen::locate(row, 5);
-    printText(formatPicture("##", static_cast<double>(i + 1)) + "  ");
-    std::string name = s.body.substr(0, 14);
-    name.resize(15, ' ');
-    printText(name);
-    printTimeHms(timeOfDay(s.line.julianDayUT), 4);
-    printText("  ");
-    printPicture("####.#", std::fabs(s.line.interceptNm));
-    // Toward or away (French: vers, opposé).
-    const bool french = state.language == Language::French;
-    printText(s.line.interceptNm >= 0.0 ? (french ? " V  " : " T  ") : (french ? " O  " : " A  "));
-    printPicture("###.#\xF8", s.line.azimuth * kDegreesPerRadian);
+  const std::vector<Sight>& sights = view.log.sights;
+  for (int r = 0; r < kListRows && top + static_cast<std::size_t>(r) < sights.size(); ++r) {
+    const std::size_t i = top + static_cast<std::size_t>(r);
+    const Sight& s = sights[i];
+    if (i == current) {
+      screen::setColours(state.alertForeground, state.selectionBackground);
+    } else {
+      setNormalColours();
+    }
+    screen::locate(kFirstSightRow + r, 5);
+    std::string name = s.body.name.substr(0, 13);
+    name.resize(13, ' ');
+    char text[120];
+    std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.julianDayUT).c_str(), name.c_str());
+    std::string line = text;
+    const auto at = std::find(view.usedIndex.begin(), view.usedIndex.end(), i);
+    if (at != view.usedIndex.end() && view.computed) {
+      const CheckedSight& c = view.fix.sights[static_cast<std::size_t>(at - view.usedIndex.begin())];
+      std::snprintf(text, sizeof text, " %7.1f %s %5.1f\xF8", std::fabs(c.fromDeadReckoning.interceptNm),
+                    c.fromDeadReckoning.interceptNm >= 0.0 ? (isFrench() ? "V" : "T") : (isFrench() ? "O" : "A"),
+                    c.fromDeadReckoning.azimuth * kDegreesPerRadian);
+      line += text;
+      if (c.residualNm) {
+        std::snprintf(text, sizeof text, " %+7.2f", *c.residualNm);
+        line += text;
+      }
+    } else if (at == view.usedIndex.end()) {
+      line += "  " + uiText(UiString::FixUnused);
+    }
+    printText(line);
+    setNormalColours();
   }
-  if (sights.size() > static_cast<std::size_t>(kLastSightRow - kFirstSightRow + 1)) {
-    screen::locate(kLastSightRow + 1, 5);
-    printText("+ " + formatPicture("###", static_cast<double>(sights.size())));
+  if (!sights.empty()) {
+    screen::locate(kMoreRow, 5);
+    const bool above = top > 0;
+    const bool below = top + kListRows < sights.size();
+    printText(std::string(above ? "\x18 " : "  ") + (below ? "\x19" : " ") + "  " + std::to_string(current + 1) + "/" +
+              std::to_string(sights.size()));
   }
 }
 
-void drawRun() {
-  const RunBetweenSights& run = fixRun();
-  screen::locate(kRunRow, 5);
-  printText(uiText(UiString::FixRunCourse));
-  printPicture("###", run.course * kDegreesPerRadian);
-  printText(uiText(UiString::FixRunSpeed));
-  printPicture("##.#", run.speedKnots);
-  printText(uiText(UiString::FixKnots));
-}
-
-void drawFix() {
-  const std::vector<KeptSight>& sights = keptSights();
+void drawFix(const FixView& view) {
   screen::locate(kFixRow, 5);
-  if (sights.size() < 2) {
+  if (!view.log.problem.empty()) {
+    printText(view.log.problem.substr(0, 74));
+    return;
+  }
+  if (view.round.sights.size() < 2) {
     printText(uiText(UiString::FixTwoSights));
     return;
   }
-  std::vector<LineOfPosition> lines;
-  for (const KeptSight& s : sights) lines.push_back(s.line);
-  const Fix fix = fixFromLines(lines, fixRun());
+  const CheckedFix& fix = view.fix;
   if (!fix.found) {
-    printText(uiText(UiString::FixParallelLines));
-    return;
+    printText((uiText(UiString::FixNoFix) + fix.noFixReason).substr(0, 75));
+  } else {
+    printText(uiText(UiString::FixAt));
+    printText(dateTimeText(fix.julianDayUT).substr(11) + (isFrench() ? " TU  " : " UT  "));
+    printText(angleText(fix.latitude, 2, 'N', 'S') + " " + angleText(fix.longitude, 3, 'E', 'W'));
+    char text[120];
+    std::snprintf(text, sizeof text, "  %.1f%s%03.0f\xF8", fix.distanceFromDrNm, uiText(UiString::FixFromDr).c_str(),
+                  fix.bearingFromDr * kDegreesPerRadian);
+    printText(text);
+    screen::locate(kFixDetailRow, 5);
+    if (fix.ellipse) {
+      std::snprintf(text, sizeof text, "%s%.2f %.2f, %03.0f\xF8", uiText(UiString::FixEllipse).c_str(),
+                    fix.ellipse->semiMajorNm, fix.ellipse->semiMinorNm, fix.ellipse->majorBearing * kDegreesPerRadian);
+      printText(text);
+    } else {
+      printText(uiText(UiString::FixNoEllipse));
+    }
   }
-  printText(uiText(UiString::FixAt));
-  printTimeHms(timeOfDay(fix.julianDayUT), 4);
-  printText(" UT  ");
-  showSouthLetter(true);
-  printDegreesMinutes(std::fabs(fix.latitude), "##.#");
-  printText(fix.latitude < 0.0 ? "S " : "N ");
-  printDegreesMinutes(std::fabs(fix.longitude), "##.#");
-  printText(fix.longitude < 0.0 ? "W" : "E");
-  showSouthLetter(false);
-  if (fix.errorNm) {
-    printText(uiText(UiString::FixError));
-    printPicture("##.#", *fix.errorNm);
-    printText(" NM");
+  int row = kWarningRow;
+  for (std::size_t w = 0; w < fix.warnings.size() && row <= kLastWarningRow; ++w, ++row) {
+    const FixWarning& warning = fix.warnings[w];
+    std::string text = warning.sight ? view.round.sights[*warning.sight].body.name + ": " : std::string();
+    text += warning.message;
+    if (row == kLastWarningRow && w + 1 < fix.warnings.size())
+      text = "+" + std::to_string(fix.warnings.size() - w) + " " + uiText(UiString::FixWarnings);
+    screen::locate(row, 5);
+    printText(("! " + text).substr(0, 75));
   }
 }
 
-void draw() {
+void draw(const FixView& view, std::size_t current, std::size_t top) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::FixHeading);
   showHeading(heading, kHeadingRow);
-  drawSights();
-  drawRun();
-  drawFix();
+  drawDeadReckoning(view);
+  drawSights(view, current, top);
+  drawFix(view);
   std::string keysText = uiText(UiString::FixKeysStatus);
   showStatus(keysText);
+}
+
+FieldAnswer numberOrBlank(const std::string& text, double largest) {
+  FieldAnswer answer;
+  if (text.find_first_not_of(" \t") == std::string::npos) {
+    answer.taken = true;
+    return answer;
+  }
+  const ParsedNumber n = parseNumber(text, 0.0, largest);
+  if (n.verdict != NumberVerdict::Number) {
+    answer.refusal = refusalText(n.verdict, state.language);
+    return answer;
+  }
+  answer.taken = true;
+  answer.value = n.value;
+  return answer;
 }
 
 // Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
 // Esc at either question (EntryCancelled) leaves the run as it was.
 void askCourseAndSpeed() {
   screen::locate(kQuestionRow, 5);
-  const double course = readField(uiText(UiString::FixCourseQuestion), [](const std::string& text) {
-    FieldAnswer answer;
-    if (text.find_first_not_of(" \t") == std::string::npos) {
-      answer.taken = true;
-      return answer;
-    }
-    const ParsedNumber n = parseNumber(text, 0.0, 360.0);
-    if (n.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(n.verdict, state.language);
-      return answer;
-    }
-    answer.taken = true;
-    answer.value = n.value;
-    return answer;
-  });
+  const double course = readField(uiText(UiString::FixCourseQuestion),
+                                  [](const std::string& text) { return numberOrBlank(text, 360.0); });
   clearRows(kQuestionRow, kQuestionRow);
   screen::locate(kQuestionRow, 5);
-  const double speed = readField(uiText(UiString::FixSpeedQuestion), [](const std::string& text) {
+  const double speed = readField(uiText(UiString::FixSpeedQuestion),
+                                 [](const std::string& text) { return numberOrBlank(text, kLargestSpeedKnots); });
+  shellState.runCourse = course * kRadiansPerDegree;
+  shellState.runSpeedKnots = speed;
+}
+
+// The DR: latitude and longitude as DD.MM (west positive, as the position
+// dialog takes it); Enter alone at the latitude: the observer's position.
+void askDeadReckoning() {
+  screen::locate(kQuestionRow, 5);
+  bool blank = false;
+  const double latitude = readField(uiText(UiString::FixDrLatitudeQuestion), [&blank](const std::string& text) {
     FieldAnswer answer;
-    if (text.find_first_not_of(" \t") == std::string::npos) {
+    blank = text.find_first_not_of(" \t") == std::string::npos;
+    if (blank) {
       answer.taken = true;
       return answer;
     }
-    const ParsedNumber n = parseNumber(text, 0.0, kLargestSpeedKnots);
+    const ParsedNumber n = parseDegreesMinutes(text, kLargestLatitude);
     if (n.verdict != NumberVerdict::Number) {
       answer.refusal = refusalText(n.verdict, state.language);
       return answer;
@@ -145,44 +269,128 @@ void askCourseAndSpeed() {
     answer.value = n.value;
     return answer;
   });
-  screen::showCursor(false);
-  fixRun() = RunBetweenSights{course * kRadiansPerDegree, speed};
+  if (blank) {
+    shellState.deadReckoningKept = false;
+    return;
+  }
+  clearRows(kQuestionRow, kQuestionRow);
+  screen::locate(kQuestionRow, 5);
+  const double west = readDegreesMinutes(uiText(UiString::FixDrLongitudeQuestion), kLargestLongitude);
+  shellState.deadReckoningKept = true;
+  shellState.deadReckoningLatitude = latitude * kRadiansPerDegree;
+  shellState.deadReckoningLongitude = -west;
 }
 
-// The run asked; Esc keeps the one there was.
-void askRun() {
+// A question at the bottom row; Esc is a no.
+bool confirmed(UiString question) {
+  screen::locate(kQuestionRow, 5);
   try {
-    askCourseAndSpeed();
+    return readLetter(uiText(question)) == 0;
   } catch (const EntryCancelled&) {
-    clearRows(kQuestionRow, kQuestionRow);
-    screen::showCursor(false);
+    return false;
   }
+}
+
+// Shows a text on the status row until a key.
+void tell(const std::string& text) {
+  std::string shown = text.substr(0, 70);
+  showStatus(shown);
+  runKeyPrompt();
 }
 
 }  // namespace
 
-void showFixScreen(bool keepPending) {
-  if (keepPending) keepPendingSight();
+bool showFixScreen(bool keepPending) {
+  bool changed = false;
+  if (keepPending) {
+    const std::string fault = keepPendingSight();
+    if (!fault.empty() && pendingSight()) tell(fault);
+  }
   markPendingSightSeen();
-  runModal({[] { draw(); },
-            [](const Key& rawKey) {
+  FixView view;
+  refresh(view);
+  std::size_t current = view.log.sights.empty() ? 0 : view.log.sights.size() - 1;
+  std::size_t top = 0;
+  runModal({[&] {
+              const std::size_t count = view.log.sights.size();
+              if (count == 0) current = 0;
+              if (current >= count && count > 0) current = count - 1;
+              if (current < top) top = current;
+              if (current >= top + kListRows) top = current + 1 - kListRows;
+              draw(view, current, top);
+            },
+            [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
-              if (key == Key(1, keys::kEscape) || key == Key(1, keys::kEnter)) return ModalAction::Close;
-              if (key == "A") {
-                if (!keepPendingSight()) {
-                  std::string nothing = uiText(UiString::FixNothingToAddStatus);
-                  showStatus(nothing);
-                  beep();
-                  runKeyPrompt();
+              const std::size_t count = view.log.sights.size();
+              if (key == Key(1, keys::kEscape)) return ModalAction::Close;
+              try {
+                if (isExtendedKey(key, keys::kUp)) {
+                  if (count > 0) current = current == 0 ? count - 1 : current - 1;
+                } else if (isExtendedKey(key, keys::kDown)) {
+                  if (count > 0) current = current + 1 >= count ? 0 : current + 1;
+                } else if (isExtendedKey(key, keys::kHome)) {
+                  current = 0;
+                } else if (isExtendedKey(key, keys::kEnd)) {
+                  current = count == 0 ? 0 : count - 1;
+                } else if (isExtendedKey(key, keys::kPageUp)) {
+                  current = current >= static_cast<std::size_t>(kListRows) ? current - kListRows : 0;
+                } else if (isExtendedKey(key, keys::kPageDown)) {
+                  if (count > 0) current = std::min(count - 1, current + kListRows);
+                } else if (key == Key(1, keys::kEnter)) {
+                  if (count == 0) return ModalAction::Beep;
+                  const Sight& s = view.log.sights[current];
+                  const std::pair<std::string, double> id{s.body.name, s.julianDayUT};
+                  if (!excluded().erase(id)) excluded().insert(id);
+                  refresh(view);
+                } else if (key == "D") {
+                  if (count == 0) return ModalAction::Beep;
+                  if (confirmed(UiString::FixDeleteQuestion)) {
+                    std::vector<Sight> rest = view.log.sights;
+                    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(current));
+                    const std::string fault = sightLogAccess().replace ? sightLogAccess().replace(rest) : "no log";
+                    if (!fault.empty()) tell(fault);
+                    refresh(view);
+                  }
+                } else if (key == "C") {
+                  if (count == 0) return ModalAction::Beep;
+                  if (confirmed(UiString::FixClearQuestion)) {
+                    const std::string fault = sightLogAccess().replace ? sightLogAccess().replace({}) : "no log";
+                    if (!fault.empty()) tell(fault);
+                    excluded().clear();
+                    refresh(view);
+                  }
+                } else if (key == "E") {
+                  askDeadReckoning();
+                  changed = true;
+                  refresh(view);
+                } else if (key == "R") {
+                  askCourseAndSpeed();
+                  changed = true;
+                  refresh(view);
+                } else if (key == "P") {
+                  if (view.round.sights.size() < 2 || !view.fix.found || !sightLogAccess().plot)
+                    return ModalAction::Beep;
+                  std::string path;
+                  const std::string fault = sightLogAccess().plot(view.round, view.fix, path);
+                  tell(fault.empty() ? uiText(UiString::FixPlotWritten) + path : fault);
+                } else if (key == "A") {
+                  const std::string fault = keepPendingSight();
+                  if (!fault.empty()) {
+                    std::string nothing = pendingSight() ? fault : uiText(UiString::FixNothingToAddStatus);
+                    beep();
+                    tell(nothing);
+                  }
+                  refresh(view);
+                  current = view.log.sights.empty() ? 0 : view.log.sights.size() - 1;
+                } else {
+                  return ModalAction::Beep;
                 }
-              } else if (key == "R") {
-                askRun();
-              } else if (key == "C") {
-                clearKeptSights();
-              } else {
-                return ModalAction::Beep;
+              } catch (const EntryCancelled&) {
+                // Esc in a question: nothing changes.
               }
+              screen::showCursor(false);
               return ModalAction::Stay;
             }});
   clearRows(3, 23);
+  return changed;
 }

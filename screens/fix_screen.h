@@ -1,11 +1,16 @@
-// The fix screen: the sights kept for a fix (body, time, intercept, Zn),
-// the run between them, and once there are two the position where the lines
-// of position meet by least squares, each advanced to the time of the last
-// sight; with three or more the size of the error. Keys: A keeps the sight
-// reduced last, R asks the course and speed of the run, C clears the kept
-// sights, Esc or Enter leaves.
+// The fix screen: the sights of the sight log (date, time, body, intercept
+// and Zn from the DR, residual at the fix, whether used), newest last; the
+// DR and the run between the sights; and, from two used sights on, the fix
+// of engine/fix_assessment.h with its distance and bearing from the DR, its
+// 95 % error ellipse (three sights or more) and its warnings, or the reason
+// there is none. Keys: the arrows move along the list, Enter takes a sight
+// out of the fix or back in, D deletes it from the log and C clears the log
+// (each after a Y/N question), E asks the DR (Enter: the observer's
+// position), R the run, P writes the plotting sheet, A keeps the sight
+// reduced last, Esc leaves.
 #pragma once
 
 // keepPending: the screen opens by the F key after a sight and keeps that
-// sight first.
-void showFixScreen(bool keepPending);
+// sight first. True when the DR or the run changed (the shell then writes
+// the settings).
+bool showFixScreen(bool keepPending);

@@ -5,10 +5,12 @@ namespace {
 std::optional<KeptSight> pending;
 bool pendingKept = false;
 bool pendingFresh = false;
-std::vector<KeptSight> kept;
-RunBetweenSights run;
+SightLogAccess access;
 
 }  // namespace
+
+void setSightLogAccess(const SightLogAccess& given) { access = given; }
+const SightLogAccess& sightLogAccess() { return access; }
 
 void setPendingSight(const KeptSight& sight) {
   pending = sight;
@@ -22,21 +24,14 @@ bool freshPendingSight() { return pending.has_value() && pendingFresh && !pendin
 
 void markPendingSightSeen() { pendingFresh = false; }
 
-bool keepPendingSight() {
-  if (!pending || pendingKept) return false;
-  kept.push_back(*pending);
+std::string keepPendingSight() {
+  if (!pending) return "no sight to keep";
+  if (pendingKept) return "the sight is kept already";
+  if (!access.append) return "no sight log";
+  if (pending->sight.body.name.empty()) return "the sight log names only the navigational stars";
+  const std::string fault = access.append(pending->sight);
+  if (!fault.empty()) return fault;
   pendingKept = true;
   pendingFresh = false;
-  return true;
+  return {};
 }
-
-const std::vector<KeptSight>& keptSights() { return kept; }
-
-void clearKeptSights() {
-  kept.clear();
-  pending.reset();
-  pendingKept = false;
-  pendingFresh = false;
-}
-
-RunBetweenSights& fixRun() { return run; }

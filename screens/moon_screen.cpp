@@ -121,7 +121,7 @@ void showMoonScreen(const Session& session) {
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(SightOf::Moon, session);
+      reduceSextantSight(sightTargetOfState(SightOf::Moon), session);
     }
     return;
   }

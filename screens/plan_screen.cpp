@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "bodies/rise_set.h"
@@ -68,18 +70,54 @@ void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) 
   setNormalColours();
 }
 
-void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session) {
+// Which instant the plan is of: the session's, or a twilight's star sights.
+enum class PlanInstant { Session, Morning, Evening };
+
+// "2027-03-15 20:54:29" of a Julian day.
+std::string dateTimeText(double julianDay) {
+  const double midnight = std::floor(julianDay - 0.5) + 0.5;
+  long seconds = std::lround((julianDay - midnight) * 86400.0);
+  double day0 = midnight;
+  if (seconds >= 86400) {
+    seconds -= 86400;
+    day0 += 1.0;
+  }
+  const CalendarDate date = julianDayToCalendar(day0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(std::lround(date.day)), seconds / 3600,
+                seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+// What the sky lets a sextant take, when no star is suggested.
+UiString skyLine(const SightPlan& plan) {
+  if (plan.sunUpAllDay) return UiString::PlanMidnightSunLine;
+  if (plan.sky == PlanSky::Daylight) return UiString::PlanDaylightLine;
+  return UiString::PlanDarkLine;
+}
+
+void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session, PlanInstant which,
+          double at) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::PlanHeading);
   showHeading(heading, kHeadingRow);
   screen::locate(kInstantRow, kLeftColumn);
-  printInstantLine(session);
-  printInstantState(session);
+  if (which == PlanInstant::Session) {
+    printInstantLine(session);
+    printInstantState(session);
+  } else {
+    printText(uiText(which == PlanInstant::Morning ? UiString::PlanMorningHeading : UiString::PlanEveningHeading) +
+              dateTimeText(at) + (state.language == Language::French ? " TU" : " UT"));
+  }
   screen::locate(kObserverRow, kLeftColumn);
   printObserverLine(session);
   screen::locate(kTwilightRow, kLeftColumn);
   printTwilightLine(plan.twilight, session);
+  if (plan.suggested.empty() && (plan.sunUpAllDay || plan.sky != PlanSky::Stars)) {
+    printAt(kSuggestedRow, kLeftColumn, uiText(skyLine(plan)));
+  }
   if (plan.usable.empty()) {
     printAt(kFirstListRow + 1, kLeftColumn, uiText(UiString::PlanNothing));
   } else {
@@ -126,7 +164,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       showMoonScreen(session);
       break;
     case SightBody::Kind::Planet:
-      state.bodyIndex = entry.body.planetIndex;
+      state.bodyIndex = static_cast<int16>(designBodyIndex(entry.body.planet));
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::Body);
       showPlanetScreen(session);
@@ -150,19 +188,45 @@ void showSightPlanScreen(const Session& session) {
   printAt(12, 25, uiText(UiString::SummaryComputing));
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
-  const SightPlan plan =
-      computeSightPlan(session.instant.julianDay, session.observer.latitude, session.observer.longitude, midnight);
+  const auto planAt = [&](double at) {
+    return computeSightPlan(at, session.observer.latitude, session.observer.longitude, midnight, state.airTemperature,
+                            state.airPressure);
+  };
+  double at = session.instant.julianDay;
+  PlanInstant which = PlanInstant::Session;
+  SightPlan plan = planAt(at);
   std::size_t current = 0;
   std::size_t top = 0;
-  const std::size_t count = plan.usable.size();
+  std::size_t count = plan.usable.size();
   runModal({[&] {
               if (current < top) top = current;
               if (current >= top + kListRows) top = current + 1 - kListRows;
-              draw(plan, current, top, session);
+              draw(plan, current, top, session, which, at);
             },
             [&](const Key& rawKey) {
               const Key key = foldKey(rawKey);
               if (key == Key(1, keys::kEscape)) return ModalAction::Close;
+              if (key == "M" || key == "E") {
+                // The star sights of the local day's twilight: the Sun's
+                // centre 9 degrees down, rising or setting.
+                const bool morning = key == "M";
+                const std::optional<double> twilight =
+                    starSightTwilight(midnight, session.observer.latitude, session.observer.longitude, morning);
+                if (!twilight) {
+                  beep();
+                  std::string none = uiText(UiString::PlanNoTwilight);
+                  showStatus(none);
+                  runKeyPrompt();
+                  return ModalAction::Stay;
+                }
+                at = *twilight;
+                which = morning ? PlanInstant::Morning : PlanInstant::Evening;
+                plan = planAt(at);
+                count = plan.usable.size();
+                current = 0;
+                top = 0;
+                return ModalAction::Stay;
+              }
               if (count == 0) return key == Key(1, keys::kEnter) ? ModalAction::Close : ModalAction::Beep;
               if (isExtendedKey(key, keys::kUp)) {
                 current = current == 0 ? count - 1 : current - 1;
@@ -181,7 +245,15 @@ void showSightPlanScreen(const Session& session) {
                 std::string after = uiText(UiString::KeepSightFromPlanStatus);
                 showStatus(after);
                 const Key next = foldKey(runKeyPrompt());
-                if (next == "F" && !keepPendingSight()) beep();
+                if (next == "F") {
+                  const std::string fault = keepPendingSight();
+                  if (!fault.empty()) {
+                    beep();
+                    std::string shown = fault;
+                    showStatus(shown);
+                    runKeyPrompt();
+                  }
+                }
                 markPendingSightSeen();
               } else {
                 return ModalAction::Beep;

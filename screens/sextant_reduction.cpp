@@ -1,6 +1,8 @@
 #include "screens/sextant_reduction.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "engine/state.h"
+#include "screens/entry_form.h"
 #include "screens/kept_sights.h"
 #include "ui/shell_state.h"
 #include "platform/keyboard.h"
@@ -69,7 +72,12 @@ FieldAnswer taken(double value) {
   return answer;
 }
 
-// Hs as DD.MM, 0 to 90 degrees, in degrees; false for Enter alone (no sight).
+// The smallest sextant altitude a sight has: typed as 0.001 (0°00.1') or
+// less, or Enter alone, the reduction ends, as the design has it.
+constexpr double kSmallestSextantAltitude = 0.1 / 60.0;  // degrees
+
+// Hs as DD.MM, 0 to 90 degrees, in degrees; false for Enter alone or an
+// altitude not above 0.001 degrees (no sight).
 bool askSextantAltitude(double& degrees) {
   bool sight = true;
   degrees = readField(uiText(UiString::SightSextantAltitudeQuestion), [&sight](const std::string& text) {
@@ -82,9 +90,83 @@ bool askSextantAltitude(double& degrees) {
     if (typed.value < 0.0 || typed.value > kLargestSextantAltitude) {
       return refused(rangeRefusal(kLargestSextantAltitude, "\xF8"));
     }
+    if (typed.value <= kSmallestSextantAltitude) sight = false;
     return taken(typed.value);
   });
   return sight;
+}
+
+// The English name of a planet by its design index, as the sight log
+// names it.
+const char* planetLogName(int index) {
+  switch (index) {
+    case 1: return "Venus";
+    case 3: return "Mars";
+    case 4: return "Jupiter";
+    case 5: return "Saturn";
+    case 6: return "Mercury";
+    case 7: return "Uranus";
+    case 8: return "Neptune";
+    case 9: return "Pluto";
+    default: return "";
+  }
+}
+
+// The body of the screen as the engine and the log name it; nothing for a
+// star outside the navigational list (its place is the screen's alone).
+std::optional<SightBody> screenSightBody(bool star, bool moon, const std::string& starName) {
+  if (star) return findSightBody(starName);
+  SightBody body;
+  if (moon) {
+    body.kind = SightBody::Kind::Moon;
+    body.name = "Moon";
+  } else if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount) {
+    body.kind = SightBody::Kind::Planet;
+    body.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
+    body.name = planetLogName(state.bodyIndex);
+  } else {
+    body.kind = SightBody::Kind::Sun;
+    body.name = "Sun";
+  }
+  return body;
+}
+
+// The instant the sight's time question starts from: the running clock's
+// now, or the instant the user set.
+double sightReferenceInstant(const Session& session) {
+  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
+}
+
+// The sight's time, typed as HH.MMSS UT (the watch error of the options
+// taken off) on the day nearest the reference; Enter alone: the reference.
+// screenOnly: the body has a place at the screen's instant alone (a star
+// outside the navigational list), so that the sight is of that instant:
+// Enter takes it and another typed time is refused.
+double askSightTime(double reference, bool screenOnly, double screenInstant) {
+  bool typed = true;
+  double instant = screenOnly ? screenInstant : reference;
+  readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
+    typed = !isBlankText(text);
+    if (!typed) return taken(0.0);
+    const ParsedNumber t = parseTimeOfDay(text);
+    if (t.verdict != NumberVerdict::Number) return refused(refusalText(t.verdict, state.language));
+    instant = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
+    if (screenOnly && std::fabs(instant - screenInstant) * 86400.0 >= 0.5) {
+      return refused(isFrench() ? "? l'heure de l'" "cran seulement" : "? the screen's time only");
+    }
+    return taken(t.value);
+  });
+  return instant;
+}
+
+// hh:mm:ss of a Julian day.
+std::string timeText(double julianDay) {
+  const double midnight = std::floor(julianDay - 0.5) + 0.5;
+  long seconds = std::lround((julianDay - midnight) * 86400.0);
+  if (seconds >= 86400) seconds -= 86400;
+  char text[64];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
 }
 
 // The size of the index error in minutes of arc; Enter alone is none.
@@ -197,11 +279,19 @@ bool questionsAsked = true;
 
 // The questions, the reduction and its display; Esc in a question throws
 // EntryCancelled.
-void askAndReduceSight(SightOf of, const Session& session) {
+void askAndReduceSight(const SightTarget& target, const Session& session) {
   std::string context = "Sext";
   showStatus(context);
 
-  // The questions.
+  // The questions: first the sight's time, then the sextant's.
+  const bool star = target.of == SightOf::Star;
+  const bool moon = target.of == SightOf::Moon;
+  const std::optional<SightBody> logBody = screenSightBody(star, moon, shownName(state.selectedStarName));
+  screen::locate(17, 5);
+  // A star outside the navigational list has its place at the screen's
+  // instant only: its sight is of that instant.
+  const double sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), session.instant.julianDay);
+  clearRows(17, 17);
   screen::locate(17, 5);
   double typedAltitude = 0.0;
   const bool sight = askSextantAltitude(typedAltitude);
@@ -219,8 +309,6 @@ void askAndReduceSight(SightOf of, const Session& session) {
   screen::locate(19, 5);
   const float heightOfEye = askHeightOfEye(session.observer.height);
 
-  const bool star = of == SightOf::Star;
-  const bool moon = of == SightOf::Moon;
   int limbSign = 0;
   if (!star) {
     screen::locate(20, 5);
@@ -234,15 +322,24 @@ void askAndReduceSight(SightOf of, const Session& session) {
   screen::locate(kAirRow, kPressureColumn);
   const double pressure = askAirPressure(state.airPressure);
   screen::showCursor(false);
-  if (star) state.semidiameter = 0.0f;
-  if (moon) state.semidiameter = static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond);
 
-  // The reduction: the engine's, of the body as the screen computed it.
+  // The reduction: the engine's, of the body as the screen computed it, or,
+  // for a sight at another time, as the engine places it then.
   SightedBody body;
-  body.altitude = state.altitude;
-  body.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
-  if (moon) body.altitudeParallax = state.altitudeParallax;
-  body.azimuth = azimuthFromNorth;
+  const bool atScreenInstant = std::fabs(sightTime - session.instant.julianDay) * 86400.0 < 0.5;
+  if (atScreenInstant || !logBody) {
+    body.altitude = target.altitude;
+    body.semidiameter = target.semidiameter;
+    body.altitudeParallax = target.altitudeParallax;
+    body.azimuth = target.azimuth;
+  } else {
+    const BodyAtPosition at =
+        locateBody(*logBody, sightTime, session.observer.latitude, session.observer.longitude, session.observer.height);
+    body.altitude = at.altitude;
+    body.semidiameter = star ? 0.0 : at.semidiameter;
+    if (moon) body.altitudeParallax = at.parallaxInAltitude;
+    body.azimuth = at.azimuth;
+  }
   SightInput input;
   input.sextantAltitude = static_cast<double>(sextantAltitude) * kRadiansPerDegree;
   input.indexCorrection = static_cast<double>(indexError) * kRadiansPerDegree;
@@ -276,11 +373,9 @@ void askAndReduceSight(SightOf of, const Session& session) {
   if (moon) {
     printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");
-    // The computed altitude becomes geocentric, like Ho.
-    state.altitude = reduced.computedAltitude;
   } else if (!star) {
     printText(uiText(UiString::SightParallaxInHcLabel));
-    printDegreesMinutes(horizontalParallax(state.bodyDistance) * std::cos(state.altitude), "##.#");
+    printDegreesMinutes(target.horizontalParallax * std::cos(target.altitude), "##.#");
   }
   printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -294,6 +389,7 @@ void askAndReduceSight(SightOf of, const Session& session) {
   printDegreesMinutes(reduced.azimuth, "##.#");
   printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
+  printText(uiText(UiString::SightTimeLabel) + timeText(sightTime) + (isFrench() ? " TU" : " UT"));
   endLine();
 
   // The line of position waits to be kept for a fix (the F key).
@@ -303,7 +399,19 @@ void askAndReduceSight(SightOf of, const Session& session) {
   kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;
   kept.line.interceptNm = reduced.interceptNm;
-  kept.line.julianDayUT = session.instant.julianDay;
+  kept.line.julianDayUT = sightTime;
+  if (logBody) {
+    kept.sight.body = *logBody;
+    kept.sight.julianDayUT = sightTime;
+    kept.sight.sextantAltitude = input.sextantAltitude;
+    kept.sight.limb = star ? Limb::Centre : limbSign < 0 ? Limb::Upper : Limb::Lower;
+    kept.sight.indexCorrection = input.indexCorrection;
+    kept.sight.heightOfEyeMetres = heightOfEye;
+    kept.sight.temperatureC = temperature;
+    kept.sight.pressureHpa = pressure;
+  } else {
+    kept.sight.body.name.clear();  // no log line for a star the log cannot name
+  }
   setPendingSight(kept);
   std::string status = uiText(UiString::KeepSightStatus);
   showStatus(status);
@@ -314,10 +422,33 @@ void askAndReduceSight(SightOf of, const Session& session) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-void reduceSextantSight(SightOf of, const Session& session) {
+SightTarget sightTargetOfState(SightOf of) {
+  SightTarget target;
+  target.of = of;
+  target.altitude = state.altitude;
+  target.azimuth = azimuthFromNorth;
+  switch (of) {
+    case SightOf::Star:
+      break;
+    case SightOf::Moon:
+      // Held in single-precision arcseconds, as the screen shows it.
+      target.semidiameter =
+          static_cast<double>(static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
+          kRadiansPerArcsecond;
+      target.altitudeParallax = state.altitudeParallax;
+      break;
+    case SightOf::SunOrPlanet:
+      target.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
+      target.horizontalParallax = horizontalParallax(state.bodyDistance);
+      break;
+  }
+  return target;
+}
+
+void reduceSextantSight(const SightTarget& target, const Session& session) {
   if (!questionsAsked) return;
   try {
-    askAndReduceSight(of, session);
+    askAndReduceSight(target, session);
   } catch (const EntryCancelled&) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();

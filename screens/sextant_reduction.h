@@ -14,12 +14,25 @@
 // Moon takes its topocentric semidiameter and its parallax in altitude.
 enum class SightOf { SunOrPlanet, Moon, Star };
 
-// The sight reduction of the body `of`. Reads state.altitude,
-// apparentAltitude, semidiameter, altitudeParallax, observerHeight,
-// heightUnitFactor and azimuthFromNorth (screens/detail_header.h), which the
-// calling screen has set. Writes state.semidiameter (0 for a star, the Moon's
-// topocentric semidiameter in arcseconds for the Moon) and, for the Moon,
-// adds the parallax in altitude to state.altitude.
+// The body on the screen as its sight takes it, at the screen's instant
+// (radians).
+struct SightTarget {
+  SightOf of = SightOf::SunOrPlanet;
+  double altitude = 0.0;            // Hc as the screen shows it: topocentric, airless
+  double semidiameter = 0.0;        // as the screen shows it: the Moon's topocentric; 0 for a star
+  double altitudeParallax = 0.0;    // the Moon's parallax in altitude; 0 for the others
+  double horizontalParallax = 0.0;  // the Sun's or a planet's: its parallax in Hc is this times cos Hc
+  double azimuth = 0.0;             // Zn, from the north
+};
+
+// The target as the driver's last results give it (the state's fields and
+// azimuthFromNorth, screens/detail_header.h), for the screens that draw
+// from them.
+SightTarget sightTargetOfState(SightOf of);
+
+// The sight reduction of the target at the session's instant and observer
+// (a sight at another time than the screen's is placed by the engine at
+// that time). Reads no result of the shared state and writes none.
 //
 // Each question takes only what a sight can be and says what is wrong with
 // anything else, on its own row: Hs as DD.MM from 0 to 90 degrees (Enter
@@ -30,7 +43,7 @@ enum class SightOf { SunOrPlanet, Moon, Star };
 // letters their prompts show. Esc in any question ends the reduction: the
 // question rows 17 to 21 are cleared and row 17 says that no sight was
 // reduced.
-void reduceSextantSight(SightOf of, const Session& session);
+void reduceSextantSight(const SightTarget& target, const Session& session);
 
 // While one lives, reduceSextantSight asks nothing and shows nothing: a
 // screen drawn again after a restart shows its values without the questions.

@@ -84,7 +84,7 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
 
   drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
 
-  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(SightOf::Star, session);
+  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(sightTargetOfState(SightOf::Star), session);
 }
 
 void showStarScreen(const StarReduction& r, const Session& session) {

@@ -82,7 +82,7 @@ void finishBodyScreen(void (*astronomyBlock)(), const Session& session) {
   if (state.activeMenu == 2) {
     if (state.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(SightOf::SunOrPlanet, session);
+      reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), session);
     }
     return;
   }

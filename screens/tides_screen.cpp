@@ -7,7 +7,6 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
-#include "engine/state.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
 #include "ui/screen_text.h"
@@ -35,6 +34,10 @@ struct Argument {
 }  // namespace
 
 void showTidesScreen(const Session& session) {
+  drawTidesScreen(session, computeTideArguments(instantOf(session), session.observer));
+}
+
+void drawTidesScreen(const Session& session, const TideArguments& tides) {
   setNormalColours();
   clearRows(3, 23);
   std::string title = uiText(UiString::TidesTitle);
@@ -47,16 +50,13 @@ void showTidesScreen(const Session& session) {
   printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
 
   const Argument arguments[] = {
-      {UiString::TidesMoonLongitudeLabel, state.moonMeanLongitude},
+      {UiString::TidesMoonLongitudeLabel, tides.moonMeanLongitude},
       // The Sun's mean longitude, a mean element like those beside it (its
-      // true longitude differs by the equation of the centre, up to 1.9 deg),
-      // at the instant in dynamical time (julianCenturies holds the start of
-      // the rise-and-set day after the driver).
-      {UiString::TidesSunLongitudeLabel,
-       computeSunMeanLongitude(instantOf(session).centuriesTT())},
-      {UiString::TidesNodeLabel, reduceAngle(kTwoPi - state.moonNodeLongitude)},
-      {UiString::TidesLunarPerigeeLabel, state.moonPerigeeLongitude},
-      {UiString::TidesSolarPerigeeLabel, reduceAngle(state.perihelionLongitude + kPi)},
+      // true longitude differs by the equation of the centre, up to 1.9 deg).
+      {UiString::TidesSunLongitudeLabel, tides.sunMeanLongitude},
+      {UiString::TidesNodeLabel, reduceAngle(kTwoPi - tides.moonNodeLongitude)},
+      {UiString::TidesLunarPerigeeLabel, tides.lunarPerigee},
+      {UiString::TidesSolarPerigeeLabel, reduceAngle(tides.perihelionLongitude + kPi)},
   };
   screen::locate(kArgumentsRow, 1);
   for (const Argument& argument : arguments) {

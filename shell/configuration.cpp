@@ -358,95 +358,143 @@ std::string configurationStartupProblem() {
   return {};
 }
 
-std::string configurationRecords() {
+std::string encodeSettings(const Settings& settings) {
   std::string bytes(static_cast<std::size_t>(kConfigurationRecordCount) * kConfigurationRecordBytes, '\0');
   putDouble(bytes, 1, fillerValue());
   putDouble(bytes, 2, fillerValue());
-  putDouble(bytes, 3, state.timeZone);
-  putDouble(bytes, 4, state.observerHeight);
-  const std::array<char, 4>& kept = keptFlagCharacters();
+  putDouble(bytes, 3, settings.zoneHours);
+  putDouble(bytes, 4, settings.observer.height);
   const std::size_t flags = recordOffset(5);
-  for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = kept[i];
-  bytes[flags + 4] = shellState.startupSummary == -1 ? 'Y' : 'S';
-  bytes[flags + 5] = state.heightUnitFactor == 1.0f ? 'M' : 'P';
-  bytes[flags + 6] = state.language == Language::French ? 'F' : 'E';
-  bytes[flags + 7] = shellState.colourScheme == "COL" ? 'C' : shellState.colourScheme == kNightScheme ? 'R' : 'B';
-  putDouble(bytes, 6, state.airPressure);
-  putDouble(bytes, 7, state.airTemperature);
+  for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = settings.keptFlags[i];
+  bytes[flags + 4] = settings.startupSummary ? 'Y' : 'S';
+  bytes[flags + 5] = settings.heightUnitFactor == 1.0f ? 'M' : 'P';
+  bytes[flags + 6] = settings.language == Language::French ? 'F' : 'E';
+  bytes[flags + 7] = settings.colourScheme == "COL" ? 'C' : settings.colourScheme == kNightScheme ? 'R' : 'B';
+  putDouble(bytes, 6, settings.airPressure);
+  putDouble(bytes, 7, settings.airTemperature);
   const std::size_t dr = recordOffset(8);
-  putInteger(bytes, dr, std::llround(shellState.deadReckoningLatitude * kHundredthsOfMinutePerRadian), 4);
-  putInteger(bytes, dr + 4, std::llround(shellState.deadReckoningLongitude * kHundredthsOfMinutePerRadian), 4);
+  putInteger(bytes, dr, std::llround(settings.deadReckoningLatitude * kHundredthsOfMinutePerRadian), 4);
+  putInteger(bytes, dr + 4, std::llround(settings.deadReckoningLongitude * kHundredthsOfMinutePerRadian), 4);
   const std::size_t round = recordOffset(9);
-  putInteger(bytes, round, std::llround(shellState.runCourse * 57.29577951308232 * 10.0), 2);
-  putInteger(bytes, round + 2, std::llround(shellState.runSpeedKnots * 10.0), 2);
-  putInteger(bytes, round + 4, std::llround(shellState.watchErrorSeconds), 2);
-  putInteger(bytes, round + 6, shellState.deadReckoningKept ? kRoundMarkWithDr : kRoundMarkWithoutDr, 2);
-  putDouble(bytes, 10, state.observerLatitude);
-  putDouble(bytes, 11, state.observerLongitude);
+  putInteger(bytes, round, std::llround(settings.runCourse * 57.29577951308232 * 10.0), 2);
+  putInteger(bytes, round + 2, std::llround(settings.runSpeedKnots * 10.0), 2);
+  putInteger(bytes, round + 4, std::llround(settings.watchErrorSeconds), 2);
+  putInteger(bytes, round + 6, settings.deadReckoningKept ? kRoundMarkWithDr : kRoundMarkWithoutDr, 2);
+  // The file keeps the longitude west positive.
+  putDouble(bytes, 10, settings.observer.latitude);
+  putDouble(bytes, 11, -settings.observer.longitude);
   putDouble(bytes, 12, fillerValue());
   return bytes;
 }
 
-void applyConfigurationRecords(const std::string& bytes) {
-  state.timeZone = plausible(getDouble(bytes, 3), kLargestZoneHours);
-  state.observerHeight = plausible(getDouble(bytes, 4), kLargestHeightMetres);
-  state.observerLatitude = plausible(getDouble(bytes, 10), kHalfPi);
-  state.observerLongitude = plausible(getDouble(bytes, 11), kTwoPi);
+Settings decodeSettings(const std::string& bytes) {
+  Settings settings;
+  settings.zoneHours = plausible(getDouble(bytes, 3), kLargestZoneHours);
+  settings.observer.height = plausible(getDouble(bytes, 4), kLargestHeightMetres);
+  settings.observer.latitude = plausible(getDouble(bytes, 10), kHalfPi);
+  settings.observer.longitude = -plausible(getDouble(bytes, 11), kTwoPi);
 
   // The air: zero bytes (a file of the time before it was kept) or a value
   // the sight questions do not take read as the standard air.
   const double pressure = getDouble(bytes, 6);
   const double temperature = getDouble(bytes, 7);
   const bool airKept = std::isfinite(pressure) && airPressureTaken(pressure);
-  state.airPressure = airKept ? pressure : kStandardPressureHpa;
-  state.airTemperature =
+  settings.airPressure = airKept ? pressure : kStandardPressureHpa;
+  settings.airTemperature =
       airKept && std::isfinite(temperature) && airTemperatureTaken(temperature) ? temperature : kStandardTemperatureC;
 
   // The round of sights: only under its mark, each value within its range.
   const std::size_t round = recordOffset(9);
   const std::int64_t mark = getInteger(bytes, round + 6, 2);
-  shellState.deadReckoningKept = false;
-  shellState.deadReckoningLatitude = shellState.deadReckoningLongitude = 0.0;
-  shellState.runCourse = shellState.runSpeedKnots = shellState.watchErrorSeconds = 0.0;
   if (mark == kRoundMarkWithDr || mark == kRoundMarkWithoutDr) {
     const double course = static_cast<double>(getInteger(bytes, round, 2)) / 10.0;
     const double speed = static_cast<double>(getInteger(bytes, round + 2, 2)) / 10.0;
     const double watch = static_cast<double>(getInteger(bytes, round + 4, 2));
     if (course >= 0.0 && course <= 360.0 && speed >= 0.0 && speed <= kLargestRunSpeedKnots) {
-      shellState.runCourse = course / 57.29577951308232;
-      shellState.runSpeedKnots = speed;
+      settings.runCourse = course / 57.29577951308232;
+      settings.runSpeedKnots = speed;
     }
-    if (std::fabs(watch) <= kLargestWatchErrorSeconds) shellState.watchErrorSeconds = watch;
+    if (std::fabs(watch) <= kLargestWatchErrorSeconds) settings.watchErrorSeconds = watch;
     const std::size_t dr = recordOffset(8);
     const double latitude = static_cast<double>(getInteger(bytes, dr, 4)) / kHundredthsOfMinutePerRadian;
     const double longitude = static_cast<double>(getInteger(bytes, dr + 4, 4)) / kHundredthsOfMinutePerRadian;
     if (mark == kRoundMarkWithDr && std::fabs(latitude) <= kHalfPi + 1e-9 && std::fabs(longitude) <= 2.0 * kHalfPi + 1e-9) {
-      shellState.deadReckoningKept = true;
-      shellState.deadReckoningLatitude = latitude;
-      shellState.deadReckoningLongitude = longitude;
+      settings.deadReckoningKept = true;
+      settings.deadReckoningLatitude = latitude;
+      settings.deadReckoningLongitude = longitude;
     }
   }
 
   std::array<char, 8> flags{};  // a missing record 5 reads as zero bytes
   const std::size_t offset = recordOffset(5);
-  if (bytes.size() >= offset + kConfigurationRecordBytes) {
+  settings.flagsRead = bytes.size() >= offset + kConfigurationRecordBytes;
+  if (settings.flagsRead) {
     for (std::size_t i = 0; i < 8; ++i) flags[i] = bytes[offset + i];
-    for (std::size_t i = 0; i < 4; ++i) keptFlagCharacters()[i] = flags[i];
+    for (std::size_t i = 0; i < 4; ++i) settings.keptFlags[i] = flags[i];
   }
-  shellState.startupSummary = flags[4] == 'Y' ? -1 : 0;
-  state.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
-  state.language = flags[6] == 'F' ? Language::French : Language::English;
+  settings.startupSummary = flags[4] == 'Y';
+  settings.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
+  settings.language = flags[6] == 'F' ? Language::French : Language::English;
   // The monochrome or the night scheme only when it was chosen: a first run
   // is in colour.
-  shellState.colourScheme = flags[7] == 'B' ? "B" : flags[7] == 'R' ? kNightScheme : "COL";
+  settings.colourScheme = flags[7] == 'B' ? "B" : flags[7] == 'R' ? kNightScheme : "COL";
+  return settings;
 }
 
-void readConfiguration() {
+Settings readSettingsFile() {
   std::string bytes;
   if (!guardedStep([&bytes] { bytes = readFileBytes(configurationPath()); })) bytes.clear();
-  applyConfigurationRecords(bytes);
+  return decodeSettings(bytes);
 }
 
-void writeConfiguration() {
-  guardedStep([] { replaceFile(configurationPath(), configurationRecords()); });
+void writeSettingsFile(const Settings& settings) {
+  guardedStep([&settings] { replaceFile(configurationPath(), encodeSettings(settings)); });
 }
+
+Settings settingsOfState() {
+  Settings settings;
+  settings.zoneHours = state.timeZone;
+  settings.observer = Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight};
+  settings.heightUnitFactor = state.heightUnitFactor;
+  settings.language = state.language;
+  settings.startupSummary = shellState.startupSummary == -1;
+  settings.colourScheme = shellState.colourScheme;
+  settings.airTemperature = state.airTemperature;
+  settings.airPressure = state.airPressure;
+  settings.deadReckoningKept = shellState.deadReckoningKept;
+  settings.deadReckoningLatitude = shellState.deadReckoningLatitude;
+  settings.deadReckoningLongitude = shellState.deadReckoningLongitude;
+  settings.runCourse = shellState.runCourse;
+  settings.runSpeedKnots = shellState.runSpeedKnots;
+  settings.watchErrorSeconds = shellState.watchErrorSeconds;
+  settings.keptFlags = keptFlagCharacters();
+  return settings;
+}
+
+void applySettings(const Settings& settings) {
+  state.timeZone = settings.zoneHours;
+  state.observerHeight = settings.observer.height;
+  state.observerLatitude = settings.observer.latitude;
+  state.observerLongitude = -settings.observer.longitude;
+  state.airPressure = settings.airPressure;
+  state.airTemperature = settings.airTemperature;
+  shellState.deadReckoningKept = settings.deadReckoningKept;
+  shellState.deadReckoningLatitude = settings.deadReckoningLatitude;
+  shellState.deadReckoningLongitude = settings.deadReckoningLongitude;
+  shellState.runCourse = settings.runCourse;
+  shellState.runSpeedKnots = settings.runSpeedKnots;
+  shellState.watchErrorSeconds = settings.watchErrorSeconds;
+  if (settings.flagsRead) keptFlagCharacters() = settings.keptFlags;
+  shellState.startupSummary = settings.startupSummary ? -1 : 0;
+  state.heightUnitFactor = settings.heightUnitFactor;
+  state.language = settings.language;
+  shellState.colourScheme = settings.colourScheme;
+}
+
+std::string configurationRecords() { return encodeSettings(settingsOfState()); }
+
+void applyConfigurationRecords(const std::string& bytes) { applySettings(decodeSettings(bytes)); }
+
+void readConfiguration() { applySettings(readSettingsFile()); }
+
+void writeConfiguration() { writeSettingsFile(settingsOfState()); }

@@ -28,11 +28,60 @@
 // only when record 7 holds one they take (else 10 degrees C).
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "engine/language.h"
+#include "engine/observer.h"
 
 inline const char* const kConfigurationFileName = "SDATA3.DAT";
 constexpr int kConfigurationRecordBytes = 8;
 constexpr int kConfigurationRecordCount = 12;
+
+// What the file keeps, as values; the values of an empty file by default.
+struct Settings {
+  double zoneHours = 0.0;  // east positive
+  // Latitude north positive and longitude EAST positive (radians), height
+  // in metres; the file keeps the longitude west positive.
+  Observer observer;
+  float heightUnitFactor = 1.0f;  // 1: metres; the feet per metre: feet
+  Language language = Language::English;
+  bool startupSummary = false;        // the summary screen at start-up
+  std::string colourScheme = "COL";   // "COL", "B" or the night's "R"
+  double airTemperature = 10.0;       // degrees C
+  double airPressure = 1010.0;        // hPa
+  // The round of sights (records 8 and 9): the DR the fix starts from
+  // (radians, longitude east positive) when kept, the run (course radians,
+  // speed knots) and the watch error (seconds, fast positive).
+  bool deadReckoningKept = false;
+  double deadReckoningLatitude = 0.0;
+  double deadReckoningLongitude = 0.0;
+  double runCourse = 0.0;
+  double runSpeedKnots = 0.0;
+  double watchErrorSeconds = 0.0;
+  // Characters 1 to 4 of record 5, written back as they were read; whether
+  // the bytes read held record 5 at all.
+  std::array<char, 4> keptFlags{' ', ' ', ' ', ' '};
+  bool flagsRead = false;
+};
+
+// The twelve records of the settings (fillers drawn afresh), and the
+// settings that bytes read from a file hold (any bytes: what cannot be read
+// gives the values of an empty file, field by field).
+std::string encodeSettings(const Settings& settings);
+Settings decodeSettings(const std::string& bytes);
+
+// The file read (a file that exists but cannot be read goes through the
+// failure handler, failure 75; when that step is skipped the values of an
+// empty file), and written whole as writeConfiguration says.
+Settings readSettingsFile();
+void writeSettingsFile(const Settings& settings);
+
+// The settings as the program holds them (the shared state and the shell's
+// record) and back: what readConfiguration and writeConfiguration go
+// through.
+Settings settingsOfState();
+void applySettings(const Settings& settings);
 
 // Reads the file into state.timeZone, observerHeight, observerLatitude,
 // observerLongitude, heightUnitFactor, language, airTemperature,
@@ -72,6 +121,7 @@ void removeStaleConfigurationFiles();
 std::string configurationStartupProblem();
 
 // The twelve records as written for the current state (fillers drawn afresh),
-// and their reading into the state; exposed for the tests.
+// and their reading into the state (encodeSettings and decodeSettings
+// through the state); exposed for the tests.
 std::string configurationRecords();
 void applyConfigurationRecords(const std::string& bytes);

@@ -16,45 +16,52 @@
 #include "almanac/plan_command.h"
 #include "almanac/sail_command.h"
 #include "core/failure.h"
-#include "engine/state.h"
 #include "platform/program_run.h"
 #include "shell/configuration.h"
 #include "shell/shell.h"
-#include "ui/shell_state.h"
 
 namespace {
 
-// The observer's position from the settings file, as the interactive
-// program would start with it.
-StoredPosition readStoredPosition() {
-  StoredPosition stored;
+// The settings file as the interactive program would start with it, or
+// what stops it being read (in stored.problem).
+Settings readStoredSettings(StoredPosition& stored) {
   const std::string problem = configurationStartupProblem();
   if (!problem.empty()) {
     stored.problem = problem;
-    return stored;
+    return Settings{};
   }
   try {
-    readConfiguration();
+    return readSettingsFile();
   } catch (const RuntimeFailure& failure) {
     stored.problem = failure.what();
-    return stored;
+    return Settings{};
   }
-  stored.latitude = state.observerLatitude;
-  stored.longitude = -state.observerLongitude;  // kept west positive
+}
+
+// The observer's position from the settings file (longitude east positive).
+StoredPosition readStoredPosition() {
+  StoredPosition stored;
+  const Settings settings = readStoredSettings(stored);
+  if (!stored.problem.empty()) return stored;
+  stored.latitude = settings.observer.latitude;
+  stored.longitude = settings.observer.longitude;
   return stored;
 }
 
 // The DR and the run of a fix as the settings keep them: the DR the fix
 // screen was last given, else the observer's position.
 StoredPosition readStoredDeadReckoning() {
-  StoredPosition stored = readStoredPosition();
+  StoredPosition stored;
+  const Settings settings = readStoredSettings(stored);
   if (!stored.problem.empty()) return stored;
-  if (shellState.deadReckoningKept) {
-    stored.latitude = shellState.deadReckoningLatitude;
-    stored.longitude = shellState.deadReckoningLongitude;
+  stored.latitude = settings.observer.latitude;
+  stored.longitude = settings.observer.longitude;
+  if (settings.deadReckoningKept) {
+    stored.latitude = settings.deadReckoningLatitude;
+    stored.longitude = settings.deadReckoningLongitude;
   }
-  stored.course = shellState.runCourse;
-  stored.speedKnots = shellState.runSpeedKnots;
+  stored.course = settings.runCourse;
+  stored.speedKnots = settings.runSpeedKnots;
   return stored;
 }
 

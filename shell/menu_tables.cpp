@@ -7,7 +7,7 @@
 
 namespace {
 
-const int kItemsPerMenu[kMenuCount] = {5, 7, 5, 5, 3, 2};
+const int kItemsPerMenu[kMenuCount] = {5, 8, 5, 5, 3, 2};
 
 }  // namespace
 
@@ -26,9 +26,10 @@ void buildMenuTables() {
       ++k;
     }
   }
-  // Navigation items 6 and 7: the sight plan and the fix.
+  // Navigation items 6 to 8: the sight plan, the fix and the day's work.
   shellState.menuItems[2][6] = uiText(UiString::NavigationSightPlanItem);
   shellState.menuItems[2][7] = uiText(UiString::NavigationFixItem);
+  shellState.menuItems[2][8] = uiText(UiString::NavigationDaysWorkItem);
   for (int i = 1; i <= kPlanetChoiceCount; ++i) {
     shellState.planetChoices[i] = uiText(uiStringAfter(UiString::PlanetVenus, i - 1));
   }

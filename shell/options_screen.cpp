@@ -1,6 +1,8 @@
 #include "shell/options_screen.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "core/failure.h"
 #include "platform/keyboard.h"
@@ -24,7 +26,10 @@ constexpr int kLineColumn = 20;
 constexpr int kInnerLeft = 18;
 constexpr int kInnerRight = 61;
 constexpr std::size_t kHintLength = 17;
-constexpr int kHintRow = 18;
+constexpr int kHintRow = 19;
+// The watch error: its label, the seconds, and "<W>".
+constexpr int kWatchRow = 18;
+constexpr double kLargestWatchErrorSeconds = 3600.0;
 // The usual air: its label, the values, and "<T>" at the others' column.
 constexpr int kAirRow = 17;
 constexpr int kValueColumn = 53;
@@ -116,6 +121,9 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
     case 'T':
       step.outcome = OptionsOutcome::AskAir;
       break;
+    case 'W':
+      step.outcome = OptionsOutcome::AskWatch;
+      break;
     default:
       break;
   }
@@ -143,6 +151,17 @@ void drawOptions(const OptionSettings& settings) {
   screen::locate(kAirRow, kValueColumn);
   screen::setColours(state.alertForeground, state.selectionBackground);
   screen::print("<T>");
+  // The watch error in seconds, fast positive, then "<W>".
+  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::locate(kWatchRow, kInnerLeft);
+  screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
+  screen::locate(kWatchRow, kLineColumn);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%+.0f s", settings.watchErrorSeconds);
+  screen::print(uiText(UiString::OptionsWatchError) + seconds);
+  screen::locate(kWatchRow, kValueColumn);
+  screen::setColours(state.alertForeground, state.selectionBackground);
+  screen::print("<W>");
   screen::setColours(state.boxForeground, state.boxBackground);
   screen::locate(kHintRow, kLineColumn);
   screen::print(uiText(UiString::OptionsStatus).substr(0, kHintLength));
@@ -173,6 +192,40 @@ OptionSettings askAirSettings(const OptionSettings& settings) {
   return next;
 }
 
+OptionSettings askWatchSettings(const OptionSettings& settings) {
+  OptionSettings next = settings;
+  const EntryFieldEnd fieldEnd(kInnerRight);
+  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::locate(kHintRow, kInnerLeft);
+  screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
+  screen::locate(kHintRow, kLineColumn);
+  try {
+    const double shown = settings.watchErrorSeconds;
+    next.watchErrorSeconds = readField(uiText(UiString::OptionsWatchQuestion), [shown](const std::string& text) {
+      FieldAnswer answer;
+      if (text.find_first_not_of(" \t") == std::string::npos) {
+        answer.taken = true;
+        answer.value = shown;
+        return answer;
+      }
+      const ParsedNumber typed = parseNumber(text, -kLargestWatchErrorSeconds, kLargestWatchErrorSeconds);
+      if (typed.verdict != NumberVerdict::Number) {
+        answer.refusal = refusalText(typed.verdict, state.language);
+        return answer;
+      }
+      answer.taken = true;
+      answer.value = std::round(typed.value);
+      return answer;
+    });
+  } catch (const EntryCancelled&) {
+    next = settings;
+  }
+  screen::locate(kHintRow, kInnerLeft);
+  screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
+  screen::showCursor(false);
+  return next;
+}
+
 void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme) {
   const OptionSettings entry{language,
                              heightUnitFactor,
@@ -180,15 +233,16 @@ void optionsScreen(Language& language, float& heightUnitFactor, std::string& col
                              state.autoPrintReport,
                              shellState.startupSummary,
                              state.airTemperature,
-                             state.airPressure};
+                             state.airPressure,
+                             shellState.watchErrorSeconds};
 
   std::string status = uiText(UiString::OptionsStatus);
   showStatus(status);
 
-  RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 21)) + 1);
-  saveRegion(16, 64, 10, 21, saved, displaySegment());
+  RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 22)) + 1);
+  saveRegion(16, 64, 10, 22, saved, displaySegment());
   std::string title = uiText(UiString::OptionsTitle);
-  drawBox(10, 17, 19, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
+  drawBox(10, 17, 20, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
   state.uiStrings[static_cast<std::size_t>(UiString::OptionsTitle)] = title;
 
   // The strings and the colours follow the choice at once, so that the box
@@ -208,6 +262,7 @@ void optionsScreen(Language& language, float& heightUnitFactor, std::string& col
     shellState.startupSummary = settings.startupSummary;
     state.airTemperature = settings.airTemperature;
     state.airPressure = settings.airPressure;
+    shellState.watchErrorSeconds = settings.watchErrorSeconds;
   };
   bool undone = false;
   runModal({[&] { drawOptions(settings); },
@@ -215,6 +270,10 @@ void optionsScreen(Language& language, float& heightUnitFactor, std::string& col
               const OptionsStep step = optionsKey(settings, key);
               if (step.outcome == OptionsOutcome::AskAir) {
                 apply(askAirSettings(settings));
+                return ModalAction::Stay;
+              }
+              if (step.outcome == OptionsOutcome::AskWatch) {
+                apply(askWatchSettings(settings));
                 return ModalAction::Stay;
               }
               if (step.outcome == OptionsOutcome::Undo) {
@@ -230,13 +289,13 @@ void optionsScreen(Language& language, float& heightUnitFactor, std::string& col
     // Esc: every option back as it was on entry, nothing written.
     apply(entry);
     setNormalColours();
-    restoreRegion(16, 64, 10, 21, saved, displaySegment());
+    restoreRegion(16, 64, 10, 22, saved, displaySegment());
     menuStatus = uiText(UiString::MenuBarStatus);
     showStatus(menuStatus);
     return;
   }
   setNormalColours();
-  restoreRegion(16, 64, 10, 21, saved, displaySegment());
+  restoreRegion(16, 64, 10, 22, saved, displaySegment());
   writeConfiguration();
   if (heightUnitFactor != entry.heightUnitFactor || language != entry.language ||
       colourScheme != entry.colourScheme) {

@@ -22,9 +22,10 @@ struct OptionSettings {
   int16 startupSummary = 0;
   double airTemperature = 10.0;  // degrees C
   double airPressure = 1010.0;   // hPa
+  double watchErrorSeconds = 0.0;  // fast positive, taken off typed sight times
 };
 
-enum class OptionsOutcome { Open, Keep, Undo, AskAir };  // Undo: Esc; AskAir: T
+enum class OptionsOutcome { Open, Keep, Undo, AskAir, AskWatch };  // Undo: Esc; AskAir: T; AskWatch: W
 
 struct OptionsStep {
   OptionSettings settings;
@@ -33,7 +34,8 @@ struct OptionsStep {
 
 // One key (as read): A or E English, F French, M metres, P feet, C colour,
 // B black and white, R the night's red, O and N the printed report on and off, Y and S the
-// summary or the menus at start-up, T the air's questions; Enter keeps, Esc
+// summary or the menus at start-up, T the air's questions, W the watch
+// error's; Enter keeps, Esc
 // undoes; any other key
 // changes nothing. Pure.
 OptionsStep optionsKey(const OptionSettings& settings, const Key& key);
@@ -46,6 +48,11 @@ void drawOptions(const OptionSettings& settings);
 // shown; Esc in either leaves both as they were.
 OptionSettings askAirSettings(const OptionSettings& settings);
 
+// The watch error's question on the box's hint row: seconds, fast
+// positive, -3600 to 3600; Enter keeps the value shown, Esc leaves it.
+OptionSettings askWatchSettings(const OptionSettings& settings);
+
 // Works on the three settings given and on state.autoPrintReport,
-// state.airTemperature, state.airPressure and shellState.startupSummary. Throws RestartRequest when a restart is due.
+// state.airTemperature, state.airPressure, shellState.startupSummary and
+// shellState.watchErrorSeconds. Throws RestartRequest when a restart is due.
 void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme);

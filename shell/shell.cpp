@@ -17,6 +17,7 @@
 #include "screens/help_viewer.h"
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
+#include "screens/days_work_screen.h"
 #include "screens/plan_screen.h"
 #include "screens/planet_screen.h"
 #include "screens/star_browser.h"
@@ -32,6 +33,7 @@
 #include "shell/menu_tables.h"
 #include "shell/options_screen.h"
 #include "shell/session_state.h"
+#include "shell/sight_log_access.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
 #include "ui/formatting.h"
@@ -50,7 +52,7 @@ const char kHotLetterMarker[] = "^";
 
 constexpr char kKeepSightKey = 'F';
 // Not an item of the pull-down: what the F key of the menu bar chooses.
-constexpr int kKeepSightItem = 8;
+constexpr int kKeepSightItem = 9;
 
 // What the user has set: the instant, the observer and the zone.
 Session session;
@@ -101,12 +103,9 @@ void planetStep() {
   setNormalColours();
 }
 
-// The tides: the Moon first, so that its mean longitude and perigee are
-// those of this instant; then the "Tides" run, which brings the Sun, the
-// node and the frame fields up to date after the Moon's.
+// The tides: the screen asks the engine for the arguments of the instant.
 void tides() {
-  compute(0, EphemerisRequest::Moon);
-  compute(0, EphemerisRequest::BodyWithoutSolarDisc);
+  showSouthLetter(false);
   showTidesScreen(session);
 }
 
@@ -143,7 +142,7 @@ ShownScreen shownScreen;
 // again).
 void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(session); }
 void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(session); }
-void ariesScreen() { compute(0, EphemerisRequest::BodyWithoutSolarDisc); showAriesScreen(session); }
+void ariesScreen() { showAriesScreen(session); }
 void drawPlanetAgain() {
   compute(shownScreen.body, EphemerisRequest::Body);
   showPlanetScreen(session);
@@ -192,9 +191,10 @@ const Command kCommands[] = {
     {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
-    {2, 7, [] { showFixScreen(false); }, Leaves::Cleared},
+    {2, 7, [] { if (showFixScreen(false)) writeConfiguration(); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { showFixScreen(true); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { if (showFixScreen(true)) writeConfiguration(); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
@@ -288,6 +288,12 @@ void drawShownScreenAgain() {
     }
     clearRows(23, 25);
   }
+  if (!restart) {
+    // A sight log whose last line a failed write cut short says so once.
+    std::string notice;
+    guardedStep([&notice] { notice = sightLogStartupNotice(); });
+    if (!notice.empty()) shellState.statusNotice = notice;
+  }
   if (restart) {
     // The instant the user had stays (position and zone are kept with it);
     // only its weekday name follows the language.
@@ -334,6 +340,7 @@ void runShell() {
   removeStaleConfigurationFiles();
   guardedStep(readConfiguration);
   takeObserverAndZoneFromState(session);
+  installSightLogAccess();
   if (state.language != language) loadUiStrings(state.language);
   for (bool restart = false;; restart = true) {
     try {

@@ -9,7 +9,7 @@
 #include "engine/state.h"
 
 constexpr int kMenuCount = 6;
-constexpr int kMaxMenuItems = 7;
+constexpr int kMaxMenuItems = 8;
 // The items of each menu whose labels come one after the other from the UI
 // strings (7 on); further items take strings of their own.
 constexpr int kStringItemsPerMenu = 5;

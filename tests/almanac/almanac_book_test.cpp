@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/almanac_book.h"
+#include "almanac/almanac_command.h"
 #include "almanac/almanac_compute.h"
 #include "almanac/almanac_csv.h"
 #include "almanac/almanac_opening.h"
@@ -136,6 +137,33 @@ TEST(almanac_book, planets_sha_and_aries_passage) {
   ASSERT_TRUE(ariesMeridianPassage(middle).has_value());
   EXPECT_NEAR(*ariesMeridianPassage(middle), 17.0 + 11.5 / 60.0, 0.6 / 60.0);
   EXPECT_NE(daily.find("17:12"), std::string::npos) << daily;
+}
+
+// The text form keeps to 132 columns: a year's text (the explanation, the
+// daily pages, the tables) and each table alone.
+TEST(almanac_book, text_pages_keep_to_132_columns) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--year", "2027"},
+                                             {"--table", "increments"},
+                                             {"--table", "corrections", "--from", "2027-06-01"},
+                                             {"--table", "polaris", "--year", "2027"},
+                                             {"--tables", "--from", "2027-01-01", "--days", "1"}}) {
+    const AlmanacOptionsResult parsed = parseAlmanacOptions(arguments, AlmanacDate{2027, 1, 1});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const std::string text = produceAlmanac(parsed.options);
+    std::istringstream in(text);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+      ASSERT_LE(displayWidth(line), kAlmanacPageWidth) << arguments[0] << ": " << line;
+    }
+    EXPECT_GT(lines, 60) << arguments[0];
+    if (arguments[0] == "--year") {
+      for (const char* part : {"EXPLANATION", "A POLARIS SIGHT", "2027 DECEMBER 30, 31", "POLARIS (POLE STAR) TABLES 2027",
+                               "MOON UPPER LIMB", "CONVERSION OF ARC TO TIME", "INCREMENTS AND CORRECTIONS  58m 59m"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+      }
+    }
+  }
 }
 
 std::string commandOutput(const std::string& command) {

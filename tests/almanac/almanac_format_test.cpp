@@ -91,7 +91,7 @@ AlmanacPage fixturePage() {
     }
     page.days.push_back(day);
   }
-  page.stars = {{"Acamar", 315.172, -40.198}, {"Polaris", 312.85, 89.38}};
+  page.stars = {{"Acamar", 315.172, -40.198, 7}, {"Polaris", 312.85, 89.38}};
   return page;
 }
 
@@ -192,10 +192,10 @@ TEST(almanac_format, hourly_rows_and_daily_figures) {
     }
     return std::string();
   };
-  // The planets' first hour beside the first star.
+  // The planets' first hour beside the first star and its number.
   EXPECT_EQ(find("Sat 00  100 00.0"),
-            "Sat 00  100 00.0  200 00.0 S20 00.0  240 00.0 S10 00.0  280 00.0 N 0 00.0  320 00.0 N10 00.0   "
-            "Acamar         315 10.3 S40 11.9");
+            "Sat 00  100 00.0  200 00.0 S20 00.0  240 00.0 S10 00.0  280 00.0 N 0 00.0  320 00.0 N10 00.0    "
+            "7 Acamar         315 10.3 S40 11.9");
   // The Sun and the Moon at 01h: v, d (without its sign, as printed) and HP.
   EXPECT_NE(find("    01  195 00.0 S17 29.4   24 30.0 11.0 N 4 51.2 12.0 57.3"), "");
   EXPECT_NE(find("Polaris        312 51.0 N89 22.8"), "");
@@ -204,6 +204,10 @@ TEST(almanac_format, hourly_rows_and_daily_figures) {
   EXPECT_NE(find("Sat 30    16.3   0.6   -13 12   -13 15   12:13"), "");
   EXPECT_NE(find("Sat 30    03:30  --:--    22.3    49%"), "");
   EXPECT_NE(find("Sat 30    VENUS      -0.9   0.3   -4.1  14:30"), "");
+  // The planet's SHA at 0h (its GHA 200 less Aries's 100), and Aries's
+  // meridian passage: 260 deg to go at 15 deg 02.46' an hour, 17h 17m.
+  EXPECT_NE(find("Sat 30    VENUS      -0.9   0.3   -4.1  14:30       100 00.0"), "");
+  EXPECT_NE(find("          ARIES                         17:17"), "");
 }
 
 // French pages: the headings in French, the same numbers.

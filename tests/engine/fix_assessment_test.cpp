@@ -82,3 +82,29 @@ TEST(fix_assessment_test, initial_course) {
 }
 
 }  // namespace
+
+namespace {
+
+// The date of a typed time of a sight: the one nearest the instant it was
+// typed at (a watch error can move the time across midnight).
+TEST(sight_time_test, the_day_nearest_the_instant) {
+  const double midnight = 2461120.5;  // 2026-03-21 0h UT
+  struct Case {
+    const char* what;
+    double reference;  // days after midnight
+    double seconds;    // of the typed time, less the watch error
+    double expected;   // days after midnight
+  };
+  const Case cases[] = {
+      {"the same day", 12.0 / 24.0, 12.25 * 3600.0, 12.25 / 24.0},
+      {"23h59m typed at 00h01m: yesterday", 1.0 / 1440.0, 86340.0, -1.0 / 1440.0},
+      {"00h01m typed at 23h59m: tomorrow", 1.0 - 1.0 / 1440.0, 60.0, 1.0 + 1.0 / 1440.0},
+      {"a watch 30 s fast at 00h00m10s", 10.0 / 86400.0, 10.0 - 30.0, -20.0 / 86400.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(nearestInstantOfTime(midnight + c.reference, c.seconds), midnight + c.expected, 1e-9);
+  }
+}
+
+}  // namespace

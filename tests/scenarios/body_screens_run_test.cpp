@@ -31,9 +31,10 @@ bool rowHas(const DumpedScreen& s, int r, const std::string& text) {
 }
 
 TEST(body_screens_run_test, menus_2_and_3_open_the_body_screens) {
-  // The bar comes back on the menu last used; the sextant question of the
-  // navigation screens is answered with Enter (no sight).
-  const std::string keys = kStart + choose(1, 2, 1) + "<Enter><Dump>" + choose(2, 2, 2) + "<Enter><Dump>" +
+  // The bar comes back on the menu last used; the sight questions of the
+  // navigation screens are answered with Enter (the time now) and Enter (no
+  // sight).
+  const std::string keys = kStart + choose(1, 2, 1) + "<Enter><Enter><Dump>" + choose(2, 2, 2) + "<Enter><Enter><Dump>" +
                            choose(2, 2, 3) + "<Dump>" + choose(2, 3, 1) + "<Dump>" + choose(3, 3, 2) + "<Dump>" +
                            choose(3, 3, 3) + "<Dump>";
   ScriptRun run = runScript(keys);
@@ -63,7 +64,7 @@ TEST(body_screens_run_test, menus_2_and_3_open_the_body_screens) {
 TEST(body_screens_run_test, planet_step_shows_the_computed_planets_and_a_notice_for_the_others) {
   // Menu 2 item 5: Venus (entry 1), then Earth (entry 2), then Esc on the
   // list; menu 3 item 5: Mars (entry 3) under the planet names.
-  const std::string keys = kStart + choose(1, 2, 5) + "<Enter>" + "<Enter><Dump>" + choose(2, 2, 5) + "<Down><Enter>" +
+  const std::string keys = kStart + choose(1, 2, 5) + "<Enter>" + "<Enter><Enter><Dump>" + choose(2, 2, 5) + "<Down><Enter>" +
                            "<Dump><Enter>" + choose(2, 2, 5) + "<Esc><Dump><Enter>" + choose(2, 3, 5) +
                            "<Down><Down><Enter><Dump>";
   ScriptRun run = runScript(keys);
@@ -97,7 +98,7 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   // 88°08.4' (row 13): intercept 9.3' toward the body, Zn 91°24.1' as row 12
   // shows it. Every correction of Ho is on the rows: the semidiameter, and
   // the parallax in altitude (8.8" x cos 88°, 0.3"), which is in Hc.
-  const std::string keys = kStart + choose(1, 2, 1) + "88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Enter><Enter><Dump>";
+  const std::string keys = kStart + choose(1, 2, 1) + "<Enter>88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
@@ -108,7 +109,7 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'   parallax (in Hc)    0°00.0'");
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
-  EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body");
+  EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body  at 12:00:00 UT");
 }
 
 TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
@@ -116,7 +117,7 @@ TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
   // zenith) and 88.75 (75 minutes), an index error typed with its sign, a
   // letter to the arc question, a height with its unit, a limb letter not
   // offered. Each is refused on its row, and the sight comes out the same.
-  const std::string keys = kStart + choose(1, 2, 1) + "95<Enter><Dump>88.75<Enter><Dump>88.05<Enter>" +
+  const std::string keys = kStart + choose(1, 2, 1) + "<Enter>95<Enter><Dump>88.75<Enter><Dump>88.05<Enter>" +
                            "-2<Enter><Dump>2<Enter>X<Enter><Dump>F<Enter>9m<Enter><Dump>9<Enter>" +
                            "S<Enter><Dump>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
@@ -131,7 +132,7 @@ TEST(body_screens_run_test, a_sun_sight_with_wrong_answers_first) {
   EXPECT_EQ(s[5].row(20), "    Limb: U upper, L lower: ? U or L");
   EXPECT_EQ(s[6].row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'   SD +0°16.1'");
   EXPECT_EQ(s[6].row(19), "    Observed altitude Ho   88°17.7'");
-  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body");
+  EXPECT_EQ(s[6].row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body  at 12:00:00 UT");
 }
 
 }  // namespace
@@ -182,7 +183,7 @@ TEST(body_screens_run_test, moon_refracted_altitude_is_topocentric) {
     ScriptOptions options;
     options.clock = c.clock;
     ScriptRun run =
-        runScript("xIPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NM<Dump><Enter>AM<Dump>", options);
+        runScript("xIPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NM<Dump><Enter><Enter>AM<Dump>", options);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_GE(run.screens.size(), 2u);
     const double navigation = minutesAfter(run.screens[0].row(15), "Ha (refracted)");

@@ -97,15 +97,15 @@ TEST(cancel_and_edit_keys_everywhere, every_dialog_and_question_runs_on) {
 // the kept sights.
 TEST(cancel_and_edit_keys_everywhere, esc_at_the_run_keeps_the_run_and_the_sights) {
   const std::string keptSunSight =
-      "<Enter>NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>L<Enter>12<Enter>1015<Enter>F<Esc>NFR10<Enter>5<Enter>";
+      "<Enter>NS<Enter>41.30<Enter>1.5<Enter>N<Enter>3<Enter>L<Enter>12<Enter>1015<Enter>F<Esc>NFR10<Enter>5<Enter>";
   for (const char* esc : {"R<Esc><Dump>", "R20<Enter><Esc><Dump>"}) {
     SCOPED_TRACE(esc);
     const ScriptRun run = runScript(keptSunSight + esc);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_FALSE(run.screens.empty());
     const DumpedScreen& fix = run.screens.front();
-    EXPECT_TRUE(fix.contains("1  Sun            12h  0m  0s")) << fix.text();
-    EXPECT_TRUE(fix.contains("course  10°, speed  5.0 kn")) << fix.text();
+    EXPECT_TRUE(fix.contains("1  2026-03-20 12:00:00  Sun")) << fix.text();
+    EXPECT_TRUE(fix.contains("run 010°  5.0 kn")) << fix.text();
     EXPECT_EQ(fix.row(23).find("ourse"), std::string::npos) << fix.row(23);
   }
 }

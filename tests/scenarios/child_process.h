@@ -59,11 +59,14 @@ inline ProcessResult runProcess(const std::vector<std::string>& argv, const Proc
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  // A program run in its own directory keeps its settings there, never in
-  // the user's configuration directory; the given entries come last and
-  // replace any of the same name.
+  // A program run in its own directory keeps its settings and its sight log
+  // there, never in the user's configuration or data directory; the given
+  // entries come last and replace any of the same name.
   std::vector<std::string> extras;
-  if (!options.directory.empty()) extras.push_back("XDG_CONFIG_HOME=" + options.directory + "/.config");
+  if (!options.directory.empty()) {
+    extras.push_back("XDG_CONFIG_HOME=" + options.directory + "/.config");
+    extras.push_back("XDG_DATA_HOME=" + options.directory + "/.local/share");
+  }
   for (const std::string& extra : options.environment) extras.push_back(extra);
   auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
   std::vector<std::string> envStrings;

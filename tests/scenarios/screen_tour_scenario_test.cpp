@@ -170,7 +170,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   // question shows): Ho 41°40.4', intercept 24.8' towards, Zn 171°33.0' (as
   // row 11 shows it); the Sun's parallax, 0.1', is in Hc.
   const std::string keys = kTitleKey + kToFrench + "SPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>" +
-                           "SF<Del>1<Enter><Enter>" + "NS41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
+                           "SF<Del>1<Enter><Enter>" + "NS<Enter>41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
@@ -181,7 +181,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.1'   DD +0°16.1'");
   EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'   parallaxe (He)    0°00.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.4'");
-  EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv  171°33.0' vers l'astre");
+  EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv  171°33.0' vers l'astre  à 12:00:00 TU");
   // The status row offers to keep the sight for the fix.
   EXPECT_EQ(rowFrom(s, 25, 10), "F : garder pour le point   Flèches ou lettre : menus");
 }
@@ -212,7 +212,7 @@ TEST(screen_tour_scenario, every_planet_opens_and_pluto_names_its_years) {
     SCOPED_TRACE(std::string(c.clock) + " " + c.entry);
     ScriptOptions options;
     options.clock = c.clock;
-    ScriptRun run = runScript(kTitleKey + "NP" + c.entry + "<Dump>" + (c.title[0] == 'P' ? "x" : "<Enter>") +
+    ScriptRun run = runScript(kTitleKey + "NP" + c.entry + "<Dump>" + (c.title[0] == 'P' ? "x" : "<Enter><Enter>") +
                                   "TD<Dump>",
                               options);
     ASSERT_EQ(run.status, 0) << run.err;

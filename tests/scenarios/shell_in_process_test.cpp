@@ -95,8 +95,9 @@ TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
 
 TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   useFixtureStrings();
-  // Menu 2 item 1: the Sun, no sight (Enter), and the bar again.
-  EXPECT_EQ(run("<Right><Enter><Enter><Enter>"), 0);
+  // Menu 2 item 1: the Sun, the time now (Enter), no sight (Enter), and
+  // the bar again.
+  EXPECT_EQ(run("<Right><Enter><Enter><Enter><Enter>"), 0);
   EXPECT_EQ(state.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
   EXPECT_FALSE(southLetterShown());  // what the Sun's navigation screen leaves

@@ -16,6 +16,7 @@
 
 #include "core/angles.h"
 #include "run_script.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -84,16 +85,17 @@ TEST(sight_plan_fix_scenario, three_stars_from_the_plan_to_the_fix) {
   addSuggested(planRun.screens[1], lines - 12, stars);
   ASSERT_EQ(stars.size(), 3u) << plan.text() << planRun.screens[1].text();
 
-  // Each star: Home, Down to its line, Enter; Hs, Enter for no index
-  // error, 0 m of eye, Enter and Enter for the air; F keeps the sight.
+  // Each star: Home, Down to its line, Enter; Enter for the time of the
+  // sight (now, the clock standing), Hs, Enter for no index error, 0 m of
+  // eye, Enter and Enter for the air; F keeps the sight in the log.
   std::string keys = kPosition + kPlan;
   int keystrokes = 2;  // N, L
   for (const SuggestedStar& s : stars) {
     keys += "<Home>";
     for (int i = 0; i < s.line; ++i) keys += "<Down>";
     const std::string hs = sextantAltitudeFor(s.hcDegrees);
-    keys += "<Enter>" + hs + "<Enter><Enter>0<Enter><Enter><Enter>F";
-    keystrokes += 1 + s.line + 1 + static_cast<int>(hs.size()) + 1 + 1 + 2 + 2 + 1;
+    keys += "<Enter><Enter>" + hs + "<Enter><Enter>0<Enter><Enter><Enter>F";
+    keystrokes += 1 + s.line + 1 + 1 + static_cast<int>(hs.size()) + 1 + 1 + 2 + 2 + 1;
   }
   keys += "<Esc>NF<Dump>";
   keystrokes += 3;
@@ -104,21 +106,28 @@ TEST(sight_plan_fix_scenario, three_stars_from_the_plan_to_the_fix) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_NE(fix.row(7 + i).find(stars[static_cast<std::size_t>(i)].name), std::string::npos) << fix.text();
   }
-  // "Fix at 20h 54m  0s UT    45°00.0'N   30°00.0'W   error  0.1 NM"
-  const std::string& line = fix.row(21);
+  // "Fix at 20:54:00 UT  45°00.0'N  30°00.0'W  0.0 NM from the DR, bearing 000°"
+  // and below it the 95% error ellipse of the three residuals.
+  const std::string& line = fix.row(18);
   int latDegrees = 0, lonDegrees = 0;
   double latMinutes = 0.0, lonMinutes = 0.0, error = -1.0;
   const std::size_t at = line.find("UT");
   ASSERT_NE(at, std::string::npos) << fix.text();
-  ASSERT_EQ(std::sscanf(line.c_str() + at + 2, " %d\xC2\xB0%lf'N %d\xC2\xB0%lf'W error %lf", &latDegrees, &latMinutes,
-                        &lonDegrees, &lonMinutes, &error),
-            5)
+  ASSERT_EQ(std::sscanf(line.c_str() + at + 2, " %d\xC2\xB0%lf'N %d\xC2\xB0%lf'W", &latDegrees, &latMinutes,
+                        &lonDegrees, &lonMinutes),
+            4)
       << line;
+  const std::string& ellipse = fix.row(19);
+  const std::size_t axes = ellipse.find("NM: ");
+  ASSERT_NE(axes, std::string::npos) << fix.text();
+  error = std::atof(ellipse.c_str() + axes + 4);
   const double latitude = latDegrees + latMinutes / 60.0;
   const double longitude = lonDegrees + lonMinutes / 60.0;
   EXPECT_NEAR(latitude, 45.0, 0.3 / 60.0) << line;
   EXPECT_NEAR(longitude, 30.0, 0.3 / 60.0 / std::cos(45.0 * kRadiansPerDegree)) << line;
-  EXPECT_LT(error, 0.3) << line;
+  // The typed Hs are rounded to 0.1': residuals of some hundredths of a
+  // mile, and a 95% ellipse of three sights (k = 399) of a mile or two.
+  EXPECT_LT(error, 3.0) << ellipse;
   std::printf("keystrokes from the plan to the fix: %d\n", keystrokes);
 }
 
@@ -127,14 +136,57 @@ TEST(sight_plan_fix_scenario, three_stars_from_the_plan_to_the_fix) {
 TEST(sight_plan_fix_scenario, f_after_a_sun_sight_keeps_it) {
   ScriptOptions options;
   options.clock = "2026-03-20 12:00:00";
-  const ScriptRun run = runScript("<Enter>NS41.30<Enter><Enter>3<Enter>L<Enter><Enter><Enter>F<Dump><Esc>F<Dump>",
+  const TempDirectory data;
+  options.environment = {"XDG_DATA_HOME=" + data.string()};
+  const ScriptRun run = runScript("<Enter>NS<Enter>41.30<Enter><Enter>3<Enter>L<Enter><Enter><Enter>F<Dump><Esc>F<Dump>",
                                   options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
-  EXPECT_NE(run.screens[0].row(4).find("Fix from the kept sights"), std::string::npos) << run.screens[0].text();
-  EXPECT_NE(run.screens[0].row(7).find("Sun"), std::string::npos) << run.screens[0].text();
-  EXPECT_NE(run.screens[0].row(21).find("Two sights at least"), std::string::npos) << run.screens[0].text();
-  EXPECT_EQ(run.screens[1].row(4).find("Fix from the kept sights"), std::string::npos) << run.screens[1].text();
+  EXPECT_NE(run.screens[0].row(4).find("Fix from the sight log"), std::string::npos) << run.screens[0].text();
+  EXPECT_NE(run.screens[0].row(7).find("2026-03-20 12:00:00  Sun"), std::string::npos) << run.screens[0].text();
+  EXPECT_NE(run.screens[0].row(18).find("Two used sights at least"), std::string::npos) << run.screens[0].text();
+  EXPECT_EQ(run.screens[1].row(4).find("Fix from the sight log"), std::string::npos) << run.screens[1].text();
+  // The sight went into the log, whole: Hs 41°30', no index error, 3 m,
+  // lower limb, the usual air.
+  EXPECT_EQ(data.read("tolmera/sights.csv"),
+            "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa\n"
+            "2026-03-20T12:00:00Z,Sun,41,30,lower,0,3,10,1010\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The plan screen at local noon at Brest (2027-01-03 12:00 UT): no star, a
+// line that says they come at twilight; E plans for the evening star
+// sights (the Sun 9° down, 17h32m UT: PyEphem's next_setting of the Sun's
+// centre at -9° gives 17:32:09), M for the morning's (07:12:42), each with three
+// suggested stars; Uranus, Neptune and Pluto never appear.
+TEST(sight_plan_fix_scenario, the_plan_by_day_and_for_the_twilights) {
+  ScriptOptions options;
+  options.clock = "2027-01-03 12:00:00";
+  const ScriptRun run = runScript("<Enter>IPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>NL<Dump>E<Dump>M<Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  const DumpedScreen& noon = run.screens[0];
+  EXPECT_EQ(noon.row(9), "    Daylight: the Sun, the Moon and Venus; stars come at twilight (M, E)") << noon.text();
+  EXPECT_EQ(noon.row(10), "       body             Ha         Zn      mag");
+  for (int row = 11; row <= 22; ++row) {
+    const std::string name = noon.row(row).size() > 7 ? noon.row(row).substr(7, 14) : std::string();
+    if (name.find_first_not_of(' ') == std::string::npos) continue;
+    EXPECT_TRUE(name.rfind("Sun", 0) == 0 || name.rfind("Moon", 0) == 0 || name.rfind("Venus", 0) == 0)
+        << noon.row(row);
+  }
+  const DumpedScreen& evening = run.screens[1];
+  EXPECT_EQ(evening.row(6), "    Evening stars, the Sun 9° down: 2027-01-03 17:32:09 UT") << evening.text();
+  EXPECT_EQ(evening.row(9).rfind("    * suggested: ", 0), 0u) << evening.row(9);
+  const DumpedScreen& morning = run.screens[2];
+  // PyEphem: 07:12:42.
+  EXPECT_EQ(morning.row(6), "    Morning stars, the Sun 9° down: 2027-01-03 07:12:42 UT") << morning.text();
+  EXPECT_EQ(morning.row(9).rfind("    * suggested: ", 0), 0u) << morning.row(9);
+  for (const DumpedScreen* s : {&noon, &evening, &morning}) {
+    for (const char* never : {"Uranus", "Neptune", "Pluto", "Mercury"}) EXPECT_FALSE(s->contains(never)) << never;
+  }
 }
 
 }  // namespace

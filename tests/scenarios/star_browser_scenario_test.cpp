@@ -85,9 +85,10 @@ const std::string kLatitude45 = "IPL45.30<Enter><Enter>";
 
 TEST(star_browser_scenario, arrows_wrap_and_the_chosen_star_titles_its_screen) {
   // Left from entry 1 wraps to 58 (Polaris); right from there wraps to 1.
-  // Each choice is answered with Enter at the sextant question if asked.
-  const ScriptRun run = runScript("<Enter>" + kNavigationStars + "<Left><Enter><Enter><Dump>" + kNavigationStars +
-                                  "<Left><Right><Enter><Enter><Dump>");
+  // Each choice is answered with Enter at the sight's time and Enter at the
+  // sextant question.
+  const ScriptRun run = runScript("<Enter>" + kNavigationStars + "<Left><Enter><Enter><Enter><Dump>" +
+                                  kNavigationStars + "<Left><Right><Enter><Enter><Enter><Dump>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 2u);
   EXPECT_TRUE(rowHas(run.screens[0], 3, "Ephemeris: 1Alp UMi - Polaris")) << run.screens[0].row(3);
@@ -111,7 +112,7 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   // Sirius at 23 h UT on 2026 January 15 from 45 30' N, 0 W: near the
   // meridian, 27.7 degrees up (90 - 45.5 - 16.75).
   const std::string sirius = "<Right><Right><Down><Down><Down>";  // entry 18
-  const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + sirius + "<Enter><Dump><Enter>" +
+  const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + sirius + "<Enter><Dump><Enter><Enter>" +
                                       kAstronomyStars + "<Down><Down><Right><Right><Right><Enter><Down><Right><Enter><Dump>",
                                   clockAt("2026-01-15 23:00:00"));
   ASSERT_EQ(run.status, 0) << run.err;
@@ -129,7 +130,7 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   EXPECT_EQ(navigation.row(14), "Visual magnitude             -1.44       SHA  258°25.1'");
   EXPECT_TRUE(startsWith(navigation.row(15), "Navigation:                GHA ")) << navigation.row(15);
   EXPECT_TRUE(rowHas(navigation, 16, "Hc   27°4")) << navigation.row(16);
-  EXPECT_TRUE(startsWith(navigation.row(17), "    Sextant altitude Hs ")) << navigation.row(17);
+  EXPECT_TRUE(startsWith(navigation.row(17), "    Time of sight UT (HH.MMSS, Enter: now)")) << navigation.row(17);
   EXPECT_TRUE(rowHas(navigation, 23, "rise")) << navigation.row(23);
 
   // Canis Major is entry 14 (1 + 5 + 5 + 3); in its name grid, in HR order,
@@ -149,7 +150,7 @@ TEST(star_browser_scenario, a_sight_of_sirius_from_the_navigation_menu) {
   // azimuth. A star has no limb and no semidiameter.
   const std::string sirius = "<Right><Right><Down><Down><Down>";
   const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + sirius +
-                                      "<Enter>27.50<Enter>0<Enter><Enter><Enter><Enter><Dump>",
+                                      "<Enter><Enter>27.50<Enter>0<Enter><Enter><Enter><Enter><Dump>",
                                   clockAt("2026-01-15 23:00:00"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);
@@ -167,7 +168,7 @@ TEST(star_browser_scenario, a_sight_of_sirius_from_the_navigation_menu) {
 
 TEST(star_browser_scenario, circumpolar_star_shows_its_transit_only) {
   // Polaris (entry 58) from 45 30' N never sets.
-  const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + "<Left><Enter><Enter><Dump>",
+  const ScriptRun run = runScript("<Enter>" + kLatitude45 + kNavigationStars + "<Left><Enter><Enter><Enter><Dump>",
                                   clockAt("2026-01-15 23:00:00"));
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 1u);

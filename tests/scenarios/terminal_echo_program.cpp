@@ -5,7 +5,11 @@
 //   row 1   "TERMINAL ECHO" in 15 on 3 (a light background)
 //   row 2   in 40-column mode (TOLMERA_TERMINAL_ECHO=40): "AB══"
 //   row 3   "CHOSEN" in 14 on 0 (the colour scheme's chosen item), then at
-//           column 10 two cells of a box's shadow (full blocks in 0 on 0)
+//           column 10 two cells of a box's shadow (full blocks in 0 on 0),
+//           at column 20 "STAR" in 15 on 0 (a short bar on the light
+//           background: a star chosen in the grid)
+//   row 5   "STATUS" and blanks to column 50 in 15 on 0 (a long run: a
+//           status row)
 //   row 4   "last: <key> #<count>", the key as its byte, or "0:<scan code>"
 //   row 25  a block in the last cell
 // Keys: q ends with status 0, ! ends with an exception (status 1), ~ ends
@@ -51,6 +55,11 @@ void echoBody() {
     screen::setColours(0, 0);
     screen::locate(3, 10);
     screen::print("\xDB\xDB");
+    screen::setColours(15, 0);
+    screen::locate(3, 20);
+    screen::print("STAR");
+    screen::locate(5, 1);
+    screen::print("STATUS" + std::string(44, ' '));
     screen::setColours(7, 1);
     screen::locate(25, 80);
     screen::print("\xDB");

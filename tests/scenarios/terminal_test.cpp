@@ -142,6 +142,30 @@ TEST(terminal_test, forty_column_mode_draws_doubled_cells) {
   EXPECT_EQ(rows[1].substr(0, 4 + 4 * 3), "A B ════");
 }
 
+// Whether the text on the pane's row (from 0) is drawn in reverse video:
+// the SGR parameters in force where it starts, in tmux's capture with
+// escape sequences.
+bool reversedAt(const std::string& capture, int row, const std::string& text) {
+  std::size_t at = 0;
+  for (int i = 0; i < row; ++i) at = capture.find('\n', at) + 1;
+  const std::string line = capture.substr(at, capture.find('\n', at) - at);
+  bool reverse = false;
+  for (std::size_t i = 0; i < line.size();) {
+    if (line.compare(i, text.size(), text) == 0) return reverse;
+    if (line.compare(i, 2, "\x1b[") == 0) {
+      const std::size_t end = line.find('m', i);
+      std::string parameters = ";" + line.substr(i + 2, end - i - 2) + ";";
+      if (parameters == ";;" || parameters.find(";0;") != std::string::npos) reverse = false;
+      if (parameters.find(";7;") != std::string::npos) reverse = true;
+      if (parameters.find(";27;") != std::string::npos) reverse = false;
+      i = end + 1;
+    } else {
+      ++i;
+    }
+  }
+  return false;
+}
+
 TEST(terminal_test, colours_and_no_color) {
   SKIP_WITHOUT_TMUX();
   {
@@ -168,9 +192,14 @@ TEST(terminal_test, colours_and_no_color) {
     const std::string first = parametersOfRow(0);
     EXPECT_NE(first.find(";1;"), std::string::npos) << first;
     EXPECT_EQ(first.find(";7;"), std::string::npos) << first;
-    // The chosen item alone is in reverse video.
+    // The chosen item alone is in reverse video: the yellow one, and a short
+    // bar on a black background between cells of another (a star chosen
+    // in the grid); not a long run such as a status row.
     const std::string chosen = parametersOfRow(2);
     EXPECT_NE(chosen.find(";7;"), std::string::npos) << chosen;
+    EXPECT_TRUE(reversedAt(all, 2, "STAR")) << all;
+    EXPECT_FALSE(reversedAt(all, 4, "STATUS")) << all;
+    EXPECT_FALSE(reversedAt(all, 0, "TERMINAL")) << all;
     // A box's shadow is a light shade, not a solid bar.
     EXPECT_EQ(tmux.rows().at(2).substr(0, 9 + 2 * 3), std::string("CHOSEN   ") + "░░") << tmux.capture();
     for (const char* colour : {"[3", ";3", "[4", ";4"}) {

@@ -111,11 +111,12 @@ TEST(typed_values_scenario_test, esc_in_any_sight_question_reduces_no_sight) {
     const char* answers;  // before the Esc
   };
   const Case cases[] = {
-      {"sextant altitude", "45.3"},
-      {"index error", "45.30<Enter>2"},
-      {"on or off the arc", "45.30<Enter>2<Enter>"},
-      {"height of eye", "45.30<Enter>0<Enter>"},
-      {"limb", "45.30<Enter>0<Enter>0<Enter>"},
+      {"time of sight", "12.0"},
+      {"sextant altitude", "<Enter>45.3"},
+      {"index error", "<Enter>45.30<Enter>2"},
+      {"on or off the arc", "<Enter>45.30<Enter>2<Enter>"},
+      {"height of eye", "<Enter>45.30<Enter>0<Enter>"},
+      {"limb", "<Enter>45.30<Enter>0<Enter>0<Enter>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,7 +131,7 @@ TEST(typed_values_scenario_test, esc_in_any_sight_question_reduces_no_sight) {
     EXPECT_EQ(statusOf(screen), "Arrows or letter: choose   Enter: open   Esc: close");
   }
   // Answered to the end, the sight is reduced as before.
-  ScriptRun run = runScript(std::string(sunScreen) + "45.30<Enter>0<Enter>0<Enter>L<Enter><Enter><Enter><Dump>");
+  ScriptRun run = runScript(std::string(sunScreen) + "<Enter>45.30<Enter>0<Enter>0<Enter>L<Enter><Enter><Enter><Dump>");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_FALSE(run.screens.empty());
   EXPECT_EQ(run.screens.back().row(17).find("    Hs =   45\u00b030.0'"), 0u);

@@ -18,7 +18,7 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Moon", 0);
-    typeKeys("<Enter>");  // no sight
+    typeKeys("<Enter><Enter>");  // the time now, no sight
     showMoonScreen(sessionOfState());
     expectCentredTitle(3, ui(UiString::MoonTitle));
     expectAt(9, 10, ui(UiString::NavigationHeading));
@@ -42,7 +42,7 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
   // Near the southern standstill the Moon's declination is about S 28°; its
   // horizontal parallax 54.3' and semidiameter 14.8' at 404 000 km.
   compute(2, "Moon", 0);
-  typeKeys("<Enter>");
+  typeKeys("<Enter><Enter>");
   showMoonScreen(sessionOfState());
   const std::string declination = at(11, 36 + ui(UiString::MoonDeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");

@@ -35,7 +35,7 @@ std::string magnitudeLine(const ProgramState& s) {
 TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
-    typeKeys("<Enter>");  // no sight
+    typeKeys("<Enter><Enter>");  // the time now, no sight
     showPlanet(2, kVenus);
     // Title: UI 173 and the pick-list label (UI 32 + 1) without blanks or
     // the hot-letter marker.
@@ -63,7 +63,7 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
 TEST_F(PlanetScreenTest, venus_values_at_the_pinned_instant) {
   // Venus a week after superior conjunction (2026 Jan 6): close to the Sun
   // (declination S 21.6°), fully lit, magnitude -3.9, 1.71 AU away.
-  typeKeys("<Enter>");
+  typeKeys("<Enter><Enter>");
   showPlanet(2, kVenus);
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");

@@ -15,6 +15,7 @@
 #include "screens/kept_sights.h"
 #include "support/screen_rows.h"
 #include "shell/session_state.h"
+#include "ui/shell_state.h"
 
 namespace {
 
@@ -69,9 +70,11 @@ class SextantTest : public BodyScreenTest {
   void sight(const std::string& word, int body, const std::string& keys, const std::string& air = kStandardAir) {
     compute(2, word, body);
     computeAzimuthFromNorth();
-    typeKeys(keys + air);
+    // Enter at the sight's time: the instant of the screen (set).
+    shellState.runningClock = false;
+    typeKeys("<Enter>" + keys + air);
     showSouthLetter(false);
-    reduceSextantSight(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet, sessionOfState());
+    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sessionOfState());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -118,8 +121,9 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   expectAt(20, 1, std::string(80, ' '));
   const std::string intercept =
       ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward);
-  expectAt(21, 5, intercept);
-  const std::size_t end = 4 + cp437::fromUtf8(intercept).value().size();
+  // and after it the sight's time: the screen's, Enter having taken it.
+  expectAt(21, 5, intercept + ui(UiString::SightTimeLabel) + "12:00:00 UT");
+  const std::size_t end = 4 + cp437::fromUtf8(intercept + ui(UiString::SightTimeLabel) + "12:00:00 UT").value().size();
   EXPECT_EQ(screen::rowText(21).find_first_not_of(' ', end), std::string::npos) << row(21);
   // The line waits to be kept for a fix: the status row says how, and the
   // pending sight holds its intercept (toward positive) and azimuth.
@@ -211,10 +215,11 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
-  // The Moon's topocentric semidiameter in arcseconds; the altitude keeps
-  // the parallax until the next driver run.
-  EXPECT_NEAR(state.semidiameter, kMoonSemidiameter * 60.0, 0.5);
-  EXPECT_DOUBLE_EQ(state.altitude, results.altitude + results.altitudeParallax);
+  // The reduction takes the Moon's topocentric semidiameter from its
+  // target and leaves the driver's results as they were.
+  EXPECT_NEAR(sightTargetOfState(SightOf::Moon).semidiameter / kRadiansPerArcsecond, kMoonSemidiameter * 60.0, 0.5);
+  EXPECT_EQ(state.semidiameter, results.semidiameter);
+  EXPECT_EQ(state.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, planet_lower_limb) {
@@ -234,14 +239,16 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // no answer for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
-  typeKeys("23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(SightOf::Star, sessionOfState()));
+  shellState.runningClock = false;
+  typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
+  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sessionOfState()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
   EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
-  EXPECT_EQ(state.semidiameter, 0.0f);
-  EXPECT_DOUBLE_EQ(state.altitude, results.altitude);
+  EXPECT_EQ(sightTargetOfState(SightOf::Star).semidiameter, 0.0);
+  EXPECT_EQ(state.semidiameter, results.semidiameter);
+  EXPECT_EQ(state.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
@@ -298,8 +305,15 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
   expectAt(21, 5,
            ui(UiString::SightInterceptLabel) + overflowed(observed - kSunHc) + ui(UiString::SightAzimuthLabel) +
                zn() + ui(UiString::SightToward));
-  sight("Sun", 0, "0<Enter><Enter>0<Enter>L<Enter>");
-  expectAt(17, 1, "    Hs =    0°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
+  // Hs 0, or 0.001 (0°00.1'), is no sight: the design ends the reduction
+  // at an Hs not above 0.001; 0.002 (0°00.2') is a sight.
+  for (const char* none : {"0", "0.001", "0.0005"}) {
+    screen::clear();
+    sight("Sun", 0, std::string(none) + "<Enter><Enter>0<Enter>L<Enter>");
+    EXPECT_EQ(row(19), std::string(80, ' ')) << none;
+  }
+  sight("Sun", 0, "0.002<Enter><Enter>0<Enter>L<Enter>");
+  expectAt(17, 1, "    Hs =    0°00.2'" + ui(UiString::SightIndexErrorLabel) + " +0.0'");
 }
 
 TEST_F(SextantTest, enter_alone_keeps_what_the_prompt_shows) {
@@ -321,9 +335,10 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
   for (const char* typed : {"", "   "}) {
     compute(2, "Sun", 0);
     clearRows(17, 21);
-    typeKeys(std::string(typed) + "<Enter>");  // nothing more may be asked
+    shellState.runningClock = false;
+    typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(SightOf::SunOrPlanet, sessionOfState())) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -341,13 +356,13 @@ TEST_F(SextantTest, index_error_size_then_its_sign) {
 }
 
 TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
-  // Hs 0°00.0', no index error, 9 m, upper limb: Ho = 0 - 5.328' -
-  // refraction at Ha -5.328' (35.65') - 16.259', below the horizon, shown
+  // Hs 0°00.2', no index error, 9 m, upper limb: Ho = 0.2' - 5.328' -
+  // refraction at Ha -5.128' (35.6') - 16.259', below the horizon, shown
   // with its minus like Hc;
   // the intercept Hc - Ho, over a thousand miles, is away from the body.
-  sight("Sun", 0, "0<Enter>0<Enter>9<Enter>U<Enter>");
-  const double refraction = refractionAt(-5.328);
-  const double observed = -5.328 - 16.259 - refraction;  // minutes of arc
+  sight("Sun", 0, "0.002<Enter>0<Enter>9<Enter>U<Enter>");
+  const double refraction = refractionAt(0.2 - 5.328);
+  const double observed = 0.2 - 5.328 - 16.259 - refraction;  // minutes of arc
   // The sign as the screen's other signed altitudes show it, blanks aside.
   std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(UiString::SightObservedAltitudeLabel)).value().size(), 12);
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
@@ -444,10 +459,11 @@ TEST_F(SextantTest, questions_in_french) {
   computeAzimuthFromNorth();
   // The French limb question offers S (supérieur) and I (inférieur): U and
   // L are refused, I is the lower limb.
-  typeKeys("23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
+  shellState.runningClock = false;
+  typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(SightOf::SunOrPlanet, sessionOfState());
+  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

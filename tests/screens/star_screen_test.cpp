@@ -51,7 +51,7 @@ class StarScreenTest : public BodyScreenTest {
 };
 
 TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
-  typeKeys("<Enter>");  // no sight
+  typeKeys("<Enter><Enter>");  // the time now, no sight
   showStar(2, "  9Alp CMa", "Sirius        ");
   // The names without the blanks that pad them in the records.
   expectCentredTitle(3, ui(UiString::EphemerisTitle) + "9Alp CMa - Sirius");
@@ -131,7 +131,7 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
 }
 
 TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {
-  typeKeys("<Enter>");
+  typeKeys("<Enter><Enter>");
   showStar(2, "  1Alp UMi", "Polaris       ");
   EXPECT_EQ(state.riseSetStatus, kAboveHorizonAllDay);
   expectAt(23, 10, ui(UiString::DetailAboveAllDay) + printed([] { printHourMinute(state.transitTime); }));

@@ -16,7 +16,7 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Sun", 0);
-    typeKeys("<Enter>");  // no sight
+    typeKeys("<Enter><Enter>");  // the time now, no sight
     showSunScreen(sessionOfState());
     expectCentredTitle(3, ui(UiString::SunTitle));
     EXPECT_EQ(at(9, 10, 70),
@@ -48,7 +48,7 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
   // 45°30' N the noon Sun stands 90° - 45.5° - 21.07° = 23.4° high, a hair
   // east of south.
   compute(2, "Sun", 0);
-  typeKeys("<Enter>");
+  typeKeys("<Enter><Enter>");
   showSunScreen(sessionOfState());
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");  // a negative declination

@@ -15,7 +15,6 @@
 #include "support/ui_text.h"
 #include "tests/ui/format_test_support.h"
 #include "shell/session_state.h"
-#include "engine/instant.h"
 
 namespace {
 
@@ -37,17 +36,16 @@ class TidesScreen : public ::testing::Test {
     setUiText(UiString::TidesSolarPerigeeLabel, "p1=");
     state.monthNames[3] = "Mar";
     state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
-    state.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
-    // h is the Sun's mean longitude at the instant in dynamical time: Meeus,
-    // Astronomical Algorithms, example 25.a, 1992 October 13.0 TD,
-    // L0 = 201.80720 deg (the true longitude, 199.9 deg, is not shown).
-    // The instant in UT with the engine's Delta T of that day.
-    state.julianDay = Instant::fromTT(2451545.0 + 36525.0 * -0.072183436).julianDayUT();
-    state.geocentricLongitude = 199.90988 * kRadiansPerDegree;
-    state.moonNodeLongitude = 0.0;
-    state.moonPerigeeLongitude = 359.999994 * kRadiansPerDegree;
-    state.perihelionLongitude = 102.93735 * kRadiansPerDegree;
+    tides_.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
+    // h: the Sun's mean longitude of Meeus, Astronomical Algorithms, example
+    // 25.a, 1992 October 13.0 TD, L0 = 201.80720 deg (its true longitude,
+    // 199.9 deg, is not what the screen shows).
+    tides_.sunMeanLongitude = 201.80720 * kRadiansPerDegree;
+    tides_.moonNodeLongitude = 0.0;
+    tides_.lunarPerigee = 359.999994 * kRadiansPerDegree;
+    tides_.perihelionLongitude = 102.93735 * kRadiansPerDegree;
   }
+  TideArguments tides_;
   void TearDown() override {
     resetState();
     screen::reset();
@@ -60,7 +58,7 @@ TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
     screen::locate(r, 1);
     screen::print(std::string(80, 'X'));
   }
-  showTidesScreen(sessionOfState());
+  drawTidesScreen(sessionOfState(), tides_);
   EXPECT_EQ(row(1), std::string(80, 'X'));
   EXPECT_EQ(row(2), std::string(80, 'X'));
   EXPECT_NE(row(5).find("Tide arguments"), std::string::npos);
@@ -92,8 +90,8 @@ TEST_F(TidesScreen, the_node_is_negated_and_reduced) {
       {kTwoPi + kHalfPi, "270.00000°"},
   };
   for (const Case& c : cases) {
-    state.moonNodeLongitude = c.node;
-    showTidesScreen(sessionOfState());
+    tides_.moonNodeLongitude = c.node;
+    drawTidesScreen(sessionOfState(), tides_);
     // s=, its value, h=, its value, N'=: the third value from column 28.
     EXPECT_EQ(cp437::toUtf8(screen::rowText(12).substr(27, 10)), expected(c.shown))
         << c.node;

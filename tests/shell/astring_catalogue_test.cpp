@@ -599,8 +599,9 @@ TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker)
     for (int n = 1; n <= kUiStringCount; ++n) {
       const std::string& t = text(language, n);
       // The marker "^" belongs to the menus and pick lists only (UI strings
-      // up to 40, and 94 and 95, the navigation menu's sight plan and fix).
-      if (n > 40 && n != 94 && n != 95) {
+      // up to 40, and 94, 95 and 272, the navigation menu's sight plan, fix
+      // and day's work).
+      if (n > 40 && n != 94 && n != 95 && n != 272) {
         EXPECT_EQ(t.find('^'), std::string::npos) << languageName(language) << " UI string " << n;
       }
       for (unsigned char c : t) EXPECT_GE(c, 32) << languageName(language) << " UI string " << n << " holds a control character";

@@ -148,6 +148,63 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
 }
 
+// The typed record alone, with no shared state: every field through the
+// 96 bytes and back, the longitude east positive in the record and west
+// positive in record 11; an empty file's bytes give the defaults.
+TEST_F(configuration_test, the_settings_record_round_trips_through_its_bytes) {
+  Settings written;
+  written.zoneHours = 9.5;
+  written.observer = Observer{-0.5911, 2.6391, 40.0};  // Sydney: south, east
+  written.heightUnitFactor = kFeetPerMetre;
+  written.language = Language::French;
+  written.startupSummary = true;
+  written.colourScheme = "R";
+  written.airTemperature = 31.0;
+  written.airPressure = 995.0;
+  written.deadReckoningKept = true;
+  written.deadReckoningLatitude = -0.5;
+  written.deadReckoningLongitude = 2.5;
+  written.runCourse = 1.0;
+  written.runSpeedKnots = 6.5;
+  written.watchErrorSeconds = 12.0;
+  written.keptFlags = {'a', 'b', 'c', 'd'};
+  const std::string bytes = encodeSettings(written);
+  ASSERT_EQ(bytes.size(), 96u);
+  EXPECT_EQ(recordDouble(bytes, 11), -2.6391);  // west positive in the file
+  EXPECT_EQ(bytes.substr(32, 8), "abcdYPFR");
+  const Settings read = decodeSettings(bytes);
+  EXPECT_EQ(read.zoneHours, 9.5);
+  EXPECT_EQ(read.observer.latitude, -0.5911);
+  EXPECT_EQ(read.observer.longitude, 2.6391);
+  EXPECT_EQ(read.observer.height, 40.0);
+  EXPECT_EQ(read.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(read.language, Language::French);
+  EXPECT_TRUE(read.startupSummary);
+  EXPECT_EQ(read.colourScheme, "R");
+  EXPECT_EQ(read.airTemperature, 31.0);
+  EXPECT_EQ(read.airPressure, 995.0);
+  EXPECT_TRUE(read.deadReckoningKept);
+  // The DR to the hundredth of a minute, the course to the tenth of a degree.
+  EXPECT_NEAR(read.deadReckoningLatitude, -0.5, 0.005 / 60.0 * 0.017453292519943295);
+  EXPECT_NEAR(read.deadReckoningLongitude, 2.5, 0.005 / 60.0 * 0.017453292519943295);
+  EXPECT_NEAR(read.runCourse, 1.0, 0.05 * 0.017453292519943295);
+  EXPECT_EQ(read.runSpeedKnots, 6.5);
+  EXPECT_EQ(read.watchErrorSeconds, 12.0);
+  EXPECT_TRUE(read.flagsRead);
+  EXPECT_EQ(read.keptFlags, written.keptFlags);
+
+  const Settings empty = decodeSettings("");
+  EXPECT_EQ(empty.zoneHours, 0.0);
+  EXPECT_EQ(empty.observer.latitude, 0.0);
+  EXPECT_EQ(empty.language, Language::English);
+  EXPECT_FALSE(empty.startupSummary);
+  EXPECT_EQ(empty.colourScheme, "COL");
+  EXPECT_EQ(empty.airTemperature, 10.0);
+  EXPECT_EQ(empty.airPressure, 1010.0);
+  EXPECT_FALSE(empty.deadReckoningKept);
+  EXPECT_FALSE(empty.flagsRead);
+}
+
 // The usual air in records 6 (pressure) and 7 (temperature). A file of the
 // version before the air was kept has zero bytes there and reads as the
 // standard air, its other settings as they were; a pressure the sight

@@ -125,10 +125,10 @@ TEST_F(options_screen_test, box_lines_and_values) {
   runOptions("FC<Enter>", &seen);
   ASSERT_EQ(seen.size(), 3u);
   const ScreenCells& first = seen[0];
-  // The box from row 10, column 17 to row 19, column 62; its shadow to column 64, row 20.
+  // The box from row 10, column 17 to row 20, column 62; its shadow to column 64, row 21.
   EXPECT_EQ(snapshotText(first, 10, 17, 1), "╔");
-  EXPECT_EQ(snapshotText(first, 19, 62, 3), "╝██");
-  EXPECT_EQ(snapshotText(first, 20, 19, 46).substr(0, 3), "█");
+  EXPECT_EQ(snapshotText(first, 20, 62, 3), "╝██");
+  EXPECT_EQ(snapshotText(first, 21, 19, 46).substr(0, 3), "█");
   EXPECT_NE(snapshotText(first, 10, 17, 46).find("╣Options╠"), std::string::npos);
   // Label, the run of blanks, the value.
   struct Line {
@@ -153,7 +153,9 @@ TEST_F(options_screen_test, box_lines_and_values) {
     EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.alertForeground, state.selectionBackground));
     EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(state.boxForeground, state.boxBackground));
   }
-  EXPECT_EQ(snapshotText(first, 18, 20, 17), cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)));
+  EXPECT_EQ(snapshotText(first, 18, 20, 20), "Watch error     +0 s");
+  EXPECT_EQ(snapshotText(first, 18, 53, 3), "<W>");
+  EXPECT_EQ(snapshotText(first, 19, 20, 17), cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)));
   // After F the lines are in French, after C in the new colours.
   EXPECT_EQ(snapshotText(seen[1], 12, 20, 6), "Langue");
   EXPECT_NE(snapshotText(seen[1], 12, 20, 50).find("<Fr>"), std::string::npos);
@@ -209,10 +211,29 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
   EXPECT_EQ(snapshotText(seen[0], 17, 20, 33), "Air for sights 10°C 1010hPa      ");
   EXPECT_EQ(snapshotText(seen[0], 17, 53, 3), "<T>");
   EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(state.alertForeground, state.selectionBackground));
-  EXPECT_EQ(snapshotText(seen[1], 18, 20, 21), "Air °C (Enter = 10): ");
+  EXPECT_EQ(snapshotText(seen[1], 19, 20, 21), "Air °C (Enter = 10): ");
   EXPECT_EQ(snapshotText(seen.back(), 17, 20, 29), "Air for sights -3.5°C 1024hPa");
-  EXPECT_EQ(snapshotText(seen.back(), 18, 18, 44),
+  EXPECT_EQ(snapshotText(seen.back(), 19, 18, 44),
             "  " + cp437::toUtf8(uiText(UiString::OptionsStatus).substr(0, 17)) + std::string(25, ' '));
+  std::filesystem::remove(kConfigurationFileName);
+}
+
+// W asks the watch error, in whole seconds, fast positive: kept with the
+// settings (record 9) and taken off the typed times of the sights; a
+// value beyond an hour is refused, Esc leaves the one there was.
+TEST_F(options_screen_test, the_watch_error) {
+  std::vector<ScreenCells> seen;
+  runOptions("W4000<Enter><Dump>7<Enter><Enter>", &seen);
+  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_EQ(snapshotText(seen.back(), 18, 20, 20), "Watch error     +7 s");
+  resetShellState();
+  readConfiguration();
+  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  runOptions("W-3<Esc><Enter>", &seen);
+  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  runOptions("W-3<Enter><Enter>", &seen);
+  EXPECT_EQ(shellState.watchErrorSeconds, -3.0);
   std::filesystem::remove(kConfigurationFileName);
 }
 

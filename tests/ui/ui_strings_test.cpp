@@ -250,7 +250,7 @@ const DamageCase kDamageCases[] = {
     // pair unlike in form is reported, near the place of the loss.
     {"one_line_deleted", [](const std::string& f) { return withoutLine(f, 100); }, "lines 109 and 110 are not"},
     {"last_line_deleted", [](const std::string& f) { return withoutLine(f, 2 * kUiStringCount); },
-     "541 lines where 542 are expected"},
+     "583 lines where 584 are expected"},
     {"comma_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation"), ','); },
      "line 3: a comma outside quotation marks"},
     {"control_byte_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation") + 2, '\x01'); },
@@ -258,7 +258,7 @@ const DamageCase kDamageCases[] = {
     {"quote_not_closed", [](const std::string& f) { return withByte(f, f.find("  ^Venus\"") + 8, ' '); },
      "line 63: a quotation mark that is not closed"},
     {"no_last_line_end", [](const std::string& f) { return f.substr(0, f.size() - 2); },
-     "line 542: the last line has no line end"},
+     "line 584: the last line has no line end"},
 };
 
 TEST(UiStringFileChecks, the_shipped_file_passes) { EXPECT_EQ(uiStringFileProblem(shippedFile()), std::nullopt); }

@@ -1,0 +1,13 @@
+// The day's work of the Navigation menu: the noon sight, the latitude by
+// Polaris, the compass check (and the Sun's amplitudes), which star was
+// that, and the sailings with the dead reckoning. A list opens them; each
+// asks its questions under the instant and the position set and shows what
+// the engine gives (engine/noon_sight.h, polaris_latitude.h,
+// compass_check.h, star_identification.h, sailings.h). Esc in a question
+// comes back to the list; Esc in the list leaves.
+#pragma once
+
+#include "ui/session.h"
+
+// The instant, the position and the zone are the session's.
+void showDaysWorkScreen(const Session& session);

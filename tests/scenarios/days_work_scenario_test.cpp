@@ -1,0 +1,81 @@
+// The day's work of the Navigation menu as a user runs it: the noon sight at
+// Brest on midsummer day, the latitude line kept for the fix, and the
+// sailing from Los Angeles to New York. The reference values are PyEphem's
+// (the transit 12:19:42.2 UT, JD 2461578.01368257; Hs 64.7899835 degrees of
+// the lower limb at 48.3917 N, 4.4833 W, no dip: bench/peers/pyephem_days_work.py)
+// and the Aviation Formulary's worked example (2144 NM on 066 degrees; the
+// rhumb line 2164.6 NM on 079.3), as in the engine's tests.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "run_script.h"
+
+namespace {
+
+// The degrees and minutes of "48°23.5'N" in a row after a label; -1 when
+// the row does not hold them.
+double minutesAfter(const std::string& row, const std::string& label) {
+  const std::size_t at = row.find(label);
+  if (at == std::string::npos) return -1.0;
+  int degrees = 0;
+  double minutes = 0.0;
+  if (std::sscanf(row.c_str() + at + label.size(), " %d\xC2\xB0%lf'", &degrees, &minutes) != 2) return -1.0;
+  return degrees * 60.0 + minutes;
+}
+
+TEST(days_work_scenario, noon_sight_at_brest_and_its_latitude_line_in_the_fix) {
+  ScriptOptions options;
+  options.clock = "2027-06-21 10:00:00";
+  // Brest as DD.MM to a thousandth of a minute (48°23.502'N, 4°28.998'W),
+  // no height; the day's work, the noon sight hove to, Hs 64°47.40' of the
+  // lower limb, no index error, eye 0 m; F keeps the line, then the fix.
+  const ScriptRun run = runScript(
+      "<Enter>IPL48.23502<Enter>N4.28998<Enter>H0<Enter><Enter>"
+      "ND<Dump>N<Enter><Enter>64.4740<Enter><Enter>0<Enter>L<Enter><Dump>F<Esc>NF<Dump>",
+      options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  const DumpedScreen& list = run.screens[0];
+  EXPECT_NE(list.row(4).find("The day's work"), std::string::npos) << list.text();
+  for (const char* tool : {"Noon sight", "Latitude by Polaris", "Compass check, amplitude", "Which star was that",
+                           "Sailings and DR"}) {
+    EXPECT_TRUE(list.contains(tool)) << tool;
+  }
+  const DumpedScreen& noon = run.screens[1];
+  EXPECT_EQ(noon.row(12), "    Local apparent noon  12:19:42 UT   12:19:42 zone time") << noon.text();
+  EXPECT_NE(noon.row(14).find("23\xC2\xB0" "26.2'N"), std::string::npos) << noon.row(14);
+  EXPECT_NE(noon.row(14).find("bearing S"), std::string::npos) << noon.row(14);
+  // The latitude within 0.2' of the true 48°23.502'N (and its letter).
+  const double latitude = minutesAfter(noon.row(18), "Latitude");
+  EXPECT_NEAR(latitude, 48 * 60 + 23.502, 0.2 + 0.05) << noon.row(18);
+  EXPECT_NE(noon.row(18).find("'N"), std::string::npos) << noon.row(18);
+  EXPECT_NE(noon.row(25).find("F: keep the latitude line"), std::string::npos) << noon.row(25);
+  // The fix screen lists the kept sight from the sight log: the Sun at
+  // noon, on the meridian, Zn 180.
+  const DumpedScreen& fix = run.screens[2];
+  EXPECT_NE(fix.row(7).find("2027-06-21 12:19:42  Sun"), std::string::npos) << fix.text();
+  EXPECT_NE(fix.row(7).find("180.0\xC2\xB0"), std::string::npos) << fix.row(7);
+}
+
+TEST(days_work_scenario, sailing_from_los_angeles_to_new_york_and_a_dr) {
+  const ScriptRun run = runScript(
+      "<Enter>IPL33.57<Enter>N118.24<Enter>H0<Enter><Enter>"
+      "NDS40.38<Enter>73.47<Enter><Dump><Enter>S<Enter>245<Enter>12<Enter>15<Enter><Dump><Enter><Esc>");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  const DumpedScreen& gc = run.screens[0];
+  EXPECT_EQ(gc.row(9), "    To 40\xC2\xB0" "38.0'N 73\xC2\xB0" "47.0'W   (a sphere: 1' is 1 NM)") << gc.text();
+  EXPECT_EQ(gc.row(11), "    Great circle         2143.7 NM");
+  EXPECT_EQ(gc.row(12), "      initial course     065.9\xC2\xB0   final 093.9\xC2\xB0");
+  EXPECT_EQ(gc.row(15), "    Rhumb line           2164.6 NM   course 079.3\xC2\xB0");
+  // 180 NM on 245 from 33°57'N 118°24'W by Mercator sailing: 32.682145 N
+  // 121.653774 W, 32°40.9'N 121°39.2'W (the Mercator DR written out in
+  // Python, as bench/peers/pyephem_days_work.py has it).
+  const DumpedScreen& dr = run.screens[1];
+  EXPECT_NE(dr.row(9).find("180.0 NM on the rhumb line"), std::string::npos) << dr.text();
+  EXPECT_EQ(dr.row(11), "    DR                   32\xC2\xB0" "40.9'N 121\xC2\xB0" "39.2'W");
+}
+
+}  // namespace

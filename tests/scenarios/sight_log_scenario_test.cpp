@@ -1,0 +1,91 @@
+// The sight log through the program: a sight with a typed time kept with F
+// leaves its line in $XDG_DATA_HOME/tolmera/sights.csv; a second run lists
+// it on the fix screen; `tolmera fix` without a file reads it; a log whose
+// last line was cut in half by a write that did not end loses only that
+// line, named at the start of the next run and by `tolmera fix`.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "run_script.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+const std::string kHeader = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa\n";
+
+// Brest, 10 m; the Sun at 12h15m UT typed (the clock standing at 12h00m):
+// Hs 41°30', index error 1.5' on the arc, 3 m, lower limb, the usual air.
+const std::string kPosition = "<Enter>IPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>";
+const std::string kSunSight = "NS12.1500<Enter>41.30<Enter>1.5<Enter>N<Enter>3<Enter>L<Enter><Enter><Enter>";
+
+TEST(sight_log_scenario, a_kept_sight_is_in_the_log_and_on_the_fix_screen_of_the_next_run) {
+  const TempDirectory data;
+  ScriptOptions options;
+  options.clock = "2026-03-20 12:00:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string()};
+  const ScriptRun first = runScript(kPosition + kSunSight + "<Dump>F<Esc>", options);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_FALSE(first.screens.empty());
+  // The sight's time stands beside its intercept.
+  EXPECT_NE(first.screens[0].row(21).find("at 12:15:00 UT"), std::string::npos) << first.screens[0].text();
+  EXPECT_EQ(data.read("tolmera/sights.csv"), kHeader + "2026-03-20T12:15:00Z,Sun,41,30,lower,-1.5,3,10,1010\n");
+
+  // The next run: the fix screen lists it, with its date and time.
+  const ScriptRun second = runScript("<Enter>NF<Dump>", options);
+  ASSERT_EQ(second.status, 0) << second.err;
+  ASSERT_FALSE(second.screens.empty());
+  EXPECT_NE(second.screens[0].row(7).find("1  2026-03-20 12:15:00  Sun"), std::string::npos)
+      << second.screens[0].text();
+
+  // tolmera fix with no file reads the same log: one sight, no fix.
+  ProcessOptions process;
+  process.directory = data.string();
+  process.environment = {"XDG_DATA_HOME=" + data.string(), "HOME=" + data.string()};
+  const ProcessResult one = runProcess({TOLMERA_BINARY, "fix", "--dr", "48.4,-4.5"}, process);
+  EXPECT_EQ(one.status, 1) << one.err;
+  EXPECT_NE(one.err.find("holds 1 sight; a fix needs two or more"), std::string::npos) << one.err;
+}
+
+TEST(sight_log_scenario, a_cut_last_line_is_named_and_left_out) {
+  const TempDirectory data;
+  // Two whole sights of the three stars of 2027-03-15 (bench/peers/
+  // pyephem_sights.py) and the third cut in the middle of its write.
+  std::filesystem::create_directories(data.file("tolmera"));
+  data.write("tolmera/sights.csv", kHeader +
+                                       "2027-03-15T20:50:00Z,Sirius,27,50.469,,1.5,3,10,1010\n"
+                                       "2027-03-15T20:53:30Z,Regulus,31,50.992,,1.5,3,10,1010\n"
+                                       "2027-03-15T20:57:10Z,Hamal,34,3.3");
+  ProcessOptions process;
+  process.directory = data.string();
+  process.environment = {"XDG_DATA_HOME=" + data.string()};
+  const ProcessResult fix =
+      runProcess({TOLMERA_BINARY, "fix", "--dr", "44.911325,-30.835932", "--course", "300", "--speed", "10"}, process);
+  EXPECT_EQ(fix.status, 3) << fix.err;  // a fix of two sights, with the warning of the line
+  EXPECT_NE(fix.err.find("line 4 of the log is cut short"), std::string::npos) << fix.err;
+  EXPECT_NE(fix.out.find("Regulus"), std::string::npos) << fix.out;
+  EXPECT_NE(fix.out.find("Fix at"), std::string::npos) << fix.out;
+
+  // The program names it at the start, lists the two others, and the next
+  // kept sight goes after them on a line of its own.
+  ScriptOptions options;
+  options.clock = "2026-03-20 12:00:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string()};
+  const ScriptRun run = runScript("<Enter><Dump>NF<Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 2u);
+  EXPECT_TRUE(run.screens[0].contains("sights.csv: line 4 was cut")) << run.screens[0].text();
+  EXPECT_NE(run.screens[1].row(8).find("Regulus"), std::string::npos) << run.screens[1].text();
+  EXPECT_EQ(run.screens[1].row(9).find("Hamal"), std::string::npos) << run.screens[1].text();
+  const ScriptRun keep = runScript(kPosition + kSunSight + "F<Esc>", options);
+  ASSERT_EQ(keep.status, 0) << keep.err;
+  EXPECT_EQ(data.read("tolmera/sights.csv"), kHeader +
+                                                 "2027-03-15T20:50:00Z,Sirius,27,50.469,,1.5,3,10,1010\n"
+                                                 "2027-03-15T20:53:30Z,Regulus,31,50.992,,1.5,3,10,1010\n"
+                                                 "2026-03-20T12:15:00Z,Sun,41,30,lower,-1.5,3,10,1010\n");
+}
+
+}  // namespace

@@ -129,7 +129,7 @@ std::string degreesMinutes(double angle, int degreeDigits, char positive, char n
 }
 
 std::string plutoCheck(const SightBody& body, double julianDayUT) {
-  if (body.kind != SightBody::Kind::Planet || body.planetIndex != 9) return {};
+  if (body.kind != SightBody::Kind::Planet || body.planet != Body::Pluto) return {};
   const double T = toJulianCenturies(julianDayUT);
   if (plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury)) return {};
   return "Pluto is computed only for the years " + std::to_string(kPlutoFirstYear) + " to " +

@@ -48,7 +48,8 @@ void printGreatCircle(std::ostream& out, const SeaPosition& from, const SeaPosit
     out << "  vertex               " << positionText(gc.vertex->latitude, gc.vertex->longitude)
         << (gc.vertexOnTrack ? "  (on the track)" : "  (beyond the track: the highest latitude is at an end)") << "\n";
   } else {
-    out << "  vertex               none (the track runs along the equator)\n";
+    out << "  vertex               none (" << (gc.distanceNm > 0.0 ? "the track runs along the equator" : "no track")
+        << ")\n";
   }
   if (gc.points.size() > 2) {
     out << "\n   #  position                  from start   course\n";

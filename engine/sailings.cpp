@@ -103,7 +103,7 @@ GreatCircle greatCircle(const SeaPosition& from, const SeaPosition& to, int wayp
   // The vertex: where the circle's z, a.z cos t + direction.z sin t, is
   // greatest in size, at tan t = direction.z / a.z (and t + pi).
   const Vector3 pole = cross(a, direction);
-  if (std::hypot(pole.x, pole.y) > kTiny) {
+  if (angle >= kTiny && std::hypot(pole.x, pole.y) > kTiny) {
     const double t1 = reduceAngle(std::atan2(direction.z, a.z));
     const double t2 = reduceAngle(t1 + kPi);
     // How far a vertex lies off the track, along the circle: 0 on it.

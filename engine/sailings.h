@@ -31,7 +31,7 @@ struct GreatCircle {
   // The vertex, the point of the circle nearest a pole: the one between
   // the two positions (onTrack; the first met when both are), else the one
   // nearer either end along the circle. None on the equator (every point is
-  // as near).
+  // as near) and between a position and itself.
   std::optional<SeaPosition> vertex;
   bool vertexOnTrack = false;
   // The departure, the waypoints asked for and the destination, in order.

@@ -35,12 +35,8 @@ std::string trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-struct PlanetName {
-  const char* name;
-  int16 index;
-};
-const PlanetName kPlanetNames[] = {{"Mercury", 6}, {"Venus", 1}, {"Mars", 3},    {"Jupiter", 4},
-                                   {"Saturn", 5},  {"Uranus", 7}, {"Neptune", 8}, {"Pluto", 9}};
+const Body kSightPlanets[] = {Body::Mercury, Body::Venus,  Body::Mars,    Body::Jupiter,
+                              Body::Saturn,  Body::Uranus, Body::Neptune, Body::Pluto};
 
 }  // namespace
 
@@ -59,11 +55,11 @@ std::optional<SightBody> findSightBody(std::string_view name, const std::vector<
     body.name = "Moon";
     return body;
   }
-  for (const PlanetName& planet : kPlanetNames) {
-    if (key == matchKey(planet.name)) {
+  for (const Body planet : kSightPlanets) {
+    if (key == matchKey(bodyName(planet))) {
       body.kind = SightBody::Kind::Planet;
-      body.planetIndex = planet.index;
-      body.name = planet.name;
+      body.planet = planet;
+      body.name = bodyName(planet);
       return body;
     }
   }
@@ -112,7 +108,7 @@ BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double lati
   }
   Body which = Body::Sun;
   if (body.kind == SightBody::Kind::Moon) which = Body::Moon;
-  if (body.kind == SightBody::Kind::Planet) which = planetFromDesignIndex(body.planetIndex).value_or(Body::Sun);
+  if (body.kind == SightBody::Kind::Planet) which = body.planet;
   const Place place = computePlace(which, instant, observer);
   at.altitude = place.altitude;
   at.azimuth = place.azimuth;

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "bodies/star_catalogue.h"
+#include "engine/body.h"
 #include "engine/state.h"
 
-// What a sight is of: the Sun, the Moon, a planet (its index 1, 3 to 9) or a
+// What a sight is of: the Sun, the Moon, a planet (which one) or a
 // navigational star (its catalogue record).
 struct SightBody {
   enum class Kind { Sun, Moon, Planet, Star };
   Kind kind = Kind::Sun;
-  int16 planetIndex = 0;
+  Body planet = Body::Sun;  // the planet, with Kind::Planet
   StarRecord star;
   std::string name;  // as it is shown: "Sun", "Moon", "Venus", "Aldebaran"
 };

@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
+#include "screens/star_grid.h"
 #include "ui/detail_header.h"
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
@@ -367,20 +368,21 @@ void compassCheck(const Session& s) {
     if (state.bodyIndex < 1 || state.bodyIndex == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planetIndex = state.bodyIndex;
+    planet.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
     planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
     body = planet;
   }
-  drawHeader(s, kToolLabels[2]);
   if (choice == 4) {
-    screen::locate(kFirstQuestionRow, kLeft);
-    readField(say({"Star (a navigational star's name): ", "\x90toile (nom d'une \x82toile de navigation) : "}),
-              [&body](const std::string& text) {
-                body = findSightBody(text);
-                if (!body) return refused({"? no such star", "? \x82toile inconnue"});
-                return taken(0.0);
-              });
+    // The navigational stars on the catalogue's grid.
+    const std::vector<SightBody> stars = navigationalStars();
+    if (stars.empty()) return;
+    std::vector<std::string> names;
+    for (const SightBody& star : stars) names.push_back(star.name);
+    const int chosen = selectFromGrid(names, kListGrid, say({"Navigational stars", "\x90toiles de navigation"}));
+    if (chosen == 0) return;
+    body = stars[static_cast<std::size_t>(chosen - 1)];
   }
+  drawHeader(s, kToolLabels[2]);
   if (!body) return;
   const double bearing = askNumber(kFirstQuestionRow + 1, {"Compass bearing, deg: ", "Rel\x8Avement au compas, degr\x82s : "},
                                    0.0, 360.0, std::nullopt);

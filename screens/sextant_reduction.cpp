@@ -122,7 +122,7 @@ std::optional<SightBody> screenSightBody(bool star, bool moon, const std::string
     body.name = "Moon";
   } else if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount) {
     body.kind = SightBody::Kind::Planet;
-    body.planetIndex = state.bodyIndex;
+    body.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
     body.name = planetLogName(state.bodyIndex);
   } else {
     body.kind = SightBody::Kind::Sun;

@@ -25,7 +25,7 @@ SightLog parse(const std::string& text) {
   return parseSightLog(
       text, [](std::string_view name) { return findSightBody(name); },
       [](const SightBody& body, double jd) {
-        return body.kind == SightBody::Kind::Planet && body.planetIndex == 9 && jd > 2488069.5
+        return body.kind == SightBody::Kind::Planet && body.planet == Body::Pluto && jd > 2488069.5
                    ? std::string("Pluto is computed only for the years 1885 to 2099")
                    : std::string();
       });

@@ -179,7 +179,7 @@ TEST(fix_from_sights_test, crossing_of_lines_by_least_squares) {
 TEST(fix_from_sights_test, body_names) {
   EXPECT_EQ(bodyNamed("sun").kind, SightBody::Kind::Sun);
   EXPECT_EQ(bodyNamed("MOON").kind, SightBody::Kind::Moon);
-  EXPECT_EQ(bodyNamed("Jupiter").planetIndex, 4);
+  EXPECT_EQ(bodyNamed("Jupiter").planet, Body::Jupiter);
   EXPECT_EQ(bodyNamed("rigil kent").name, "Rigil Kent.");
   EXPECT_EQ(bodyNamed("Kaus-Aust").name, "Kaus Aust.");
   EXPECT_EQ(bodyNamed("ALDEBARAN").kind, SightBody::Kind::Star);

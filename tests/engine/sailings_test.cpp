@@ -84,8 +84,9 @@ TEST(sailings_test, waypoints_equally_spaced_and_the_vertex) {
   // At the vertex the course is due east or west: cos(lat v) = |sin C| cos(lat 1).
   EXPECT_NEAR(std::cos(gc.vertex->latitude),
               std::fabs(std::sin(gc.initialCourse)) * std::cos(-33.8667 * kDegree), 1e-12);
-  // On the equator there is no vertex.
+  // On the equator there is no vertex, nor from a position to itself.
   EXPECT_FALSE(greatCircle(at(0.0, 0.0), at(0.0, 90.0), 0).vertex.has_value());
+  EXPECT_FALSE(greatCircle(at(48.0, -4.0), at(48.0, -4.0), 0).vertex.has_value());
 }
 
 TEST(sailings_test, dead_reckoning_by_mercator_sailing) {

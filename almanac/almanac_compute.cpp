@@ -333,12 +333,6 @@ DaySamples daySamples(double dayStart, const HourTable& hours) {
   return d;
 }
 
-// A bound on the second derivative of the sine of an altitude (per day
-// squared): cos phi cos delta cos H times the square of the hour angle's
-// rate (at most 6.3 radians a day, the Sun's; the Moon's 6.1), and the terms
-// of the declination's and the parallax's motion (under 2), with room.
-constexpr double kSineOfAltitudeCurvature = 48.0;
-
 // The events of the day at the standard latitudes: for each, one search of
 // the Sun's sine of altitude for its three altitudes together and one of
 // the Moon's.

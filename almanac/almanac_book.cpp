@@ -84,7 +84,7 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
     done += static_cast<int>(end);
     days.erase(days.begin(), days.begin() + static_cast<std::ptrdiff_t>(std::min(end, days.size())));
   };
-  forEachAlmanacDay(request.from, request.days + (withNext ? 1 : 0), AlmanacContents{}, [&](AlmanacDay&& day) {
+  forEachAlmanacDay(request.from, request.days + (withNext ? 1 : 0), AlmanacContents{true, false}, [&](AlmanacDay&& day) {
     if (request.frontPages && number == 1) {
       const int dailyFirst = kFrontPageCount + 1;
       std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},

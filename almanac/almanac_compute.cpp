@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <tuple>
 
 #include "almanac/almanac_events.h"
@@ -66,16 +73,24 @@ double foldDegrees(double a) {
 // values at the fractional index x; x must leave one value before and two
 // after its interval. For the hourly tables, whose values follow the hour
 // angle's near-linear growth.
-double interpolate(const std::vector<double>& v, double x) {
-  const double base = std::floor(x);
-  std::size_t i = static_cast<std::size_t>(std::clamp(base, 1.0, static_cast<double>(v.size() - 3)));
-  const double p = x - static_cast<double>(i);
-  const double a = -p * (p - 1.0) * (p - 2.0) / 6.0;
-  const double b = (p + 1.0) * (p - 1.0) * (p - 2.0) / 2.0;
-  const double c = -(p + 1.0) * p * (p - 2.0) / 2.0;
-  const double d = (p + 1.0) * p * (p - 1.0) / 6.0;
-  return a * v[i - 1] + b * v[i] + c * v[i + 1] + d * v[i + 2];
-}
+// The weights are those of the position x in tables of n values; one set
+// serves every table of the same length.
+struct CubicWeights {
+  std::size_t i = 0;
+  double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+  CubicWeights(double x, std::size_t n) {
+    const double base = std::floor(x);
+    i = static_cast<std::size_t>(std::clamp(base, 1.0, static_cast<double>(n - 3)));
+    const double p = x - static_cast<double>(i);
+    a = -p * (p - 1.0) * (p - 2.0) / 6.0;
+    b = (p + 1.0) * (p - 1.0) * (p - 2.0) / 2.0;
+    c = -(p + 1.0) * p * (p - 2.0) / 2.0;
+    d = (p + 1.0) * p * (p - 1.0) / 6.0;
+  }
+  double of(const std::vector<double>& v) const { return a * v[i - 1] + b * v[i] + c * v[i + 1] + d * v[i + 2]; }
+};
+
+double interpolate(const std::vector<double>& v, double x) { return CubicWeights(x, v.size()).of(v); }
 
 // Makes a table of angles (radians) continuous: each value within half a
 // turn of the one before.
@@ -318,12 +333,6 @@ DaySamples daySamples(double dayStart, const HourTable& hours) {
   return d;
 }
 
-// A bound on the second derivative of the sine of an altitude (per day
-// squared): cos phi cos delta cos H times the square of the hour angle's
-// rate (at most 6.3 radians a day, the Sun's; the Moon's 6.1), and the terms
-// of the declination's and the parallax's motion (under 2), with room.
-constexpr double kSineOfAltitudeCurvature = 48.0;
-
 // The events of the day at the standard latitudes: for each, one search of
 // the Sun's sine of altitude for its three altitudes together and one of
 // the Moon's.
@@ -341,8 +350,8 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
         const auto i = static_cast<std::size_t>(k);
         return sinPhi * samples.sunSinDec[i] + cosPhi * samples.sunCosDecCosGha[i];
       }
-      const double x = hours.indexOf(jd);
-      return sineOfAltitude(interpolate(hours.sunGha, x), interpolate(hours.sunDec, x), sinPhi, cosPhi);
+      const CubicWeights w(hours.indexOf(jd), hours.sunGha.size());
+      return sineOfAltitude(w.of(hours.sunGha), w.of(hours.sunDec), sinPhi, cosPhi);
     };
     const auto moonAboveStandard = [&](double jd) {
       const int k = samples.indexOf(jd);
@@ -350,9 +359,9 @@ void fillEvents(AlmanacDay& day, double dayStart, const HourTable& hours) {
         const auto i = static_cast<std::size_t>(k);
         return sinPhi * samples.moonSinDec[i] + cosPhi * samples.moonCosDecCosGha[i] - samples.moonSinStandard[i];
       }
-      const double x = hours.indexOf(jd);
-      return sineOfAltitude(interpolate(hours.moonGha, x), interpolate(hours.moonDec, x), sinPhi, cosPhi) -
-             moonSinStandardAltitude(hours, x);
+      const CubicWeights w(hours.indexOf(jd), hours.moonGha.size());
+      return sineOfAltitude(w.of(hours.moonGha), w.of(hours.moonDec), sinPhi, cosPhi) -
+             std::sin(kMoonParallaxFactor * w.of(hours.moonParallax) + kMoonRefraction);
     };
     LatitudeEvents row;
     row.latitude = latitude;
@@ -463,7 +472,7 @@ namespace {
 // length holds one chunk's tables: a whole number of the solar, Mercury's
 // and the lunar node spacings (3, 1.5 and 0.5 days), so that every chunk's
 // nodes are those the run would have on one grid and the values the same.
-constexpr int kChunkDays = 90;
+constexpr int kChunkDays = 30;
 
 void computeAlmanacChunk(Ephemeris& ephemeris, double firstDay, int count, const AlmanacContents& contents,
                          const std::function<void(AlmanacDay&&)>& sink) {
@@ -539,12 +548,87 @@ void computeAlmanacChunk(Ephemeris& ephemeris, double firstDay, int count, const
 
 }  // namespace
 
+// A run of more than one chunk computes up to this many chunks at once, on
+// as many threads with an ephemeris each, and hands the days on in order:
+// the same days as one thread makes, in a fraction of the time, with at
+// most two chunks a thread held.
+constexpr unsigned kMostWorkers = 4;
+
 void forEachAlmanacDay(const AlmanacDate& first, int count, const AlmanacContents& contents,
                        const std::function<void(AlmanacDay&&)>& sink) {
   const double firstDay = julianDayOf(first);
-  Ephemeris ephemeris;
-  for (int d = 0; d < count; d += kChunkDays) {
-    computeAlmanacChunk(ephemeris, firstDay + d, std::min(kChunkDays, count - d), contents, sink);
+  const int chunks = (count + kChunkDays - 1) / kChunkDays;
+  const unsigned workers =
+      std::min<unsigned>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers), static_cast<unsigned>(chunks));
+  if (workers <= 1 || !contents.threads) {
+    Ephemeris ephemeris;
+    for (int d = 0; d < count; d += kChunkDays) {
+      computeAlmanacChunk(ephemeris, firstDay + d, std::min(kChunkDays, count - d), contents, sink);
+    }
+    return;
+  }
+  // Worker w computes the chunks w, w + workers, ... with an ephemeris of
+  // its own (made here, one after the other: each checks the planet files,
+  // which only this thread does) and hands each over through its slot,
+  // which holds one finished chunk; this thread takes the chunks in order.
+  struct Slot {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::optional<std::vector<AlmanacDay>> days;
+    std::exception_ptr failure;
+  };
+  std::vector<std::unique_ptr<Ephemeris>> ephemerides;
+  for (unsigned w = 0; w < workers; ++w) ephemerides.push_back(std::make_unique<Ephemeris>());
+  std::vector<Slot> slots(workers);
+  std::atomic<bool> stop{false};
+  const auto work = [&](unsigned w) {
+    Slot& slot = slots[w];
+    try {
+      for (int chunk = static_cast<int>(w); chunk < chunks && !stop; chunk += static_cast<int>(workers)) {
+        std::vector<AlmanacDay> days;
+        const int d = chunk * kChunkDays;
+        computeAlmanacChunk(*ephemerides[w], firstDay + d, std::min(kChunkDays, count - d), contents,
+                            [&days](AlmanacDay&& day) { days.push_back(std::move(day)); });
+        std::unique_lock<std::mutex> hold(slot.lock);
+        slot.changed.wait(hold, [&] { return !slot.days || stop; });
+        if (stop) return;
+        slot.days = std::move(days);
+        slot.changed.notify_all();
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> hold(slot.lock);
+      slot.failure = std::current_exception();
+      slot.changed.notify_all();
+    }
+  };
+  std::vector<std::thread> threads;
+  // The workers are stopped and joined however this function ends.
+  struct Join {
+    std::atomic<bool>& stop;
+    std::vector<Slot>& slots;
+    std::vector<std::thread>& threads;
+    ~Join() {
+      stop = true;
+      for (Slot& slot : slots) {
+        std::lock_guard<std::mutex> hold(slot.lock);
+        slot.changed.notify_all();
+      }
+      for (std::thread& t : threads) t.join();
+    }
+  } join{stop, slots, threads};
+  for (unsigned w = 0; w < workers; ++w) threads.emplace_back(work, w);
+  for (int chunk = 0; chunk < chunks; ++chunk) {
+    Slot& slot = slots[static_cast<std::size_t>(chunk) % workers];
+    std::vector<AlmanacDay> days;
+    {
+      std::unique_lock<std::mutex> hold(slot.lock);
+      slot.changed.wait(hold, [&] { return slot.days || slot.failure; });
+      if (!slot.days) std::rethrow_exception(slot.failure);
+      days = std::move(*slot.days);
+      slot.days.reset();
+      slot.changed.notify_all();
+    }
+    for (AlmanacDay& day : days) sink(std::move(day));
   }
 }
 

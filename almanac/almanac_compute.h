@@ -41,6 +41,10 @@ AlmanacDate addDays(const AlmanacDate& date, int count);
 // What to compute besides the hourly values and the daily figures.
 struct AlmanacContents {
   bool events = true;  // the events at the standard latitudes
+  // Whether a long run may compute several chunks of days at once on
+  // threads of its own (some megabytes more while it runs); a caller whose
+  // own work is the longer (the PDF pages) computes on its thread alone.
+  bool threads = true;
 };
 
 // The days from first, count of them (1 to kAlmanacMostDays, within the

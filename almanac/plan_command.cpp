@@ -289,16 +289,18 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
   double midnight = std::floor((o.date ? *o.date + 0.5 : at) + offset - 0.5) + 0.5 - offset;
   try {
     if (o.morning) {
-      const std::optional<double> twilight = starSightTwilight(midnight, latitude, longitude, *o.morning);
+      const std::optional<Instant> twilight =
+          starSightTwilight(Instant::fromUT(midnight), Observer{latitude, longitude, 0.0}, *o.morning);
       if (!twilight) {
         err << "tolmera plan: no " << (*o.morning ? "morning" : "evening")
             << " twilight that day: the Sun's centre does not cross 9 degrees below the horizon "
             << (*o.morning ? "rising" : "setting") << " (local day from " << formatUtcInstant(midnight) << ")\n";
         return kStatusFailed;
       }
-      at = *twilight;
+      at = twilight->julianDayUT();
     }
-    const SightPlan plan = computeSightPlan(at, latitude, longitude, midnight, o.temperature, o.pressure);
+    const SightPlan plan = computeSightPlan(Instant::fromUT(at), Observer{latitude, longitude, 0.0},
+                                            Instant::fromUT(midnight), o.temperature, o.pressure);
     if (o.csv) {
       printCsv(out, plan);
     } else {

@@ -59,6 +59,13 @@ constexpr double kCrossingTolerance = 1.0 / 86400.0;
 AltitudeCrossings findAltitudeCrossings(const std::function<double(double)>& altitudeAt, double start, double end,
                                         double altitude, double step = kCrossingSearchStep);
 
+// A bound on the second derivative of the sine of a body's altitude (per
+// day squared), for the searches that cross the sine: cos phi cos delta
+// cos H times the square of the hour angle's rate (at most 6.3 radians a
+// day, the Sun's; the Moon's 6.1), and the terms of the declination's and
+// the parallax's motion (under 2), with room.
+inline constexpr double kSineOfAltitudeCurvature = 48.0;
+
 // The same for several altitudes at once over one function: the samples and
 // the extrema are found once for all of them, the crossings refined for
 // each; one result for each altitude, in their order. curvature: a bound on

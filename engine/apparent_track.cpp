@@ -82,11 +82,14 @@ ApparentTrack::Horizon::Horizon(const Observer& observer)
   rhoSinPhi = o.rhoSinPhi;
 }
 
-double ApparentTrack::geocentricAltitude(double julianDayUT, const Horizon& horizon) const {
+double ApparentTrack::sineOfGeocentricAltitude(double julianDayUT, const Horizon& horizon) const {
   const Apparent a = at(julianDayUT);
   const double h = a.siderealTime + horizon.longitude - a.rightAscension;
-  return arcSine(horizon.sinLatitude * std::sin(a.declination) +
-                 horizon.cosLatitude * std::cos(a.declination) * std::cos(h));
+  return horizon.sinLatitude * std::sin(a.declination) + horizon.cosLatitude * std::cos(a.declination) * std::cos(h);
+}
+
+double ApparentTrack::geocentricAltitude(double julianDayUT, const Horizon& horizon) const {
+  return arcSine(sineOfGeocentricAltitude(julianDayUT, horizon));
 }
 
 // The parallax in right ascension and declination as placeInFrame takes it

@@ -32,6 +32,9 @@ class ApparentTrack {
     double longitude, sinLatitude, cosLatitude, rhoCosPhi, rhoSinPhi;
   };
   double geocentricAltitude(double julianDayUT, const Horizon& horizon) const;
+  // Its sine, which the searches cross instead (the same instants, no
+  // arcsine, and a second derivative below kSineOfAltitudeCurvature).
+  double sineOfGeocentricAltitude(double julianDayUT, const Horizon& horizon) const;
   double topocentricAltitude(double julianDayUT, const Horizon& horizon) const;
   // The geocentric altitude at which the body stands at `altitude` seen
   // from the observer's place: the parallax in altitude (rho sin p cos h,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "bodies/altitude_crossings.h"
 #include "bodies/moon_ephemeris.h"
@@ -185,9 +186,10 @@ DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, co
   const double start = localDayStartUT(day);
   const ApparentTrack track(source, body, start, 1.0);
   const ApparentTrack::Horizon horizon(observer);
-  const AltitudeCrossings found = findAltitudeCrossings(
-      [&](double julianDayUT) { return track.geocentricAltitude(julianDayUT, horizon); }, start, start + 1.0,
-      altitude);
+  const AltitudeCrossings found = std::move(
+      findAltitudeCrossings([&](double julianDayUT) { return track.sineOfGeocentricAltitude(julianDayUT, horizon); },
+                            start, start + 1.0, {std::sin(altitude)}, kCrossingSearchStep, kSineOfAltitudeCurvature)
+          .front());
   DayAltitudeCrossings result;
   switch (found.state) {
     case AltitudeWindowState::Crosses:

@@ -119,16 +119,18 @@ double apparentAltitudeFor(double trueAltitude, double temperatureC, double pres
   return apparent;
 }
 
-std::optional<double> starSightTwilight(double localMidnight, double latitude, double longitude, bool morning) {
-  const Twilight t = computeTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0},
+std::optional<Instant> starSightTwilight(const Instant& localMidnight, const Observer& observer, bool morning) {
+  const Twilight t = computeTwilight(localMidnight, Observer{observer.latitude, observer.longitude, 0.0},
                                      kStarSightTwilightDegrees * kRadiansPerDegree);
-  const std::optional<Instant>& crossing = morning ? t.begins : t.ends;
-  if (!crossing) return std::nullopt;
-  return crossing->julianDayUT();
+  return morning ? t.begins : t.ends;
 }
 
-SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude, double localMidnight,
+SightPlan computeSightPlan(const Instant& instant, const Observer& observer, const Instant& localMidnightUT,
                            double temperatureC, double pressureHpa) {
+  const double julianDayUT = instant.julianDayUT();
+  const double latitude = observer.latitude;
+  const double longitude = observer.longitude;
+  const double localMidnight = localMidnightUT.julianDayUT();
   SightPlan plan;
   SightBody sunBody;
   sunBody.kind = SightBody::Kind::Sun;
@@ -163,7 +165,7 @@ SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude
   std::stable_sort(plan.usable.begin(), plan.usable.end(),
                    [](const PlanEntry& a, const PlanEntry& b) { return a.azimuth < b.azimuth; });
   plan.suggested = suggestThreeStars(plan.usable);
-  plan.localMidnight = localMidnight;
+  plan.localMidnight = localMidnightUT;
   plan.twilight = computeDayTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0});
   return plan;
 }

@@ -58,19 +58,20 @@ struct SightPlan {
   std::vector<PlanEntry> usable;       // by azimuth
   std::vector<std::size_t> suggested;  // three indices into usable, by azimuth, or none
   DayTwilight twilight;                // of the local day from localMidnight
-  double localMidnight = 0.0;          // Julian day UT
+  Instant localMidnight = Instant::fromUT(2451545.0);  // UT
 };
 
-// latitude, longitude (EAST positive) in radians; localMidnight: the start
-// of the local day (Julian day UT) whose twilight is given; the air of the
+// The plan at the instant for the observer (latitude north and longitude
+// EAST positive, radians; at sea level, its height not used); localMidnight:
+// the start of the local day (UT) whose twilight is given; the air of the
 // refraction.
-SightPlan computeSightPlan(double julianDayUT, double latitude, double longitude, double localMidnight,
+SightPlan computeSightPlan(const Instant& instant, const Observer& observer, const Instant& localMidnight,
                            double temperatureC = kStandardTemperatureC, double pressureHpa = kStandardPressureHpa);
 
-// The instant (Julian day UT) of the local day's star sights: the Sun's
-// centre 9 degrees below the horizon, rising (morning) or setting
-// (evening); nothing when it does not cross 9 degrees that way that day.
-std::optional<double> starSightTwilight(double localMidnight, double latitude, double longitude, bool morning);
+// The instant (UT) of the local day's star sights: the Sun's centre 9
+// degrees below the horizon, rising (morning) or setting (evening), at sea
+// level; nothing when it does not cross 9 degrees that way that day.
+std::optional<Instant> starSightTwilight(const Instant& localMidnight, const Observer& observer, bool morning);
 
 // The apparent altitude (radians) of a body at the true altitude h
 // (airless, radians): h raised by the refraction of the air, taken at the

@@ -1,6 +1,7 @@
 #include "engine/twilight.h"
 
 #include <cmath>
+#include <utility>
 
 #include "bodies/altitude_crossings.h"
 #include "engine/apparent_track.h"
@@ -34,9 +35,11 @@ Twilight computeTwilight(const Instant& localMidnight, const Observer& observer,
   const double midnight = localMidnight.julianDayUT();
   const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
   const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
-  const AltitudeCrossings found =
-      findAltitudeCrossings([&](double jd) { return sun.geocentricAltitude(jd, atSeaLevel); }, midnight,
-                            midnight + 1.0, sun.topocentricCrossingAltitude(altitude, atSeaLevel));
+  const AltitudeCrossings found = std::move(
+      findAltitudeCrossings([&](double jd) { return sun.sineOfGeocentricAltitude(jd, atSeaLevel); }, midnight,
+                            midnight + 1.0, {std::sin(sun.topocentricCrossingAltitude(altitude, atSeaLevel))},
+                            kCrossingSearchStep, kSineOfAltitudeCurvature)
+          .front());
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:

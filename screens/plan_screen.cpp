@@ -189,7 +189,7 @@ void showSightPlanScreen(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
   const auto planAt = [&](double at) {
-    return computeSightPlan(at, session.observer.latitude, session.observer.longitude, midnight, state.airTemperature,
+    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), state.airTemperature,
                             state.airPressure);
   };
   double at = session.instant.julianDay;
@@ -210,8 +210,8 @@ void showSightPlanScreen(const Session& session) {
                 // The star sights of the local day's twilight: the Sun's
                 // centre 9 degrees down, rising or setting.
                 const bool morning = key == "M";
-                const std::optional<double> twilight =
-                    starSightTwilight(midnight, session.observer.latitude, session.observer.longitude, morning);
+                const std::optional<Instant> twilight =
+                    starSightTwilight(Instant::fromUT(midnight), session.observer, morning);
                 if (!twilight) {
                   beep();
                   std::string none = uiText(UiString::PlanNoTwilight);
@@ -219,7 +219,7 @@ void showSightPlanScreen(const Session& session) {
                   runKeyPrompt();
                   return ModalAction::Stay;
                 }
-                at = *twilight;
+                at = twilight->julianDayUT();
                 which = morning ? PlanInstant::Morning : PlanInstant::Evening;
                 plan = planAt(at);
                 count = plan.usable.size();

@@ -3,10 +3,16 @@
 # (GHA of Aries; GHA and Dec of the Sun, the Moon and the eight planets
 # Mercury to Pluto; the Moon's HP; the planets' magnitudes) with
 #   tolmera almanac --days 365 --format csv --table hourly
-# (the whole process, output written), with astronomy-engine and with
-# PyEphem (their work and their CSV text; their whole process too); the
-# ratios; how closely the values agree; and the time of a year's PDF.
-# Each time is the best of REPEATS runs.
+# (the whole process, output written), with astronomy-engine, Swiss
+# Ephemeris (npm swisseph, Moshier) and PyEphem (their work and their CSV
+# text; their whole process too); the ratios; how closely the values agree;
+# then a year of the events table (the 31 latitudes' sunrise, sunset, civil
+# and nautical twilight, moonrise and moonset) with
+#   tolmera almanac --days 365 --format csv --table events
+# against the same peers' searches, the ratios (target: at least 100 times
+# astronomy-engine's searches, "target not met" below) and the agreement
+# of the events within stated limits; and the time of a year's PDF. Each
+# time is the best of REPEATS runs.
 #
 #   bash scripts/bench_almanac.sh [YEAR-MONTH-DAY [DAYS]]   (default 2027-01-01, 365)
 set -euo pipefail
@@ -55,12 +61,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 tolmera=(./build/tolmera almanac --from "$from" --days "$days" --format csv --table hourly --output "$work/tolmera.csv")
 astronomy=(node bench/peers/astronomy_hourly.js "$year" "$month" "$day" "$days" "$work/astronomy.csv")
 pyephem=(/usr/bin/python3 bench/peers/pyephem_hourly.py "$year" "$month" "$day" "$days" "$work/pyephem.csv")
+swiss=(node bench/peers/swiss_hourly.js "$year" "$month" "$day" "$days" "$work/swiss.csv")
 
 t_tolmera=$(best_wall "${tolmera[@]}")
 w_astronomy=$(best_work "${astronomy[@]}")
 t_astronomy=$(best_wall "${astronomy[@]}")
 w_pyephem=$(best_work "${pyephem[@]}")
 t_pyephem=$(best_wall "${pyephem[@]}")
+w_swiss=$(best_work "${swiss[@]}")
+t_swiss=$(best_wall "${swiss[@]}")
 astronomy_version=$(node -p 'require("./bench/peers/node_modules/astronomy-engine/package.json").version')
 pyephem_version=$(/usr/bin/python3 -c 'import ephem; print(ephem.__version__)')
 
@@ -70,6 +79,8 @@ printf '| program | work (s) | whole process (s) | tolmera faster than its work 
 printf '| tolmera almanac --format csv --table hourly | | %.3f | | |\n' "$t_tolmera"
 printf '| astronomy-engine %s (node %s) | %.3f | %.3f | %s x | %s x |\n' "$astronomy_version" "$(node --version)" \
   "$w_astronomy" "$t_astronomy" "$(ratio "$w_astronomy" "$t_tolmera")" "$(ratio "$t_astronomy" "$t_tolmera")"
+printf '| Swiss Ephemeris (npm swisseph, Moshier) | %.3f | %.3f | %s x | %s x |\n' "$w_swiss" "$t_swiss" \
+  "$(ratio "$w_swiss" "$t_tolmera")" "$(ratio "$t_swiss" "$t_tolmera")"
 printf '| PyEphem %s | %.3f | %.3f | %s x | %s x |\n' "$pyephem_version" "$w_pyephem" "$t_pyephem" \
   "$(ratio "$w_pyephem" "$t_tolmera")" "$(ratio "$t_pyephem" "$t_tolmera")"
 echo
@@ -77,6 +88,47 @@ echo "Agreement, PyEphem against tolmera:"
 /usr/bin/python3 bench/peers/compare_hourly.py "$work/pyephem.csv" "$work/tolmera.csv"
 echo "Agreement, astronomy-engine against tolmera:"
 /usr/bin/python3 bench/peers/compare_hourly.py "$work/astronomy.csv" "$work/tolmera.csv"
+echo "Agreement, Swiss Ephemeris against tolmera:"
+/usr/bin/python3 bench/peers/compare_hourly.py "$work/swiss.csv" "$work/tolmera.csv"
+
+echo
+echo "== A year of the events table: $days days from $from, 31 latitudes, best of $repeats"
+events=(./build/tolmera almanac --from "$from" --days "$days" --format csv --table events --output "$work/events.csv")
+t_events=$(best_wall "${events[@]}")
+/usr/bin/python3 - "$work/events.csv" >"$work/events.txt" <<'PY'
+import sys
+for row in open(sys.argv[1]).read().splitlines()[1:]:
+    date, lat, event, utc, state = row.split(',')
+    if utc:
+        print('%s %s %s %s' % (date[5:].replace('-', ''), lat, event, utc[11:19]))
+PY
+e_astronomy=(node bench/peers/events_peers.js astronomy "$year" "$month" "$day" "$days" "$work/events_astronomy.txt")
+e_pyephem=(/usr/bin/python3 bench/peers/events_pyephem.py "$year" "$month" "$day" "$days" "$work/events_pyephem.txt")
+# Swiss Ephemeris's searches take about 1.5 ms each: one run.
+e_swiss=(node bench/peers/events_peers.js swiss "$year" "$month" "$day" "$days" "$work/events_swiss.txt")
+we_astronomy=$(best_work "${e_astronomy[@]}")
+te_astronomy=$(best_wall "${e_astronomy[@]}")
+we_pyephem=$(best_work "${e_pyephem[@]}")
+te_pyephem=$(best_wall "${e_pyephem[@]}")
+we_swiss=$(repeats=1; best_work "${e_swiss[@]}")
+te_swiss=$we_swiss
+printf '| program | work (s) | whole process (s) | tolmera faster than its work | than its process |\n|---|---|---|---|---|\n'
+printf '| tolmera almanac --format csv --table events | | %.3f | | |\n' "$t_events"
+for peer in "astronomy-engine $we_astronomy $te_astronomy" "Swiss_Ephemeris $we_swiss $te_swiss" \
+            "PyEphem $we_pyephem $te_pyephem"; do
+  read -r peer_name peer_work peer_whole <<<"$peer"
+  printf '| %s | %.3f | %.3f | %s x | %s x |\n' "$peer_name" "$peer_work" "$peer_whole" \
+    "$(ratio "$peer_work" "$t_events")" "$(ratio "$peer_whole" "$t_events")"
+done
+if awk -v a="$we_astronomy" -v t="$t_events" 'BEGIN {exit !(a / t < 100)}'; then
+  echo "target not met: the events table $(ratio "$we_astronomy" "$t_events") x faster than astronomy-engine's searches (target 100 x)"
+fi
+echo "Agreement of the first time of each event, tolmera against each (limit 120 s: the almanac's places are"
+echo "geocentric, so the Sun's 9\" parallax moves a grazing crossing near the poles by a minute or two):"
+for peer in "astronomy astronomy-engine" "swiss Swiss_Ephemeris" "pyephem PyEphem(Moon_58S-58N)"; do
+  read -r peer_file peer_name <<<"$peer"
+  /usr/bin/python3 bench/peers/compare_events_table.py "$work/events.txt" "$work/events_$peer_file.txt" "$peer_name" 120 || true
+done
 
 echo
 echo "== A year's PDF (two A4 pages, an opening, per three days), best of $repeats"

@@ -81,10 +81,29 @@ printf '| astronomy-engine %s | %.3f | %s x | %.3f | %s x |\n' "$astronomy_versi
   "$(ratio "$ta_a" "$ta_t")" "$tb_a" "$(ratio "$tb_a" "$tb_t")"
 echo
 echo "Against the faster peer: (a) $(ratio "$fastest_a" "$ta_t") x, (b) $(ratio "$fastest_b" "$tb_t") x (target 10 x)"
+for pair in "a $fastest_a $ta_t" "b $fastest_b $tb_t"; do
+  read -r what peer ours <<<"$pair"
+  if awk -v p="$peer" -v t="$ours" 'BEGIN {exit !(p / t < 10)}'; then echo "target not met: ($what) below 10 x"; fi
+done
+
+# The whole processes, start to exit (one run each), beside the work alone.
+now() { date +%s%N; }
+whole() {
+  local s e
+  s=$(now)
+  "$@" >/dev/null
+  e=$(now)
+  awk -v a="$s" -v b="$e" 'BEGIN {printf "%.3f", (b - a) / 1e9}'
+}
+echo
+echo "Whole processes (s), (a): tolmera $(whole ./build/bench/tolmera_year hourly "$lat" "$lon" "$zone" "$year" "$days"), PyEphem $(whole /usr/bin/python3 bench/peers/pyephem_year.py "$lat" "$lon" "$zone" "$year" "$days"), astronomy-engine $(whole node bench/peers/astronomy_year.js "$lat" "$lon" "$zone" "$year" "$days")"
+echo "Whole processes (s), (b): tolmera $(whole ./build/bench/tolmera_year summary "$lat" "$lon" "$zone" "$year" "$days"), PyEphem $(whole /usr/bin/python3 bench/peers/pyephem_almanac.py "$lat" "$lon" "$zone" "$year" 1 1 "$days"), astronomy-engine $(whole node bench/peers/astronomy_almanac.js "$lat" "$lon" "$zone" "$year" 1 1 "$days")"
 
 echo
 echo "== Same work"
-check() { "$@" || true; }
+# A check that fails is said so: "target not met" at the end.
+# (each check runs in a subshell: its failures are counted in a file).
+check() { "$@" || { echo x >>"$work/failed_checks"; echo " (NOT the same)"; }; }
 echo "(a) places, PyEphem - tolmera:          $(check node bench/peers/compare_places.js "$work/a_tolmera_places.txt" "$work/a_pyephem_places.txt")"
 echo "(a) places, astronomy-engine - tolmera: $(check node bench/peers/compare_places.js "$work/a_tolmera_places.txt" "$work/a_astronomy_places.txt")"
 echo "(a) places, astronomy-engine - tolmera, against its documented 60\": $(check node bench/peers/compare_places.js "$work/a_tolmera_places.txt" "$work/a_astronomy_places.txt" 60)"
@@ -93,3 +112,6 @@ echo "(a) events, PyEphem - tolmera:          $(check node bench/peers/compare_e
 echo "(a) events, astronomy-engine - tolmera: $(check node bench/peers/compare_events.js "$work/a_tolmera_events.txt" "$work/a_astronomy_events.txt" 60)"
 echo "(b) events, PyEphem - tolmera:          $(check node bench/peers/compare_events.js "$work/b_tolmera_events.txt" "$work/b_pyephem_events.txt" 60)"
 echo "(b) events, astronomy-engine - tolmera: $(check node bench/peers/compare_events.js "$work/b_tolmera_events.txt" "$work/b_astronomy_events.txt" 60)"
+if [ -s "$work/failed_checks" ]; then
+  echo "target not met: $(wc -l <"$work/failed_checks") of the same-work checks fall short"
+fi

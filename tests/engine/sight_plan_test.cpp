@@ -70,7 +70,8 @@ TEST(sight_plan_test, evening_twilight_in_the_north_atlantic) {
   const double at = 2461120.5 + 20.9 / 24.0;
   const double longitude = -30.0 * kRadiansPerDegree;
   const double midnight = 2461120.5 + 2.0 / 24.0;
-  const SightPlan plan = computeSightPlan(at, 45.0 * kRadiansPerDegree, longitude, midnight);
+  const SightPlan plan = computeSightPlan(Instant::fromUT(at), Observer{45.0 * kRadiansPerDegree, longitude, 0.0},
+                                          Instant::fromUT(midnight));
   ASSERT_GE(plan.usable.size(), 10u);
   for (std::size_t i = 0; i < plan.usable.size(); ++i) {
     const PlanEntry& e = plan.usable[i];

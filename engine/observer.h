@@ -2,8 +2,9 @@
 #pragma once
 
 // Geodetic latitude (radians, north positive), longitude (radians, EAST
-// positive: the screens' own state counts it west positive, and the adapter
-// turns it round), height above sea level (metres).
+// positive everywhere in the engine; the screens show and take it west
+// positive and turn it round at their dialogs), height above sea level
+// (metres).
 struct Observer {
   double latitude = 0.0;
   double longitude = 0.0;

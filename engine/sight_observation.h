@@ -11,7 +11,7 @@
 
 #include "bodies/star_catalogue.h"
 #include "engine/body.h"
-#include "engine/state.h"
+#include "core/types.h"
 
 // What a sight is of: the Sun, the Moon, a planet (which one) or a
 // navigational star (its catalogue record).

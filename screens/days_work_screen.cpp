@@ -435,16 +435,56 @@ void whichStar(const Session& s) {
     return;
   }
   printAt(11, kLeft, say({"   body             mag    Hc         Zn        off", "   astre            mag    Hc         Zn        \x82" "cart"}));
-  int row = 12;
-  for (std::size_t i = 0; i < found.size() && row <= 21; ++i, ++row) {
+  // The candidates, nearest first (rows 12 to 21); the one chosen is the
+  // star observed, and its sight waits to be kept for the fix.
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < found.size() && i < 10; ++i) {
     const IdentifiedBody& b = found[i];
     char line[120];
     std::snprintf(line, sizeof line, "%2zu %-15s %+5.1f  %-9s  %s   %.1f\xF8", i + 1, b.body.name.c_str(), b.magnitude,
                   altitudeText(b.computedAltitude).c_str(), courseText(b.azimuth).c_str(),
                   b.separation * kDegreesPerRadian);
-    printAt(row, kLeft, line);
+    lines.push_back(line);
   }
-  waitForKey(kBackStatus);
+  std::string status = say({"Up, Down: the star   Enter: that star was it   Esc: back",
+                            "Haut, Bas : l'\x82toile   Entr\x82" "e : c'\x82tait elle   \x90" "chap : retour"});
+  showStatus(status);
+  const int chosen = pickList(lines, kLeft, 12, "^");
+  if (chosen == 0) return;
+  const IdentifiedBody& b = found[static_cast<std::size_t>(chosen - 1)];
+  KeptSight kept;
+  kept.body = b.body.name;
+  kept.line.latitude = s.observer.latitude;
+  kept.line.longitude = s.observer.longitude;
+  kept.line.azimuth = b.azimuth;
+  kept.line.interceptNm = (b.observedAltitude - b.computedAltitude) * kMinutesPerRadian;
+  kept.line.julianDayUT = sight->julianDayUT;
+  kept.sight = *sight;
+  kept.sight.body = b.body;
+  kept.sight.limb = Limb::Centre;
+  setPendingSight(kept);
+  clearRows(12, 21);
+  char result[120];
+  std::snprintf(result, sizeof result, isFrench() ? "%s : interception %.1f milles %s, Zn %s"
+                                                  : "%s: intercept %.1f NM %s, Zn %s",
+                b.body.name.c_str(), std::fabs(kept.line.interceptNm),
+                kept.line.interceptNm >= 0.0 ? say({"toward", "vers"}).c_str() : say({"away", "oppos\x82"}).c_str(),
+                courseText(b.azimuth).c_str());
+  printAt(12, kLeft, result);
+  std::string keep = say({"F: keep the sight for the fix   other key: back",
+                          "F : garder la vis\x82" "e pour le point   autre touche : retour"});
+  showStatus(keep);
+  const Key key = foldKey(runKeyPrompt());
+  if (key == "F") {
+    const std::string fault = keepPendingSight();
+    if (!fault.empty()) {
+      beep();
+      std::string shown = fault;
+      showStatus(shown);
+      runKeyPrompt();
+    }
+  }
+  markPendingSightSeen();
 }
 
 void deadReckoning(const Session& s) {

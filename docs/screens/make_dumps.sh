@@ -10,8 +10,10 @@ program="${1:-$here/../../build/tolmera}"
 clock="2026-03-20 12:00:00"
 for language in en fr; do
   work="$(mktemp -d)"
-  # The settings of the run stay in its own directory, not the user's.
+  # The settings of the run stay in its own directory, not the user's,
   export XDG_CONFIG_HOME="$work/.config"
+  # and the sight log too.
+  export XDG_DATA_HOME="$work/.local/share"
   mkdir -p "$here/$language"
   (
     cd "$work"

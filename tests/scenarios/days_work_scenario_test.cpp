@@ -59,6 +59,24 @@ TEST(days_work_scenario, noon_sight_at_brest_and_its_latitude_line_in_the_fix) {
   EXPECT_NE(fix.row(7).find("180.0\xC2\xB0"), std::string::npos) << fix.row(7);
 }
 
+// A star shot without its name: PyEphem's Vega from 40 N 60 W on 2027
+// August 15 at 05h00m UT, Hs 45.3411482 degrees (45°20.469', no dip) on
+// 288.4; Vega comes first, Enter takes it, F keeps the sight, and the fix
+// screen lists it with an intercept under a tenth of a mile.
+TEST(days_work_scenario, an_unnamed_star_is_named_and_its_sight_kept) {
+  ScriptOptions options;
+  options.clock = "2027-08-15 05:00:00";
+  const ScriptRun run = runScript(
+      "<Enter>IPL40<Enter>N60<Enter>H0<Enter><Enter>"
+      "NDW45.20469<Enter><Enter>0<Enter>288.4<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
+      options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  EXPECT_EQ(run.screens[0].row(12).substr(0, 12), "     1 Vega ") << run.screens[0].text();
+  EXPECT_NE(run.screens[1].row(12).find("Vega: intercept 0.0 NM"), std::string::npos) << run.screens[1].text();
+  EXPECT_NE(run.screens[2].row(7).find("Vega"), std::string::npos) << run.screens[2].text();
+}
+
 TEST(days_work_scenario, sailing_from_los_angeles_to_new_york_and_a_dr) {
   const ScriptRun run = runScript(
       "<Enter>IPL33.57<Enter>N118.24<Enter>H0<Enter><Enter>"

@@ -6,8 +6,8 @@ Writes the C++ rows of tests/engine/engine_library_peer_test.cpp: for three
 observers (longitudes east positive, one of them west of Greenwich) and two
 instants, the apparent geocentric GHA and declination and the topocentric
 airless altitude and azimuth (from the north) of the Sun, the Moon, four
-planets and Sirius; the rising, transit and setting of the Sun, the Moon and
-Venus and the civil and nautical twilight of each observer's local day; and
+planets and Sirius; the rising, transit and setting of the Sun, the Moon,
+Venus and Sirius and the civil and nautical twilight of each observer's local day; and
 the Moon's next four phases and illuminated fraction. PyEphem's settings
 follow tolmera's definitions: no refraction (pressure 0), the Sun's centre
 at -50', a planet's or a star's at -34', the Moon's topocentric upper limb
@@ -89,7 +89,8 @@ def rise_set():
         start = float(ephem.Date("2026/3/20 00:00:00")) - zone / 24.0
         end = start + 1.0
         for name, cls, h0, centre in [("Sun", ephem.Sun, "-0:50", True), ("Moon", ephem.Moon, "-0:34", False),
-                                      ("Venus", ephem.Venus, "-0:34", True)]:
+                                      ("Venus", ephem.Venus, "-0:34", True),
+                                      ("Sirius", lambda: ephem.star("Sirius"), "-0:34", True)]:
             o = observer(lat, lon, height, start)
             o.horizon = h0
             b = cls()

@@ -33,7 +33,8 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kMinuteOfArc = kDegree / 60.0;
-constexpr double kMinuteOfTime = 1.0 / 1440.0;  // days
+constexpr double kArcsecond = kDegree / 3600.0;
+constexpr double kSecondOfTime = 1.0 / 86400.0;  // days
 constexpr double kTwoPi = 6.283185307179586;
 
 struct PeerObserver {
@@ -123,8 +124,9 @@ StarRecord sirius() {
 
 // Tolerances: the series against PyEphem's (VSOP87 and ELP) and the two
 // programs' Delta T and nutation; the Moon's topocentric place also carries
-// the parallax's model.
-double placeTolerance(const std::string& body) { return (body == "Moon" ? 0.5 : 0.2) * kMinuteOfArc; }
+// the parallax's model. Measured at these rows: the Sun, the planets and
+// Sirius within 0.6", the Moon within 7.2".
+double placeTolerance(const std::string& body) { return (body == "Moon" ? 20.0 : 3.0) * kArcsecond; }
 
 TEST(engine_library_peer_test, places_hour_angles_and_horizon_of_every_body_east_and_west) {
   const StarRecord star = sirius();
@@ -198,7 +200,8 @@ struct PeerEvents {
 };
 
 // PyEphem 4.1.4 (bench/peers/engine_api_pyephem.py): the local day of
-// 2026 March 20 in each observer's zone.
+// 2026 March 20 in each observer's zone; the first rising and the first
+// setting of the day (Sirius sets before it rises at Sydney that day).
 const PeerEvents kPeerEvents[] = {
     {0, "Sun", 2461119.083333, 2461119.331917, 2461119.585223, 2461119.838155},
     {0, "Moon", 2461119.083333, 2461119.372007, 2461119.617494, 2461119.856800},
@@ -209,7 +212,13 @@ const PeerEvents kPeerEvents[] = {
     {2, "Sun", 2461119.500000, 2461119.811549, 2461120.066103, 2461120.321813},
     {2, "Moon", 2461119.500000, 2461119.801164, 2461120.115011, 2461120.457139},
     {2, "Venus", 2461119.500000, 2461119.823718, 2461120.112057, 2461120.402139},
+    {0, "Sirius", 2461119.083333, 2461119.584323, 2461119.867954, 2461119.154315},
+    {1, "Sirius", 2461119.125000, 2461119.683173, 2461119.899975, 2461120.116776},
+    {2, "Sirius", 2461119.500000, 2461120.199966, 2461120.347618, 2461120.495271},
 };
+
+// The searches against PyEphem's: within 6.2 s at these rows.
+constexpr double kEventTolerance = 30.0 * kSecondOfTime;
 
 void expectEvent(const DayEvent& event, double peer, double tolerance, const char* what) {
   SCOPED_TRACE(what);
@@ -225,10 +234,19 @@ TEST(engine_library_peer_test, rising_transit_and_setting_of_the_local_day) {
   for (const PeerEvents& peer : kPeerEvents) {
     const PeerObserver& o = kObservers[peer.observer];
     SCOPED_TRACE(std::string(peer.body) + " from " + o.name);
-    const Body body = *bodyNamed(peer.body);
     EXPECT_NEAR(localDayStartUT(o.day()), peer.localMidnightUT, 1e-6);
+    const std::optional<Body> named = bodyNamed(peer.body);
+    if (!named) {
+      // Sirius: the star's own rising and setting.
+      const RiseTransitSet events = computeStarRiseTransitSet(sirius(), o.day(), o.observer());
+      expectEvent(events.rising, peer.rising, kEventTolerance, "rising");
+      expectEvent(events.transit, peer.transit, kEventTolerance, "transit");
+      expectEvent(events.setting, peer.setting, kEventTolerance, "setting");
+      continue;
+    }
+    const Body body = *named;
     const RiseTransitSet events = computeRiseTransitSet(body, o.day(), o.observer());
-    const double tolerance = (body == Body::Moon ? 2.0 : 1.0) * kMinuteOfTime;
+    const double tolerance = kEventTolerance;
     expectEvent(events.rising, peer.rising, tolerance, "rising");
     expectEvent(events.transit, peer.transit, tolerance, "transit");
     expectEvent(events.setting, peer.setting, tolerance, "setting");
@@ -265,8 +283,9 @@ void expectTwilight(const Twilight& t, double begins, double ends) {
   EXPECT_EQ(t.state, TwilightState::BeginsOrEnds);
   ASSERT_TRUE(t.begins.has_value());
   ASSERT_TRUE(t.ends.has_value());
-  EXPECT_NEAR(t.begins->julianDayUT(), begins, kMinuteOfTime);
-  EXPECT_NEAR(t.ends->julianDayUT(), ends, kMinuteOfTime);
+  // Within 0.1 s at these rows.
+  EXPECT_NEAR(t.begins->julianDayUT(), begins, 10.0 * kSecondOfTime);
+  EXPECT_NEAR(t.ends->julianDayUT(), ends, 10.0 * kSecondOfTime);
 }
 
 // Twilight with the longitude east positive, as every other function: a
@@ -314,7 +333,8 @@ TEST(engine_library_peer_test, moon_phases_and_illuminated_fraction) {
   for (std::size_t i = 0; i < phases.size(); ++i) {
     SCOPED_TRACE(moonPhaseName(kPeerPhases[i].phase));
     EXPECT_EQ(phases[i].phase, kPeerPhases[i].phase);
-    EXPECT_NEAR(phases[i].instant.julianDayUT(), kPeerPhases[i].julianDayUT, kMinuteOfTime);
+    // The closed form of the phases: within 10.6 s here.
+    EXPECT_NEAR(phases[i].instant.julianDayUT(), kPeerPhases[i].julianDayUT, 30.0 * kSecondOfTime);
   }
   EXPECT_NEAR(computeMoonPhysical(instant).fractionIlluminated, kPeerIlluminatedFraction, 0.0005);
 }

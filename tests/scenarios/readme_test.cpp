@@ -81,6 +81,7 @@ const NotRun kNotRun[] = {
     {"bash scripts/random_run.sh", "200 000 keys into the sanitized build, tens of minutes; its short run is RandomRun"},
     {"bash scripts/fuzz.sh", "needs clang and libFuzzer; scripts/test.sh runs it after the tests"},
     {"bash scripts/bench_calls.sh", "installs and runs the peer programs; a measurement, minutes long"},
+    {"bash scripts/bench_engine.sh", "installs and runs the peer programs; a measurement, minutes long"},
     {"bash scripts/bench_memory.sh", "a measurement of ten-year runs, rebuilds build/ in release"},
     {"cmake -S docs/library -B example-build -DCMAKE_PREFIX_PATH=PREFIX && cmake --build example-build && "
      "example-build/example",

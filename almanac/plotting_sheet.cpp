@@ -443,7 +443,10 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     // Where the run starts: the DR of the first sight.
     double earliest = last;
     for (const Sight& sight : round.sights) earliest = std::min(earliest, sight.julianDayUT);
-    if (earliest < last) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
+    // (not when it would stand on the last DR's label, the run being short
+    // for the scale)
+    const double apart = std::hypot(first.x - dr.x, first.y - dr.y) * s.pointsPerNm;
+    if (earliest < last && apart > 24.0) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
   }
   for (std::size_t i = 0; i < plotted.size(); ++i) {
     const PlottedSight& p = plotted[i];

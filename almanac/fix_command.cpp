@@ -260,10 +260,7 @@ void printCsv(std::ostream& out, const FixInput& input, const CheckedFix& fix,
     }
     out << csvField(line) << "\n";
   }
-  for (const auto& [subject, message] : warnings) {
-    (void)subject;
-    out << message << "\n";
-  }
+  for (const auto& warning : warnings) out << warning.second << "\n";
 }
 
 }  // namespace
@@ -357,7 +354,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
       err << "tolmera fix: nothing computed\n";
       return kStatusUsage;
     }
-    std::vector<std::pair<std::string, std::string>> warnings;  // text line, csv row
+    std::vector<std::pair<std::string, std::string>> warnings;  // the text's line and the CSV row of each
     if (log.damagedLine != 0) {
       const std::string message = "line " + std::to_string(log.damagedLine) +
                                   " of the log is cut short (a write that did not end) and is left out";

@@ -241,7 +241,15 @@ void drawMark(const Sheet& s, Point p, const std::string& label, double radius, 
   cairo_arc(cr, s.px(p), s.py(p), 1.2, 0.0, 2.0 * kPi);
   cairo_fill(cr);
   cairo_set_font_size(cr, 8.5);
-  s.text(s.px(p) + radius + 3.0, s.py(p) + dy, label);
+  // The label on a white ground, so that no line runs through it.
+  const double x = s.px(p) + radius + 3.0;
+  const double y = s.py(p) + dy;
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.85);
+  cairo_rectangle(cr, x - 1.5, y - 8.0, s.textWidth(label) + 3.0, 10.5);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  s.text(x, y, label);
 }
 
 // Text along a line (angle in page radians), on a white ground.
@@ -267,11 +275,13 @@ void labelAlong(const Sheet& s, double x, double y, double angle, const std::str
 }
 
 // The whole line through p perpendicular to the azimuth, inside the frame;
-// labelled, when a label is given, at the signed distance along (NM) from
-// the foot of the perpendicular from the point away (the fix), so that the
-// labels of the lines stand apart from the fix and from each other.
-void drawLineOfPosition(const Sheet& s, Point p, double azimuth, const std::string& label, Point away,
-                        double along) {
+// labelled, when a label is given, at the first of some distances along it
+// from the foot of the perpendicular from the fix (alternately on either
+// side, the first side by the sight's order) that keeps the label inside
+// the frame and clear of the fix and the DR, so that the labels stand apart
+// from the marks and from each other.
+void drawLineOfPosition(const Sheet& s, Point p, double azimuth, const std::string& label, Point fix, Point dr,
+                        double half, bool firstSidePositive) {
   const double dx = std::cos(azimuth);   // along the line: the azimuth turned 90 degrees
   const double dy = -std::sin(azimuth);
   double t0 = 0.0, t1 = 0.0;
@@ -280,13 +290,25 @@ void drawLineOfPosition(const Sheet& s, Point p, double azimuth, const std::stri
   const Point b{p.x + t1 * dx, p.y + t1 * dy};
   s.line(a, b);
   if (label.empty()) return;
-  const double foot = (away.x - p.x) * dx + (away.y - p.y) * dy;
+  const double foot = (fix.x - p.x) * dx + (fix.y - p.y) * dy;
   // Kept inside the frame by half the label's length and a little.
   const double room = (s.textWidth(label) / 2.0 + 6.0) / s.pointsPerNm;
-  double t = foot + along;
-  if (t > t1 - room || t < t0 + room) t = foot - along;
-  t = std::clamp(t, std::min(t0 + room, t1), std::max(t1 - room, t0));
-  const Point m{p.x + t * dx, p.y + t * dy};
+  const double clear = std::max(room, 0.15 * half);
+  double chosen = std::clamp(foot + (firstSidePositive ? 1.0 : -1.0) * 0.5 * half, t0 + room, t1 - room);
+  bool found = false;
+  for (double distance : {0.45, 0.6, 0.75, 0.3, 0.9}) {
+    for (double side : {firstSidePositive ? 1.0 : -1.0, firstSidePositive ? -1.0 : 1.0}) {
+      const double t = foot + side * distance * half;
+      if (t < t0 + room || t > t1 - room) continue;
+      const Point m{p.x + t * dx, p.y + t * dy};
+      if (std::hypot(m.x - fix.x, m.y - fix.y) < clear || std::hypot(m.x - dr.x, m.y - dr.y) < clear) continue;
+      chosen = t;
+      found = true;
+      break;
+    }
+    if (found) break;
+  }
+  const Point m{p.x + chosen * dx, p.y + chosen * dy};
   labelAlong(s, s.px(m), s.py(m), std::atan2(-dy, dx), label);
 }
 
@@ -418,19 +440,26 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     cairo_set_line_width(cr, 1.0);
     s.line(first, dr);
     arrowHead(s, dr, round.run.course);
+    // Where the run starts: the DR of the first sight.
+    double earliest = last;
+    for (const Sight& sight : round.sights) earliest = std::min(earliest, sight.julianDayUT);
+    // (not when it would stand on the last DR's label, the run being short
+    // for the scale)
+    const double apart = std::hypot(first.x - dr.x, first.y - dr.y) * s.pointsPerNm;
+    if (earliest < last && apart > 24.0) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
   }
   for (std::size_t i = 0; i < plotted.size(); ++i) {
     const PlottedSight& p = plotted[i];
     const Colour& colour = kSightColours[i % kColourCount];
     const std::string label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].julianDayUT);
-    // Labels on alternate sides of the fix, farther out by pairs.
-    const double along = (i % 2 == 0 ? 1.0 : -1.0) * half * (0.45 + 0.2 * static_cast<double>(i / 2));
-    // The azimuth line from the DR toward the body, past the intercept.
+    const bool firstSide = i % 2 == 0;
+    // The azimuth line through the DR, from the foot of an intercept away
+    // (behind the DR) to past that of one toward, the arrow at the body's
+    // side.
     s.colour(colour);
     cairo_set_line_width(cr, 0.6);
-    const double reach = std::max(std::fabs(p.interceptNm), 0.0) + half * 0.25;
-    const Point from = p.advancedDr;
-    const Point to = plus(from, reach, p.azimuth);
+    const Point from = plus(p.advancedDr, std::min(p.interceptNm, 0.0), p.azimuth);
+    const Point to = plus(p.advancedDr, std::max(p.interceptNm, 0.0) + half * 0.25, p.azimuth);
     s.line(from, to);
     arrowHead(s, to, p.azimuth);
     if (p.advanced) {
@@ -438,16 +467,17 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
       cairo_set_line_width(cr, 0.6);
       const double faint[] = {1.5, 2.0};
       cairo_set_dash(cr, faint, 2, 0.0);
-      drawLineOfPosition(s, plus(p.ownDr, p.interceptNm, p.azimuth), p.azimuth, "", fixPoint, along);
+      drawLineOfPosition(s, plus(p.ownDr, p.interceptNm, p.azimuth), p.azimuth, "", fixPoint, dr, half, firstSide);
       const double dashes[] = {6.0, 3.0};
       cairo_set_dash(cr, dashes, 2, 0.0);
       cairo_set_line_width(cr, 1.3);
-      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label + " adv.", fixPoint,
-                         along);
+      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label + " adv.", fixPoint, dr,
+                         half, firstSide);
       cairo_set_dash(cr, nullptr, 0, 0.0);
     } else {
       cairo_set_line_width(cr, 1.3);
-      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label, fixPoint, along);
+      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label, fixPoint, dr, half,
+                         firstSide);
     }
   }
   if (fix.ellipse) drawEllipse(s, fixPoint, *fix.ellipse);
@@ -501,7 +531,7 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
       std::snprintf(line, sizeof line, "%+.2f NM", *c.residualNm);
       s.text(columns[4], y, line);
     }
-    s.text(columns[5], y, plotted[i].advanced ? "advanced (dashed)" : "at the fix's time");
+    s.text(columns[5], y, plotted[i].advanced ? "advanced (dashed)" : "not advanced");
   }
   y += 18.0;
   std::snprintf(line, sizeof line, "DR %s %s at %s",

@@ -47,7 +47,7 @@ struct ErrorEllipse {
 // for the fix as a whole; message: what is wrong, in English, without the
 // sight's name (the front end names it).
 struct FixWarning {
-  enum class Kind { LargeIntercept, LargeResidual, BelowHorizon, FarFromDr, PoorCut, DamagedLogLine };
+  enum class Kind { LargeIntercept, LargeResidual, BelowHorizon, FarFromDr, PoorCut };
   Kind kind = Kind::LargeIntercept;
   std::optional<std::size_t> sight;
   std::string message;

@@ -14,21 +14,21 @@
 
 namespace {
 
-struct Settings {
+struct SettingsRead {
   double timeZone, observerHeight, observerLatitude, observerLongitude;
   float heightUnitFactor;
   Language language;
   int startupSummary;
   std::string colourScheme;
-  bool operator==(const Settings&) const = default;
+  bool operator==(const SettingsRead&) const = default;
 };
 
-Settings currentSettings() {
+SettingsRead currentSettings() {
   return {state.timeZone, state.observerHeight, state.observerLatitude, state.observerLongitude,
           state.heightUnitFactor, state.language, shellState.startupSummary, shellState.colourScheme};
 }
 
-void checkRanges(const Settings& s) {
+void checkRanges(const SettingsRead& s) {
   FUZZ_CHECK(std::isfinite(s.timeZone) && std::fabs(s.timeZone) <= 24.0);
   FUZZ_CHECK(std::isfinite(s.observerHeight));
   FUZZ_CHECK(std::isfinite(s.observerLatitude) && std::fabs(s.observerLatitude) <= 1.5707963267948966);
@@ -44,7 +44,7 @@ void checkRanges(const Settings& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(bytesOf(data, size));
   applyConfigurationRecords(bytes);
-  const Settings read = currentSettings();
+  const SettingsRead read = currentSettings();
   checkRanges(read);
 
   const std::string records = configurationRecords();

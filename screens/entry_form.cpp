@@ -344,12 +344,3 @@ Session runEntryDialog(EntryDialog which, const Session& session, const std::fun
   return s;
 }
 
-void recomputeInstant() {
-  const CalendarInstant instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
-  state.instantDate = instant.date;
-  state.instantDate0 = instant.date0h;
-  state.julianDay = instant.julianDay;
-  state.julianCenturies = instant.julianCenturies;
-  state.julianCenturies0h = instant.julianCenturies0h;
-  state.weekdayName = weekdayName(instant.weekday, state.language);
-}

@@ -23,11 +23,3 @@ CalendarInstant clockInstant();
 // the work area is cleared, its results being those of the old values.
 Session runEntryDialog(EntryDialog dialog, const Session& session,
                        const std::function<void(const Session&)>& keep);
-
-// Brings the shared state's derived time fields up to date with
-// state.instantDate and instantDate0 by the engine's rule (engine/
-// calendar_instant.h consistentCalendarInstant): julianDay, julianCenturies,
-// julianCenturies0h and weekdayName in the language; a date of the
-// calendar-reform gap is replaced, and the date at 0 h with it. For the
-// screens that still read the instant from the shared state.
-void recomputeInstant();

@@ -7,9 +7,11 @@ set -euo pipefail
 run_packages=(build-essential cmake pkg-config libncurses-dev libcairo2-dev libfontconfig-dev
               fonts-dejavu-core)
 # The tests (GoogleTest, tmux for the terminal tests, man-db for the manual
-# page, PyEphem for the reference values), the benchmarks and the
+# page, PyEphem for the reference values, poppler-utils to read the PDF
+# pages back, file for cpack's Debian package), the benchmarks and the
 # sanitizers and fuzz targets (clang and its runtime).
-test_packages=(libgtest-dev libbenchmark-dev tmux python3-ephem clang libclang-rt-14-dev man-db)
+test_packages=(libgtest-dev libbenchmark-dev tmux python3-ephem clang libclang-rt-14-dev man-db
+               poppler-utils file)
 if [ "${1:-}" = "--run" ]; then
   shift
   packages=("${run_packages[@]}" "$@")

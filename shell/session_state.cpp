@@ -40,3 +40,9 @@ Session sessionOfState() {
   takeObserverAndZoneFromState(session);
   return session;
 }
+
+void recomputeStateInstant() {
+  Session session = sessionOfState();
+  session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
+  copySessionToState(session);
+}

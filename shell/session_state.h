@@ -17,3 +17,9 @@ void takeObserverAndZoneFromState(Session& session);
 // For the callers that set the state's fields themselves (the tests, the
 // benchmarks) and then draw a screen.
 Session sessionOfState();
+
+// The state's instant made consistent again after its date or date at 0 h
+// was set (engine/calendar_instant.h consistentCalendarInstant: a date of the
+// calendar-reform gap is replaced, and the date at 0 h with it), its weekday
+// name in the state's language.
+void recomputeStateInstant();

@@ -155,6 +155,39 @@ TEST_F(fix_peer_test, a_wrong_star_is_named) {
   EXPECT_NE(out_.str().find("\nwarning,2027-03-15T20:57:10Z,Mirfak,"), std::string::npos) << out_.str();
 }
 
+// The checks of a good fix from poor sights: two Sun sights 40 minutes
+// apart (Zn 123.8 and 133.3, PyEphem) cross at 9.5 degrees: a fix, still
+// within 0.1 NM of the known position, with the poor cut said (status 3).
+// A star below the horizon at its time (Sirius written for Arcturus at
+// morning twilight) is named as such.
+TEST_F(fix_peer_test, a_poor_cut_and_a_body_below_the_horizon_are_said) {
+  const std::string poorCut = std::string(kHeader) +
+                              "2027-03-15T11:00:00Z,Sun,26,17.304,lower,1.5,3,10,1010\n"
+                              "2027-03-15T11:40:00Z,Sun,31,46.503,lower,1.5,3,10,1010\n";
+  ASSERT_EQ(run(poorCut, {"--format", "csv"}), 3) << err_.str();
+  EXPECT_NE(out_.str().find("poor cut: the lines cross at 9.5 degrees at most"), std::string::npos) << out_.str();
+  std::istringstream lines(out_.str());
+  std::string line;
+  bool fixed = false;
+  while (std::getline(lines, line)) {
+    if (line.rfind("fix,", 0) != 0) continue;
+    const std::vector<std::string> f = fields(line);
+    EXPECT_LT(distanceNm(std::stod(f[8]) * kRadiansPerDegree, std::stod(f[9]) * kRadiansPerDegree,
+                         kKnownLatitude * kRadiansPerDegree, kKnownLongitude * kRadiansPerDegree),
+              0.1 * kNauticalMile);
+    fixed = true;
+  }
+  EXPECT_TRUE(fixed);
+
+  std::string below = kRounds[3].log;
+  below.replace(below.find("Arcturus"), 8, "Sirius");
+  const int status = run(below, {});
+  EXPECT_TRUE(status == 1 || status == 3) << status;
+  EXPECT_NE(err_.str().find("warning: line 3, Sirius at 2027-03-16T07:07:00Z: the body is below the horizon"),
+            std::string::npos)
+      << err_.str();
+}
+
 // What a command prints on its standard output (poppler-utils: pdfinfo,
 // pdftotext).
 std::string commandOutput(const std::string& command) {

@@ -89,3 +89,50 @@ TEST(sight_log_scenario, a_cut_last_line_is_named_and_left_out) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fix screen's keys on the log: Enter takes a sight out of the fix and
+// back; D asks before it deletes (N keeps, Y deletes), C asks before it
+// clears; E sets the DR and P writes the plotting sheet of the fix.
+TEST(sight_log_scenario, the_fix_screen_uses_deletes_and_clears_after_asking) {
+  const TempDirectory data;
+  std::filesystem::create_directories(data.file("tolmera"));
+  const std::string sights = kHeader +
+                             "2027-03-16T07:05:00Z,Vega,66,52.609,,1.5,3,10,1010\n"
+                             "2027-03-16T07:07:00Z,Arcturus,50,41.105,,1.5,3,10,1010\n"
+                             "2027-03-16T07:09:00Z,Altair,35,23.796,,1.5,3,10,1010\n";
+  data.write("tolmera/sights.csv", sights);
+  ScriptOptions options;
+  options.clock = "2027-03-16 07:10:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string()};
+  // The DR of bench/peers/pyephem_sights.py: 44°54.68'N 30°50.16'W.
+  const ScriptRun run = runScript(
+      "<Enter>NFE44.5468<Enter>30.5016<Enter><Dump><Enter><Dump><Enter>P<Dump><Enter>D<Dump>N<Enter><Dump><Up>DY<Enter>"
+      "<Dump>CY<Enter><Dump>",
+      options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 7u);
+  const DumpedScreen& fix = run.screens[0];
+  EXPECT_NE(fix.row(5).find("DR 44°54.7'N  30°50.2'W"), std::string::npos) << fix.text();
+  // The fix of the three stars, 45°12'N 30°36'W (the known position).
+  EXPECT_NE(fix.row(18).find("45°12.0'N  30°36.0'W"), std::string::npos) << fix.text();
+  EXPECT_NE(fix.row(19).find("95% error ellipse, semi-axes NM:"), std::string::npos) << fix.text();
+  // Enter on the newest: Altair out of the fix, two sights left.
+  EXPECT_NE(run.screens[1].row(9).find("not used"), std::string::npos) << run.screens[1].text();
+  EXPECT_NE(run.screens[1].row(19).find("no estimate from two sights"), std::string::npos) << run.screens[1].text();
+  // Back in; P writes the sheet and says where.
+  EXPECT_TRUE(run.screens[2].contains("Plotting sheet written: tolmera-plot-20270316T070900Z.pdf"))
+      << run.screens[2].text();
+  // D asks (the answer a letter and Enter); N keeps the three.
+  EXPECT_NE(run.screens[3].row(23).find("Delete this sight from the log? Y yes, N no:"), std::string::npos)
+      << run.screens[3].text();
+  EXPECT_TRUE(run.screens[4].contains("Altair"));
+  // Y deletes the sight under the cursor (Arcturus), C Y clears the log.
+  EXPECT_FALSE(run.screens[5].contains("Arcturus")) << run.screens[5].text();
+  EXPECT_TRUE(run.screens[5].contains("Vega"));
+  EXPECT_FALSE(run.screens[6].contains("Vega")) << run.screens[6].text();
+  EXPECT_EQ(data.read("tolmera/sights.csv"), kHeader);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
 #include "support/ephemeris_words.h"
+#include "shell/session_state.h"
 
 namespace body_screen_test {
 
@@ -75,7 +76,7 @@ class BodyScreenTest : public ::testing::Test {
     state.instantDate0 = CalendarDate{static_cast<int16>(year), static_cast<int16>(month), day};
     state.instantDate = state.instantDate0;
     state.instantDate.day += hour / 24.0;
-    recomputeInstant();
+    recomputeStateInstant();
   }
 
   // The driver for a body as the shell runs it from a menu item; the

@@ -188,7 +188,7 @@ TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
   // time before it cannot be typed, and 23 h is on the same day.
   state.instantDate = CalendarDate{-4712, 1, 1.0};
   state.instantDate0 = state.instantDate;
-  recomputeInstant();
+  recomputeStateInstant();
   const auto& dumps = run("Time", "<Del>-1<Enter><Dump>23<Enter><Dump><Enter>");
   EXPECT_EQ(textAt(dumps[0], 15, 25, 28), "Time HH.MMSS: ? out of range");
   EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 23h  0m  0s");

@@ -30,9 +30,26 @@ void field(std::string& row, double value, int decimals) {
 
 void empty(std::string& row, int count) { row.append(static_cast<std::size_t>(count), ','); }
 
+// Digits written by hand: a year's events table is some ninety thousand
+// rows, and the whole almanac no slower than its formatting.
+void appendDigits(std::string& out, long value, int width) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0 || n < width);
+  while (n > 0) out += digits[--n];
+}
+
 std::string isoDate(const AlmanacDay& day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month, day.day);
+  std::string text;
+  text.reserve(10);
+  appendDigits(text, day.year, 4);
+  text += '-';
+  appendDigits(text, day.month, 2);
+  text += '-';
+  appendDigits(text, day.day, 2);
   return text;
 }
 
@@ -42,9 +59,14 @@ std::string isoInstant(const AlmanacDay& day, double hours) {
   long seconds = std::lround(hours * 3600.0);
   if (seconds > 86399) seconds = 86399;
   if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%sT%02ld:%02ld:%02ldZ", isoDate(day).c_str(), seconds / 3600, seconds / 60 % 60,
-                seconds % 60);
+  std::string text = isoDate(day);
+  text += 'T';
+  appendDigits(text, seconds / 3600, 2);
+  text += ':';
+  appendDigits(text, seconds / 60 % 60, 2);
+  text += ':';
+  appendDigits(text, seconds % 60, 2);
+  text += 'Z';
   return text;
 }
 
@@ -134,8 +156,15 @@ void appendEventsCsvRows(std::string& out, const AlmanacDay& day) {
   {
     const std::string date = isoDate(day);
     for (const LatitudeEvents& row : day.events) {
-      char latitude[16];
-      std::snprintf(latitude, sizeof latitude, "%g", row.latitude);
+      // The standard latitudes are whole degrees ("%g" for any other).
+      std::string latitude;
+      if (row.latitude == std::floor(row.latitude) && std::fabs(row.latitude) < 1000.0) {
+        latitude = std::to_string(static_cast<int>(row.latitude));
+      } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", row.latitude);
+        latitude = text;
+      }
       for (int e = 0; e < kAlmanacEventCount; ++e) {
         const EventTime& event = row.events[static_cast<std::size_t>(e)];
         const std::string head = date + "," + latitude + "," + almanacEventName(static_cast<AlmanacEvent>(e)) + ",";

@@ -8,23 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/durable_writes.h"
 #include "platform/symlinks.h"
 
 namespace {
-
-bool writeAll(int fd, std::string_view contents, std::string& error) {
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Standard output or standard error when the file is the one it writes to.
 int standardDescriptorOf(const struct stat& file) {
@@ -153,7 +140,9 @@ bool OutputFile::write(std::string_view contents, std::string& error) {
     error = std::strerror(EBADF);
     return false;
   }
-  return writeAll(fd_, contents, error);
+  if (writeAll(fd_, contents)) return true;
+  error = std::strerror(errno);
+  return false;
 }
 
 bool OutputFile::commit(std::string& error) {

@@ -9,40 +9,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/durable_writes.h"
+
 namespace {
 
 constexpr char kSightLogName[] = "sights.csv";
 
 std::string reason(const std::string& path, int error) { return path + ": " + std::strerror(error); }
-
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void syncDirectory(const std::filesystem::path& directory) {
-  const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-std::string makeDirectory(const std::string& path) {
-  const std::filesystem::path directory = std::filesystem::path(path).parent_path();
-  if (directory.empty()) return {};
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
-  if (ec) return directory.string() + ": " + ec.message();
-  return {};
-}
 
 }  // namespace
 
@@ -57,7 +30,7 @@ std::string sightLogPath() {
 }
 
 std::string appendSightLogLine(const std::string& path, const std::string& header, const std::string& line) {
-  const std::string made = makeDirectory(path);
+  const std::string made = makeParentDirectory(path);
   if (!made.empty()) return made;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return reason(path, errno);
@@ -79,33 +52,21 @@ std::string appendSightLogLine(const std::string& path, const std::string& heade
   if (ok && end == 0) bytes = header + "\n";
   bytes += line + "\n";
   ok = ok && ::lseek(fd, end, SEEK_SET) == end && writeAll(fd, bytes) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) return reason(path, error);
+  const int error = closeWritten(fd, ok);
+  if (error != 0) return reason(path, error);
   if (end == 0) syncDirectory(std::filesystem::path(path).parent_path());
   return {};
 }
 
 std::string replaceSightLogFile(const std::string& path, const std::string& text) {
-  const std::string made = makeDirectory(path);
+  const std::string made = makeParentDirectory(path);
   if (!made.empty()) return made;
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) return reason(temporary, errno);
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
+  int error = closeWritten(fd, writeAll(fd, text) && ::fsync(fd) == 0);
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
     return reason(path, error);
   }

@@ -84,12 +84,15 @@ printf '| Swiss Ephemeris (npm swisseph, Moshier) | %.3f | %.3f | %s x | %s x |\
 printf '| PyEphem %s | %.3f | %.3f | %s x | %s x |\n' "$pyephem_version" "$w_pyephem" "$t_pyephem" \
   "$(ratio "$w_pyephem" "$t_tolmera")" "$(ratio "$t_pyephem" "$t_tolmera")"
 echo
-echo "Agreement, PyEphem against tolmera:"
-/usr/bin/python3 bench/peers/compare_hourly.py "$work/pyephem.csv" "$work/tolmera.csv"
-echo "Agreement, astronomy-engine against tolmera:"
-/usr/bin/python3 bench/peers/compare_hourly.py "$work/astronomy.csv" "$work/tolmera.csv"
-echo "Agreement, Swiss Ephemeris against tolmera:"
-/usr/bin/python3 bench/peers/compare_hourly.py "$work/swiss.csv" "$work/tolmera.csv"
+# Limits: 5" for the Sun and the planets, 15" for the Moon and Pluto
+# (PyEphem and Swiss Ephemeris); astronomy-engine documents its places to
+# 1' and is held to that.
+echo "Agreement, PyEphem against tolmera (limits 5\", the Moon and Pluto 15\"):"
+/usr/bin/python3 bench/peers/compare_hourly.py "$work/pyephem.csv" "$work/tolmera.csv" 5 15 || true
+echo "Agreement, astronomy-engine against tolmera (limit 60\"):"
+/usr/bin/python3 bench/peers/compare_hourly.py "$work/astronomy.csv" "$work/tolmera.csv" 60 60 || true
+echo "Agreement, Swiss Ephemeris against tolmera (limits 5\", the Moon and Pluto 15\"):"
+/usr/bin/python3 bench/peers/compare_hourly.py "$work/swiss.csv" "$work/tolmera.csv" 5 15 || true
 
 echo
 echo "== A year of the events table: $days days from $from, 31 latitudes, best of $repeats"

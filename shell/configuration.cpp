@@ -23,6 +23,7 @@
 #include "ui/shell_state.h"
 #include "ui/windows.h"
 #include "platform/clock.h"
+#include "platform/durable_writes.h"
 #include "platform/symlinks.h"
 #include "core/failure.h"
 
@@ -180,19 +181,6 @@ std::string readFileBytes(const std::string& path) {
   return bytes;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Holds back the signals that end the program (the terminal's give-back
 // handlers end it) for as long as it lives, so a write once begun is
 // finished and its new file renamed or removed. SIGKILL cannot be held back;
@@ -224,14 +212,10 @@ class HeldSignals {
 void writeInPlace(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) raiseAccessFailure(path);
-  bool written = ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
-                 ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
-  int writeErrno = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    writeErrno = errno;
-  }
-  if (!written) {
+  const bool written = ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+                       ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+  const int writeErrno = closeWritten(fd, written);
+  if (writeErrno != 0) {
     errno = writeErrno;
     raiseAccessFailure(path);
   }
@@ -261,14 +245,9 @@ void replaceFile(const std::string& givenPath, const std::string& bytes) {
     }
     mode = old.st_mode & 07777;
   }
-  const fs::path target(path);
-  const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!exists) {
-    // The settings directory under the user's configuration directory is
-    // made on the first save.
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-  }
+  // The settings directory under the user's configuration directory is
+  // made on the first save; where it cannot be, making the new file says why.
+  if (!exists) makeParentDirectory(path);
   HeldSignals held;
   std::string temporary = temporaryPattern(path);
   const int fd = ::mkostemps(temporary.data(), static_cast<int>(std::strlen(kTemporarySuffix)), O_CLOEXEC);
@@ -279,13 +258,8 @@ void replaceFile(const std::string& givenPath, const std::string& bytes) {
     }
     raiseAccessFailure(givenPath);
   }
-  bool written = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  int writeErrno = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    writeErrno = errno;
-  }
-  if (!written) {
+  const int writeErrno = closeWritten(fd, writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0);
+  if (writeErrno != 0) {
     ::unlink(temporary.c_str());
     errno = writeErrno;
     raiseAccessFailure(givenPath);
@@ -296,13 +270,8 @@ void replaceFile(const std::string& givenPath, const std::string& bytes) {
     errno = renameErrno;
     raiseAccessFailure(givenPath);
   }
-  // Makes the rename itself durable; a directory that cannot be synced is
-  // no reason to report the write as failed.
-  const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  // Makes the rename itself durable.
+  syncDirectory(fs::path(path).parent_path());
 }
 
 }  // namespace

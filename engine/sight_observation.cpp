@@ -136,12 +136,6 @@ double airRefractionFactor(double temperatureC, double pressureHpa) {
 }
 
 ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude) {
-  const BodyAtPosition body = locateBody(sight.body, sight.julianDayUT, latitude, longitude, 0.0);
-  SightedBody sighted;
-  sighted.altitude = body.altitude;
-  sighted.semidiameter = body.semidiameter;
-  sighted.altitudeParallax = body.parallaxInAltitude;
-  sighted.azimuth = body.azimuth;
   SightInput input;
   input.sextantAltitude = sight.sextantAltitude;
   input.indexCorrection = sight.indexCorrection;
@@ -151,8 +145,14 @@ ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude
                                            : SightInput::Lower;
   input.temperatureC = sight.temperatureC;
   input.pressureHpa = sight.pressureHpa;
-  // The same reduction as the sight reduction screen's.
-  const SightResult reduced = reduceSightOf(sighted, input);
+  // The one reduction, the screens' own.
+  Body which = Body::Sun;
+  if (sight.body.kind == SightBody::Kind::Moon) which = Body::Moon;
+  if (sight.body.kind == SightBody::Kind::Planet) which = sight.body.planet;
+  const std::optional<StarRecord> star =
+      sight.body.kind == SightBody::Kind::Star ? std::optional<StarRecord>(sight.body.star) : std::nullopt;
+  const SightResult reduced =
+      reduceSight(which, Instant::fromUT(sight.julianDayUT), Observer{latitude, longitude, 0.0}, input, star);
   ReducedSight r;
   r.dip = -reduced.dip;
   r.apparentAltitude = sight.sextantAltitude + sight.indexCorrection + reduced.dip;

@@ -60,7 +60,7 @@ SightResult reduceSight(Body body, const Instant& instant, const Observer& assum
     const Place p = computePlace(body, instant, assumed);
     sighted.altitude = p.altitude;
     sighted.semidiameter = p.topocentricSemidiameter;
-    if (body == Body::Moon) sighted.altitudeParallax = p.altitudeParallax;
+    sighted.altitudeParallax = p.altitudeParallax;
     sighted.azimuth = p.azimuth;
   }
   return reduceSightOf(sighted, in);

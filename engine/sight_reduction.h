@@ -25,12 +25,12 @@ struct SightInput {
 
 struct SightResult {
   double observedAltitude = 0.0;  // Ho, radians
-  double computedAltitude = 0.0;  // Hc, radians (the Moon: geocentric, like its Ho)
+  double computedAltitude = 0.0;  // Hc, radians: geocentric, airless, like Ho
   double interceptNm = 0.0;       // nautical miles (minutes of arc), positive toward the body
   double azimuth = 0.0;           // Zn, from the north through the east, radians
   // The corrections applied to Hs, radians: dip (negative), refraction
   // (taken off), semidiameter (with the limb's sign), parallax in altitude
-  // (the Moon; added).
+  // (added; 0 for a star).
   double dip = 0.0;
   double refraction = 0.0;
   double semidiameter = 0.0;
@@ -44,16 +44,17 @@ struct SightResult {
 // The body as computed at the assumed position, what a reduction takes from
 // it. Radians.
 struct SightedBody {
-  double altitude = 0.0;          // topocentric, airless, of the centre (Hc before the Moon's parallax)
+  double altitude = 0.0;          // topocentric, airless, of the centre (Hc before the parallax)
   double semidiameter = 0.0;      // the Moon's topocentric; 0 for a star
-  double altitudeParallax = 0.0;  // the Moon's parallax in altitude; 0 for the others
+  double altitudeParallax = 0.0;  // geocentric less topocentric altitude; 0 for a star
   double azimuth = 0.0;           // from the north through the east
 };
 
 // The reduction of a sight of a computed body:
 //   Ho = (Hs + index correction + dip) - refraction + limb x semidiameter
-//        (+ the Moon's parallax in altitude),
-//   Hc = altitude (+ the Moon's parallax: geocentric like its Ho),
+//        + parallax in altitude,
+//   Hc = altitude + parallax: the geocentric altitude at the assumed
+//        position, as the navigator's almanac and tables give it,
 //   intercept = Ho - Hc in minutes of arc (nautical miles), toward when
 //   positive, Zn the body's azimuth.
 // The refraction is taken at the apparent altitude Ha = Hs + index
@@ -66,8 +67,12 @@ struct SightedBody {
 // single-precision arcseconds: the figures the screen shows are these.
 SightResult reduceSightOf(const SightedBody& body, const SightInput& input);
 
-// For the Sun, the Moon or a planet; with star set, for that star (body
-// then ignored): the body's place at the instant from the assumed position
-// (engine/place.h, engine/star_reduction.h), then reduceSightOf.
+// The one entry point that locates the body: for the Sun, the Moon or a
+// planet; with star set, for that star (body then ignored): the body's
+// place at the instant from the assumed position (engine/place.h,
+// engine/star_reduction.h), then reduceSightOf. The screens, the fix and
+// the day's-work tools all reduce through it (reduceSightAt is this with a
+// Sight). Every body in the navigator's convention: Hc geocentric, the
+// parallax in altitude a correction of Ho.
 SightResult reduceSight(Body body, const Instant& instant, const Observer& assumed, const SightInput& input,
                         const std::optional<StarRecord>& star = std::nullopt);

@@ -38,29 +38,20 @@ constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 constexpr double kLargestIndexError = 10.0;  // minutes of arc
 constexpr double kLargestHeightOfEyeMetres = 1000.0;
 
-// A text of these screens in the two languages, code page 437.
-struct Words {
-  const char* english;
-  const char* french;
+// Every text of these screens is a UI string, read in the language loaded.
+constexpr UiString kTitle = UiString::DaysWorkTitle;
+constexpr UiString kToolLabels[] = {
+    UiString::DaysWorkNoonItem,
+    UiString::DaysWorkPolarisItem,
+    UiString::DaysWorkCompassItem,
+    UiString::DaysWorkIdentifyItem,
+    UiString::DaysWorkSailingsItem,
 };
-
-bool isFrench() { return state.language == Language::French; }
-std::string say(const Words& w) { return isFrench() ? w.french : w.english; }
-
-const Words kTitle = {"The day's work", "Le travail du jour"};
-const Words kToolLabels[] = {
-    {"^Noon sight", "^M\x82ridienne"},
-    {"^Latitude by Polaris", "^Latitude par la Polaire"},
-    {"^Compass check, amplitude", "^Contr\x93le du compas, amplitude"},
-    {"^Which star was that", "^Quelle \x82toile \x82tait-ce"},
-    {"^Sailings and DR", "^Navigation et estime"},
-};
-const Words kListStatus = {"Up, Down or letter: choose   Enter: open   Esc: leave",
-                           "Haut, Bas ou lettre : choisir   Entr\x82" "e : ouvrir   \x90" "chap : sortir"};
-const Words kBackStatus = {"Any key: back to the list", "Une touche : retour \x85 la liste"};
-const Words kCancelled = {"Esc: nothing computed", "\x90" "chap : rien de calcul\x82"};
-const Words kNotANumber = {"? not a number", "? pas un nombre"};
-const Words kOutOfRange = {"? out of range", "? hors limites"};
+constexpr UiString kListStatus = UiString::DaysWorkListStatus;
+constexpr UiString kBackStatus = UiString::DaysWorkBackStatus;
+constexpr UiString kCancelled = UiString::DaysWorkCancelled;
+constexpr UiString kNotANumber = UiString::DaysWorkNotANumber;
+constexpr UiString kOutOfRange = UiString::DaysWorkOutOfRange;
 
 // "48°23.5'N": |angle| in degrees and minutes to a tenth, with the letter
 // of its sign (or none when both are blank).
@@ -107,9 +98,9 @@ std::string clockText(double julianDayUT, double hours) {
 
 bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
-FieldAnswer refused(const Words& w) {
+FieldAnswer refused(UiString w) {
   FieldAnswer a;
-  a.refusal = say(w);
+  a.refusal = uiText(w);
   return a;
 }
 FieldAnswer taken(double v) {
@@ -120,9 +111,9 @@ FieldAnswer taken(double v) {
 }
 
 // A number from low to high; Enter alone gives blankValue when there is one.
-double askNumber(int row, const Words& prompt, double low, double high, std::optional<double> blankValue) {
+double askNumber(int row, const std::string& prompt, double low, double high, std::optional<double> blankValue) {
   screen::locate(row, kLeft);
-  return readField(say(prompt), [&](const std::string& text) {
+  return readField(prompt, [&](const std::string& text) {
     if (isBlank(text) && blankValue) return taken(*blankValue);
     const ParsedNumber n = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (n.verdict != NumberVerdict::Number) return refused(kNotANumber);
@@ -133,10 +124,10 @@ double askNumber(int row, const Words& prompt, double low, double high, std::opt
 
 // An angle typed DD.MM within largest degrees either way (radians); Enter
 // alone gives nothing when blankAllowed.
-std::optional<double> askAngle(int row, const Words& prompt, double largest, bool blankAllowed, bool signedAngle) {
+std::optional<double> askAngle(int row, const std::string& prompt, double largest, bool blankAllowed, bool signedAngle) {
   screen::locate(row, kLeft);
   bool blank = false;
-  const double degrees = readField(say(prompt), [&](const std::string& text) {
+  const double degrees = readField(prompt, [&](const std::string& text) {
     blank = isBlank(text);
     if (blank && blankAllowed) return taken(0.0);
     const ParsedNumber n = parseDegreesMinutes(text, largest);
@@ -153,30 +144,29 @@ std::optional<double> askAngle(int row, const Words& prompt, double largest, boo
 // disc, the limb. Rows row to row + 3.
 std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, double julianDayUT) {
   const std::optional<double> hs =
-      askAngle(row, {"Hs DD.MM (Enter: none): ", "Hs DD.MM (Entr\x82" "e : aucune) : "}, 90.0, true, false);
+      askAngle(row, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false);
   if (!hs) return std::nullopt;
   Sight sight;
   sight.body = body;
   sight.julianDayUT = julianDayUT;
   sight.sextantAltitude = *hs;
-  const double ic = askNumber(row + 1, {"Index correction, min. (+ off the arc, Enter 0): ",
-                                        "Correction d'index, min. (+ hors de l'arc, Entr\x82" "e 0) : "},
+  const double ic = askNumber(row + 1, uiText(UiString::DaysWorkIndexQuestion),
                               -kLargestIndexError, kLargestIndexError, 0.0);
   sight.indexCorrection = ic / kMinutesPerRadian;
   const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double shown = std::round(s.observer.height * factor);
-  char prompt[96];
-  std::snprintf(prompt, sizeof prompt, isFrench() ? "Hauteur d'oeil %s (Entr\x82" "e %.0f) : " : "Height of eye %s (Enter %.0f): ",
-                metres ? "m" : (isFrench() ? "pieds" : "ft"), shown);
-  const Words eyePrompt = {prompt, prompt};
+  char height[24];
+  std::snprintf(height, sizeof height, "%.0f", shown);
+  const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) + (metres ? "m" : uiText(UiString::DaysWorkFeet)) +
+                                uiText(UiString::DaysWorkEyeDefault) + height + uiText(UiString::DaysWorkEyeQuestionEnd);
   sight.heightOfEyeMetres =
       askNumber(row + 2, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown) / factor;
   sight.temperatureC = state.airTemperature;
   sight.pressureHpa = state.airPressure;
   if (body.kind == SightBody::Kind::Sun || body.kind == SightBody::Kind::Moon) {
     screen::locate(row + 3, kLeft);
-    const int letter = readLetter(say({"Limb: U upper, L lower: ", "Bord : S sup\x82rieur, I inf\x82rieur : "}));
+    const int letter = readLetter(uiText(UiString::DaysWorkLimbQuestion));
     sight.limb = letter == 0 ? Limb::Upper : Limb::Lower;
   } else {
     sight.limb = Limb::Centre;
@@ -197,12 +187,12 @@ std::string plain(const std::string& label) {
 
 // The heading and the instant and position set, rows 4 to 7; the status
 // row says how to leave.
-void drawHeader(const Session& s, const Words& title) {
+void drawHeader(const Session& s, UiString title) {
   setNormalColours();
   clearRows(3, 23);
-  std::string heading = plain(say(title));
+  std::string heading = plain(uiText(title));
   showHeading(heading, kHeadingRow);
-  std::string status = say({"Esc: back to the list", "\x90" "chap : retour \x85 la liste"});
+  std::string status = uiText(UiString::DaysWorkToolStatus);
   showStatus(status);
   screen::locate(6, kLeft);
   printInstantLine(s);
@@ -210,8 +200,8 @@ void drawHeader(const Session& s, const Words& title) {
   printObserverLine(s);
 }
 
-void waitForKey(const Words& status) {
-  std::string text = say(status);
+void waitForKey(UiString status) {
+  std::string text = uiText(status);
   showStatus(text);
   runKeyPrompt();
 }
@@ -228,26 +218,25 @@ LocalDay localDaySet(const Session& s) {
 
 void noonSight(const Session& s) {
   drawHeader(s, kToolLabels[0]);
-  const double course = askNumber(kFirstQuestionRow, {"Course, deg true (Enter 0): ", "Route, degr\x82s vrais (Entr\x82" "e 0) : "},
+  const double course = askNumber(kFirstQuestionRow, uiText(UiString::NoonCourseQuestion),
                                   0.0, 360.0, 0.0);
-  const double speed = askNumber(kFirstQuestionRow + 1, {"Speed, knots (Enter 0: hove to): ",
-                                                         "Vitesse, noeuds (Entr\x82" "e 0 : \x85 la cape) : "},
+  const double speed = askNumber(kFirstQuestionRow + 1, uiText(UiString::NoonSpeedQuestion),
                                  0.0, 100.0, 0.0);
   // The position set is the DR at 12:00 zone time of the date set.
   const double midnight = calendarToJulianDay(s.instant.date0h);
   const double drTime = midnight + (12.0 - s.zoneHours) / 24.0;
   const NoonTime noon = localApparentNoon(drTime, s.observer.latitude, s.observer.longitude,
                                           ShipMotion{course * kRadiansPerDegree, speed});
-  printAt(12, kLeft, say({"Local apparent noon  ", "Midi vrai            "}) + clockText(noon.julianDayUT, 0.0) +
-                         say({" UT   ", " TU   "}) + clockText(noon.julianDayUT, s.zoneHours) +
-                         say({" zone time", " heure du fuseau"}));
+  printAt(12, kLeft, uiText(UiString::NoonTimeLabel) + clockText(noon.julianDayUT, 0.0) +
+                         uiText(UiString::NoonUtAfter) + clockText(noon.julianDayUT, s.zoneHours) +
+                         uiText(UiString::NoonZoneTimeAfter));
   if (speed > 0.0) {
-    printAt(13, kLeft, say({"The ship then at     ", "Le navire alors \x85   "}) + latitudeText(noon.latitude) + " " +
+    printAt(13, kLeft, uiText(UiString::NoonShipLabel) + latitudeText(noon.latitude) + " " +
                            longitudeText(noon.longitude));
   }
-  printAt(14, kLeft, say({"Declination          ", "D\x82" "clinaison          "}) + latitudeText(noon.declination) +
-                         say({"   on the meridian Hc ", "   au m\x82ridien Hc "}) + altitudeText(noon.meridianAltitude) +
-                         (noon.sunBearsNorth ? say({" bearing N", " au N"}) : say({" bearing S", " au S"})));
+  printAt(14, kLeft, uiText(UiString::NoonDeclinationLabel) + latitudeText(noon.declination) +
+                         uiText(UiString::NoonMeridianHcLabel) + altitudeText(noon.meridianAltitude) +
+                         (noon.sunBearsNorth ? uiText(UiString::NoonBearsNorth) : uiText(UiString::NoonBearsSouth)));
   const std::optional<Sight> sight = askSight(s, 16, *findSightBody("Sun"), noon.julianDayUT);
   if (!sight) {
     waitForKey(kBackStatus);
@@ -256,19 +245,19 @@ void noonSight(const Session& s) {
   clearRows(16, 19);
   const NoonLatitude found = latitudeFromMeridianAltitude(noon, *sight);
   printAt(16, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude) +
-                         say({"   zenith distance ", "   distance z\x82nithale "}) + altitudeText(found.zenithDistance));
+                         uiText(UiString::NoonZenithDistanceLabel) + altitudeText(found.zenithDistance));
   if (found.ambiguous) {
-    printAt(18, kLeft, say({"The Sun is in the zenith: no latitude.", "Le Soleil est au z\x82nith : pas de latitude."}));
+    printAt(18, kLeft, uiText(UiString::NoonSunInZenith));
     waitForKey(kBackStatus);
     return;
   }
-  printAt(18, kLeft, say({"Latitude             ", "Latitude             "}) + latitudeText(found.latitude) +
-                         (found.sunBearsNorth ? say({"   (dec - zd: the Sun north)", "   (d\x82" "c - dz : Soleil au nord)"})
-                                              : say({"   (dec + zd: the Sun south)", "   (d\x82" "c + dz : Soleil au sud)"})));
+  printAt(18, kLeft, uiText(UiString::DaysWorkLatitudeLabel) + latitudeText(found.latitude) +
+                         (found.sunBearsNorth ? uiText(UiString::NoonSunNorthRule)
+                                              : uiText(UiString::NoonSunSouthRule)));
   // The latitude line: the parallel through the latitude, as the line of
   // position of a body on the meridian (Zn 0 or 180, intercept Ho - Hc).
   KeptSight kept;
-  kept.body = say({"Sun (noon)", "Soleil (midi)"});
+  kept.body = uiText(UiString::NoonKeptBody);
   kept.line.latitude = noon.latitude;
   kept.line.longitude = noon.longitude;
   kept.line.azimuth = noon.sunBearsNorth ? 0.0 : kPi;
@@ -276,8 +265,7 @@ void noonSight(const Session& s) {
   kept.line.julianDayUT = noon.julianDayUT;
   kept.sight = *sight;  // the noon sight, as the sight log keeps it
   setPendingSight(kept);
-  std::string status = say({"F: keep the latitude line for the fix   other key: back",
-                            "F : garder la droite de latitude pour le point   autre touche : retour"});
+  std::string status = uiText(UiString::NoonKeepStatus);
   showStatus(status);
   const Key key = foldKey(runKeyPrompt());
   if (key == "F") {
@@ -305,45 +293,44 @@ void polaris(const Session& s) {
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude));
   if (!found.found) {
-    printAt(11, kLeft, say({"No latitude sees Polaris at that altitude.", "Aucune latitude ne voit la Polaire \x85 cette hauteur."}));
+    printAt(11, kLeft, uiText(UiString::PolarisNoLatitude));
     waitForKey(kBackStatus);
     return;
   }
-  printAt(10, kLeft, say({"Polaris  LHA ", "Polaire  AHL "}) + courseText(found.localHourAngle) +
-                         say({"   Dec ", "   D\x82" "c "}) + latitudeText(found.declination));
-  printAt(11, kLeft, say({"Latitude - Ho        ", "Latitude - Ho        "}) + minutesText(found.correction) +
-                         say({"   (the almanac's a0 + a1 + a2 - 1\xF8)", "   (a0 + a1 + a2 - 1\xF8 de l'almanach)"}));
-  printAt(13, kLeft, say({"Latitude             ", "Latitude             "}) + latitudeText(found.latitude));
-  printAt(14, kLeft, say({"Polaris bears        ", "Rel\x8Avement vrai      "}) + courseText(found.azimuth) +
-                         say({" true", ""}));
+  printAt(10, kLeft, uiText(UiString::PolarisHourAngleLabel) + courseText(found.localHourAngle) +
+                         uiText(UiString::PolarisDeclinationLabel) + latitudeText(found.declination));
+  printAt(11, kLeft, uiText(UiString::PolarisCorrectionLabel) + minutesText(found.correction) +
+                         uiText(UiString::PolarisCorrectionNote));
+  printAt(13, kLeft, uiText(UiString::DaysWorkLatitudeLabel) + latitudeText(found.latitude));
+  printAt(14, kLeft, uiText(UiString::PolarisAzimuthLabel) + courseText(found.azimuth) +
+                         uiText(UiString::PolarisAzimuthAfter));
   waitForKey(kBackStatus);
 }
 
 void amplitudes(const Session& s) {
-  drawHeader(s, {"The Sun's amplitudes", "Les amplitudes du Soleil"});
+  drawHeader(s, UiString::AmplitudeHeading);
   const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
   const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
   const double eye = askNumber(kFirstQuestionRow,
-                               {"Height of eye, in the unit set (Enter 0): ", "Hauteur d'oeil, dans l'unit\x82 choisie (Entr\x82" "e 0) : "},
+                               uiText(UiString::AmplitudeEyeQuestion),
                                0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;
   const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer.latitude, s.observer.longitude, eye);
   clearRows(kFirstQuestionRow, 21);
-  printAt(9, kLeft, say({"Celestial: the centre on the celestial horizon; visible: the lower limb",
-                         "C\x82leste : le centre sur l'horizon c\x82leste ; visible : le bord inf\x82rieur"}));
-  printAt(10, kLeft, say({"half a diameter above the visible horizon.", "\x85 un demi-diam\x8Atre au-dessus de l'horizon visible."}));
+  printAt(9, kLeft, uiText(UiString::AmplitudeHorizonsNote));
+  printAt(10, kLeft, uiText(UiString::AmplitudeHorizonsNoteEnd));
   if (day.events.empty()) {
-    printAt(12, kLeft, say({"The Sun neither rises nor sets that day.", "Le Soleil ne se l\x8Ave ni ne se couche ce jour-l\x85."}));
+    printAt(12, kLeft, uiText(UiString::AmplitudeNoRising));
   }
   int row = 12;
   for (const SunAmplitude& a : day.events) {
     char amplitude[32];
-    std::snprintf(amplitude, sizeof amplitude, "%s %.1f\xF8%c", a.rising ? "E" : (isFrench() ? "O" : "W"),
+    std::snprintf(amplitude, sizeof amplitude, "%s %.1f\xF8%c", a.rising ? "E" : uiText(UiString::AmplitudeWest).c_str(),
                   std::fabs(a.amplitude) * kDegreesPerRadian, a.amplitude < 0.0 ? 'S' : 'N');
-    std::string line = std::string(a.rising ? say({"rising  ", "lever   "}) : say({"setting ", "coucher "})) + " " +
-                       (a.horizon == AmplitudeHorizon::Celestial ? say({"celestial", "c\x82leste  "})
-                                                                 : say({"visible  ", "visible  "})) +
-                       "  " + clockText(a.julianDayUT, 0.0) + say({" UT", " TU"}) + "   Zn " + courseText(a.azimuth) +
-                       say({"   amplitude ", "   amplitude "}) + amplitude;
+    std::string line = std::string(a.rising ? uiText(UiString::AmplitudeRising) : uiText(UiString::AmplitudeSetting)) + " " +
+                       (a.horizon == AmplitudeHorizon::Celestial ? uiText(UiString::AmplitudeCelestial)
+                                                                 : uiText(UiString::AmplitudeVisible)) +
+                       "  " + clockText(a.julianDayUT, 0.0) + uiText(UiString::AmplitudeUt) + "   Zn " + courseText(a.azimuth) +
+                       uiText(UiString::AmplitudeLabel) + amplitude;
     printAt(row++, kLeft, line);
   }
   waitForKey(kBackStatus);
@@ -351,9 +338,9 @@ void amplitudes(const Session& s) {
 
 void compassCheck(const Session& s) {
   drawHeader(s, kToolLabels[2]);
-  const std::vector<std::string> labels = {say({"^Sun", "^Soleil"}), say({"^Moon", "^Lune"}),
-                                           say({"^Planet", "^Plan\x8Ate"}), say({"S^tar", "\x90^toile"}),
-                                           say({"^Amplitude of the Sun", "^Amplitude du Soleil"})};
+  const std::vector<std::string> labels = {uiText(UiString::CompassSunItem), uiText(UiString::CompassMoonItem),
+                                           uiText(UiString::CompassPlanetItem), uiText(UiString::CompassStarItem),
+                                           uiText(UiString::CompassAmplitudeItem)};
   const int choice = pickList(labels, 10, kFirstQuestionRow, "^");
   if (choice == 0) return;
   if (choice == 5) {
@@ -378,16 +365,16 @@ void compassCheck(const Session& s) {
     if (stars.empty()) return;
     std::vector<std::string> names;
     for (const SightBody& star : stars) names.push_back(star.name);
-    const int chosen = selectFromGrid(names, kListGrid, say({"Navigational stars", "\x90toiles de navigation"}));
+    const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::CompassStarGridTitle));
     if (chosen == 0) return;
     body = stars[static_cast<std::size_t>(chosen - 1)];
   }
   drawHeader(s, kToolLabels[2]);
   if (!body) return;
-  const double bearing = askNumber(kFirstQuestionRow + 1, {"Compass bearing, deg: ", "Rel\x8Avement au compas, degr\x82s : "},
+  const double bearing = askNumber(kFirstQuestionRow + 1, uiText(UiString::CompassBearingQuestion),
                                    0.0, 360.0, std::nullopt);
   const std::optional<double> variation =
-      askAngle(kFirstQuestionRow + 2, {"Variation DD.MM (W+ E-, Enter: none): ", "D\x82" "clinaison magn\x82tique DD.MM (O+ E-, Entr\x82" "e : aucune) : "},
+      askAngle(kFirstQuestionRow + 2, uiText(UiString::CompassVariationQuestion),
                180.0, true, true);
   // Typed west positive, as the longitude; the engine counts east positive.
   const std::optional<double> variationEast = variation ? std::optional<double>(-*variation) : std::nullopt;
@@ -396,18 +383,18 @@ void compassCheck(const Session& s) {
   clearRows(kFirstQuestionRow, 21);
   // The Sun and the Moon by their names in the language; planets and stars
   // by theirs.
-  const std::string name = body->kind == SightBody::Kind::Sun    ? say({"Sun", "Soleil"})
-                           : body->kind == SightBody::Kind::Moon ? say({"Moon", "Lune"})
+  const std::string name = body->kind == SightBody::Kind::Sun    ? uiText(UiString::CompassSunName)
+                           : body->kind == SightBody::Kind::Moon ? uiText(UiString::CompassMoonName)
                                                                  : body->name;
   printAt(9, kLeft, name);
-  printAt(11, kLeft, say({"True azimuth Zn      ", "Azimut vrai Zn       "}) + courseText(e.trueAzimuth) +
-                         say({"   altitude ", "   hauteur "}) + altitudeText(e.altitude));
-  printAt(12, kLeft, say({"Compass bearing      ", "Rel\x8Avement compas    "}) + courseText(bearing * kRadiansPerDegree));
-  printAt(13, kLeft, say({"Compass error        ", "Variation du compas  "}) + eastWestText(e.error) + "   (Zn - " +
-                         say({"bearing)", "rel\x82vement)"}));
+  printAt(11, kLeft, uiText(UiString::CompassAzimuthLabel) + courseText(e.trueAzimuth) +
+                         uiText(UiString::CompassAltitudeLabel) + altitudeText(e.altitude));
+  printAt(12, kLeft, uiText(UiString::CompassBearingLabel) + courseText(bearing * kRadiansPerDegree));
+  printAt(13, kLeft, uiText(UiString::CompassErrorLabel) + eastWestText(e.error) + "   (Zn - " +
+                         uiText(UiString::CompassErrorRuleEnd));
   if (e.deviation) {
-    printAt(14, kLeft, say({"Variation            ", "D\x82" "clinaison magn.     "}) + eastWestText(*variationEast));
-    printAt(15, kLeft, say({"Deviation            ", "D\x82viation            "}) + eastWestText(*e.deviation));
+    printAt(14, kLeft, uiText(UiString::CompassVariationLabel) + eastWestText(*variationEast));
+    printAt(15, kLeft, uiText(UiString::CompassDeviationLabel) + eastWestText(*e.deviation));
   }
   waitForKey(kBackStatus);
 }
@@ -422,19 +409,18 @@ void whichStar(const Session& s) {
     waitForKey(kBackStatus);
     return;
   }
-  const double zn = askNumber(kFirstQuestionRow + 3, {"Its azimuth, deg true: ", "Son azimut, degr\x82s vrais : "}, 0.0,
+  const double zn = askNumber(kFirstQuestionRow + 3, uiText(UiString::IdentifyAzimuthQuestion), 0.0,
                               360.0, std::nullopt);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree));
   const std::vector<IdentifiedBody> found =
       identifyBody(*sight, zn * kRadiansPerDegree, s.observer.latitude, s.observer.longitude, identificationCandidates());
   if (found.empty()) {
-    printAt(11, kLeft, say({"No body near: no star nor planet within 2\xF8 in altitude and 5\xF8 in azimuth.",
-                            "Aucun astre proche \x85 2\xF8 en hauteur et 5\xF8 en azimut."}));
+    printAt(11, kLeft, uiText(UiString::IdentifyNoBody));
     waitForKey(kBackStatus);
     return;
   }
-  printAt(11, kLeft, say({"   body             mag    Hc         Zn        off", "   astre            mag    Hc         Zn        \x82" "cart"}));
+  printAt(11, kLeft, uiText(UiString::IdentifyColumns));
   // The candidates, nearest first (rows 12 to 21); the one chosen is the
   // star observed, and its sight waits to be kept for the fix.
   std::vector<std::string> lines;
@@ -446,8 +432,7 @@ void whichStar(const Session& s) {
                   b.separation * kDegreesPerRadian);
     lines.push_back(line);
   }
-  std::string status = say({"Up, Down: the star   Enter: that star was it   Esc: back",
-                            "Haut, Bas : l'\x82toile   Entr\x82" "e : c'\x82tait elle   \x90" "chap : retour"});
+  std::string status = uiText(UiString::IdentifyStatus);
   showStatus(status);
   const int chosen = pickList(lines, kLeft, 12, "^");
   if (chosen == 0) return;
@@ -464,15 +449,12 @@ void whichStar(const Session& s) {
   kept.sight.limb = Limb::Centre;
   setPendingSight(kept);
   clearRows(12, 21);
-  char result[120];
-  std::snprintf(result, sizeof result, isFrench() ? "%s : interception %.1f milles %s, Zn %s"
-                                                  : "%s: intercept %.1f NM %s, Zn %s",
-                b.body.name.c_str(), std::fabs(kept.line.interceptNm),
-                kept.line.interceptNm >= 0.0 ? say({"toward", "vers"}).c_str() : say({"away", "oppos\x82"}).c_str(),
-                courseText(b.azimuth).c_str());
-  printAt(12, kLeft, result);
-  std::string keep = say({"F: keep the sight for the fix   other key: back",
-                          "F : garder la vis\x82" "e pour le point   autre touche : retour"});
+  char intercept[24];
+  std::snprintf(intercept, sizeof intercept, "%.1f", std::fabs(kept.line.interceptNm));
+  printAt(12, kLeft, b.body.name + uiText(UiString::IdentifyIntercept) + intercept + uiText(UiString::IdentifyMiles) +
+                         uiText(kept.line.interceptNm >= 0.0 ? UiString::IdentifyToward : UiString::IdentifyAway) + ", Zn " +
+                         courseText(b.azimuth));
+  std::string keep = uiText(UiString::IdentifyKeepStatus);
   showStatus(keep);
   const Key key = foldKey(runKeyPrompt());
   if (key == "F") {
@@ -489,23 +471,25 @@ void whichStar(const Session& s) {
 
 void deadReckoning(const Session& s) {
   drawHeader(s, kToolLabels[4]);
-  const double course = askNumber(kFirstQuestionRow, {"Course, deg true: ", "Route, degr\x82s vrais : "}, 0.0, 360.0,
+  const double course = askNumber(kFirstQuestionRow, uiText(UiString::SailingCourseQuestion), 0.0, 360.0,
                                   std::nullopt);
-  const double speed = askNumber(kFirstQuestionRow + 1, {"Speed, knots: ", "Vitesse, noeuds : "}, 0.0, 100.0, std::nullopt);
-  const double hours = askNumber(kFirstQuestionRow + 2, {"Time, hours: ", "Dur\x82" "e, heures : "}, 0.0, 1000.0,
+  const double speed = askNumber(kFirstQuestionRow + 1, uiText(UiString::SailingSpeedQuestion), 0.0, 100.0, std::nullopt);
+  const double hours = askNumber(kFirstQuestionRow + 2, uiText(UiString::SailingHoursQuestion), 0.0, 1000.0,
                                  std::nullopt);
   const std::optional<SeaPosition> dr =
       ::deadReckoning(SeaPosition{s.observer.latitude, s.observer.longitude}, course * kRadiansPerDegree, speed * hours);
   clearRows(kFirstQuestionRow, 21);
-  char line[120];
-  std::snprintf(line, sizeof line, isFrench() ? "Route %s, %.1f noeuds pendant %.2f h : %.1f milles (loxodromie)"
-                                              : "Course %s, %.1f kn for %.2f h: %.1f NM on the rhumb line",
-                courseText(course * kRadiansPerDegree).c_str(), speed, hours, speed * hours);
-  printAt(9, kLeft, line);
+  char knots[24], time[24], distance[24];
+  std::snprintf(knots, sizeof knots, "%.1f", speed);
+  std::snprintf(time, sizeof time, "%.2f", hours);
+  std::snprintf(distance, sizeof distance, "%.1f", speed * hours);
+  printAt(9, kLeft, uiText(UiString::SailingRunCourse) + courseText(course * kRadiansPerDegree) + ", " + knots +
+                        uiText(UiString::SailingRunKnots) + time + uiText(UiString::SailingRunHours) + distance +
+                        uiText(UiString::SailingRunMiles));
   if (!dr) {
-    printAt(11, kLeft, say({"No DR: the run passes a pole.", "Pas d'estime : la route passe un p\x93le."}));
+    printAt(11, kLeft, uiText(UiString::SailingNoDr));
   } else {
-    printAt(11, kLeft, say({"DR                   ", "Position estim\x82" "e    "}) + latitudeText(dr->latitude) + " " +
+    printAt(11, kLeft, uiText(UiString::SailingDrLabel) + latitudeText(dr->latitude) + " " +
                            longitudeText(dr->longitude));
   }
   waitForKey(kBackStatus);
@@ -514,36 +498,35 @@ void deadReckoning(const Session& s) {
 void sailings(const Session& s) {
   drawHeader(s, kToolLabels[4]);
   const std::optional<double> lat =
-      askAngle(kFirstQuestionRow, {"To: latitude DD.MM (N+ S-; Enter: a DR instead): ",
-                                   "Vers : latitude DD.MM (N+ S- ; Entr\x82" "e : une estime) : "},
+      askAngle(kFirstQuestionRow, uiText(UiString::SailingToLatitudeQuestion),
                90.0, true, true);
   if (!lat) {
     deadReckoning(s);
     return;
   }
   const std::optional<double> lonWest =
-      askAngle(kFirstQuestionRow + 1, {"     longitude DD.MM (W+ E-): ", "       longitude DD.MM (O+ E-) : "}, 180.0, false,
+      askAngle(kFirstQuestionRow + 1, uiText(UiString::SailingToLongitudeQuestion), 180.0, false,
                true);
   const SeaPosition from{s.observer.latitude, s.observer.longitude};
   const SeaPosition to{*lat, -*lonWest};
   const GreatCircle gc = greatCircle(from, to, 0);
   const std::optional<RhumbLine> rhumb = rhumbLine(from, to);
   clearRows(kFirstQuestionRow, 21);
-  printAt(9, kLeft, say({"To ", "Vers "}) + latitudeText(to.latitude) + " " + longitudeText(to.longitude) +
-                        say({"   (a sphere: 1' is 1 NM)", "   (sph\x8Are : 1' = 1 mille)"}));
+  printAt(9, kLeft, uiText(UiString::SailingToLabel) + latitudeText(to.latitude) + " " + longitudeText(to.longitude) +
+                        uiText(UiString::SailingSphereNote));
   char line[120];
   std::snprintf(line, sizeof line, "%.1f", gc.distanceNm);
-  printAt(11, kLeft, say({"Great circle         ", "Orthodromie          "}) + line + say({" NM", " milles"}));
-  printAt(12, kLeft, say({"  initial course     ", "  route initiale     "}) + courseText(gc.initialCourse) +
-                         say({"   final ", "   finale "}) + courseText(gc.finalCourse));
+  printAt(11, kLeft, uiText(UiString::SailingGreatCircleLabel) + line + uiText(UiString::SailingMilesAfter));
+  printAt(12, kLeft, uiText(UiString::SailingInitialCourseLabel) + courseText(gc.initialCourse) +
+                         uiText(UiString::SailingFinalCourseLabel) + courseText(gc.finalCourse));
   if (gc.vertex) {
-    printAt(13, kLeft, say({"  vertex             ", "  vertex             "}) + latitudeText(gc.vertex->latitude) + " " +
+    printAt(13, kLeft, uiText(UiString::SailingVertexLabel) + latitudeText(gc.vertex->latitude) + " " +
                            longitudeText(gc.vertex->longitude) +
-                           (gc.vertexOnTrack ? say({" (on the track)", " (sur la route)"}) : say({" (beyond)", " (au-del\x85)"})));
+                           (gc.vertexOnTrack ? uiText(UiString::SailingVertexOnTrack) : uiText(UiString::SailingVertexBeyond)));
   }
   if (rhumb) {
     std::snprintf(line, sizeof line, "%.1f", rhumb->distanceNm);
-    printAt(15, kLeft, say({"Rhumb line           ", "Loxodromie           "}) + line + say({" NM   course ", " milles   route "}) +
+    printAt(15, kLeft, uiText(UiString::SailingRhumbLabel) + line + uiText(UiString::SailingRhumbCourseLabel) +
                            courseText(rhumb->course));
   }
   waitForKey(kBackStatus);
@@ -555,8 +538,8 @@ void showDaysWorkScreen(const Session& s) {
   for (;;) {
     drawHeader(s, kTitle);
     std::vector<std::string> labels;
-    for (const Words& w : kToolLabels) labels.push_back(say(w));
-    std::string status = say(kListStatus);
+    for (UiString w : kToolLabels) labels.push_back(uiText(w));
+    std::string status = uiText(kListStatus);
     showStatus(status);
     const int choice = pickList(labels, 10, kFirstQuestionRow, "^");
     if (choice == 0) break;
@@ -569,7 +552,7 @@ void showDaysWorkScreen(const Session& s) {
         default: sailings(s); break;
       }
     } catch (const EntryCancelled&) {
-      std::string text = say(kCancelled);
+      std::string text = uiText(kCancelled);
       showStatus(text);
     }
   }

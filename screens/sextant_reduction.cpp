@@ -323,23 +323,6 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   const double pressure = askAirPressure(state.airPressure);
   screen::showCursor(false);
 
-  // The reduction: the engine's, of the body as the screen computed it, or,
-  // for a sight at another time, as the engine places it then.
-  SightedBody body;
-  const bool atScreenInstant = std::fabs(sightTime - session.instant.julianDay) * 86400.0 < 0.5;
-  if (atScreenInstant || !logBody) {
-    body.altitude = target.altitude;
-    body.semidiameter = target.semidiameter;
-    body.altitudeParallax = target.altitudeParallax;
-    body.azimuth = target.azimuth;
-  } else {
-    const BodyAtPosition at =
-        locateBody(*logBody, sightTime, session.observer.latitude, session.observer.longitude, session.observer.height);
-    body.altitude = at.altitude;
-    body.semidiameter = star ? 0.0 : at.semidiameter;
-    if (moon) body.altitudeParallax = at.parallaxInAltitude;
-    body.azimuth = at.azimuth;
-  }
   SightInput input;
   input.sextantAltitude = static_cast<double>(sextantAltitude) * kRadiansPerDegree;
   input.indexCorrection = static_cast<double>(indexError) * kRadiansPerDegree;
@@ -347,7 +330,25 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   input.limb = star ? SightInput::Centre : limbSign < 0 ? SightInput::Upper : SightInput::Lower;
   input.temperatureC = temperature;
   input.pressureHpa = pressure;
-  const SightResult reduced = reduceSightOf(body, input);
+  // The reduction: the engine's one entry point, the body placed at the
+  // sight's time from the session's observer; a star outside the
+  // navigational list, which only the screen places, as the screen has it.
+  SightResult reduced;
+  if (logBody) {
+    Body which = Body::Sun;
+    if (logBody->kind == SightBody::Kind::Moon) which = Body::Moon;
+    if (logBody->kind == SightBody::Kind::Planet) which = logBody->planet;
+    const std::optional<StarRecord> record =
+        logBody->kind == SightBody::Kind::Star ? std::optional<StarRecord>(logBody->star) : std::nullopt;
+    reduced = reduceSight(which, Instant::fromUT(sightTime), session.observer, input, record);
+  } else {
+    SightedBody body;
+    body.altitude = target.altitude;
+    body.semidiameter = target.semidiameter;
+    body.altitudeParallax = target.altitudeParallax;
+    body.azimuth = target.azimuth;
+    reduced = reduceSightOf(body, input);
+  }
 
   // The display.
   clearRows(17, kAirRow);
@@ -361,21 +362,18 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   printText(uiText(UiString::SightRefractionLabel));
   printSubtractedMinutes(reduced.refraction * kMinutesOfArcPerRadian);
   // Every correction that makes Ho is shown, so that Ho can be checked by
-  // hand: the semidiameter of the limb taken, and the Moon's parallax; the
-  // Sun's and a planet's parallax is in their Hc, which is seen from the
-  // observer, and is shown as such.
+  // hand: the semidiameter of the limb taken, and the parallax in altitude
+  // of the Sun, the Moon or a planet (Hc is the geocentric altitude, as the
+  // navigator's almanac gives it).
   if (!star) {
     printText(uiText(UiString::SightSemidiameterLabel));
     printSignedMinutes(reduced.semidiameter * kMinutesOfArcPerRadian);
   }
   endLine();
   printHeightAndDip(heightOfEye, reduced.dipMinutes);
-  if (moon) {
+  if (!star) {
     printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");
-  } else if (!star) {
-    printText(uiText(UiString::SightParallaxInHcLabel));
-    printDegreesMinutes(target.horizontalParallax * std::cos(target.altitude), "##.#");
   }
   printAt(19, 5, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -439,7 +437,7 @@ SightTarget sightTargetOfState(SightOf of) {
       break;
     case SightOf::SunOrPlanet:
       target.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
-      target.horizontalParallax = horizontalParallax(state.bodyDistance);
+      target.altitudeParallax = state.altitudeParallax;
       break;
   }
   return target;

@@ -10,18 +10,17 @@
 
 #include "ui/session.h"
 
-// What the sight is of: a star has no limb question and no semidiameter; the
-// Moon takes its topocentric semidiameter and its parallax in altitude.
+// What the sight is of: a star has no limb question, no semidiameter and no
+// parallax; the Moon takes its topocentric semidiameter.
 enum class SightOf { SunOrPlanet, Moon, Star };
 
 // The body on the screen as its sight takes it, at the screen's instant
 // (radians).
 struct SightTarget {
   SightOf of = SightOf::SunOrPlanet;
-  double altitude = 0.0;            // Hc as the screen shows it: topocentric, airless
-  double semidiameter = 0.0;        // as the screen shows it: the Moon's topocentric; 0 for a star
-  double altitudeParallax = 0.0;    // the Moon's parallax in altitude; 0 for the others
-  double horizontalParallax = 0.0;  // the Sun's or a planet's: its parallax in Hc is this times cos Hc
+  double altitude = 0.0;          // as the screen shows it: topocentric, airless
+  double semidiameter = 0.0;      // as the screen shows it: the Moon's topocentric; 0 for a star
+  double altitudeParallax = 0.0;  // geocentric less topocentric altitude; 0 for a star
   double azimuth = 0.0;             // Zn, from the north
 };
 

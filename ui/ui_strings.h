@@ -1,4 +1,4 @@
-// The UI string table: 272 texts loaded from ASTRING.TXT in English or
+// The UI string table: the texts loaded from ASTRING.TXT in English or
 // French, and the shell's fixed tables of month abbreviations and planet
 // names. Texts are code page 437.
 #pragma once
@@ -11,7 +11,7 @@
 
 #include "engine/state.h"
 
-using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..292
+using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..395
 
 // Reads the item that starts at `position` in the contents of a delimited
 // text file and moves `position` past it (and past the comma or line end that

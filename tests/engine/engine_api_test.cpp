@@ -325,8 +325,10 @@ TEST(engine_api_test, sight_reduction_against_published_tables) {
     EXPECT_NEAR(-r.dip / kMinuteOfArc, c.publishedDipMinutes, 0.1) << c.heightOfEyeMetres;
     EXPECT_NEAR(r.refraction / kMinuteOfArc, refraction / kMinuteOfArc, 0.05) << c.heightOfEyeMetres;
     EXPECT_NEAR(r.semidiameter / kMinuteOfArc, 16.1, 0.05) << c.heightOfEyeMetres;
-    EXPECT_EQ(r.parallax, 0.0);
-    EXPECT_NEAR(r.computedAltitude, hc, 1e-12);
+    // The Sun's parallax in altitude, the almanac's 8.8" x cos Hc: a
+    // correction of Ho, and Hc the geocentric altitude.
+    EXPECT_NEAR(r.parallax / kArcsecond, 8.8 * std::cos(hc), 0.2) << c.heightOfEyeMetres;
+    EXPECT_NEAR(r.computedAltitude, hc + sun.altitudeParallax, 1e-12);
     EXPECT_NEAR(r.interceptNm, 2.0, 0.2) << c.heightOfEyeMetres;
     EXPECT_NEAR(r.azimuth, sun.azimuth, 1e-12);
     // The upper limb: the semidiameter taken off, Ho a whole diameter lower.

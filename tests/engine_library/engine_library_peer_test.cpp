@@ -167,9 +167,11 @@ TEST(engine_library_peer_test, places_hour_angles_and_horizon_of_every_body_east
   }
 }
 
-// The one sight reduction for a body above the horizon: Hc and Zn are the
-// body's place from the assumed position, and a sextant altitude equal to
-// the corrected Hc gives an intercept near zero.
+// The one sight reduction for a body above the horizon: Hc is the body's
+// geocentric altitude at the assumed position (the peer's topocentric one
+// plus the parallax in altitude, which Ho takes as a correction), Zn its
+// azimuth from there, and a sextant altitude equal to the corrected Hc
+// gives an intercept near zero.
 TEST(engine_library_peer_test, sight_reduction_hc_and_zn_from_an_assumed_position) {
   const StarRecord star = sirius();
   for (const PeerPlace& peer : kPeerPlaces) {
@@ -182,7 +184,10 @@ TEST(engine_library_peer_test, sight_reduction_hc_and_zn_from_an_assumed_positio
     input.limb = body ? SightInput::Lower : SightInput::Centre;
     const SightResult r = reduceSight(body.value_or(Body::Sun), Instant::fromUT(peer.julianDayUT), o.observer(),
                                       input, body ? std::nullopt : std::optional<StarRecord>(star));
-    EXPECT_NEAR(r.computedAltitude, peer.altitudeDegrees * kDegree, placeTolerance(peer.body));
+    EXPECT_NEAR(r.computedAltitude - r.parallax, peer.altitudeDegrees * kDegree, placeTolerance(peer.body));
+    if (!body) {
+      EXPECT_EQ(r.parallax, 0.0);
+    }
     EXPECT_NEAR(angleDifference(r.azimuth, peer.azimuthDegrees * kDegree), 0.0,
                 placeTolerance(peer.body) / std::cos(peer.altitudeDegrees * kDegree));
     // Ho = Hs - refraction (+ the lower limb's semidiameter): the intercept

@@ -97,7 +97,9 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   // Ho = 88°05.0' + 2.0' - 5.33' - 0.02' + 16.06' = 88°17.7'; Hc is
   // 88°08.4' (row 13): intercept 9.3' toward the body, Zn 91°24.1' as row 12
   // shows it. Every correction of Ho is on the rows: the semidiameter, and
-  // the parallax in altitude (8.8" x cos 88°, 0.3"), which is in Hc.
+  // the parallax in altitude (8.8" x cos 88°, 0.3"), added to Ho as to
+  // the geocentric Hc the reduction takes (row 13 shows the altitude seen
+  // from the observer).
   const std::string keys = kStart + choose(1, 2, 1) + "<Enter>88.05<Enter>2<Enter>F<Enter>9<Enter>L<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -106,7 +108,7 @@ TEST(body_screens_run_test, a_sun_sight_through_the_keyboard) {
   EXPECT_EQ(s.row(13).rfind("    Hc (computed)    88°08.4'", 0), 0u) << s.row(13);
   EXPECT_EQ(s.row(12).rfind("    Zn (true az.)    91°24.1'", 0), 0u) << s.row(12);
   EXPECT_EQ(s.row(17), "    Hs =   88°05.0'   index error  +2.0'   refraction -0°00.0'   SD +0°16.1'");
-  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'   parallax (in Hc)    0°00.0'");
+  EXPECT_EQ(s.row(18), "    Height of eye    9.0 m    dip -0°05.3'   parallax in altitude    0°00.0'");
   EXPECT_EQ(s.row(19), "    Observed altitude Ho   88°17.7'");
   EXPECT_EQ(s.row(20), "");
   EXPECT_EQ(s.row(21), "    Intercept   9.3 NM   Zn   91°24.1' toward the body  at 12:00:00 UT");

@@ -115,7 +115,7 @@ TEST(readme_test, every_command_of_the_readme_runs_or_says_why_not) {
       const std::vector<DumpedScreen> screens = splitScreens(readFileText((dir.path() / "sight-dump.txt").string()));
       ASSERT_FALSE(screens.empty());
       // The answer the README gives.
-      EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.4'")) << screens[0].text();
+      EXPECT_TRUE(screens[0].contains("Observed altitude Ho   41°40.5'")) << screens[0].text();
       EXPECT_TRUE(screens[0].contains("Intercept  24.8 NM   Zn  171°33.0' toward the body")) << screens[0].text();
       continue;
     }

@@ -167,8 +167,9 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   // less the 6.3° of hour angle still to go). Hs 41°30', index error 1.5' on
   // the arc (-1.5'), eye 3 m (dip 1.776' x sqrt 3 = 3.1'), refraction 1.1'
   // (at Ha 41°25.4'), lower limb +16.1' (I, inférieur, the letter the French
-  // question shows): Ho 41°40.4', intercept 24.8' towards, Zn 171°33.0' (as
-  // row 11 shows it); the Sun's parallax, 0.1', is in Hc.
+  // question shows), the Sun's parallax in altitude +0.1': Ho 41°40.5',
+  // intercept 24.8' towards (from the geocentric Hc), Zn 171°33.0' (as row
+  // 11 shows it).
   const std::string keys = kTitleKey + kToFrench + "SPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>" +
                            "SF<Del>1<Enter><Enter>" + "NS<Enter>41.30<Enter>1.5<Enter>N<Enter>3<Enter>I<Enter><Enter><Enter><Dump>";
   ScriptRun run = runScript(keys);
@@ -179,8 +180,8 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   EXPECT_EQ(rowFrom(s, 4, 1), std::string(10, ' ') + "Affichage : Navigation     lever et coucher au fuseau TU+ 1h  0m");
   EXPECT_EQ(rowFrom(s, 13, 5), "He (estimée)     41°15.5' Ha (avec réfraction)      41°16.7'");
   EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.1'   DD +0°16.1'");
-  EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'   parallaxe (He)    0°00.1'");
-  EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.4'");
+  EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'   parallaxe    0°00.1'");
+  EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.5'");
   EXPECT_EQ(rowFrom(s, 21, 5), "Intercept  24.8 milles   Zv  171°33.0' vers l'astre  à 12:00:00 TU");
   // The status row offers to keep the sight for the fix.
   EXPECT_EQ(rowFrom(s, 25, 10), "F : garder pour le point   Flèches ou lettre : menus");

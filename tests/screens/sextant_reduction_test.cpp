@@ -26,6 +26,7 @@ using namespace body_screen_test;
 constexpr double kSunHc = 23 * 60 + 25.709;   // 23.428474°
 constexpr double kSunRefraction = 2.316;      // apparent - computed altitude
 constexpr double kSunSemidiameter = 16.259;   // 975.5"
+constexpr double kSunParallax = 0.137;        // parallax in altitude, 8.9" x cos Hc
 constexpr double kMoonHc = 6 * 60 + 58.278;   // 6.971300°, topocentric
 constexpr double kMoonRefraction = 7.425;
 constexpr double kMoonParallax = 53.757;      // parallax in altitude
@@ -33,6 +34,7 @@ constexpr double kMoonSemidiameter = 14.817;  // topocentric, 889.0"
 constexpr double kVenusHc = 22 * 60 + 48.434;  // 22.807234°
 constexpr double kVenusRefraction = 2.385;
 constexpr double kVenusSemidiameter = 0.082;  // 4.9"
+constexpr double kVenusParallax = 0.079;      // parallax in altitude
 // Tolerance of the driver's values against those above.
 constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
@@ -92,6 +94,7 @@ TEST_F(SextantTest, driver_values_used_by_the_hand_reductions) {
   EXPECT_NEAR(results.altitude, kSunHc * kMinuteOfArc, kHandTolerance);
   EXPECT_NEAR(results.apparentAltitude - results.altitude, kSunRefraction * kMinuteOfArc, kHandTolerance);
   EXPECT_NEAR(results.semidiameter * kArcsecond, kSunSemidiameter * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.altitudeParallax, kSunParallax * kMinuteOfArc, kHandTolerance);
   compute(2, "Moon", 0);
   EXPECT_NEAR(results.altitude, kMoonHc * kMinuteOfArc, kHandTolerance);
   EXPECT_NEAR(results.apparentAltitude - results.altitude, kMoonRefraction * kMinuteOfArc, kHandTolerance);
@@ -101,23 +104,25 @@ TEST_F(SextantTest, driver_values_used_by_the_hand_reductions) {
   EXPECT_NEAR(results.altitude, kVenusHc * kMinuteOfArc, kHandTolerance);
   EXPECT_NEAR(results.apparentAltitude - results.altitude, kVenusRefraction * kMinuteOfArc, kHandTolerance);
   EXPECT_NEAR(results.semidiameter * kArcsecond, kVenusSemidiameter * kMinuteOfArc, kHandTolerance);
+  EXPECT_NEAR(results.altitudeParallax, kVenusParallax * kMinuteOfArc, kHandTolerance);
 }
 
 TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
   // Hs 23°30.0', index error 2.0' on the arc (-2.0'), height of eye 9 m
   // (dip 3 x 1.776' = 5.3'), refraction 2.284' at Ha 23°22.672', lower
-  // limb +16.3': Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' = 23°36.6';
-  // Hc 23°25.7' is below Ho: intercept 10.9' toward the body. Every one of
-  // these corrections is shown; the Sun's parallax in altitude, 8.9" x
-  // cos 23.4° = 0.14', is in Hc (seen from the observer), and shown so.
+  // limb +16.3', parallax in altitude +0.137' (8.9" x cos 23.4°):
+  // Ho = 23°30.0' - 2.0' - 5.328' - 2.284' + 16.259' + 0.137' = 23°36.8';
+  // Hc, geocentric as the almanac's, 23°25.709' + 0.137' = 23°25.8' is
+  // below Ho: intercept 10.9' toward the body. Every one of these
+  // corrections is shown.
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
                "-0°02.3'" + ui(UiString::SightSemidiameterLabel) + "+0°16.3'");
   expectAt(18, 1,
            "    Height of eye    9.0 m " + ui(UiString::SightDipLabel) + "-0°05.3'" +
-               ui(UiString::SightParallaxInHcLabel) + "   0°00.1'");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
+               ui(UiString::SightParallaxLabel) + "   0°00.1'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.8'");
   expectAt(20, 1, std::string(80, ' '));
   const std::string intercept =
       ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward);
@@ -138,14 +143,14 @@ TEST_F(SextantTest, sun_lower_limb_index_error_on_the_arc) {
 // The same sight in a cold, heavy air: -10 degrees C and 1040 hPa refract
 // (1040 / 1010) x (283 / 263) = 1.108 times the standard 2.284', that is
 // 2.531' (the nautical almanac's additional correction, -0.25'), so Ho is
-// 23°36.4' (23°36.40') and the intercept 10.7' (10.9' less 0.25'). Out of
+// 23°36.5' (23°36.54') and the intercept 10.7' (10.9' less 0.25'). Out of
 // their ranges the answers are refused and asked again.
 TEST_F(SextantTest, the_air_changes_the_refraction) {
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "-70<Enter><Dump>-10<Enter>2000<Enter><Dump>1040<Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
                "-0°02.5'");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.5'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
@@ -164,7 +169,7 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
                "-0°02.5'");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.4'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.5'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 10.7" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
@@ -176,10 +181,10 @@ TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
 
 TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
   // The same sight off the arc (+2.0'): refraction 2.277' at Ha
-  // 23°26.672', Ho = 23°40.654', intercept 14.9'.
+  // 23°26.672', Ho = 23°40.654' + 0.137' = 23°40.8', intercept 14.9'.
   sight("Sun", 0, "23.30<Enter>2<Enter>f<Enter>9<Enter>l<Enter>");
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +2.0'");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.7'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.8'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 14.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
@@ -187,13 +192,14 @@ TEST_F(SextantTest, sun_lower_limb_index_error_off_the_arc) {
 
 TEST_F(SextantTest, sun_upper_limb_gives_an_intercept_away) {
   // Hs 23°00.0', no index error (the on/off question is skipped), 9 m,
-  // upper limb -16.3': Ho = 23°00.0' - 5.328' - 2.336' - 16.259' = 22°36.1';
-  // Hc 23°25.7' is above Ho: intercept 49.6' away from the body.
+  // upper limb -16.3', parallax +0.137': Ho = 23°00.0' - 5.328' - 2.336' -
+  // 16.259' + 0.137' = 22°36.2'; Hc 23°25.8' is above Ho: intercept 49.6'
+  // away from the body.
   sight("Sun", 0, "23.00<Enter>0<Enter>9<Enter>u<Enter>");
   expectAt(17, 1,
            "    Hs =   23°00.0'" + ui(UiString::SightIndexErrorLabel) + " +0.0'" + ui(UiString::SightRefractionLabel) +
                "-0°02.3'" + ui(UiString::SightSemidiameterLabel) + "-0°16.3'");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°36.1'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°36.2'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 49.6" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
@@ -224,10 +230,10 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
 
 TEST_F(SextantTest, planet_lower_limb) {
   // Venus: Hs 22°50.0', no index error, 9 m, lower limb +0.08':
-  // Ho = 22°50.0' - 5.328' - 2.354' + 0.082' = 22°42.400'; Hc 22°48.434':
-  // intercept 6.0' away from the body.
+  // Ho = 22°50.0' - 5.328' - 2.354' + 0.082' + 0.079' (parallax) =
+  // 22°42.479'; Hc 22°48.434' + 0.079': intercept 6.0' away from the body.
   sight("", 1, "22.50<Enter>0<Enter>9<Enter>L<Enter>");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°42.4'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  22°42.5'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + "  6.0" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightAway));
@@ -289,9 +295,9 @@ TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
     const std::string shown = dumpRow(scriptedDumps()[0], questionRow[c.question]);
     EXPECT_EQ(shown.substr(shown.size() - std::string(c.refusal).size()), c.refusal) << c.bad << ": " << shown;
     // The plain answers after the refusal give the plain sight:
-    // Ho = 23°30.0' - 5.328' - 2.281' + 16.259' = 23°38.6' (23°38.650',
-    // 23°38.64' in the screen's single-precision sum).
-    expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°38.6'");
+    // Ho = 23°30.0' - 5.328' - 2.281' + 16.259' + 0.137' = 23°38.8'
+    // (23°38.787', 23°38.78' in the screen's single-precision sum).
+    expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°38.8'");
   }
   // The limits are taken: Hs 0 and 90, an index error of 10', 1000 m.
   // Hs 90° against Hc 23°25.7': Ho = 90° + 10' - 56.2' - 0.0' + 16.3' =
@@ -357,17 +363,17 @@ TEST_F(SextantTest, index_error_size_then_its_sign) {
 
 TEST_F(SextantTest, a_negative_observed_altitude_shows_its_sign) {
   // Hs 0°00.2', no index error, 9 m, upper limb: Ho = 0.2' - 5.328' -
-  // refraction at Ha -5.128' (35.6') - 16.259', below the horizon, shown
+  // refraction at Ha -5.128' (35.6') - 16.259' + the parallax 0.137', below the horizon, shown
   // with its minus like Hc;
   // the intercept Hc - Ho, over a thousand miles, is away from the body.
   sight("Sun", 0, "0.002<Enter>0<Enter>9<Enter>U<Enter>");
   const double refraction = refractionAt(0.2 - 5.328);
-  const double observed = 0.2 - 5.328 - 16.259 - refraction;  // minutes of arc
+  const double observed = 0.2 - 5.328 - 16.259 + kSunParallax - refraction;  // minutes of arc
   // The sign as the screen's other signed altitudes show it, blanks aside.
   std::string shown = row(19).substr(4 + cp437::fromUtf8(ui(UiString::SightObservedAltitudeLabel)).value().size(), 12);
   shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   EXPECT_EQ(shown, "-0°" + cp437::toUtf8(formatPicture("##.#'", -observed))) << row(19);
-  const double intercept = results.altitude / kMinuteOfArc - observed;
+  const double intercept = (results.altitude + results.altitudeParallax) / kMinuteOfArc - observed;  // Hc geocentric
   expectAt(21, 5,
            ui(UiString::SightInterceptLabel) + overflowed(intercept) + ui(UiString::SightAzimuthLabel) + zn() +
                ui(UiString::SightAway));
@@ -389,7 +395,7 @@ TEST_F(SextantTest, letters_for_the_index_error_and_the_height_are_asked_again) 
   // The answers typed after the refusals count: +2.0' and 9 m (Ho as off the arc above).
   expectAt(17, 1, "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " +2.0'");
   expectAt(18, 1, "    Height of eye    9.0 m ");
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.7'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°40.8'");
 }
 
 TEST_F(SextantTest, on_off_question_repeats_until_n_or_f) {
@@ -477,7 +483,7 @@ TEST_F(SextantTest, questions_in_french) {
   EXPECT_NE(line(dumps[0], 18).find(withoutTrailingBlanks(ui(UiString::SightOnOffArcQuestion))), std::string::npos);
   EXPECT_NE(line(dumps[1], 19).find(ui(UiString::SightHeightOfEyeQuestion)), std::string::npos);
   EXPECT_NE(line(dumps[2], 20).find(withoutTrailingBlanks(ui(UiString::SightLimbQuestion))), std::string::npos);
-  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.6'");
+  expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°36.8'");
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));

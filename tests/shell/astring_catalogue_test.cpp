@@ -107,7 +107,7 @@ std::map<int, std::string> AstringCatalogue::notes_;
 
 TEST_F(AstringCatalogue, EveryNumberHasANoteAndTheFileHoldsExactlyItsPairs) {
   for (int n = 1; n <= kUiStringCount; ++n) EXPECT_TRUE(notes_.count(n)) << "no catalogue note for UI string " << n;
-  // Exactly 528 items: the last French text ends the file.
+  // Two items for each number: the last French text ends the file.
   const std::string contents = readDataFile("ASTRING.TXT");
   std::size_t position = 0;
   int items = 0;
@@ -600,8 +600,10 @@ TEST_F(AstringCatalogue, TextsNeedNoCharacterOutsideCodePage437AndNoStrayMarker)
       const std::string& t = text(language, n);
       // The marker "^" belongs to the menus and pick lists only (UI strings
       // up to 40, and 94, 95 and 272, the navigation menu's sight plan, fix
-      // and day's work).
-      if (n > 40 && n != 94 && n != 95 && n != 272) {
+      // and day's work; 294 to 298, the day's work's tools, and 343 to 347,
+      // the bodies of its compass check).
+      const bool pickListItem = (n >= 294 && n <= 298) || (n >= 343 && n <= 347);
+      if (n > 40 && n != 94 && n != 95 && n != 272 && !pickListItem) {
         EXPECT_EQ(t.find('^'), std::string::npos) << languageName(language) << " UI string " << n;
       }
       for (unsigned char c : t) EXPECT_GE(c, 32) << languageName(language) << " UI string " << n << " holds a control character";

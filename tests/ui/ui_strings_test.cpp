@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(shell, ParseUiStrings, ::testing::ValuesIn(kParseCases)
 
 TEST(ui_strings, reading_stops_after_the_last_pair) {
   std::string contents;
-  for (int n = 1; n <= 300; ++n) {
+  for (int n = 1; n <= kUiStringCount + 8; ++n) {
     contents += "E" + std::to_string(n) + "\r\nF" + std::to_string(n) + "\r\n";
   }
   UiStringTable english = parseUiStrings(contents, Language::English);
@@ -239,7 +239,7 @@ std::string withByte(std::string file, std::size_t at, char byte) {
 struct DamageCase {
   const char* name;
   std::string (*damage)(const std::string&);
-  const char* problem;  // the start of the text that names it
+  std::string problem;  // the start of the text that names it
 };
 
 const DamageCase kDamageCases[] = {
@@ -250,7 +250,7 @@ const DamageCase kDamageCases[] = {
     // pair unlike in form is reported, near the place of the loss.
     {"one_line_deleted", [](const std::string& f) { return withoutLine(f, 100); }, "lines 109 and 110 are not"},
     {"last_line_deleted", [](const std::string& f) { return withoutLine(f, 2 * kUiStringCount); },
-     "583 lines where 584 are expected"},
+     std::to_string(2 * kUiStringCount - 1) + " lines where " + std::to_string(2 * kUiStringCount) + " are expected"},
     {"comma_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation"), ','); },
      "line 3: a comma outside quotation marks"},
     {"control_byte_flipped_in", [](const std::string& f) { return withByte(f, f.find("^Navigation") + 2, '\x01'); },
@@ -258,7 +258,7 @@ const DamageCase kDamageCases[] = {
     {"quote_not_closed", [](const std::string& f) { return withByte(f, f.find("  ^Venus\"") + 8, ' '); },
      "line 63: a quotation mark that is not closed"},
     {"no_last_line_end", [](const std::string& f) { return f.substr(0, f.size() - 2); },
-     "line 584: the last line has no line end"},
+     "line " + std::to_string(2 * kUiStringCount) + ": the last line has no line end"},
 };
 
 TEST(UiStringFileChecks, the_shipped_file_passes) { EXPECT_EQ(uiStringFileProblem(shippedFile()), std::nullopt); }

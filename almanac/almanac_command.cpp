@@ -138,7 +138,8 @@ std::string almanacUsageText() {
          "                      the daily pages of every day and the tables\n"
          "  --tables            the auxiliary tables after the daily pages: Polaris,\n"
          "                      altitude corrections, arc to time, increments\n"
-         "  --format F          text: pages of 132 columns, three days a page (default)\n"
+         "  --format F          text: pages of 132 columns, each opening of three days\n"
+         "                      as its left and its right page (default)\n"
          "                      csv:  one table, chosen by --table\n"
          "                      pdf:  A4 pages, the printed almanac's openings of\n"
          "                      two pages for three days\n"
@@ -361,39 +362,16 @@ void produceAlmanac(const AlmanacOptions& options, const std::function<void(std:
     write(writer.finish());
     return;
   }
-  // Text: a year's explanation, the daily pages three days to a page of
-  // 132 columns, then the tables' pages.
-  // The star files are read with the first page, after the series' first
-  // days (a missing series file is the first fault told).
-  std::optional<AlmanacStarFiles> starFiles;
-  AlmanacPage page;
+  // Text: the same pages as the PDF's (a year's front pages, each opening
+  // as its left and its right page, the tables), each page at most 132
+  // columns, a line of '=' between them.
   bool first = true;
-  const auto setPage = [&] {
-    if (!starFiles) starFiles = readAlmanacStarFiles();
-    const AlmanacDay& middle = page.middleDay();
-    page.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day}, *starFiles);
-    write((first ? "" : "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n") + formatTextPage(page, options.language));
+  produceBookPages(request, [&](const PrintedPage& page) {
+    std::string text = first ? std::string() : "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n";
+    for (const std::string& line : pageTextLines(page)) text += line + "\n";
+    write(text);
     first = false;
-    page = AlmanacPage{};
-  };
-  bool explained = !request.frontPages;
-  forEachAlmanacDay(options.from, options.days, AlmanacContents{}, [&](AlmanacDay&& day) {
-    if (!explained) {
-      if (!starFiles) starFiles = readAlmanacStarFiles();
-      write(pagesText({bookExplanationPage(day, computeAlmanacStars(options.from, *starFiles), correctionYearOf(year),
-                                           computePolarisTables(year), 1)}) +
-            "\n" + std::string(kAlmanacPageWidth, '=') + "\n\n");
-      explained = true;
-    }
-    page.days.push_back(std::move(day));
-    if (page.days.size() == 3) setPage();
   });
-  if (!page.days.empty()) setPage();
-  if (request.tables) {
-    std::vector<PrintedPage> tables;
-    produceTablePages(year, 1, [&](const PrintedPage& p) { tables.push_back(p); });
-    write("\n" + std::string(kAlmanacPageWidth, '=') + "\n\n" + pagesText(tables));
-  }
 }
 
 std::string produceAlmanac(const AlmanacOptions& options) {

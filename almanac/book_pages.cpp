@@ -220,7 +220,8 @@ PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<Almanac
       "moonset for them and the day after, the equation of time, the meridian passages, and the Moon's age,",
       "phase and semidiameter. v: the excess of the hourly change of GHA over 15 deg (the Moon: 14 deg 19.0');",
       "d: the hourly change of Dec. Events are for the Greenwich meridian; at another longitude a moonrise",
-      "falls later by about the day's change times longitude / 360.",
+      "falls later by about the day's change times longitude / 360. In the text form an opening prints as its",
+      "two pages, the left one and then the right, each of 132 columns.",
   };
   lines.insert(lines.end(), tail.begin(), tail.end());
   page.stacks.push_back(PageStack{0, {textBlock(lines, 1)}});

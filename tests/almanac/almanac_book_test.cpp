@@ -3,6 +3,7 @@
 // book made by the program, read back with poppler-utils (pdfinfo,
 // pdftotext): its pages, every table's heading, the size of the type of the
 // daily pages measured from the PDF's own text boxes.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -164,6 +165,79 @@ TEST(almanac_book, text_pages_keep_to_132_columns) {
       }
     }
   }
+}
+
+// The text form prints each opening as its two pages: the left with
+// Aries, the planets and the stars, the right with the Sun, the Moon and
+// the events, whose moonrise runs to the day after the three (the CSV's
+// first moonrise of that day at each latitude, to the minute, or its mark).
+TEST(almanac_book, text_right_page_has_the_fourth_days_moonrise) {
+  const AlmanacOptionsResult parsed = parseAlmanacOptions({"--from", "2027-03-14", "--days", "3"}, AlmanacDate{2027, 1, 1});
+  ASSERT_TRUE(parsed.ok) << parsed.error;
+  const std::string text = produceAlmanac(parsed.options);
+  const std::size_t rightAt = text.find("\n====");
+  ASSERT_NE(rightAt, std::string::npos);
+  const std::string left = text.substr(0, rightAt);
+  const std::string right = text.substr(rightAt);
+  for (const char* part : {"ARIES", "VENUS", "SATURN", "No. STARS", "Polaris", "Mer. pass."}) {
+    EXPECT_NE(left.find(part), std::string::npos) << part;
+  }
+  for (const char* part : {"SUN", "MOON", "Twilight and sunrise", "Sunset and twilight", "Eqn. of time", "Age"}) {
+    EXPECT_NE(right.find(part), std::string::npos) << part;
+    EXPECT_EQ(left.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(text.find("\n====", rightAt + 1), std::string::npos) << "one opening, two pages";
+  EXPECT_NE(right.find("Sun  Mon  Tue  Wed"), std::string::npos) << "the moonrise's days";
+
+  // The CSV's moonrise of 2027-03-17 at each latitude, as the page writes it.
+  AlmanacOptionsResult csvParsed =
+      parseAlmanacOptions({"--from", "2027-03-17", "--days", "1", "--format", "csv", "--table", "events"}, AlmanacDate{2027, 1, 1});
+  ASSERT_TRUE(csvParsed.ok) << csvParsed.error;
+  std::map<std::string, std::string> expected;  // "72 N" -> seconds of the day "32706", or the mark
+  std::istringstream csv(produceAlmanac(csvParsed.options));
+  for (std::string line; std::getline(csv, line);) {
+    const std::vector<std::string> f = fieldsOf(line);
+    if (f.size() != 5 || f[2] != "moonrise") continue;
+    const std::string latitude = formatLatitude(std::stod(f[1]));
+    if (expected.count(latitude) != 0) continue;  // the first of two
+    std::string cell;
+    if (!f[3].empty()) {
+      const int seconds = std::stoi(f[3].substr(11, 2)) * 3600 + std::stoi(f[3].substr(14, 2)) * 60 + std::stoi(f[3].substr(17, 2));
+      cell = std::to_string(seconds);
+    } else {
+      cell = f[4] == "above" ? "\u25a1\u25a1\u25a1\u25a1" : f[4] == "below" ? "\u25a0\u25a0\u25a0\u25a0" : "----";
+    }
+    expected[latitude] = cell;
+  }
+  ASSERT_EQ(expected.size(), 31u);
+
+  // The morning block of the right page: from its "Lat." column, a
+  // latitude, the three days' twilights and sunrises, and four moonrises.
+  std::istringstream page(right.substr(0, right.find("Sunset and twilight")));
+  std::size_t column = std::string::npos;
+  int found = 0;
+  for (std::string line; std::getline(page, line);) {
+    if (column == std::string::npos) {
+      column = line.find("Lat.  ");
+      continue;
+    }
+    if (line.size() <= column) continue;
+    const std::string events = line.substr(column);
+    const std::string latitude = events.substr(0, 4);
+    const auto it = expected.find(latitude);
+    if (it == expected.end()) continue;
+    const std::string fourth = events.substr(events.find_last_of(' ') + 1);
+    if (std::isdigit(static_cast<unsigned char>(it->second[0])) != 0) {
+      // The page's minute is the CSV's time rounded (its seconds are rounded too).
+      ASSERT_EQ(fourth.size(), 4u) << latitude << ": " << events;
+      const int minutes = std::stoi(fourth.substr(0, 2)) * 60 + std::stoi(fourth.substr(2, 2));
+      EXPECT_LE(std::abs(minutes * 60 - std::stoi(it->second)), 31) << latitude << ": " << events;
+    } else {
+      EXPECT_EQ(fourth, it->second) << latitude << ": " << events;
+    }
+    ++found;
+  }
+  EXPECT_EQ(found, 31);
 }
 
 std::string commandOutput(const std::string& command) {

@@ -1,5 +1,6 @@
 #include "almanac/polaris_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -21,15 +22,28 @@ constexpr double kReferenceLatitude = 50.0 * kRadiansPerDegree;
 
 
 // Latitude less Ho, radians, for polar distance p and LHA of Polaris t
-// (radians) at a latitude: the series to the second order.
-double terms(double p, double t, double latitude) {
-  const double s = std::sin(t);
-  return -p * std::cos(t) + 0.5 * p * p * s * s * std::tan(latitude);
+// (radians) at a latitude, from the altitude itself:
+// sin Ho = sin lat cos p + cos lat sin p cos t. (The usual series,
+// -p cos t + (1/2) p^2 sin^2 t tan lat, leaves 0.1' to 0.3' out when
+// Polaris is two or three degrees from the pole, as in 1600 or 2500.)
+double correction(double p, double t, double latitude) {
+  const double sinHo = std::sin(latitude) * std::cos(p) + std::cos(latitude) * std::sin(p) * std::cos(t);
+  return latitude - std::asin(std::clamp(sinHo, -1.0, 1.0));
 }
 
-double secondOrder(double p, double t, double latitude) {
-  const double s = std::sin(t);
-  return 0.5 * p * p * s * s * std::tan(latitude);
+// The value a table gives for a column of ten degrees of LHA Aries from
+// its first degree: the middle of the least and the greatest of f over
+// the column (sampled every tenth of a degree), so that the largest error
+// across the column is the least.
+template <typename F>
+double columnValue(int column, const F& f) {
+  double least = 1e9, greatest = -1e9;
+  for (int k = 0; k <= 100; ++k) {
+    const double v = f((10.0 * column + 0.1 * k) * kRadiansPerDegree);
+    least = std::min(least, v);
+    greatest = std::max(greatest, v);
+  }
+  return 0.5 * (least + greatest);
 }
 
 struct DayPlace {
@@ -40,7 +54,13 @@ struct DayPlace {
 
 double columnMiddle(int column) { return (10.0 * column + 5.0) * kRadiansPerDegree; }
 
-std::string tableMinutes(double degrees) { return degreesMinutes(degrees, 6); }
+// a0 with its sign: in the years Polaris is more than a degree from the
+// pole (before about 1930 and after about 2310) it falls below 0 for some
+// LHA, and is added as it is, negative.
+std::string tableMinutes(double degrees) {
+  const bool negative = std::lround(degrees * 600.0) < 0;
+  return padLeft((negative ? "-" : "") + degreesMinutes(degrees, 0), 7);
+}
 
 // One page: twelve columns of ten degrees of LHA Aries.
 PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
@@ -91,7 +111,7 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
     lines.push_back(line);
   }
   lines.push_back("");
-  lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2. a0: by LHA Aries, interpolating between the degrees;");
+  lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2, each added with its sign. a0: by LHA Aries, interpolating between the degrees;");
   lines.push_back("a1: by latitude (interpolated), a2: by month, both in the column of LHA Aries. Ho: the");
   lines.push_back("sextant altitude corrected (index, dip, refraction). Azimuth in degrees from the north.");
   lines.push_back(printedNumber("Polaris for %.0f: ", t.year) + "mean SHA " + degreesMinutes(t.meanSha, 0) +
@@ -150,24 +170,36 @@ PolarisTables computePolarisTables(int year, const StarRecord& polaris) {
   t.meanPolarDistance = p * kDegreesPerRadian;
   for (int l = 0; l < 360; ++l) {
     const double lha = l * kRadiansPerDegree + sha;
-    t.a0[static_cast<std::size_t>(l)] = kA0Constant + terms(p, lha, kReferenceLatitude) * kDegreesPerRadian;
+    t.a0[static_cast<std::size_t>(l)] = kA0Constant + correction(p, lha, kReferenceLatitude) * kDegreesPerRadian;
+  }
+  // The months' places, each its days' mean.
+  std::array<double, 12> monthSha{}, monthP{};
+  std::array<int, 12> count{};
+  for (const DayPlace& d : days) {
+    const std::size_t m = static_cast<std::size_t>(d.month - 1);
+    monthSha[m] += d.sha;
+    monthP[m] += d.polarDistance;
+    ++count[m];
+  }
+  for (std::size_t m = 0; m < 12; ++m) {
+    monthSha[m] /= std::max(count[m], 1);
+    monthP[m] /= std::max(count[m], 1);
   }
   for (int c = 0; c < kPolarisColumns; ++c) {
     const double lha = columnMiddle(c) + sha;
     for (std::size_t k = 0; k < kPolarisA1Latitudes.size(); ++k) {
       const double latitude = kPolarisA1Latitudes[k] * kRadiansPerDegree;
       t.a1[static_cast<std::size_t>(c)][k] =
-          kA1A2Constant + (secondOrder(p, lha, latitude) - secondOrder(p, lha, kReferenceLatitude)) * kDegreesPerRadian;
-    }
-    std::array<double, 12> sum{};
-    std::array<int, 12> count{};
-    for (const DayPlace& d : days) {
-      const std::size_t m = static_cast<std::size_t>(d.month - 1);
-      sum[m] += terms(d.polarDistance, columnMiddle(c) + d.sha, kReferenceLatitude) - terms(p, lha, kReferenceLatitude);
-      ++count[m];
+          kA1A2Constant + columnValue(c, [&](double aries) {
+            return correction(p, aries + sha, latitude) - correction(p, aries + sha, kReferenceLatitude);
+          }) * kDegreesPerRadian;
     }
     for (std::size_t m = 0; m < 12; ++m) {
-      t.a2[static_cast<std::size_t>(c)][m] = kA1A2Constant + sum[m] / std::max(count[m], 1) * kDegreesPerRadian;
+      t.a2[static_cast<std::size_t>(c)][m] =
+          kA1A2Constant + columnValue(c, [&](double aries) {
+            return correction(monthP[m], aries + monthSha[m], kReferenceLatitude) -
+                   correction(p, aries + sha, kReferenceLatitude);
+          }) * kDegreesPerRadian;
     }
     for (std::size_t k = 0; k < kPolarisAzimuthLatitudes.size(); ++k) {
       // Hour angle theta - alpha = the LHA of Polaris.

@@ -1,17 +1,23 @@
 // The Polaris tables of a year: the latitude from an observed altitude of
 // Polaris, Latitude = Ho - 1 deg + a0 + a1 + a2, and its azimuth.
-//   a0 by LHA Aries (each whole degree): the polar distance's first- and
-//      second-order terms for the year's mean place, at latitude 50 deg,
-//      plus 58.8';
-//   a1 by LHA Aries (each column of ten degrees) and latitude: the second-
-//      order term's change from latitude 50 deg, plus 0.6';
-//   a2 by LHA Aries (each column) and month: the change of the terms from
-//      the year's mean place to the month's (the mean of its days' apparent
-//      places), plus 0.6'.
-// With LHA Polaris t = LHA Aries + SHA and polar distance p, the latitude
-// is Ho - p cos t + (1/2) p^2 sin^2 t tan(latitude) to within 0.01' for p
-// under a degree and latitudes to 68 deg; the places are the engine's
-// apparent places of Polaris (engine/star_reduction.h).
+//   a0 by LHA Aries (each whole degree): latitude less Ho at latitude
+//      50 deg for the year's mean place, plus 58.8';
+//   a1 by LHA Aries (each column of ten degrees) and latitude: its change
+//      from latitude 50 deg, plus 0.6';
+//   a2 by LHA Aries (each column) and month: its change from the year's
+//      mean place to the month's (the mean of its days' apparent places),
+//      plus 0.6'.
+// Latitude less Ho is taken from the altitude itself,
+// sin Ho = sin lat cos p + cos lat sin p cos t (t = LHA Aries + SHA, p the
+// polar distance), not from its series, which leaves out up to 0.3' when
+// Polaris is two or three degrees from the pole (1600, 2500). A column's
+// a1 and a2 are the middle of their least and greatest over its ten
+// degrees. a0 may be negative when p is over a degree (printed with its
+// sign). Measured against PyEphem over 2000 sights a year, latitudes 0 to
+// 68 N: largest 0.13' in 2027 and 2100, 0.18' in 1900, 0.24' in 2400,
+// 0.35' in 1700 and 2499, 0.48' in 1600 (the columns of ten degrees of a1
+// hold less well as p grows); the places are the engine's apparent places
+// of Polaris (engine/star_reduction.h).
 #pragma once
 
 #include <array>

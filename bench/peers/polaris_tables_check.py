@@ -8,7 +8,8 @@ altitude Ho of Polaris; the latitude is taken through the tables as the
 page's rule says (a0 between the whole degrees of LHA Aries, a1 between the
 latitudes in the column of LHA Aries, a2 of the month in that column), once
 with the CSV's values and once with them rounded to 0.1' as the page prints
-them. Prints the largest and the RMS difference from the true latitude.
+them. Prints the largest and the RMS difference from the true latitude,
+and the largest in bands of latitude.
 """
 
 import csv
@@ -70,12 +71,14 @@ def main():
         month = o.date.datetime().month
         for rounded in (False, True):
             found = latitude(tables, lha, math.degrees(polaris.alt), month, lat, rounded)
-            results[rounded].append((found - lat) * 60.0)
+            results[rounded].append(((found - lat) * 60.0, lat))
     for rounded in (False, True):
-        d = results[rounded]
-        print('%s: %d sights, largest %.3f\', rms %.3f\'' % (
+        d = [x for x, _ in results[rounded]]
+        bands = ', '.join('%d-%d N %.3f\'' % (lo, hi, max(abs(x) for x, lat in results[rounded] if lo <= lat < hi))
+                          for lo, hi in ((0, 30), (30, 50), (50, 60), (60, 68)))
+        print('%s: %d sights, largest %.3f\', rms %.3f\'; largest by latitude %s' % (
             'rounded to 0.1\' as printed' if rounded else 'CSV values', len(d), max(abs(x) for x in d),
-            math.sqrt(sum(x * x for x in d) / len(d))))
+            math.sqrt(sum(x * x for x in d) / len(d)), bands))
 
 
 if __name__ == '__main__':

@@ -5,6 +5,7 @@
 // altitude of Polaris computed by PyEphem 4.1.4 (Debian's python3-ephem)
 // with bench/peers/polaris_reference.py.
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -295,38 +296,118 @@ const PolarisCase kPolarisCases[] = {
     {"2027/12/31 20:00:00", -60.0, 45.0, 340.02293, 45.23130},
 };
 
-TEST(polaris_table, latitude_through_the_csv_tables_within_a_fifth_of_a_minute) {
+// bench/peers/polaris_reference.py (OTHER_YEARS), PyEphem 4.1.4: years when
+// Polaris stands farther from the pole.
+const PolarisCase kPolarisOtherYears[] = {
+    {"1600/02/10 04:00:00", 20.0, 10.0, 219.44499, 7.61931},
+    {"1600/05/21 22:30:00", -30.0, 40.0, 187.25475, 37.13899},
+    {"1600/08/02 01:15:00", 60.0, 55.0, 29.58489, 57.60338},
+    {"1600/11/28 19:45:00", -100.0, 66.0, 264.15071, 65.26733},
+    {"1700/03/15 03:20:00", 140.0, 20.0, 2.70608, 22.29310},
+    {"1700/09/09 23:00:00", -8.0, 62.0, 325.95831, 63.64272},
+    {"1900/01/25 18:30:00", 5.0, 30.0, 47.10365, 31.08967},
+    {"1900/07/04 02:10:00", -75.0, 68.0, 239.13611, 67.02597},
+    {"2100/04/12 21:40:00", 110.0, 45.0, 276.17924, 44.55101},
+    {"2100/10/30 05:30:00", -160.0, 5.0, 321.13107, 4.71303},
+    {"2400/06/18 00:50:00", 45.0, 50.0, 324.20961, 48.39102},
+    {"2400/12/05 17:05:00", -20.0, 64.0, 311.18727, 62.55670},
+    {"2499/03/03 20:25:00", 170.0, 0.0, 278.32348, -0.68406},
+    {"2499/08/27 03:45:00", -50.0, 58.0, 342.09789, 55.74520},
+    {"2499/12/20 06:15:00", 80.0, 35.0, 263.04934, 34.87664},
+};
+
+// The year's tables as the CSV gives them.
+struct PolarisCsv {
   std::map<int, double> a0;
   std::map<std::pair<int, int>, double> a1, a2;
-  for (const auto& r : csvRows(formatPolarisCsv(computePolarisTables(2027)))) {
+};
+
+PolarisCsv polarisCsv(int year) {
+  PolarisCsv t;
+  for (const auto& r : csvRows(formatPolarisCsv(computePolarisTables(year)))) {
     const int lha = std::stoi(r[1]);
-    if (r[0] == "a0") a0[lha] = std::stod(r[3]);
-    if (r[0] == "a1") a1[{lha, std::stoi(r[2])}] = std::stod(r[3]);
-    if (r[0] == "a2") a2[{lha, std::stoi(r[2])}] = std::stod(r[3]);
+    if (r[0] == "a0") t.a0[lha] = std::stod(r[3]);
+    if (r[0] == "a1") t.a1[{lha, std::stoi(r[2])}] = std::stod(r[3]);
+    if (r[0] == "a2") t.a2[{lha, std::stoi(r[2])}] = std::stod(r[3]);
   }
-  ASSERT_EQ(a0.size(), 360u);
-  const std::vector<int> latitudes = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
+  return t;
+}
+
+// The latitude a navigator takes through the tables, degrees.
+double latitudeThrough(const PolarisCsv& t, const PolarisCase& c) {
+  static const std::vector<int> latitudes = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
+  const int month = std::stoi(std::string(c.utc).substr(5, 2));
+  // a0 between the whole degrees of LHA Aries.
+  const int whole = static_cast<int>(std::floor(c.lhaAries));
+  const double f = c.lhaAries - whole;
+  const double a0Value = t.a0.at(whole) + f * (t.a0.at((whole + 1) % 360) - t.a0.at(whole));
+  // a1 and a2 in the column of ten degrees, a1 between the latitudes.
+  const int column = whole / 10 * 10;
+  std::size_t k = 0;
+  while (k + 2 < latitudes.size() && c.latitude > latitudes[k + 1]) ++k;
+  const double g = (c.latitude - latitudes[k]) / (latitudes[k + 1] - latitudes[k]);
+  const double a1Value =
+      t.a1.at({column, latitudes[k]}) + g * (t.a1.at({column, latitudes[k + 1]}) - t.a1.at({column, latitudes[k]}));
+  const double a2Value = t.a2.at({column, month});
+  return c.ho - 1.0 + a0Value + a1Value + a2Value;
+}
+
+TEST(polaris_table, latitude_through_the_csv_tables_within_a_fifth_of_a_minute) {
+  const PolarisCsv t = polarisCsv(2027);
+  ASSERT_EQ(t.a0.size(), 360u);
   double worst = 0.0;
   for (const PolarisCase& c : kPolarisCases) {
     SCOPED_TRACE(c.utc);
-    const int month = std::stoi(std::string(c.utc).substr(5, 2));
-    // a0 between the whole degrees of LHA Aries.
-    const int whole = static_cast<int>(std::floor(c.lhaAries));
-    const double f = c.lhaAries - whole;
-    const double a0Value = a0.at(whole) + f * (a0.at((whole + 1) % 360) - a0.at(whole));
-    // a1 and a2 in the column of ten degrees, a1 between the latitudes.
-    const int column = whole / 10 * 10;
-    std::size_t k = 0;
-    while (k + 2 < latitudes.size() && c.latitude > latitudes[k + 1]) ++k;
-    const double g = (c.latitude - latitudes[k]) / (latitudes[k + 1] - latitudes[k]);
-    const double a1Value = a1.at({column, latitudes[k]}) + g * (a1.at({column, latitudes[k + 1]}) - a1.at({column, latitudes[k]}));
-    const double a2Value = a2.at({column, month});
-    const double latitude = c.ho - 1.0 + a0Value + a1Value + a2Value;
+    const double latitude = latitudeThrough(t, c);
     EXPECT_NEAR(latitude, c.latitude, 0.2 * kMinuteOfArc);
     worst = std::max(worst, std::fabs(latitude - c.latitude) / kMinuteOfArc);
   }
   RecordProperty("worst_arcmin", std::to_string(worst));
   std::printf("largest difference %.3f'\n", worst);
+}
+
+// Far from 2000 Polaris is up to three degrees from the pole and the
+// tables' columns of ten degrees of LHA Aries hold less well: the
+// tolerances are the largest differences of 2000 random sights a year
+// (bench/peers/polaris_tables_check.py), a little over.
+TEST(polaris_table, latitude_through_the_csv_tables_in_other_years) {
+  const std::map<int, double> tolerance = {{1600, 0.5}, {1700, 0.4}, {1900, 0.2}, {2100, 0.2}, {2400, 0.25}, {2499, 0.4}};
+  std::map<int, PolarisCsv> tables;
+  for (const PolarisCase& c : kPolarisOtherYears) {
+    SCOPED_TRACE(c.utc);
+    const int year = std::stoi(std::string(c.utc).substr(0, 4));
+    if (tables.count(year) == 0) tables[year] = polarisCsv(year);
+    const double latitude = latitudeThrough(tables[year], c);
+    EXPECT_NEAR(latitude, c.latitude, tolerance.at(year) * kMinuteOfArc);
+    std::printf("%s lat %4.1f: %+.3f'\n", c.utc, c.latitude, (latitude - c.latitude) / kMinuteOfArc);
+  }
+}
+
+// The printed a0 is the CSV's to 0.1', with its sign: in 1600 Polaris is
+// almost three degrees from the pole and a0 is below 0 for half the LHA.
+TEST(polaris_table, printed_a0_keeps_its_sign) {
+  const PolarisTables t = computePolarisTables(1600);
+  int negative = 0;
+  const std::vector<PrintedPage> pages = polarisPages(t, 1);
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const std::vector<std::string> lines = pageTextLines(pages[page]);
+    // The rows of a0: after the two heading rows and the blank line, "  k" then twelve cells of 8.
+    for (int k = 0; k < 10; ++k) {
+      const std::string& line = lines[static_cast<std::size_t>(5 + k)];
+      for (int c = 0; c < 12; ++c) {
+        const std::string cell = line.substr(static_cast<std::size_t>(10 + 8 * c), 8);
+        const bool minus = cell.find('-') != std::string::npos;
+        int degrees = 0;
+        double minutes = 0;
+        ASSERT_EQ(std::sscanf(cell.c_str() + cell.find_first_of("0123456789"), "%d %lf", &degrees, &minutes), 2) << line;
+        const double printed = (minus ? -1.0 : 1.0) * (degrees + minutes / 60.0);
+        const double value = t.a0[static_cast<std::size_t>(10 * (12 * static_cast<int>(page) + c) + k)];
+        EXPECT_NEAR(printed, value, 0.051 / 60.0) << line;
+        negative += minus;
+      }
+    }
+  }
+  EXPECT_GT(negative, 60);
 }
 
 TEST(polaris_table, azimuth_and_the_pages) {

@@ -327,6 +327,11 @@ void printAngleDms(double angle, int level) {
   }
 }
 
+void printDeclinationDms(double angle, int level) {
+  writeOutput(angle < 0.0 ? "S" : "N");
+  printAngleDms(std::fabs(angle), level);
+}
+
 void printHourMinute(float time) {
   if (time < 0.0f) {
     writeOutput("-");

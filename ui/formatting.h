@@ -79,6 +79,10 @@ bool southLetterShown();
 // second), with carries: " 23Â°26'21.45"".
 void printAngleDms(double angle, int level);
 
+// A declination as printAngleDms shows its size, after the letter N or S of
+// its sign: "N 23°26'21.45"", "S  0° 2'43.7"".
+void printDeclinationDms(double angle, int level);
+
 // Time in radians of time (single precision) as hours and whole minutes with
 // leading zeros, "05h30m"; the hours are not reduced to 24.
 void printHourMinute(float time);

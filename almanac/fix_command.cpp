@@ -23,13 +23,10 @@
 #include "engine/computed_dates.h"
 #include "engine/fix_assessment.h"
 #include "engine/star_files.h"
-#include "platform/datafiles.h"
 #include "platform/sight_log_file.h"
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr int kStatusWarnings = 3;
 constexpr double kLargestSpeedKnots = 100.0;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
@@ -313,21 +310,9 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
                   std::ostream& out, std::ostream& err) {
   FixOptions o;
   const std::string fault = parseOptions(arguments, o);
-  if (!fault.empty()) {
-    err << "tolmera fix: " << fault << "\n" << fixUsageText();
-    return kStatusUsage;
-  }
-  if (o.help) {
-    out << fixUsageText();
-    return outputWritten(out, err, "tolmera fix") ? 0 : kStatusFailed;
-  }
-  if (o.dataDirectory) {
-    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
-    if (!problem.empty()) {
-      err << "tolmera fix: " << problem << "\n";
-      return kStatusUsage;
-    }
-    setDataDirectory(*o.dataDirectory);
+  if (const std::optional<int> status =
+          startCommand("tolmera fix", fault, o.help, o.dataDirectory, fixUsageText(), out, err)) {
+    return *status;
   }
   const bool keptLog = o.file.empty();
   const std::string path = keptLog ? sightLogPath() : o.file;
@@ -425,8 +410,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     }
     return warnings.empty() ? 0 : kStatusWarnings;
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera fix: " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, "tolmera fix");
   } catch (const std::exception& failure) {
     err << "tolmera fix: " << failure.what() << "\n";
     return kStatusFailed;

@@ -174,7 +174,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       showSouthLetter(false);
       computeEphemeris(EphemerisRequest::FrameOnly);
       state.selectedStarName = entry.body.name;
-      showStarScreen(reduceStarPlace(entry.body.star), session);
+      showStarScreen(entry.body.star, session);
       break;
   }
   showSouthLetter(false);

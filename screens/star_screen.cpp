@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/angles.h"
+#include "core/frames.h"
+#include "engine/star_reduction.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -41,9 +43,17 @@ void printCorrectionLine(UiString picture, double rightAscensionChange, double d
 
 }  // namespace
 
-void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
-                    double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
-                    double apparentDeclination, const Session& session) {
+void showStarScreen(const StarRecord& star, const Session& session) {
+  // The star as the engine reduces it for the session: its places, its
+  // horizon (of the apparent place, as the almanacs reduce a star) and its
+  // day's events.
+  const Instant instant = instantOf(session);
+  const StarReductionSteps s = reduceStar(star, instant, session.observer);
+  const HorizontalPosition horizon = equatorialToHorizontal(s.apparentRightAscension, s.apparentDeclination,
+                                                            s.localApparentSiderealTime, session.observer.latitude);
+  const DayEvents events =
+      dayEventsOf(computeStarRiseTransitSet(star, localDayOf(session), session.observer, instant));
+
   const std::string name = trimmed(star.name);
   const std::string chosen = trimmed(state.selectedStarName);
   std::string title = uiText(UiString::EphemerisTitle) + name;
@@ -52,44 +62,45 @@ void showStarScreen(const StarRecord& star, double meanRightAscension, double me
 
   printAt(9, 1, "");
   printPlaceLine(UiString::StarCataloguePlaceLabel, star.rightAscension, star.declination);
-  printPlaceLine(UiString::StarMeanPlaceLabel, meanRightAscension, meanDeclination);
-  printCorrectionLine(UiString::StarNutationPicture, nutatedRightAscension - meanRightAscension,
-                      nutatedDeclination - meanDeclination);
-  printCorrectionLine(UiString::StarAberrationPicture, apparentRightAscension - nutatedRightAscension,
-                      apparentDeclination - nutatedDeclination);
-  printPlaceLine(UiString::StarApparentPlaceLabel, apparentRightAscension, apparentDeclination);
+  printPlaceLine(UiString::StarMeanPlaceLabel, s.meanRightAscension, s.meanDeclination);
+  printCorrectionLine(UiString::StarNutationPicture, s.nutatedRightAscension - s.meanRightAscension,
+                      s.nutatedDeclination - s.meanDeclination);
+  printCorrectionLine(UiString::StarAberrationPicture, s.apparentRightAscension - s.nutatedRightAscension,
+                      s.apparentDeclination - s.nutatedDeclination);
+  printPlaceLine(UiString::StarApparentPlaceLabel, s.apparentRightAscension, s.apparentDeclination);
   printPicture(uiText(UiString::StarMagnitudePicture), static_cast<double>(star.magnitude));
   // The sidereal hour angle of the apparent place, 360 degrees less its
   // right ascension, as the almanacs list the stars.
   printText(uiText(UiString::StarSiderealHourAngleLabel));
-  printDegreesMinutes(reduceAngle(kTwoPi - apparentRightAscension), "##.#");
+  printDegreesMinutes(reduceAngle(kTwoPi - s.apparentRightAscension), "##.#");
   endLine();
 
   printAt(15, 1, uiText(UiString::StarNavigationLabel));
   printText(uiText(UiString::StarHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(session, apparentRightAscension), "##.#");
+  printDegreesMinutes(greenwichHourAngle(session, s.apparentRightAscension), "##.#");
   printText(uiText(UiString::StarDeclinationLabel));
-  printDeclination(apparentDeclination, "##.#");
+  printDeclination(s.apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
-  printDegreesMinutes(computeAzimuthFromNorth(), "##.#");
+  azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
+  printDegreesMinutes(azimuthFromNorth, "##.#");
   showSouthLetter(false);
   printText(uiText(UiString::StarComputedAltitudeLabel));
-  printComputedAltitude(state.altitude, "##.#");
-  if (state.apparentAltitude < 0.0) {
+  printComputedAltitude(horizon.altitude, "##.#");
+  if (s.apparentAltitude < 0.0) {
     printText(uiText(UiString::BelowHorizonAfterAltitude));
     endLine();
   } else {
     printText(uiText(UiString::StarApparentAltitudeLabel));
-    printDegreesMinutes(state.apparentAltitude, "##.#");
+    printDegreesMinutes(s.apparentAltitude, "##.#");
   }
 
-  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
+  drawRiseLine(RiseLabels::SunPlanetStar, events);
 
-  if (state.activeMenu == kNavigationMenu && state.apparentAltitude > 0.0) reduceSextantSight(sightTargetOfState(SightOf::Star), session);
-}
-
-void showStarScreen(const StarReduction& r, const Session& session) {
-  showStarScreen(r.star, r.places.meanRightAscension, r.places.meanDeclination, r.places.nutatedRightAscension,
-                 r.places.nutatedDeclination, r.places.apparentRightAscension, r.places.apparentDeclination,
-                 session);
+  if (state.activeMenu == kNavigationMenu && s.apparentAltitude > 0.0) {
+    SightTarget target;
+    target.of = SightOf::Star;
+    target.altitude = horizon.altitude;
+    target.azimuth = azimuthFromNorth;
+    reduceSextantSight(target, session);
+  }
 }

@@ -5,17 +5,11 @@
 #pragma once
 
 #include "bodies/star_catalogue.h"
-#include "engine/driver.h"
 #include "ui/session.h"
 
-// The star's record and its places in radians: the mean place of date, the
-// place after nutation and the apparent place. Reads state.selectedStarName
-// for the title, and the altitude, azimuth and rise results that
-// reduceStarPlace left. Leaves the south letter off after the navigation
-// block, and azimuthFromNorth set.
-void showStarScreen(const StarRecord& star, double meanRightAscension, double meanDeclination,
-                    double nutatedRightAscension, double nutatedDeclination, double apparentRightAscension,
-                    double apparentDeclination, const Session& session);
-
-// The same for the result of reduceStarPlace (engine/driver.h).
-void showStarScreen(const StarReduction& reduction, const Session& session);
+// The star's record reduced by the engine (engine/star_reduction.h) for the
+// session's instant, observer and local day: the mean place of date, the
+// place after nutation, the apparent place, the horizon and the day's
+// events. Reads state.selectedStarName for the title. Leaves the south
+// letter off after the navigation block, and azimuthFromNorth set.
+void showStarScreen(const StarRecord& star, const Session& session);

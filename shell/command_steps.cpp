@@ -16,7 +16,7 @@ void showStarAgainStep(const StarRecord& star, const Session& session) {
   // The star reduction takes the time and frame fields of the driver's.
   showSouthLetter(false);
   computeEphemeris(EphemerisRequest::FrameOnly);
-  showStarScreen(reduceStarPlace(star), session);
+  showStarScreen(star, session);
 }
 
 void withoutSightQuestionsStep(void (*draw)()) {

@@ -157,7 +157,7 @@ void browseStars(int variant) {
   if (!star) return;
   lastStar = star;
   starShown = true;
-  showStarScreen(reduceStarPlace(*star), session);
+  showStarScreen(*star, session);
 }
 void drawStarAgain() {
   if (lastStar) showStarAgainStep(*lastStar, session);

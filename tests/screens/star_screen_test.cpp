@@ -36,7 +36,7 @@ class StarScreenTest : public BodyScreenTest {
     const auto star = findStarRecord(stars, catalogueName);
     ASSERT_TRUE(star.has_value()) << catalogueName;
     reduction_ = reduceStarPlace(*star);
-    showStarScreen(reduction_, sessionOfState());
+    showStarScreen(*star, sessionOfState());
   }
 
   StarReduction reduction_;

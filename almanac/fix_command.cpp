@@ -11,6 +11,7 @@
 #include "almanac/almanac_pdf.h"
 #include "almanac/command_output.h"
 #include "almanac/command_words.h"
+#include "almanac/csv_field.h"
 #include "almanac/position_words.h"
 #include "almanac/output_file.h"
 #include "almanac/plotting_sheet.h"
@@ -131,17 +132,6 @@ std::string plutoCheck(const SightBody& body, double julianDayUT) {
   if (plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury)) return {};
   return "Pluto is computed only for the years " + std::to_string(kPlutoFirstYear) + " to " +
          std::to_string(kPlutoLastYear);
-}
-
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 std::string minutesText(double angle) {

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/rise_set.h"
 #include "engine/state.h"
 
 // Characters of the pictures in code page 437.
@@ -116,6 +117,9 @@ struct DayEvents {
 // The Moon's events (moon true) or those of the Sun, planet or star last
 // computed, from the state.
 DayEvents dayEventsOf(bool moon);
+
+// The events of a day as the engine gives them (engine/rise_set.h).
+DayEvents dayEventsOf(const RiseTransitSet& events);
 
 // A rise or set time through printRiseSetTime and, on a day with two (two),
 // the second after a space.

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr int kStatusFailure = 1;
-constexpr int kStatusUsage = 2;
-
 enum class Option { Help, From, Days, Year, Tables, Format, Table, Output, Lang, Data };
 
 const std::vector<OptionSpec> kOptions = {
@@ -394,7 +391,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   const AlmanacOptions& options = parsed.options;
   if (options.help) {
     std::cout << almanacUsageText();
-    return outputWritten(std::cout, std::cerr, "tolmera almanac") ? 0 : kStatusFailure;
+    return writtenStatus(std::cout, std::cerr, "tolmera almanac");
   }
   if (options.format == AlmanacFormat::Pdf && !options.output && isatty(STDOUT_FILENO)) {
     complain("a PDF is not for the terminal: give --output FILE or redirect standard output");
@@ -408,7 +405,7 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   std::string error;
   if (options.output && !file.open(*options.output, error)) {
     complain("cannot write output file " + *options.output + ": " + error);
-    return kStatusFailure;
+    return kStatusFailed;
   }
   bool written = true;
   const auto write = [&](std::string_view piece) {
@@ -427,23 +424,22 @@ int runAlmanacCommand(const std::vector<std::string>& arguments) {
   } catch (const OutputFailure&) {
     // Reported below.
   } catch (const RuntimeFailure& f) {
-    complain(dataFailureText(f));
-    return kStatusFailure;
+    return dataFailureStatus(f, std::cerr, "tolmera almanac");
   } catch (const std::exception& e) {
     complain(e.what());
-    return kStatusFailure;
+    return kStatusFailed;
   }
   if (options.output) {
     if (!written || !file.commit(error)) {
       complain("cannot write output file " + *options.output + ": " + error);
-      return kStatusFailure;
+      return kStatusFailed;
     }
     return 0;
   }
   std::cout.flush();
   if (!written || !std::cout) {
     complain("cannot write to standard output");
-    return kStatusFailure;
+    return kStatusFailed;
   }
   return 0;
 }

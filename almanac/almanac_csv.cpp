@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "almanac/csv_field.h"
+
 namespace {
 
 // Appends ",value" with the decimals given (a year of hourly rows is half
@@ -68,17 +70,6 @@ std::string isoInstant(const AlmanacDay& day, double hours) {
   appendDigits(text, seconds % 60, 2);
   text += 'Z';
   return text;
-}
-
-// A text field, quoted when it holds a comma or a quote.
-std::string textField(const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 constexpr int kDegrees = 5;    // 1e-5 degree
@@ -181,7 +172,7 @@ void appendEventsCsvRows(std::string& out, const AlmanacDay& day) {
 std::string formatStarsCsv(const std::vector<AlmanacStar>& stars) {
   std::string out = std::string(kStarsHeader) + "\n";
   for (const AlmanacStar& star : stars) {
-    std::string row = textField(star.name);
+    std::string row = csvField(star.name);
     field(row, star.sha, kDegrees);
     field(row, star.dec, kDegrees);
     // The star's number in the navigators' list; empty for Polaris.

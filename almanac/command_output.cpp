@@ -41,3 +41,34 @@ std::string dataDirectoryProblem(const std::string& directory) {
   ::closedir(opened);
   return {};
 }
+
+std::optional<int> startCommand(const std::string& command, const std::string& fault, bool help,
+                                const std::optional<std::string>& dataDirectory, const std::string& usage,
+                                std::ostream& out, std::ostream& err) {
+  if (!fault.empty()) {
+    err << command << ": " << fault << "\n" << usage;
+    return kStatusUsage;
+  }
+  if (help) {
+    out << usage;
+    return writtenStatus(out, err, command);
+  }
+  if (dataDirectory) {
+    const std::string problem = dataDirectoryProblem(*dataDirectory);
+    if (!problem.empty()) {
+      err << command << ": " << problem << "\n";
+      return kStatusUsage;
+    }
+    setDataDirectory(*dataDirectory);
+  }
+  return std::nullopt;
+}
+
+int writtenStatus(std::ostream& out, std::ostream& err, const std::string& command) {
+  return outputWritten(out, err, command) ? 0 : kStatusFailed;
+}
+
+int dataFailureStatus(const RuntimeFailure& failure, std::ostream& err, const std::string& command) {
+  err << command << ": " << dataFailureText(failure) << "\n";
+  return kStatusFailed;
+}

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr const char* kCommand = "tolmera compass";
 
 std::string amplitudeText(double amplitude, bool rising) {
@@ -107,22 +105,17 @@ int runCompassCommand(const std::vector<std::string>& arguments, const StoredPos
       fault = "--bearing is needed";
     }
   }
-  if (!fault.empty()) {
-    err << kCommand << ": " << fault << "\n" << compassUsageText();
-    return kStatusUsage;
-  }
-  if (const std::optional<int> status = startDaysWorkCommand(o, kCommand, compassUsageText(), out, err)) {
+  if (const std::optional<int> status =
+          startCommand(kCommand, fault, o.help, o.dataDirectory, compassUsageText(), out, err)) {
     return *status;
   }
-  const StoredPosition at = positionOrStored(o, storedPosition);
-  if (!at.problem.empty()) {
-    err << kCommand << ": " << at.problem << "; give the position with --lat and --lon\n";
-    return kStatusFailed;
-  }
+  const std::optional<StoredPosition> kept = positionOrStored(o, storedPosition, kCommand, "the position", err);
+  if (!kept) return kStatusFailed;
+  const StoredPosition& at = *kept;
   try {
     if (o.amplitude) {
       printAmplitudes(o, at, out);
-      return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+      return writtenStatus(out, err, kCommand);
     }
     const std::optional<SightBody> body = findSightBody(*o.body);
     if (!body) {
@@ -153,9 +146,8 @@ int runCompassCommand(const std::vector<std::string>& arguments, const StoredPos
         out << "  deviation            " << eastWestText(*e.deviation) << "   (error - variation)\n";
       }
     }
-    return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+    return writtenStatus(out, err, kCommand);
   } catch (const RuntimeFailure& failure) {
-    err << kCommand << ": " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, kCommand);
   }
 }

@@ -4,17 +4,12 @@
 #include <cmath>
 #include <ostream>
 
-#include "almanac/command_output.h"
 #include "almanac/command_words.h"
 #include "almanac/position_words.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
-#include "platform/datafiles.h"
 
 namespace {
-
-constexpr int kStatusUsage = 2;
-constexpr int kStatusFailed = 1;
 
 std::optional<double> numberWithin(const std::string& text, double low, double high) {
   const std::optional<double> v = decimalNumber(trimmedWord(text));
@@ -28,6 +23,13 @@ std::string readOne(const CommandWord& word, DaysWorkOptions& o) {
   const auto range = [&](std::optional<double>& into, double low, double high, const std::string& what) {
     into = numberWithin(value, low, high);
     return into ? std::string() : name + " takes " + what;
+  };
+  // An option with a default: the value is kept only when it is good.
+  const auto rangeOver = [&](double& into, double low, double high, const std::string& what) {
+    std::optional<double> v;
+    const std::string fault = range(v, low, high, what);
+    if (v) into = *v;
+    return fault;
   };
   if (name == "--format") {
     if (value != "text" && value != "csv") return std::string("--format takes text or csv");
@@ -85,25 +87,13 @@ std::string readOne(const CommandWord& word, DaysWorkOptions& o) {
     }
     o.limbGiven = true;
   } else if (name == "--ic") {
-    std::optional<double> v;
-    const std::string fault = range(v, -60.0, 60.0, "minutes of arc from -60 to 60, added to Hs");
-    if (v) o.indexCorrection = *v;
-    return fault;
+    return rangeOver(o.indexCorrection, -60.0, 60.0, "minutes of arc from -60 to 60, added to Hs");
   } else if (name == "--eye") {
-    std::optional<double> v;
-    const std::string fault = range(v, 0.0, 1000.0, "metres from 0 to 1000");
-    if (v) o.eye = *v;
-    return fault;
+    return rangeOver(o.eye, 0.0, 1000.0, "metres from 0 to 1000");
   } else if (name == "--temperature") {
-    std::optional<double> v;
-    const std::string fault = range(v, -50.0, 60.0, "degrees C from -50 to 60");
-    if (v) o.temperature = *v;
-    return fault;
+    return rangeOver(o.temperature, -50.0, 60.0, "degrees C from -50 to 60");
   } else if (name == "--pressure") {
-    std::optional<double> v;
-    const std::string fault = range(v, 850.0, 1100.0, "hPa from 850 to 1100");
-    if (v) o.pressure = *v;
-    return fault;
+    return rangeOver(o.pressure, 850.0, 1100.0, "hPa from 850 to 1100");
   } else if (name == "--body") {
     o.body = value;
   } else if (name == "--bearing" || name == "--zn") {
@@ -158,9 +148,14 @@ std::string positionFormsUsage() {
          "30') or 41d30.0.\n";
 }
 
-StoredPosition positionOrStored(const DaysWorkOptions& o, const StoredPositionReader& stored) {
+std::optional<StoredPosition> positionOrStored(const DaysWorkOptions& o, const StoredPositionReader& stored,
+                                               const std::string& command, const std::string& what,
+                                               std::ostream& err) {
   if (o.latitude) return StoredPosition{*o.latitude * kRadiansPerDegree, *o.longitude * kRadiansPerDegree, ""};
-  return stored();
+  const StoredPosition kept = stored();
+  if (kept.problem.empty()) return kept;
+  err << command << ": " << kept.problem << "; give " << what << " with --lat and --lon\n";
+  return std::nullopt;
 }
 
 Sight sightOfOptions(const DaysWorkOptions& o, const SightBody& body, double julianDayUT) {
@@ -175,21 +170,4 @@ Sight sightOfOptions(const DaysWorkOptions& o, const SightBody& body, double jul
   sight.temperatureC = o.temperature;
   sight.pressureHpa = o.pressure;
   return sight;
-}
-
-std::optional<int> startDaysWorkCommand(const DaysWorkOptions& o, const std::string& command,
-                                        const std::string& usage, std::ostream& out, std::ostream& err) {
-  if (o.help) {
-    out << usage;
-    return outputWritten(out, err, command) ? 0 : kStatusFailed;
-  }
-  if (o.dataDirectory) {
-    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
-    if (!problem.empty()) {
-      err << command << ": " << problem << "\n";
-      return kStatusUsage;
-    }
-    setDataDirectory(*o.dataDirectory);
-  }
-  return std::nullopt;
 }

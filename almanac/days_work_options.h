@@ -5,6 +5,7 @@
 // minutes of arc and metres as the user gives them.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,15 +50,13 @@ std::string positionPairFault(const DaysWorkOptions& options);
 std::string positionFormsUsage();
 
 // The position of --lat and --lon, else the one the program keeps (radians,
-// east positive); empty problem when found.
-StoredPosition positionOrStored(const DaysWorkOptions& options, const StoredPositionReader& stored);
+// east positive). With neither, says so on err ("tolmera noon: <why>; give
+// the position with --lat and --lon", what being "the position") and gives
+// nothing.
+std::optional<StoredPosition> positionOrStored(const DaysWorkOptions& options, const StoredPositionReader& stored,
+                                               const std::string& command, const std::string& what,
+                                               std::ostream& err);
 
 // The sight of the options: the body, the instant, Hs and its corrections
 // (radians), the limb for the Sun and the Moon.
 Sight sightOfOptions(const DaysWorkOptions& options, const SightBody& body, double julianDayUT);
-
-// What the commands share at their start: the help and the data directory.
-// Returns a status to end with (help printed, or a bad directory), or
-// nothing to go on.
-std::optional<int> startDaysWorkCommand(const DaysWorkOptions& options, const std::string& command,
-                                        const std::string& usage, std::ostream& out, std::ostream& err);

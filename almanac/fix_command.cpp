@@ -11,6 +11,7 @@
 #include "almanac/almanac_pdf.h"
 #include "almanac/command_output.h"
 #include "almanac/command_words.h"
+#include "almanac/csv_field.h"
 #include "almanac/position_words.h"
 #include "almanac/output_file.h"
 #include "almanac/plotting_sheet.h"
@@ -23,13 +24,10 @@
 #include "engine/computed_dates.h"
 #include "engine/fix_assessment.h"
 #include "engine/star_files.h"
-#include "platform/datafiles.h"
 #include "platform/sight_log_file.h"
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr int kStatusWarnings = 3;
 constexpr double kLargestSpeedKnots = 100.0;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
@@ -134,17 +132,6 @@ std::string plutoCheck(const SightBody& body, double julianDayUT) {
   if (plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury)) return {};
   return "Pluto is computed only for the years " + std::to_string(kPlutoFirstYear) + " to " +
          std::to_string(kPlutoLastYear);
-}
-
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
 }
 
 std::string minutesText(double angle) {
@@ -313,21 +300,9 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
                   std::ostream& out, std::ostream& err) {
   FixOptions o;
   const std::string fault = parseOptions(arguments, o);
-  if (!fault.empty()) {
-    err << "tolmera fix: " << fault << "\n" << fixUsageText();
-    return kStatusUsage;
-  }
-  if (o.help) {
-    out << fixUsageText();
-    return outputWritten(out, err, "tolmera fix") ? 0 : kStatusFailed;
-  }
-  if (o.dataDirectory) {
-    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
-    if (!problem.empty()) {
-      err << "tolmera fix: " << problem << "\n";
-      return kStatusUsage;
-    }
-    setDataDirectory(*o.dataDirectory);
+  if (const std::optional<int> status =
+          startCommand("tolmera fix", fault, o.help, o.dataDirectory, fixUsageText(), out, err)) {
+    return *status;
   }
   const bool keptLog = o.file.empty();
   const std::string path = keptLog ? sightLogPath() : o.file;
@@ -425,8 +400,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     }
     return warnings.empty() ? 0 : kStatusWarnings;
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera fix: " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, "tolmera fix");
   } catch (const std::exception& failure) {
     err << "tolmera fix: " << failure.what() << "\n";
     return kStatusFailed;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr const char* kCommand = "tolmera identify";
 
 }  // namespace
@@ -45,18 +43,13 @@ int runIdentifyCommand(const std::vector<std::string>& arguments, const StoredPo
     else if (!o.hs) fault = "--hs is needed";
     else if (!o.zn) fault = "--zn is needed";
   }
-  if (!fault.empty()) {
-    err << kCommand << ": " << fault << "\n" << identifyUsageText();
-    return kStatusUsage;
-  }
-  if (const std::optional<int> status = startDaysWorkCommand(o, kCommand, identifyUsageText(), out, err)) {
+  if (const std::optional<int> status =
+          startCommand(kCommand, fault, o.help, o.dataDirectory, identifyUsageText(), out, err)) {
     return *status;
   }
-  const StoredPosition dr = positionOrStored(o, storedPosition);
-  if (!dr.problem.empty()) {
-    err << kCommand << ": " << dr.problem << "; give the DR with --lat and --lon\n";
-    return kStatusFailed;
-  }
+  const std::optional<StoredPosition> kept = positionOrStored(o, storedPosition, kCommand, "the DR", err);
+  if (!kept) return kStatusFailed;
+  const StoredPosition& dr = *kept;
   try {
     const Sight sight = sightOfOptions(o, SightBody{}, *o.at);
     const double zn = *o.zn * kRadiansPerDegree;
@@ -92,9 +85,8 @@ int runIdentifyCommand(const std::vector<std::string>& arguments, const StoredPo
         out << "  (off: the arc on the sky between the body at the DR and the observation)\n";
       }
     }
-    return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+    return writtenStatus(out, err, kCommand);
   } catch (const RuntimeFailure& failure) {
-    err << kCommand << ": " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, kCommand);
   }
 }

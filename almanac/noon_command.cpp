@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr const char* kCommand = "tolmera noon";
 
 // "12:19:42" of a Julian day UT moved by hours.
@@ -55,24 +53,15 @@ int runNoonCommand(const std::vector<std::string>& arguments, const StoredPositi
                            "--temperature", "--pressure", "--format", "--data"},
                           o);
   if (fault.empty()) fault = positionPairFault(o);
-  if (fault.empty() && !o.help && !o.date) {
-    err << kCommand << ": --date is needed\n" << noonUsageText();
-    return kStatusUsage;
+  if (fault.empty() && !o.help && !o.date) fault = "--date is needed";
+  if (fault.empty() && o.course.has_value() != o.speed.has_value()) fault = "--course and --speed go together";
+  if (const std::optional<int> status =
+          startCommand(kCommand, fault, o.help, o.dataDirectory, noonUsageText(), out, err)) {
+    return *status;
   }
-  if (fault.empty() && o.course.has_value() != o.speed.has_value()) {
-    err << kCommand << ": --course and --speed go together\n" << noonUsageText();
-    return kStatusUsage;
-  }
-  if (!fault.empty()) {
-    err << kCommand << ": " << fault << "\n" << noonUsageText();
-    return kStatusUsage;
-  }
-  if (const std::optional<int> status = startDaysWorkCommand(o, kCommand, noonUsageText(), out, err)) return *status;
-  const StoredPosition position = positionOrStored(o, storedPosition);
-  if (!position.problem.empty()) {
-    err << kCommand << ": " << position.problem << "; give the position with --lat and --lon\n";
-    return kStatusFailed;
-  }
+  const std::optional<StoredPosition> kept = positionOrStored(o, storedPosition, kCommand, "the position", err);
+  if (!kept) return kStatusFailed;
+  const StoredPosition& position = *kept;
   try {
     // 12:00 zone time of the date at the DR's longitude.
     const int zone = static_cast<int>(std::lround(-position.longitude * kDegreesPerRadian / 15.0));
@@ -130,9 +119,8 @@ int runNoonCommand(const std::vector<std::string>& arguments, const StoredPositi
         }
       }
     }
-    return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+    return writtenStatus(out, err, kCommand);
   } catch (const RuntimeFailure& failure) {
-    err << kCommand << ": " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, kCommand);
   }
 }

@@ -16,12 +16,8 @@
 #include "engine/computed_dates.h"
 #include "engine/sight_plan.h"
 #include "platform/clock.h"
-#include "platform/datafiles.h"
 
 namespace {
-
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 
 struct PlanOptions {
   bool help = false;
@@ -242,21 +238,9 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
                    std::ostream& out, std::ostream& err) {
   PlanOptions o;
   const std::string fault = parseOptions(arguments, o);
-  if (!fault.empty()) {
-    err << "tolmera plan: " << fault << "\n" << planUsageText();
-    return kStatusUsage;
-  }
-  if (o.help) {
-    out << planUsageText();
-    return outputWritten(out, err, "tolmera plan") ? 0 : kStatusFailed;
-  }
-  if (o.dataDirectory) {
-    const std::string problem = dataDirectoryProblem(*o.dataDirectory);
-    if (!problem.empty()) {
-      err << "tolmera plan: " << problem << "\n";
-      return kStatusUsage;
-    }
-    setDataDirectory(*o.dataDirectory);
+  if (const std::optional<int> status =
+          startCommand("tolmera plan", fault, o.help, o.dataDirectory, planUsageText(), out, err)) {
+    return *status;
   }
   double at = 0.0;
   if (o.at) {
@@ -306,9 +290,8 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
     } else {
       printText(out, plan, at, latitude, longitude);
     }
-    return outputWritten(out, err, "tolmera plan") ? 0 : kStatusFailed;
+    return writtenStatus(out, err, "tolmera plan");
   } catch (const RuntimeFailure& failure) {
-    err << "tolmera plan: " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, "tolmera plan");
   }
 }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr const char* kCommand = "tolmera polaris";
 
 }  // namespace
@@ -42,11 +40,8 @@ int runPolarisCommand(const std::vector<std::string>& arguments, std::ostream& o
     else if (!o.longitude) fault = "--lon is needed";
     else if (!o.hs) fault = "--hs is needed";
   }
-  if (!fault.empty()) {
-    err << kCommand << ": " << fault << "\n" << polarisUsageText();
-    return kStatusUsage;
-  }
-  if (const std::optional<int> status = startDaysWorkCommand(o, kCommand, polarisUsageText(), out, err)) {
+  if (const std::optional<int> status =
+          startCommand(kCommand, fault, o.help, o.dataDirectory, polarisUsageText(), out, err)) {
     return *status;
   }
   try {
@@ -88,9 +83,8 @@ int runPolarisCommand(const std::vector<std::string>& arguments, std::ostream& o
       out << "Latitude               " << latitudeText(result.latitude) << "   (the spherical triangle, not a table)\n";
       out << "Polaris bears          " << courseText(result.azimuth) << " true\n";
     }
-    return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+    return writtenStatus(out, err, kCommand);
   } catch (const RuntimeFailure& failure) {
-    err << kCommand << ": " << dataFailureText(failure) << "\n";
-    return kStatusFailed;
+    return dataFailureStatus(failure, err, kCommand);
   }
 }

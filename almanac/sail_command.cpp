@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kStatusFailed = 1;
-constexpr int kStatusUsage = 2;
 constexpr const char* kCommand = "tolmera sail";
 
 void printGreatCircle(std::ostream& out, const SeaPosition& from, const SeaPosition& to, const GreatCircle& gc,
@@ -106,11 +104,10 @@ int runSailCommand(const std::vector<std::string>& arguments, const StoredPositi
       else if (o.waypoints) fault = "--waypoints goes with --to";
     }
   }
-  if (!fault.empty()) {
-    err << kCommand << ": " << fault << "\n" << sailUsageText();
-    return kStatusUsage;
+  if (const std::optional<int> status =
+          startCommand(kCommand, fault, o.help, o.dataDirectory, sailUsageText(), out, err)) {
+    return *status;
   }
-  if (const std::optional<int> status = startDaysWorkCommand(o, kCommand, sailUsageText(), out, err)) return *status;
   SeaPosition from;
   if (o.fromLatitude) {
     from = {*o.fromLatitude * kRadiansPerDegree, *o.fromLongitude * kRadiansPerDegree};
@@ -125,7 +122,7 @@ int runSailCommand(const std::vector<std::string>& arguments, const StoredPositi
   if (toward) {
     const SeaPosition to{*o.toLatitude * kRadiansPerDegree, *o.toLongitude * kRadiansPerDegree};
     printGreatCircle(out, from, to, greatCircle(from, to, o.waypoints.value_or(0)), rhumbLine(from, to), o.csv);
-    return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+    return writtenStatus(out, err, kCommand);
   }
   const double distance = o.distance ? *o.distance : *o.speed * *o.hours;
   const std::optional<SeaPosition> dr = deadReckoning(from, *o.course * kRadiansPerDegree, distance);
@@ -151,5 +148,5 @@ int runSailCommand(const std::vector<std::string>& arguments, const StoredPositi
     out << ", on the rhumb line (Mercator sailing)\n";
     out << "  DR                   " << positionText(dr->latitude, dr->longitude) << "\n";
   }
-  return outputWritten(out, err, kCommand) ? 0 : kStatusFailed;
+  return writtenStatus(out, err, kCommand);
 }

@@ -207,6 +207,12 @@ Place computeSeriesPlace(Body body, const Instant& instant, const Observer& obse
   return placeInFrame(source, body, frame, observer);
 }
 
+SunPhysical sunPhysicalOf(const Place& sun, const Instant& instant) {
+  const SolarDisc disc =
+      computeSolarDisc(instant.julianDayUT(), sun.geocentric.longitude, sun.meanObliquity, sun.nutationInLongitude);
+  return SunPhysical{disc.axisAngle, disc.heliographicLatitude, disc.heliographicLongitude};
+}
+
 SunPhysical computeSunPhysical(const Instant& instant) {
   MappedPositions source;
   const double T = instant.centuriesTT();

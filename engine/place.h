@@ -96,3 +96,8 @@ struct SunPhysical {
   double heliographicLongitude = 0.0;
 };
 SunPhysical computeSunPhysical(const Instant& instant);
+
+// The same of a place of the Sun already computed for the instant (its
+// geocentric longitude, mean obliquity and nutation): the figures of the
+// place's own chain, as the Sun's screen shows them.
+SunPhysical sunPhysicalOf(const Place& sun, const Instant& instant);

@@ -178,6 +178,12 @@ RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Obser
   return riseSetFrom(source, body, day, observer, frameAt);
 }
 
+RiseTransitSet computeSeriesRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
+                                           std::optional<Instant> frameAt) {
+  DirectPositions source;
+  return riseSetFrom(source, body, day, observer, frameAt);
+}
+
 // The search over the body's apparent places of the day tabulated once,
 // at the cost of a rising and setting.
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,

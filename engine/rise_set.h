@@ -77,6 +77,13 @@ struct RiseTransitSet {
 RiseTransitSet computeRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
                                      std::optional<Instant> frameAt = std::nullopt);
 
+// The same search over the series summed at each instant (engine/positions.h
+// DirectPositions) instead of the ephemeris file's fit: the screens' times,
+// to the last bit of the interactive program's own computation (the fit
+// agrees within 0.001", seconds of time at most).
+RiseTransitSet computeSeriesRiseTransitSet(Body body, const LocalDay& day, const Observer& observer,
+                                           std::optional<Instant> frameAt = std::nullopt);
+
 // Crossings of a given altitude of the centre (geocentric place, radians;
 // e.g. -6, -12, -18 degrees for the Sun's twilights) within the local day,
 // found by the crossing search of bodies/altitude_crossings.h.

@@ -40,13 +40,13 @@ void drawMoonNavigationBlock(const Session& session) {
   }
 }
 
-// Right ascension at level 5, then " δ = " and the declination at level 6;
+// Right ascension at level 5, then " δ = " and the declination N or S at level 6;
 // the line is ended.
 void printMoonPlace(UiString labelString, double rightAscension, double declination) {
   printText(uiText(labelString));
   printTimeHms(rightAscension, 5);
   printText(uiText(UiString::DeclinationAfterRightAscension));
-  printAngleDms(declination, 6);
+  printDeclinationDms(declination, 6);
   endLine();
 }
 

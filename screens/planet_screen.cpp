@@ -1,8 +1,10 @@
 #include "screens/planet_screen.h"
 
+#include <optional>
 #include <string>
 
 #include "core/frames.h"
+#include "engine/body.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -38,42 +40,49 @@ void printEclipticPlace(double longitude, double latitude, double distance, cons
   endLine();
 }
 
-void drawPlanetAstronomyBlock() {
+void printEclipticPlace(const SphericalPosition& place, const char* distancePicture) {
+  printEclipticPlace(place.longitude, place.latitude, place.distance, distancePicture);
+}
+
+void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&) {
+  const Place& p = planet.place;
   printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
   printText(uiText(UiString::HeliocentricLabel));
-  printEclipticPlace(state.heliocentricLongitude, state.heliocentricLatitude, state.heliocentricDistance,
-                     ", r = ##.######");
+  printEclipticPlace(p.heliocentric, ", r = ##.######");
   printText(uiText(UiString::GeocentricEclipticLabel));
-  printEclipticPlace(state.geocentricLongitude, state.geocentricLatitude, state.geocentricDistance,
-                     ", \xEB = ##.######");
+  printEclipticPlace(p.geocentric, ", \xEB = ##.######");
   printText(uiText(UiString::LightTimeLabel));
-  printEclipticPlace(state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance,
-                     ", \xEB = ##.######");
-  drawEquatorialLines();
+  printEclipticPlace(p.lightTimeCorrected, ", \xEB = ##.######");
+  drawEquatorialLines(planet);
   printText(uiText(UiString::PlanetRefractedAltitudeLabel));
-  if (state.apparentAltitude < 0.0) {
+  if (p.apparentAltitude < 0.0) {
     printText(uiText(UiString::BelowHorizon));
   } else {
     printText("                     h  =");
-    printAngleDms(state.apparentAltitude, 4);
+    printAngleDms(p.apparentAltitude, 4);
   }
   endLine();
-  printApparentDiameter();
+  printApparentDiameter(planet);
   endLine();
   printText(uiText(UiString::PlanetParallaxLabel));
-  printAngleDms(horizontalParallax(state.bodyDistance), 5);
+  printAngleDms(horizontalParallax(p.distanceAu), 5);
 }
 
 }  // namespace
 
 void showPlanetScreen(const Session& session) {
+  const std::optional<Body> body = planetFromDesignIndex(state.bodyIndex);
+  if (!body) return;
+  const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
   startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(), session);
-  if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, session);
-  drawRiseLine(RiseLabels::SunPlanetStar, dayEventsOf(false));
+  if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
+  drawRiseLine(RiseLabels::SunPlanetStar, planet.events);
+  // The magnitude as the screen holds it, in single precision.
+  const auto magnitude = static_cast<float>(planet.place.magnitude);
   printAt(22, 10,
           formatPicture(uiText(UiString::PlanetMagnitudePicture),
-                        {PictureValue(static_cast<double>(state.magnitude)), PictureValue(state.illuminatedFraction)}));
+                        {PictureValue(static_cast<double>(magnitude)), PictureValue(planet.place.illuminatedFraction)}));
   endLine();
-  finishBodyScreen(drawPlanetAstronomyBlock, session);
+  finishBodyScreen(drawPlanetAstronomyBlock, planet, session);
 }

@@ -18,14 +18,15 @@ const std::string kAlpha = "\xE0";
 const std::string kDelta = "\xEB";
 const std::string kDeclinationPicture = "      D" + kDelta + " = +##.###";
 
-// One place: label, " α = ", hours at level 7, ": δ = ", degrees at level 6.
+// One place: label, " α = ", hours at level 7, ": δ = ", the declination N or S
+// at level 6.
 // The right ascension is shown within one turn.
 void printPlaceLine(UiString label, double rightAscension, double declination) {
   printText(uiText(label));
   printText(" " + kAlpha + " = ");
   printTimeHms(reduceAngle(rightAscension), 7);
   printText(": " + kDelta + " = ");
-  printAngleDms(declination, 6);
+  printDeclinationDms(declination, 6);
   endLine();
 }
 

@@ -16,75 +16,99 @@ const char* const kDeltaLabel = ", \xEB = ";
 
 }  // namespace
 
+SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
+  const Instant instant = instantOf(session);
+  SunOrPlanetOnScreen shown;
+  shown.place = computeSeriesPlace(body, instant, session.observer);
+  shown.events = dayEventsOf(computeSeriesRiseTransitSet(body, localDayOf(session), session.observer, instant));
+  const HorizontalPosition horizon =
+      equatorialToHorizontal(shown.place.topocentricRightAscension, shown.place.topocentricDeclination,
+                             shown.place.localApparentSiderealTime, session.observer.latitude);
+  shown.azimuthFromSouth = horizon.azimuth;
+  shown.altitude = horizon.altitude;
+  shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
+  return shown;
+}
+
 const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, UiString::SunApparentAltitudeLabel,
                                                UiString::BelowHorizonAfterAltitude};
 const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32,
                                                   UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
 
-void drawNavigationBlock(const NavigationLabels& labels, const Session& session) {
+void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body, const Session& session) {
+  const Place& p = body.place;
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(labels.hourAngleString));
-  printDegreesMinutes(greenwichHourAngle(session, state.apparentRightAscension), kMinutes);
+  printDegreesMinutes(greenwichHourAngle(session, p.apparentRightAscension), kMinutes);
   printAt(11, 40, uiText(UiString::DeclinationLabel));
-  printDeclination(state.apparentDeclination, kMinutes);
+  printDeclination(p.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::AzimuthLabel));
-  printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
+  azimuthFromNorth = azimuthCountedFromNorth(body.azimuthFromSouth);
+  printDegreesMinutes(azimuthFromNorth, kMinutes);
   printAt(12, 40, uiText(UiString::SemidiameterLabel));
-  printDegreesMinutes(state.semidiameter * kRadiansPerArcsecond, kMinutes);
+  printDegreesMinutes(body.semidiameterArcseconds * kRadiansPerArcsecond, kMinutes);
 
   showSouthLetter(false);
   printAt(13, 5, uiText(UiString::ComputedAltitudeLabel));
-  printComputedAltitude(state.altitude, kMinutes);
-  if (state.apparentAltitude < 0.0) {
+  printComputedAltitude(body.altitude, kMinutes);
+  if (p.apparentAltitude < 0.0) {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.belowHorizonString));
     endLine();
   } else {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.apparentAltitudeString));
-    printDegreesMinutes(state.apparentAltitude, kMinutes);
+    printDegreesMinutes(p.apparentAltitude, kMinutes);
   }
 
   printAt(14, 5, uiText(UiString::ParallaxLabel));
   // The engine's parallax of the distance (core/frames.h).
-  printDegreesMinutes(horizontalParallax(state.bodyDistance), kMinutes);
+  printDegreesMinutes(horizontalParallax(p.distanceAu), kMinutes);
 }
 
-void drawEquatorialLines() {
+void drawEquatorialLines(const SunOrPlanetOnScreen& body) {
+  const Place& p = body.place;
   printText(uiText(UiString::GeocentricApparentLabel));
-  printTimeHms(state.apparentRightAscension, 6);
+  printTimeHms(p.apparentRightAscension, 6);
   printText(kDeltaLabel);
-  printAngleDms(state.apparentDeclination, 5);
+  printDeclinationDms(p.apparentDeclination, 5);
   endLine();
   printText(uiText(UiString::MeanEquatorLabel));
-  printTimeHms(state.meanRightAscension, 6);
+  printTimeHms(p.meanRightAscension, 6);
   printText(kDeltaLabel);
-  printAngleDms(state.meanDeclination, 5);
+  printDeclinationDms(p.meanDeclination, 5);
   endLine();
   printText(uiText(UiString::TopocentricLabel));
-  printTimeHms(state.topocentricRightAscension, 5);
+  printTimeHms(p.topocentricRightAscension, 5);
   printText(",  \xEB = ");
-  printAngleDms(state.topocentricDeclination, 4);
+  printDeclinationDms(p.topocentricDeclination, 4);
   endLine();
   printText(uiText(UiString::HorizontalLabel));
-  printAngleDms(state.azimuth, 4);
+  printAngleDms(body.azimuthFromSouth, 4);
   printText(",     h = ");
-  printAngleDms(state.altitude, 4);
+  printAngleDms(body.altitude, 4);
   endLine();
 }
 
-void printApparentDiameter() {
+void printApparentDiameter(const SunOrPlanetOnScreen& body) {
   printText(uiText(UiString::ApparentDiameterLabel));
-  printAngleDms(2.0 * state.semidiameter * kRadiansPerArcsecond, 5);
+  printAngleDms(2.0 * body.semidiameterArcseconds * kRadiansPerArcsecond, 5);
 }
 
-void finishBodyScreen(void (*astronomyBlock)(), const Session& session) {
+void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const Session&), const SunOrPlanetOnScreen& body,
+                      const Session& session) {
   if (state.activeMenu == 2) {
-    if (state.apparentAltitude > 0.0) {
+    if (body.place.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), session);
+      SightTarget target;
+      target.of = SightOf::SunOrPlanet;
+      target.altitude = body.altitude;
+      target.semidiameter = static_cast<double>(body.semidiameterArcseconds) * kRadiansPerArcsecond;
+      target.altitudeParallax = body.place.altitudeParallax;
+      target.azimuth = azimuthCountedFromNorth(body.azimuthFromSouth);
+      reduceSextantSight(target, session);
     }
     return;
   }
-  astronomyBlock();
+  astronomyBlock(body, session);
 }

@@ -1,11 +1,29 @@
-// The parts that the Sun and planet screens share: the navigation block of
-// rows 9 to 14, the horizontal parallax, the equatorial and horizontal lines
-// of the astronomy block, and the choice between the sight reduction and the
-// astronomy block after the rise line.
+// The parts that the Sun and planet screens share: what they ask the engine
+// for, the navigation block of rows 9 to 14, the horizontal parallax, the
+// equatorial and horizontal lines of the astronomy block, and the choice
+// between the sight reduction and the astronomy block after the rise line.
 #pragma once
 
+#include "engine/body.h"
+#include "engine/place.h"
+#include "ui/formatting.h"
 #include "ui/session.h"
 #include "ui/ui_string_names.h"
+
+// The Sun or a planet as its screen draws it, asked of the engine for the
+// session's instant and observer.
+struct SunOrPlanetOnScreen {
+  Place place;       // the series' place (engine/place.h computeSeriesPlace)
+  DayEvents events;  // the rise, transit and set of the session's local day
+  // The horizon as the astronomy block shows it: azimuth counted from the
+  // south through the west, altitude without refraction (radians).
+  double azimuthFromSouth = 0.0;
+  double altitude = 0.0;
+  // The semidiameter as the screen holds it: single-precision arcseconds.
+  float semidiameterArcseconds = 0.0f;
+};
+
+SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session);
 
 // What tells the two screens' navigation blocks apart.
 struct NavigationLabels {
@@ -24,17 +42,18 @@ extern const NavigationLabels kPlanetNavigationLabels;
 // semidiameter, computed altitude (no sign) and apparent altitude or the
 // below-horizon text, horizontal parallax. Sets azimuthFromNorth; leaves
 // the south letter off.
-void drawNavigationBlock(const NavigationLabels& labels, const Session& session);
+void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body, const Session& session);
 
 // The apparent place, the mean place, the topocentric place and the
 // horizontal coordinates (astronomy lines 4 to 7 of the Sun), from the
 // cursor's row at column 1, each line ended.
-void drawEquatorialLines();
+void drawEquatorialLines(const SunOrPlanetOnScreen& body);
 
 // The apparent diameter line: UI 59 and twice the semidiameter at level 5
 // (the line is not ended).
-void printApparentDiameter();
+void printApparentDiameter(const SunOrPlanetOnScreen& body);
 
 // After the rise line: with the navigation menu (2) the sight reduction when
 // the body is above the horizon; with any other menu the astronomy block.
-void finishBodyScreen(void (*astronomyBlock)(), const Session& session);
+void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const Session&), const SunOrPlanetOnScreen& body,
+                      const Session& session);

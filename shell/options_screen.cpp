@@ -202,19 +202,9 @@ OptionSettings askWatchSettings(const OptionSettings& settings) {
   try {
     const double shown = settings.watchErrorSeconds;
     next.watchErrorSeconds = readField(uiText(UiString::OptionsWatchQuestion), [shown](const std::string& text) {
-      FieldAnswer answer;
-      if (text.find_first_not_of(" \t") == std::string::npos) {
-        answer.taken = true;
-        answer.value = shown;
-        return answer;
-      }
-      const ParsedNumber typed = parseNumber(text, -kLargestWatchErrorSeconds, kLargestWatchErrorSeconds);
-      if (typed.verdict != NumberVerdict::Number) {
-        answer.refusal = refusalText(typed.verdict, state.language);
-        return answer;
-      }
-      answer.taken = true;
-      answer.value = std::round(typed.value);
+      if (isBlankEntry(text)) return FieldAnswer{true, shown, {}};
+      FieldAnswer answer = numberAnswer(parseNumber(text, -kLargestWatchErrorSeconds, kLargestWatchErrorSeconds));
+      answer.value = std::round(answer.value);  // whole seconds
       return answer;
     });
   } catch (const EntryCancelled&) {

@@ -3,14 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/state.h"
 #include "ui/formatting.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
 
 namespace {
-
-bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 std::string wholeNumber(double value) {
   const std::string text = formatPicture("#####", value);
@@ -20,22 +17,12 @@ std::string wholeNumber(double value) {
 double askAir(UiString promptString, double lowest, double highest, double enterValue, const char* unit) {
   const std::string prompt = uiText(promptString) + airValueText(enterValue) + uiText(UiString::AirQuestionClose);
   return readField(prompt, [=](const std::string& text) {
-    FieldAnswer answer;
-    if (isBlankText(text)) {
-      answer.taken = true;
-      answer.value = enterValue;
-      return answer;
-    }
+    if (isBlankEntry(text)) return FieldAnswer{true, enterValue, {}};
     const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
-    if (typed.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(typed.verdict, state.language);
-    } else if (typed.value < lowest || typed.value > highest) {
-      answer.refusal = "? " + wholeNumber(lowest) + ".." + wholeNumber(highest) + unit;
-    } else {
-      answer.taken = true;
-      answer.value = typed.value;
+    if (typed.verdict == NumberVerdict::Number && (typed.value < lowest || typed.value > highest)) {
+      return FieldAnswer{false, 0.0, "? " + wholeNumber(lowest) + ".." + wholeNumber(highest) + unit};
     }
-    return answer;
+    return numberAnswer(typed);
   });
 }
 

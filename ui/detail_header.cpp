@@ -172,7 +172,9 @@ void printObserverLine(const Session& session) {
   writeOutput(uiText(UiString::SummaryHeight));
   printObserverHeight(session);
   writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
-  printTimeHms(state.equationOfTime, 4);
+  // The equation of time of the session's instant, whatever body the
+  // screen shows.
+  printTimeHms(computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime, 4);
 }
 
 void printInstantState(const Session& session) {

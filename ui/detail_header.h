@@ -23,7 +23,7 @@ double computeAzimuthFromNorth();
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
 // astronomy, else navigation) and the session's zone, instant (weekday,
 // date, UT, Julian day) and observer (position and height), and the equation
-// of time of the last Sun computed (state.equationOfTime).
+// of time of the session's instant.
 // Leaves the south letter on (ui/formatting.h showSouthLetter), so that later
 // degree values show "S" when negative.
 void drawDetailHeader(const Session& session);

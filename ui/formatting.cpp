@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bodies/rise_set.h"
 #include "ui/text_output.h"
 
 void showSouthLetter(bool shown) { state.southLetterShown = shown; }
@@ -327,6 +328,11 @@ void printAngleDms(double angle, int level) {
   }
 }
 
+void printDeclinationDms(double angle, int level) {
+  writeOutput(angle < 0.0 ? "S" : "N");
+  printAngleDms(std::fabs(angle), level);
+}
+
 void printHourMinute(float time) {
   if (time < 0.0f) {
     writeOutput("-");
@@ -370,6 +376,15 @@ DayEvents dayEventsOf(bool moon) {
          state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
   }
   return e;
+}
+
+DayEvents dayEventsOf(const RiseTransitSet& events) {
+  const int16 status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
+                       : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
+                                                               : kRisesAndSets;
+  const RiseSetDayAngles& a = events.dayAngles;
+  return DayEvents{status,      a.rise,    a.secondRise, a.transit, a.set,  a.secondSet,
+                   a.noRise,    a.twoRises, a.noTransit, a.noSet,   a.twoSets};
 }
 
 void printRiseSetTimes(float time, bool noEvent, bool two, float second) {

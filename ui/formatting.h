@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/rise_set.h"
 #include "engine/state.h"
 
 // Characters of the pictures in code page 437.
@@ -79,6 +80,10 @@ bool southLetterShown();
 // second), with carries: " 23Â°26'21.45"".
 void printAngleDms(double angle, int level);
 
+// A declination as printAngleDms shows its size, after the letter N or S of
+// its sign: "N 23°26'21.45"", "S  0° 2'43.7"".
+void printDeclinationDms(double angle, int level);
+
 // Time in radians of time (single precision) as hours and whole minutes with
 // leading zeros, "05h30m"; the hours are not reduced to 24.
 void printHourMinute(float time);
@@ -112,6 +117,9 @@ struct DayEvents {
 // The Moon's events (moon true) or those of the Sun, planet or star last
 // computed, from the state.
 DayEvents dayEventsOf(bool moon);
+
+// The events of a day as the engine gives them (engine/rise_set.h).
+DayEvents dayEventsOf(const RiseTransitSet& events);
 
 // A rise or set time through printRiseSetTime and, on a day with two (two),
 // the second after a space.

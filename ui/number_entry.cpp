@@ -373,9 +373,7 @@ double readField(const std::string& prompt, const FieldCheck& check) {
   }
 }
 
-namespace {
-
-FieldAnswer answerOf(const ParsedNumber& parsed) {
+FieldAnswer numberAnswer(const ParsedNumber& parsed) {
   FieldAnswer answer;
   answer.taken = parsed.verdict == NumberVerdict::Number;
   answer.value = parsed.value;
@@ -383,11 +381,11 @@ FieldAnswer answerOf(const ParsedNumber& parsed) {
   return answer;
 }
 
-}  // namespace
+bool isBlankEntry(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 double readNumber(const std::string& prompt, double minimum, double maximum) {
   return readField(prompt, [minimum, maximum](const std::string& text) {
-    return answerOf(parseNumber(text, minimum, maximum));
+    return numberAnswer(parseNumber(text, minimum, maximum));
   });
 }
 
@@ -412,7 +410,7 @@ void readDate(const std::string& prompt, CalendarDate& date, CalendarDate& date0
     ParsedDate typed;
     readField(prompt, [&typed](const std::string& text) {
       typed = parseDate(text);
-      return answerOf(ParsedNumber{typed.verdict, 0.0});
+      return numberAnswer(ParsedNumber{typed.verdict, 0.0});
     });
     date = typed.date;
   }
@@ -428,22 +426,22 @@ double readTime(const std::string& prompt) {
     const double minutes = clockField(text, 3, 2);
     hours = clockField(text, 0, 2) + minutes / 60.0 + seconds / 3600.0;
   } else {
-    hours = readField(prompt, [](const std::string& text) { return answerOf(parseTimeOfDay(text)); });
+    hours = readField(prompt, [](const std::string& text) { return numberAnswer(parseTimeOfDay(text)); });
   }
   return hours * kRadiansPerHour;
 }
 
 double readJulianDay(const std::string& prompt) {
-  return readField(prompt, [](const std::string& text) { return answerOf(parseJulianDay(text)); });
+  return readField(prompt, [](const std::string& text) { return numberAnswer(parseJulianDay(text)); });
 }
 
 double readZoneHours(const std::string& prompt) {
-  return readField(prompt, [](const std::string& text) { return answerOf(parseZone(text)); });
+  return readField(prompt, [](const std::string& text) { return numberAnswer(parseZone(text)); });
 }
 
 double readDegreesMinutes(const std::string& prompt, double largestDegrees) {
   const double degrees = readField(prompt, [largestDegrees](const std::string& text) {
-    return answerOf(parseDegreesMinutes(text, largestDegrees));
+    return numberAnswer(parseDegreesMinutes(text, largestDegrees));
   });
   return degrees * kRadiansPerDegree;
 }

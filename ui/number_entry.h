@@ -126,6 +126,14 @@ using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
 // EntryCancelled.
 double readField(const std::string& prompt, const FieldCheck& check);
 
+// What a check makes of a parsed number: taken when it is a number, else
+// refused with the text of its verdict in the state's language.
+FieldAnswer numberAnswer(const ParsedNumber& parsed);
+
+// Whether a typed text holds only blanks: Enter alone, which a question
+// that keeps a value takes as that value.
+bool isBlankEntry(const std::string& text);
+
 // readField with parseNumber: the number typed, exactly as typed.
 double readNumber(const std::string& prompt, double minimum, double maximum);
 double readNumber(const std::string& prompt);

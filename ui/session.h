@@ -5,9 +5,12 @@
 // asks the engine with its values.
 #pragma once
 
+#include <cmath>
+
 #include "engine/calendar_instant.h"
 #include "engine/instant.h"
 #include "engine/observer.h"
+#include "engine/rise_set.h"
 
 struct Session {
   // Universal Time as entered: the date with the time of day as its day's
@@ -29,3 +32,10 @@ struct Session {
 // The session's instant for the engine: Universal Time, Delta T from the
 // engine's table.
 inline Instant instantOf(const Session& session) { return Instant::fromUT(session.instant.julianDay); }
+
+// The session's local day for the rising and setting: the entered date in
+// the session's zone.
+inline LocalDay localDayOf(const Session& session) {
+  return LocalDay{session.instant.date0h.year, session.instant.date0h.month,
+                  static_cast<int>(std::floor(session.instant.date0h.day)), session.zoneHours};
+}

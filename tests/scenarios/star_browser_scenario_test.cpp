@@ -121,7 +121,7 @@ TEST(star_browser_scenario, star_screen_in_both_variants) {
   EXPECT_TRUE(rowHas(navigation, 3, "Ephemeris: 9Alp CMa - Sirius")) << navigation.row(3);
   EXPECT_TRUE(rowHas(navigation, 4, "Display: Navigation")) << navigation.row(4);
   EXPECT_TRUE(startsWith(navigation.row(9), "Catalogue place J2000.0 α =  6h 45m  8.920s: δ = ")) << navigation.row(9);
-  EXPECT_TRUE(rowHas(navigation, 9, "-16°42'58.00\"")) << navigation.row(9);
+  EXPECT_TRUE(rowHas(navigation, 9, "S 16°42'58.00\"")) << navigation.row(9);
   EXPECT_TRUE(startsWith(navigation.row(11), "Nutation               Dα = ")) << navigation.row(11);
   EXPECT_TRUE(startsWith(navigation.row(12), "Annual aberration      Dα = ")) << navigation.row(12);
   EXPECT_TRUE(startsWith(navigation.row(13), "Apparent place          α = ")) << navigation.row(13);

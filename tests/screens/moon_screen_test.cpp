@@ -2,6 +2,7 @@
 // up in the south-west, three days before new), the astronomy block line for
 // line with its phase, bright limb and libration lines, and the Moon below
 // the horizon later that day.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     const ProgramState& s = results;
     const MoonPhysicalEphemeris& m = s.moonPhysicalEphemeris;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
+    // A declination: its hemisphere letter, then its size.
+    auto dec = [&](double a, int level) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a), level); };
     auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
     auto pic = [](const std::string& utf8, std::vector<PictureValue> v) {
       return cp437::toUtf8(formatPicture(cp437::fromUtf8(utf8).value(), v));
@@ -77,11 +80,11 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
         ui(UiString::MoonRefractedAltitudeLabel) +
             dms(s.apparentAltitude, 4),  // the Moon is up; topocentric with refraction
         ui(UiString::MoonMeanPlaceLabel) + hms(s.moonMeanRightAscension, 5) +
-            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonMeanDeclination, 6),
+            ui(UiString::DeclinationAfterRightAscension) + dec(s.moonMeanDeclination, 6),
         ui(UiString::MoonGeocentricApparentLabel) + hms(s.moonRightAscension, 5) +
-            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonDeclination, 6),
+            ui(UiString::DeclinationAfterRightAscension) + dec(s.moonDeclination, 6),
         ui(UiString::MoonTopocentricLabel) + hms(s.moonTopocentricRightAscension, 5) +
-            ui(UiString::DeclinationAfterRightAscension) + dms(s.moonTopocentricDeclination, 6),
+            ui(UiString::DeclinationAfterRightAscension) + dec(s.moonTopocentricDeclination, 6),
         ui(UiString::MoonTopocentricDiameterLabel) + dms(2 * s.moonTopocentricSemidiameter, 5) +
             ui(UiString::MoonGeocentricDiameterLabel) + dms(2 * s.moonSemidiameter, 5),
         ui(UiString::MoonHorizontalParallaxLabel) + dms(s.moonParallax, 6) + ui(UiString::MoonDistanceLabel) +

@@ -3,6 +3,7 @@
 // magnitude line of row 22 and the title from the pick list.
 #include "screens/planet_screen.h"
 
+#include <cmath>
 #include <string>
 
 #include "body_screen_fixture.h"
@@ -77,6 +78,8 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     showPlanet(3, kVenus);  // reads no key
     const ProgramState& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
+    // A declination: its hemisphere letter, then its size.
+    auto dec = [&](double a, int level) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a), level); };
     auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
     auto pic = [](const char* p, double v) { return cp437::toUtf8(formatPicture(cp437::fromUtf8(p).value(), v)); };
     const double parallax = std::asin(std::sin(8.794 * kArcsecond) / s.bodyDistance);
@@ -88,10 +91,10 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
         ui(UiString::LightTimeLabel) + dms(s.lightTimeLongitude, 5) + ", b = " + dms(s.lightTimeLatitude, 4) +
             pic(", δ = ##.######", s.lightTimeDistance),
         ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) +
-            ", δ = " + dms(s.apparentDeclination, 5),
-        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
+            ", δ = " + dec(s.apparentDeclination, 5),
+        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dec(s.meanDeclination, 5),
         ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) +
-            ",  δ = " + dms(s.topocentricDeclination, 4),
+            ",  δ = " + dec(s.topocentricDeclination, 4),
         ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
         ui(UiString::PlanetRefractedAltitudeLabel) + "                     h  =" + dms(s.apparentAltitude, 4),
         ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),

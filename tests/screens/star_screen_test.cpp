@@ -60,18 +60,19 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   const StarReduction& r = reduction_;
   const auto hms = [](double a) { return printed([&] { printTimeHms(a, 7); }); };
   const auto dms = [](double a) { return printed([&] { printAngleDms(a, 6); }); };
+  const auto dec = [&](double a) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a)); };
   expectAt(9, 1,
            ui(UiString::StarCataloguePlaceLabel) + " α = " + hms(r.star.rightAscension) +
-               ": δ = " + dms(r.star.declination));
+               ": δ = " + dec(r.star.declination));
   expectAt(10, 1,
            ui(UiString::StarMeanPlaceLabel) + " α = " + hms(r.places.meanRightAscension) +
-               ": δ = " + dms(r.places.meanDeclination));
+               ": δ = " + dec(r.places.meanDeclination));
   expectAt(13, 1,
            ui(UiString::StarApparentPlaceLabel) + " α = " + hms(r.places.apparentRightAscension) +
-               ": δ = " + dms(r.places.apparentDeclination));
+               ": δ = " + dec(r.places.apparentDeclination));
   // Sirius J2000.0 as catalogued: 6h45m08.92s, -16 42'58.0".
   EXPECT_NE(row(9).find(" 6h 45m  8.920s"), std::string::npos) << row(9);
-  EXPECT_NE(row(9).find("-16°42'58.00\""), std::string::npos) << row(9);
+  EXPECT_NE(row(9).find("S 16°42'58.00\""), std::string::npos) << row(9);
 
   // Nutation and aberration in arcseconds, signed, each followed by '"'.
   const std::string nutationLabel =

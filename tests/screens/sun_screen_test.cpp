@@ -1,6 +1,7 @@
 // The Sun's screen at the pinned instant (2026 Jan 15, 12 h UT, 45°30' N,
 // 2° E): the navigation block row for row and column for column, and the
 // astronomy block line for line, in both languages.
+#include <cmath>
 #include <string>
 
 #include "body_screen_fixture.h"
@@ -73,6 +74,8 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     expectAt(9, 10, ui(UiString::AstronomyHeading));
     const ProgramState& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
+    // A declination: its hemisphere letter, then its size.
+    auto dec = [&](double a, int level) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a), level); };
     auto hms = [](double a, int level) { return printed([&] { printTimeHms(a, level); }); };
     auto pic = [](const char* p, double v) { return cp437::toUtf8(formatPicture(cp437::fromUtf8(p).value(), v)); };
     const std::string geocentric = dms(s.geocentricLongitude, 5) + ", b = " + dms(s.geocentricLatitude, 4) +
@@ -84,10 +87,10 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
         ui(UiString::GeocentricEclipticLabel) + geocentric,
         ui(UiString::LightTimeLabel) + geocentric,  // the Sun has no light-time place: the same values
         ui(UiString::GeocentricApparentLabel) + hms(s.apparentRightAscension, 6) +
-            ", δ = " + dms(s.apparentDeclination, 5),
-        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dms(s.meanDeclination, 5),
+            ", δ = " + dec(s.apparentDeclination, 5),
+        ui(UiString::MeanEquatorLabel) + hms(s.meanRightAscension, 6) + ", δ = " + dec(s.meanDeclination, 5),
         ui(UiString::TopocentricLabel) + hms(s.topocentricRightAscension, 5) +
-            ",  δ = " + dms(s.topocentricDeclination, 4),
+            ",  δ = " + dec(s.topocentricDeclination, 4),
         ui(UiString::HorizontalLabel) + dms(s.azimuth, 4) + ",     h = " + dms(s.altitude, 4),
         ui(UiString::ApparentDiameterLabel) + dms(2.0 * s.semidiameter * kArcsecond, 5),
     };

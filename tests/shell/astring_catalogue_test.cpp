@@ -291,6 +291,7 @@ struct Widths {
   std::string degreesMinutes;  // printDegreesMinutes with "##.#", sign letter shown
   std::string latitude;        // printDegreesMinutes with "##.###"
   std::string dms4, dms5, dms6, dms7;
+  std::string dec4, dec5, dec6;  // printDeclinationDms
   std::string hms2, hms4, hms5, hms6, hms7;
   std::string hourMinute;
   std::string date;
@@ -326,6 +327,15 @@ Widths measureWidths() {
   w.dms5 = dms(5);
   w.dms6 = dms(6);
   w.dms7 = dms(7);
+  auto dec = [&](int level) {
+    std::vector<std::string> all;
+    for (double a : {-89.9 * kRadiansPerDegree, 89.9 * kRadiansPerDegree, -0.5 * kRadiansPerDegree})
+      all.push_back(captured([&] { printDeclinationDms(a, level); }));
+    return widest(all);
+  };
+  w.dec4 = dec(4);
+  w.dec5 = dec(5);
+  w.dec6 = dec(6);
   w.hms2 = hms(2);
   w.hms4 = hms(4);
   w.hms5 = hms(5);
@@ -436,9 +446,9 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
                          formatPicture(", \xEB = ##.######", 10.9)}},
       {"line 3", 1, 80, {UiString::LightTimeLabel, w.dms5, std::string(", b = "), w.dms4,
                          formatPicture(", \xEB = ##.######", 10.9)}},
-      {"line 4", 1, 80, {UiString::GeocentricApparentLabel, w.hms6, std::string(", \xEB = "), w.dms5}},
-      {"line 5", 1, 80, {UiString::MeanEquatorLabel, w.hms6, std::string(", \xEB = "), w.dms5}},
-      {"line 6", 1, 80, {UiString::TopocentricLabel, w.hms5, std::string(",  \xEB = "), w.dms4}},
+      {"line 4", 1, 80, {UiString::GeocentricApparentLabel, w.hms6, std::string(", \xEB = "), w.dec5}},
+      {"line 5", 1, 80, {UiString::MeanEquatorLabel, w.hms6, std::string(", \xEB = "), w.dec5}},
+      {"line 6", 1, 80, {UiString::TopocentricLabel, w.hms5, std::string(",  \xEB = "), w.dec4}},
       {"line 7", 1, 80, {UiString::HorizontalLabel, w.dms4, std::string(",     h = "), w.dms4}},
       {"planet line 8", 1, 80, {UiString::PlanetRefractedAltitudeLabel, std::string("                     h  ="),
                                 w.dms4}},
@@ -449,11 +459,11 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
                              w.dms6}},
       {"Moon line 1", 1, 80, {UiString::MoonHorizontalLabel, w.dms6, UiString::MoonAltitudeAfterAzimuth, w.dms6}},
       {"Moon line 2", 1, 80, {UiString::MoonRefractedAltitudeLabel, w.dms4}},
-      {"Moon line 3", 1, 80, {UiString::MoonMeanPlaceLabel, w.hms5, UiString::DeclinationAfterRightAscension, w.dms6}},
+      {"Moon line 3", 1, 80, {UiString::MoonMeanPlaceLabel, w.hms5, UiString::DeclinationAfterRightAscension, w.dec6}},
       {"Moon line 4", 1, 80, {UiString::MoonGeocentricApparentLabel, w.hms5, UiString::DeclinationAfterRightAscension,
-                              w.dms6}},
+                              w.dec6}},
       {"Moon line 5", 1, 80, {UiString::MoonTopocentricLabel, w.hms5, UiString::DeclinationAfterRightAscension,
-                              w.dms6}},
+                              w.dec6}},
       {"Moon line 6", 1, 80, {UiString::MoonTopocentricDiameterLabel, w.dms5, UiString::MoonGeocentricDiameterLabel,
                               w.dms5}},
       {"Moon line 7", 1, 80, {UiString::MoonHorizontalParallaxLabel, w.dms6, UiString::MoonDistanceLabel,
@@ -464,13 +474,13 @@ TEST_F(AstringCatalogue, RowsWithTheirValuesEndByColumn80) {
       {"Moon line 11", 1, 80, {formatPicture(text(language, 74), -0.2), formatPicture(", b' = +##.###\xF8", 0.2)}},
       // star screen
       {"star row 9", 1, 80, {UiString::StarCataloguePlaceLabel, std::string(" \xE0 = "), w.hms7,
-                             std::string(": \xEB = "), w.dms6}},
+                             std::string(": \xEB = "), w.dec6}},
       {"star row 10", 1, 80, {UiString::StarMeanPlaceLabel, std::string(" \xE0 = "), w.hms7, std::string(": \xEB = "),
-                              w.dms6}},
+                              w.dec6}},
       {"star row 11", 1, 80, {formatPicture(text(language, 63), -650.0), std::string("\""),
                               formatPicture("      D\xEB = +##.###", -17.0), std::string("\"")}},
       {"star row 13", 1, 80, {UiString::StarApparentPlaceLabel, std::string(" \xE0 = "), w.hms7,
-                              std::string(": \xEB = "), w.dms6}},
+                              std::string(": \xEB = "), w.dec6}},
       {"star row 16", 1, 80, {UiString::StarComputedAltitudeLabel, w.degreesMinutes,
                               UiString::StarApparentAltitudeLabel, w.degreesMinutes}},
       {"star row 16 below", 1, 80, {UiString::StarComputedAltitudeLabel, w.degreesMinutes,

@@ -139,6 +139,28 @@ TEST_F(print_operations_test, print_angle_dms) {
   }
 }
 
+// A declination: the letter of its hemisphere, then its size as
+// printAngleDms writes it; a south one that rounds to zero keeps its S.
+TEST_F(print_operations_test, print_declination_dms) {
+  struct Case {
+    double degrees;
+    int level;
+    const char* result;
+  };
+  const Case cases[] = {
+      {23.4392911, 6, "N␣23°26'21.45\""},
+      {-16.7161, 6, "S␣16°42'57.96\""},
+      {-0.04547, 5, "S␣␣0°␣2'43.7\""},
+      {-0.00001, 4, "S␣␣0°␣0'␣0\""},
+      {0.0, 4, "N␣␣0°␣0'␣0\""},
+      {-89.99999, 4, "S␣90°␣0'␣0\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(captured([&] { printDeclinationDms(c.degrees * kRadiansPerDegree, c.level); }), expected(c.result))
+        << c.degrees << " level " << c.level;
+  }
+}
+
 TEST_F(print_operations_test, print_hour_minute) {
   struct Case {
     double hours;

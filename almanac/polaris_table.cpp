@@ -62,6 +62,12 @@ std::string tableMinutes(double degrees) {
   return padLeft((negative ? "-" : "") + degreesMinutes(degrees, 0), 7);
 }
 
+// Minutes of arc to 0.1', a value that rounds to zero without a sign.
+std::string tenthsOfMinute(double minutes) {
+  const double rounded = std::round(minutes * 10.0) / 10.0;
+  return printedNumber("%.1f", rounded == 0.0 ? 0.0 : rounded);
+}
+
 // One page: twelve columns of ten degrees of LHA Aries.
 PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number, AlmanacLanguage language) {
   PrintedPage page;
@@ -91,7 +97,7 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number, AlmanacL
   for (std::size_t l = 0; l < kPolarisA1Latitudes.size(); ++l) {
     std::string line = padLeft(printedNumber("%.0f", kPolarisA1Latitudes[l]), 3) + "       ";
     for (int c = firstColumn; c < firstColumn + 12; ++c) {
-      line += padLeft(printedNumber("%.1f", t.a1[static_cast<std::size_t>(c)][l] * 60.0), 8);
+      line += padLeft(tenthsOfMinute(t.a1[static_cast<std::size_t>(c)][l] * 60.0), 8);
     }
     lines.push_back(line);
   }
@@ -100,7 +106,7 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number, AlmanacL
   for (int m = 0; m < 12; ++m) {
     std::string line = padRight(monthShortName(language, m + 1), 3) + "       ";
     for (int c = firstColumn; c < firstColumn + 12; ++c) {
-      line += padLeft(printedNumber("%.1f", t.a2[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)] * 60.0), 8);
+      line += padLeft(tenthsOfMinute(t.a2[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)] * 60.0), 8);
     }
     lines.push_back(line);
   }

@@ -430,12 +430,7 @@ Settings settingsOfState() {
   settings.colourScheme = shellState.colourScheme;
   settings.airTemperature = state.airTemperature;
   settings.airPressure = state.airPressure;
-  settings.deadReckoningKept = shellState.deadReckoningKept;
-  settings.deadReckoningLatitude = shellState.deadReckoningLatitude;
-  settings.deadReckoningLongitude = shellState.deadReckoningLongitude;
-  settings.runCourse = shellState.runCourse;
-  settings.runSpeedKnots = shellState.runSpeedKnots;
-  settings.watchErrorSeconds = shellState.watchErrorSeconds;
+  static_cast<SightRoundSettings&>(settings) = shellState;  // the round of sights, whole
   settings.keptFlags = keptFlagCharacters();
   return settings;
 }
@@ -447,12 +442,7 @@ void applySettings(const Settings& settings) {
   state.observerLongitude = -settings.observer.longitude;
   state.airPressure = settings.airPressure;
   state.airTemperature = settings.airTemperature;
-  shellState.deadReckoningKept = settings.deadReckoningKept;
-  shellState.deadReckoningLatitude = settings.deadReckoningLatitude;
-  shellState.deadReckoningLongitude = settings.deadReckoningLongitude;
-  shellState.runCourse = settings.runCourse;
-  shellState.runSpeedKnots = settings.runSpeedKnots;
-  shellState.watchErrorSeconds = settings.watchErrorSeconds;
+  static_cast<SightRoundSettings&>(shellState) = settings;  // the round of sights, whole
   if (settings.flagsRead) keptFlagCharacters() = settings.keptFlags;
   shellState.startupSummary = settings.startupSummary ? -1 : 0;
   state.heightUnitFactor = settings.heightUnitFactor;

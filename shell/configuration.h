@@ -33,13 +33,15 @@
 
 #include "engine/language.h"
 #include "engine/observer.h"
+#include "ui/sight_round_settings.h"
 
 inline const char* const kConfigurationFileName = "SDATA3.DAT";
 constexpr int kConfigurationRecordBytes = 8;
 constexpr int kConfigurationRecordCount = 12;
 
 // What the file keeps, as values; the values of an empty file by default.
-struct Settings {
+// The round of sights (records 8 and 9) is the SightRoundSettings.
+struct Settings : SightRoundSettings {
   double zoneHours = 0.0;  // east positive
   // Latitude north positive and longitude EAST positive (radians), height
   // in metres; the file keeps the longitude west positive.
@@ -50,15 +52,6 @@ struct Settings {
   std::string colourScheme = "COL";   // "COL", "B" or the night's "R"
   double airTemperature = 10.0;       // degrees C
   double airPressure = 1010.0;        // hPa
-  // The round of sights (records 8 and 9): the DR the fix starts from
-  // (radians, longitude east positive) when kept, the run (course radians,
-  // speed knots) and the watch error (seconds, fast positive).
-  bool deadReckoningKept = false;
-  double deadReckoningLatitude = 0.0;
-  double deadReckoningLongitude = 0.0;
-  double runCourse = 0.0;
-  double runSpeedKnots = 0.0;
-  double watchErrorSeconds = 0.0;
   // Characters 1 to 4 of record 5, written back as they were read; whether
   // the bytes read held record 5 at all.
   std::array<char, 4> keptFlags{' ', ' ', ' ', ' '};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/sight_round_settings.h"
 
 constexpr int kMenuCount = 6;
 constexpr int kMaxMenuItems = 8;
@@ -21,7 +22,9 @@ using MenuItemCounts = std::array<int16, kMenuCount + 1>;
 using MenuItems = std::array<std::array<std::string, kMaxMenuItems + 1>, kMenuCount + 1>;
 using PlanetChoices = std::array<std::string, kPlanetChoiceCount + 1>;
 
-struct ShellState {
+// With the round of sights (ui/sight_round_settings.h), kept with the
+// settings.
+struct ShellState : SightRoundSettings {
   std::string titleLine;
   MenuTitles menuTitles{};
   MenuItemCounts menuItemCounts{};
@@ -37,17 +40,6 @@ struct ShellState {
   // Whether the instant is the running PC clock's (the session's instant
   // not set by the user), for the instant lines.
   bool runningClock = true;
-  // The round of sights, kept with the settings: the DR the fix starts from
-  // (radians, longitude EAST positive; when not kept, the observer's
-  // position), the run between the sights (course radians, speed knots)
-  // and the watch error (seconds, fast positive) taken off typed sight
-  // times.
-  bool deadReckoningKept = false;
-  double deadReckoningLatitude = 0.0;
-  double deadReckoningLongitude = 0.0;
-  double runCourse = 0.0;
-  double runSpeedKnots = 0.0;
-  double watchErrorSeconds = 0.0;
 };
 
 extern ShellState shellState;

@@ -185,7 +185,7 @@ PrintedPage sunStarsPage(const CorrectionYear& y, int number, AlmanacLanguage l)
   PageStack left{0, {lines(t, 3)}};
 
   const char* heightDip = inLanguage(l, "  Ht.    Dip", "  \u00c9l.   D\u00e9pr.");
-  std::vector<std::string> dip = {inLanguage(l, "DIP (metres)", "D\u00c9PR. (m\u00e8tres)"), heightDip, ""};
+  std::vector<std::string> dip = {inLanguage(l, "DIP (metres)", "D\u00c9PR. (m)"), heightDip, ""};
   for (double m : kDipMetres) dip.push_back(padLeft(printedNumber("%.1f", m), 5) + "  " + padLeft(minutes(dipCorrectionMetres(m)), 5));
   std::vector<std::string> feet = {inLanguage(l, "DIP (feet)", "D\u00c9PR. (pieds)"), heightDip, ""};
   for (double f : kDipFeet) feet.push_back(padLeft(printedNumber("%.0f", f), 5) + "  " + padLeft(minutes(dipCorrectionMetres(f * kMetresPerFoot)), 5));

@@ -13,8 +13,9 @@ constexpr double kSynodicMonth = 29.530588853;   // days
 
 }  // namespace
 
-MoonPhysical computeMoonPhysical(const Instant& instant) {
-  MappedPositions source;
+namespace {
+
+MoonPhysical moonPhysicalFrom(PositionSource& source, const Instant& instant) {
   const Frame frame = computeFrame(source, instant, Observer{});
   const MoonPhysicalAndSun r = moonPhysicalInFrame(source, frame);
   const MoonPhysicalEphemeris& e = r.physical;
@@ -40,4 +41,16 @@ MoonPhysical computeMoonPhysical(const Instant& instant) {
   }
   m.ageDays = jde - newMoon;
   return m;
+}
+
+}  // namespace
+
+MoonPhysical computeMoonPhysical(const Instant& instant) {
+  MappedPositions source;
+  return moonPhysicalFrom(source, instant);
+}
+
+MoonPhysical computeSeriesMoonPhysical(const Instant& instant) {
+  DirectPositions source;
+  return moonPhysicalFrom(source, instant);
 }

@@ -21,3 +21,8 @@ struct MoonPhysical {
 };
 
 MoonPhysical computeMoonPhysical(const Instant& instant);
+
+// The same from the series summed at the instant (engine/positions.h
+// DirectPositions) instead of the ephemeris file's fit: the Moon screen's
+// figures.
+MoonPhysical computeSeriesMoonPhysical(const Instant& instant);

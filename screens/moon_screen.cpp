@@ -1,42 +1,58 @@
 #include "screens/moon_screen.h"
 
 #include "core/angles.h"
+#include "core/frames.h"
+#include "engine/moon_physical.h"
 #include "engine/state.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
+#include "screens/sun_planet_blocks.h"
 #include "ui/screen_text.h"
 
 namespace {
 
 const char* const kMinutes = "##.#";
 
-void drawMoonNavigationBlock(const Session& session) {
+// The Moon as its screen draws it: the place and the day's events of the
+// Sun and planet screens' kind, with its physical ephemeris.
+struct MoonOnScreen {
+  SunOrPlanetOnScreen body;
+  MoonPhysical physical;
+};
+
+MoonOnScreen askMoon(const Session& session) {
+  return MoonOnScreen{askSunOrPlanet(Body::Moon, session), computeSeriesMoonPhysical(instantOf(session))};
+}
+
+void drawMoonNavigationBlock(const MoonOnScreen& moon, const Session& session) {
+  const Place& m = moon.body.place;
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(session, state.moonRightAscension), kMinutes);
+  printDegreesMinutes(greenwichHourAngle(session, m.apparentRightAscension), kMinutes);
   printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
-  printDeclination(state.moonDeclination, kMinutes);
+  printDeclination(m.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::MoonParallaxLabel));
-  printDegreesMinutes(state.moonParallax, kMinutes);
+  printDegreesMinutes(m.horizontalParallax, kMinutes);
   printAt(13, 5, uiText(UiString::MoonSemidiameterLabel));
-  printDegreesMinutes(state.moonTopocentricSemidiameter, kMinutes);
+  printDegreesMinutes(m.topocentricSemidiameter, kMinutes);
   printAt(14, 5, uiText(UiString::MoonAzimuthLabel));
-  printDegreesMinutes(computeAzimuthFromNorth(), kMinutes);
+  azimuthFromNorth = azimuthCountedFromNorth(moon.body.azimuthFromSouth);
+  printDegreesMinutes(azimuthFromNorth, kMinutes);
 
   showSouthLetter(false);
   printAt(15, 5, uiText(UiString::MoonGeocentricAltitudeLabel));
-  printComputedAltitude(state.altitude + state.altitudeParallax, kMinutes);
-  if (state.apparentAltitude < 0.0) {
+  printComputedAltitude(moon.body.altitude + m.altitudeParallax, kMinutes);
+  if (m.apparentAltitude < 0.0) {
     printAt(15, 45, uiText(UiString::BelowHorizon));
     endLine();
   } else {
     // What a sextant reads of the centre: the topocentric altitude with
     // refraction (the geocentric one beside it is some 55' higher at most).
     printAt(15, 45, uiText(UiString::MoonApparentAltitudeLabel));
-    printDegreesMinutes(state.apparentAltitude, kMinutes);
+    printDegreesMinutes(m.apparentAltitude, kMinutes);
   }
 }
 
@@ -55,40 +71,41 @@ void printDegreesThrough(const std::string& picture, double angle) {
   printPicture(picture, angle * kDegreesPerRadian);
 }
 
-void drawMoonAstronomyBlock() {
-  const MoonPhysicalEphemeris& moon = state.moonPhysicalEphemeris;
-  const double geocentricAltitude = state.altitude + state.altitudeParallax;
+void drawMoonAstronomyBlock(const MoonOnScreen& shown) {
+  const MoonPhysical& moon = shown.physical;
+  const Place& m = shown.body.place;
+  const double geocentricAltitude = shown.body.altitude + m.altitudeParallax;
 
   printAt(9, 5, uiText(UiString::MoonApparentEclipticLabel));
-  printAngleDms(state.moonApparentLongitude, 6);
+  printAngleDms(m.apparentLongitude, 6);
   printText(uiText(UiString::MoonLatitudeAfterLongitude));
-  printAngleDms(state.moonLatitude, 6);
+  printAngleDms(m.eclipticLatitude, 6);
   endLine();
 
   printText(uiText(UiString::MoonHorizontalLabel));
-  printAngleDms(state.azimuth, 6);
+  printAngleDms(shown.body.azimuthFromSouth, 6);
   printText(uiText(UiString::MoonAltitudeAfterAzimuth));
   printAngleDms(geocentricAltitude, 6);
   endLine();
-  if (state.altitude > 0.0) {
+  if (shown.body.altitude > 0.0) {
     printText(uiText(UiString::MoonRefractedAltitudeLabel));
-    printAngleDms(state.apparentAltitude, 4);
+    printAngleDms(m.apparentAltitude, 4);
     endLine();
   }
-  printMoonPlace(UiString::MoonMeanPlaceLabel, state.moonMeanRightAscension, state.moonMeanDeclination);
-  printMoonPlace(UiString::MoonGeocentricApparentLabel, state.moonRightAscension, state.moonDeclination);
-  printMoonPlace(UiString::MoonTopocentricLabel, state.moonTopocentricRightAscension, state.moonTopocentricDeclination);
+  printMoonPlace(UiString::MoonMeanPlaceLabel, m.meanRightAscension, m.meanDeclination);
+  printMoonPlace(UiString::MoonGeocentricApparentLabel, m.apparentRightAscension, m.apparentDeclination);
+  printMoonPlace(UiString::MoonTopocentricLabel, m.topocentricRightAscension, m.topocentricDeclination);
 
   printText(uiText(UiString::MoonTopocentricDiameterLabel));
-  printAngleDms(2.0 * state.moonTopocentricSemidiameter, 5);
+  printAngleDms(2.0 * m.topocentricSemidiameter, 5);
   printText(uiText(UiString::MoonGeocentricDiameterLabel));
-  printAngleDms(2.0 * state.moonSemidiameter, 5);
+  printAngleDms(2.0 * m.semidiameter, 5);
   endLine();
 
   printText(uiText(UiString::MoonHorizontalParallaxLabel));
-  printAngleDms(state.moonParallax, 6);
+  printAngleDms(m.horizontalParallax, 6);
   printText(uiText(UiString::MoonDistanceLabel));
-  printPicture("######.#", state.moonDistance);
+  printPicture("######.#", m.distanceKm);
   endLine();
 
   printText(
@@ -115,15 +132,26 @@ void drawMoonAstronomyBlock() {
 }  // namespace
 
 void showMoonScreen(const Session& session) {
+  const MoonOnScreen moon = askMoon(session);
+  const Place& m = moon.body.place;
   startDetailScreen(uiText(UiString::MoonTitle), session);
-  if (state.activeMenu != 3) drawMoonNavigationBlock(session);
-  drawRiseLine(RiseLabels::Moon, dayEventsOf(true));
+  if (state.activeMenu != 3) drawMoonNavigationBlock(moon, session);
+  drawRiseLine(RiseLabels::Moon, moon.body.events);
   if (state.activeMenu == 2) {
-    if (state.apparentAltitude > 0.0) {
+    if (m.apparentAltitude > 0.0) {
       showSouthLetter(false);
-      reduceSextantSight(sightTargetOfState(SightOf::Moon), session);
+      SightTarget target;
+      target.of = SightOf::Moon;
+      target.altitude = moon.body.altitude;
+      // Held in single-precision arcseconds, as the screen shows it.
+      target.semidiameter =
+          static_cast<double>(static_cast<float>(m.topocentricSemidiameter / kRadiansPerArcsecond)) *
+          kRadiansPerArcsecond;
+      target.altitudeParallax = m.altitudeParallax;
+      target.azimuth = azimuthCountedFromNorth(moon.body.azimuthFromSouth);
+      reduceSextantSight(target, session);
     }
     return;
   }
-  drawMoonAstronomyBlock();
+  drawMoonAstronomyBlock(moon);
 }

@@ -133,8 +133,12 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
 }
 
 TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
+  // Three days before the new moon of 2026 January 18 the Moon is some 20
+  // degrees south of the equator: from 78 N it stays below the horizon all
+  // day.
+  state.observerLatitude = 78.0 * kRadiansPerDegree;
   compute(3, "Moon", 0);
-  state.moonRiseSetStatus = 2;
+  ASSERT_EQ(state.moonRiseSetStatus, 2);
   showMoonScreen(sessionOfState());
   expectAt(23, 10,
            ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));

@@ -187,12 +187,12 @@ std::string plain(const std::string& label) {
 
 // The heading and the instant and position set, rows 4 to 7; the status
 // row says how to leave.
-void drawHeader(const Session& s, UiString title) {
+void drawHeader(const Session& s, UiString title, UiString escStatus = UiString::DaysWorkToolStatus) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = plain(uiText(title));
   showHeading(heading, kHeadingRow);
-  std::string status = uiText(UiString::DaysWorkToolStatus);
+  std::string status = uiText(escStatus);
   showStatus(status);
   screen::locate(6, kLeft);
   printInstantLine(s);
@@ -399,14 +399,17 @@ void compassCheck(const Session& s) {
   waitForKey(kBackStatus);
 }
 
-void whichStar(const Session& s) {
-  drawHeader(s, kToolLabels[3]);
+// The star observed without its name: the sextant's questions, its azimuth,
+// then the candidates; escStatus and backStatus say where Esc and a key go
+// back to.
+void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
+  drawHeader(s, kToolLabels[3], escStatus);
   // A star not yet named: no limb, no disc.
   SightBody unnamed;
   unnamed.kind = SightBody::Kind::Star;
   const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, unnamed, s.instant.julianDay);
   if (!sight) {
-    waitForKey(kBackStatus);
+    waitForKey(backStatus);
     return;
   }
   const double zn = askNumber(kFirstQuestionRow + 3, uiText(UiString::IdentifyAzimuthQuestion), 0.0,
@@ -417,7 +420,7 @@ void whichStar(const Session& s) {
       identifyBody(*sight, zn * kRadiansPerDegree, s.observer.latitude, s.observer.longitude, identificationCandidates());
   if (found.empty()) {
     printAt(11, kLeft, uiText(UiString::IdentifyNoBody));
-    waitForKey(kBackStatus);
+    waitForKey(backStatus);
     return;
   }
   printAt(11, kLeft, uiText(UiString::IdentifyColumns));
@@ -548,13 +551,24 @@ void showDaysWorkScreen(const Session& s) {
         case 1: noonSight(s); break;
         case 2: polaris(s); break;
         case 3: compassCheck(s); break;
-        case 4: whichStar(s); break;
+        case 4: whichStar(s, UiString::DaysWorkToolStatus, kBackStatus); break;
         default: sailings(s); break;
       }
     } catch (const EntryCancelled&) {
       std::string text = uiText(kCancelled);
       showStatus(text);
     }
+  }
+  setNormalColours();
+  clearRows(3, 23);
+}
+
+void identifyUnnamedStar(const Session& s) {
+  try {
+    whichStar(s, UiString::IdentifyEscStatus, UiString::IdentifyBackStatus);
+  } catch (const EntryCancelled&) {
+    std::string text = uiText(kCancelled);
+    showStatus(text);
   }
   setNormalColours();
   clearRows(3, 23);

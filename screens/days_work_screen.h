@@ -11,3 +11,11 @@
 
 // The instant, the position and the zone are the session's.
 void showDaysWorkScreen(const Session& session);
+
+// The sight of a star observed but not named, as the star catalogue's grid
+// offers it: the sextant's questions and the azimuth observed, then the
+// stars and planets near that altitude and azimuth, nearest first; Enter
+// takes one as the star observed, its sight reduced as that star's, and F
+// keeps it in the sight log. Esc in a question ends it; the work area is
+// cleared after.
+void identifyUnnamedStar(const Session& session);

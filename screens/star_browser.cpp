@@ -22,19 +22,21 @@ std::optional<StarRecord> leaveWithoutChoice() {
   return std::nullopt;
 }
 
-std::optional<StarRecord> browseNavigationStars() {
+// The navigational stars; "?" for a star not named.
+StarChoice browseNavigationStars() {
   const std::vector<NavigationListEntry> list = readNavigationList();
-  if (list.empty()) return std::nullopt;
+  if (list.empty()) return {};
   std::vector<std::string> names;
   for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
-  const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::NavigationStarGridTitle));
-  if (chosen == 0) return leaveWithoutChoice();
+  const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::NavigationStarGridTitle), kUnnamedStarKey);
+  if (chosen == kGridKeyChosen) return {std::nullopt, true};
+  if (chosen == 0) return {leaveWithoutChoice()};
   const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
   state.selectedStarName = entry.catalogueName;
   const NavigationStarLookup lookup = findNavigationStar(entry.catalogueName);
-  if (!lookup.record) return std::nullopt;
+  if (!lookup.record) return {};
   if (lookup.inNavigationFile) state.selectedStarName = entry.commonName;
-  return lookup.record;
+  return {lookup.record};
 }
 
 std::optional<StarRecord> browseConstellations() {
@@ -66,11 +68,12 @@ std::optional<StarRecord> browseConstellations() {
 
 }  // namespace
 
-std::optional<StarRecord> browseStarCatalogue(int variant) {
+StarChoice browseStarCatalogue(int variant) {
   showSouthLetter(false);
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::StarCatalogueHeading);
   showHeading(heading, 3);
-  return variant == 2 ? browseNavigationStars() : browseConstellations();
+  if (variant == 2) return browseNavigationStars();
+  return {browseConstellations()};
 }

@@ -8,9 +8,17 @@
 
 #include "bodies/star_catalogue.h"
 
+// What the browser gives: the chosen star's record, or nothing when the
+// chosen name is in no star file, the constellation has no named stars or
+// the user left; or, from the navigation grid's last entry, a star
+// observed but not named (the key "?" in that grid: unnamed, no record).
+inline constexpr char kUnnamedStarKey = '?';
+struct StarChoice {
+  std::optional<StarRecord> star;
+  bool unnamed = false;
+};
+
 // Leaves state.selectedStarName set to the choice: the common name of a
-// navigational star found in SDATA.DAT, else the catalogue name. Returns
-// the chosen star's record, or nothing when the chosen name is in no star
-// file, the constellation has no named stars or the user left. A missing
+// navigational star found in SDATA.DAT, else the catalogue name. A missing
 // list or star file raises failure 53.
-std::optional<StarRecord> browseStarCatalogue(int variant);
+StarChoice browseStarCatalogue(int variant);

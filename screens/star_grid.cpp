@@ -110,7 +110,8 @@ GridStep gridKey(const std::vector<std::string>& entries, const GridLayout& layo
   return {moveGridSelection(selection, step, count), GridOutcome::Open};
 }
 
-int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title) {
+int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title,
+                   char choiceKey) {
   std::string status = uiText(UiString::GridStatus);
   showStatus(status);
   showHeading(title, kTitleRow);
@@ -121,6 +122,10 @@ int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& la
   int chosen = 0;
   runModal({[&] { drawGrid(entries, layout, selection); },
             [&](const Key& key) {
+              if (choiceKey != '\0' && key.size() == 1 && key[0] == choiceKey) {
+                chosen = kGridKeyChosen;
+                return ModalAction::Close;
+              }
               const GridStep step = gridKey(entries, layout, count, selection, key);
               selection = step.selection;
               if (step.outcome == GridOutcome::Chosen) chosen = selection;

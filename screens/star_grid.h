@@ -51,6 +51,9 @@ GridStep gridKey(const std::vector<std::string>& entries, const GridLayout& layo
 // up and down by a row, Home and PgUp to the first entry, End and PgDn to
 // the last, a letter to the next entry that begins with it; Enter chooses
 // and Esc leaves without a choice. Returns the chosen entry, 1..n, where n is
-// the number of entries that fit the grid (kGridRows rows), or 0 for Esc.
-// entries must not be empty.
-int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title);
+// the number of entries that fit the grid (kGridRows rows), or 0 for Esc;
+// with a choiceKey, that key leaves with kGridKeyChosen rather than looking
+// for an entry by its letter. entries must not be empty.
+inline constexpr int kGridKeyChosen = -1;
+int selectFromGrid(const std::vector<std::string>& entries, const GridLayout& layout, std::string title,
+                   char choiceKey = '\0');

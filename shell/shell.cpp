@@ -153,7 +153,13 @@ void drawPlanetAgain() {
 std::optional<StarRecord> lastStar;
 bool starShown = false;
 void browseStars(int variant) {
-  const std::optional<StarRecord> star = browseStarCatalogue(variant);
+  const StarChoice choice = browseStarCatalogue(variant);
+  if (choice.unnamed) {
+    // Its sight clears the work area: no star screen to draw again.
+    identifyUnnamedStar(session);
+    return;
+  }
+  const std::optional<StarRecord>& star = choice.star;
   if (!star) return;
   lastStar = star;
   starShown = true;

@@ -96,4 +96,28 @@ TEST(days_work_scenario, sailing_from_los_angeles_to_new_york_and_a_dr) {
   EXPECT_EQ(dr.row(11), "    DR                   32\xC2\xB0" "40.9'N 121\xC2\xB0" "39.2'W");
 }
 
+// A star observed but not named, from the navigation star grid: "?" asks
+// the sextant's questions and the azimuth, lists the candidates (Regulus
+// at Brest, 2026-03-20 19:30 UT, 37°10' high on 118°), Enter takes the
+// first as the star observed and F keeps its sight for the fix.
+TEST(days_work_scenario, unnamed_star_from_the_star_grid_is_identified_and_kept) {
+  ScriptOptions options;
+  options.clock = "2026-03-20 19:30:00";
+  const ScriptRun run = runScript(
+      "<Enter>IPL48.23<Enter>N4.29<Enter>H0<Enter><Enter>"
+      "NT<Dump>?37.115<Enter><Enter>0<Enter>118<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
+      options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 4u);
+  EXPECT_NE(run.screens[0].row(4).find("? a star not named"), std::string::npos) << run.screens[0].text();
+  const DumpedScreen& candidates = run.screens[1];
+  EXPECT_NE(candidates.row(4).find("Which star was that"), std::string::npos) << candidates.text();
+  EXPECT_NE(candidates.row(12).find(" 1 Regulus"), std::string::npos) << candidates.text();
+  const DumpedScreen& taken = run.screens[2];
+  EXPECT_NE(taken.row(12).find("Regulus: intercept"), std::string::npos) << taken.text();
+  EXPECT_NE(taken.row(25).find("F: keep the sight for the fix"), std::string::npos) << taken.row(25);
+  const DumpedScreen& fix = run.screens[3];
+  EXPECT_NE(fix.row(7).find("2026-03-20 19:30:00  Regulus"), std::string::npos) << fix.text();
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ class star_browser_test : public testing::Test {
 
   // The browser; the star it chose (whose screen the shell shows) is noted.
   void browse(int variant) {
-    if (const std::optional<StarRecord> star = browseStarCatalogue(variant)) {
+    if (const std::optional<StarRecord> star = browseStarCatalogue(variant).star) {
       ++shown_;
       shownStar_ = star->name;
     }

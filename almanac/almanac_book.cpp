@@ -15,37 +15,41 @@ constexpr int kDaysPerOpening = 3;
 
 const char* const kMonthFullNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                          "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonthFullNamesFrench[12] = {"janvier", "f\u00e9vrier", "mars",      "avril",   "mai",      "juin",
+                                               "juillet", "ao\u00fbt",    "septembre", "octobre", "novembre", "d\u00e9cembre"};
 
 struct TableSection {
   const char* title;
+  const char* frenchTitle;
   int pages;
 };
 // The tables in the order of the book.
 const TableSection kTableSections[] = {
-    {"Polaris tables", kPolarisPageCount},
-    {"Altitude correction tables", kAltitudeCorrectionPageCount},
-    {"Conversion of arc to time", kArcToTimePageCount},
-    {"Increments and corrections", kIncrementsPageCount},
+    {"Polaris tables", "Tables de la Polaire", kPolarisPageCount},
+    {"Altitude correction tables", "Tables de correction des hauteurs", kAltitudeCorrectionPageCount},
+    {"Conversion of arc to time", "Conversion de l'arc en temps", kArcToTimePageCount},
+    {"Increments and corrections", "Accroissements et corrections", kIncrementsPageCount},
 };
 
 void tablePages(const CorrectionYear& corrections, const PolarisTables& polaris, int firstNumber,
-                const std::function<void(const PrintedPage&)>& sink) {
+                const std::function<void(const PrintedPage&)>& sink, AlmanacLanguage language) {
   int number = firstNumber;
-  for (const PrintedPage& p : polarisPages(polaris, number)) sink(p);
+  for (const PrintedPage& p : polarisPages(polaris, number, language)) sink(p);
   number += kPolarisPageCount;
-  for (const PrintedPage& p : altitudeCorrectionPages(corrections, number)) sink(p);
+  for (const PrintedPage& p : altitudeCorrectionPages(corrections, number, language)) sink(p);
   number += kAltitudeCorrectionPageCount;
-  sink(arcToTimePage(number));
+  sink(arcToTimePage(number, language));
   number += kArcToTimePageCount;
-  for (const PrintedPage& p : incrementsPages(number)) sink(p);
+  for (const PrintedPage& p : incrementsPages(number, language)) sink(p);
 }
 
 }  // namespace
 
 int dailyPageCount(int days) { return 2 * ((days + kDaysPerOpening - 1) / kDaysPerOpening); }
 
-void produceTablePages(int year, int firstNumber, const std::function<void(const PrintedPage&)>& sink) {
-  tablePages(correctionYearOf(year), computePolarisTables(year), firstNumber, sink);
+void produceTablePages(int year, int firstNumber, const std::function<void(const PrintedPage&)>& sink,
+                       AlmanacLanguage language) {
+  tablePages(correctionYearOf(year), computePolarisTables(year), firstNumber, sink, language);
 }
 
 void produceBookPages(const BookRequest& request, const std::function<void(const PrintedPage&)>& sink) {
@@ -87,8 +91,12 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
   forEachAlmanacDay(request.from, request.days + (withNext ? 1 : 0), AlmanacContents{true, false}, [&](AlmanacDay&& day) {
     if (request.frontPages && number == 1) {
       const int dailyFirst = kFrontPageCount + 1;
-      std::vector<ContentsEntry> contents = {{"Explanation, with a Sun sight and a Polaris sight", 3, 3},
-                                             {"Daily pages", dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
+      const AlmanacLanguage l = request.language;
+      std::vector<ContentsEntry> contents = {
+          {inLanguage(l, "Explanation, with a Sun sight and a Polaris sight",
+                      "Explication, avec une observation du Soleil et une de la Polaire"),
+           3, 3},
+          {inLanguage(l, "Daily pages", "Pages quotidiennes"), dailyFirst, dailyFirst + dailyPageCount(request.days) - 1}};
       // Each month from the opening that holds its first day (from the
       // calendar: the days themselves are not made yet).
       for (int d = 0; d < request.days; ++d) {
@@ -97,24 +105,26 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
         const int page = dailyFirst + 2 * (d / kDaysPerOpening);
         int last = d;
         while (last + 1 < request.days && addDays(request.from, last + 1).month == date.month) ++last;
-        contents.push_back({std::string("    ") + kMonthFullNames[date.month - 1] + " " + std::to_string(date.year),
+        contents.push_back({std::string("    ") +
+                                (l == AlmanacLanguage::French ? kMonthFullNamesFrench : kMonthFullNames)[date.month - 1] +
+                                " " + std::to_string(date.year),
                             page, dailyFirst + 2 * (last / kDaysPerOpening) + 1});
         d = last;
       }
       int at = dailyFirst + dailyPageCount(request.days);
       for (const TableSection& section : kTableSections) {
-        contents.push_back({section.title, at, at + section.pages - 1});
+        contents.push_back({inLanguage(l, section.title, section.frenchTitle), at, at + section.pages - 1});
         at += section.pages;
       }
-      sink(bookTitlePage(request.tablesYear));
-      sink(bookContentsPage(request.tablesYear, contents, 2));
+      sink(bookTitlePage(request.tablesYear, l));
+      sink(bookContentsPage(request.tablesYear, contents, 2, l));
       sink(bookExplanationPage(day, computeAlmanacStars(AlmanacDate{day.year, day.month, day.day}, starFiles()),
-                               corrections, polaris, 3));
+                               corrections, polaris, 3, l));
       number = dailyFirst;
     }
     days.push_back(std::move(day));
     if (static_cast<int>(days.size()) > kDaysPerOpening && done + kDaysPerOpening < request.days) setOpening();
   });
   while (done < request.days) setOpening();
-  if (tables) tablePages(corrections, polaris, number, sink);
+  if (tables) tablePages(corrections, polaris, number, sink, request.language);
 }

@@ -26,4 +26,5 @@ int dailyPageCount(int days);
 void produceBookPages(const BookRequest& request, const std::function<void(const PrintedPage&)>& sink);
 
 // The auxiliary tables alone, numbered from firstNumber.
-void produceTablePages(int year, int firstNumber, const std::function<void(const PrintedPage&)>& sink);
+void produceTablePages(int year, int firstNumber, const std::function<void(const PrintedPage&)>& sink,
+                       AlmanacLanguage language = AlmanacLanguage::English);

@@ -100,11 +100,11 @@ const char* tableName(AlmanacTable table) {
 }
 
 // The pages of one auxiliary table, numbered from 1.
-std::vector<PrintedPage> auxiliaryTablePages(AlmanacTable table, int year) {
+std::vector<PrintedPage> auxiliaryTablePages(AlmanacTable table, int year, AlmanacLanguage language) {
   switch (table) {
-    case AlmanacTable::Increments: return incrementsPages(1);
-    case AlmanacTable::Corrections: return altitudeCorrectionPages(correctionYearOf(year), 1);
-    case AlmanacTable::Polaris: return polarisPages(computePolarisTables(year), 1);
+    case AlmanacTable::Increments: return incrementsPages(1, language);
+    case AlmanacTable::Corrections: return altitudeCorrectionPages(correctionYearOf(year), 1, language);
+    case AlmanacTable::Polaris: return polarisPages(computePolarisTables(year), 1, language);
     default: return {};
   }
 }
@@ -151,7 +151,8 @@ std::string almanacUsageText() {
          "                      is replaced by a new one of its mode, not rewritten\n"
          "                      (its other hard links keep the old pages); a device,\n"
          "                      a pipe or /dev/stdout is written to as it is\n"
-         "  --lang L            en (default) or fr: the language of the page headings\n"
+         "  --lang L            en (default) or fr: the language of the pages' words\n"
+         "                      (headings, the tables' notes, the explanation)\n"
          "  --data DIR          directory of the read-only data files\n"
          "  -h, --help          this text\n"
          "\n"
@@ -317,7 +318,7 @@ void produceAlmanac(const AlmanacOptions& options, const std::function<void(std:
         default: write(formatPolarisCsv(computePolarisTables(year))); return;
       }
     }
-    const std::vector<PrintedPage> pages = auxiliaryTablePages(options.table, year);
+    const std::vector<PrintedPage> pages = auxiliaryTablePages(options.table, year, options.language);
     if (options.format == AlmanacFormat::Pdf) {
       write(renderPrintedPagesPdf(pages, "Nautical almanac tables"));
     } else {

@@ -11,6 +11,12 @@
 
 enum class AlmanacLanguage { English, French };
 
+// A text of the pages in the page's language, the two given side by side
+// where they are used (the front pages and the auxiliary tables).
+inline const char* inLanguage(AlmanacLanguage language, const char* english, const char* french) {
+  return language == AlmanacLanguage::French ? french : english;
+}
+
 // The widest text page.
 inline constexpr int kAlmanacPageWidth = 132;
 

@@ -148,14 +148,18 @@ TextBlock lines(std::vector<std::string> text, int headingRows) {
   return b;
 }
 
-PrintedPage sunStarsPage(const CorrectionYear& y, int number) {
+PrintedPage sunStarsPage(const CorrectionYear& y, int number, AlmanacLanguage l) {
   PrintedPage page;
   page.number = number;
-  page.runningHead = "ALTITUDE CORRECTION TABLES  SUN, STARS, PLANETS, DIP  " + std::to_string(y.year);
+  page.runningHead = inLanguage(l, "ALTITUDE CORRECTION TABLES  SUN, STARS, PLANETS, DIP  ",
+                                "TABLES DE CORRECTION DES HAUTEURS  SOLEIL, \u00c9TOILES, PLAN\u00c8TES, D\u00c9PRESSION  ") +
+                     std::to_string(y.year);
   std::vector<std::string> t = {
-      "  App.      OCT.-MAR. SUN       APR.-SEPT. SUN      STARS",
-      "  alt.     Lower    Upper      Lower    Upper     PLANETS",
-      "           limb     limb       limb     limb",
+      inLanguage(l, "  App.      OCT.-MAR. SUN       APR.-SEPT. SUN      STARS",
+                 "  Haut.     OCT.-MARS SOLEIL    AVR.-SEPT. SOLEIL   \u00c9TOILES"),
+      inLanguage(l, "  alt.     Lower    Upper      Lower    Upper     PLANETS",
+                 "  app.     Bord     Bord       Bord     Bord      PLAN\u00c8TES"),
+      inLanguage(l, "           limb     limb       limb     limb", "           inf.     sup.       inf.     sup."),
       ""};
   int row = 0;
   for (double ha : mainAltitudes()) {
@@ -167,20 +171,28 @@ PrintedPage sunStarsPage(const CorrectionYear& y, int number) {
     if (++row % 6 == 0) t.push_back(kHalfLineGap);
   }
   t.push_back("");
-  t.push_back("Argument Ha, the apparent altitude: the sextant altitude");
-  t.push_back("after the index correction and the dip. Ho = Ha + corr.");
-  t.push_back(printedNumber("Sun's SD %.1f' (Oct.-Mar.), ", y.sunSdOctMar) + printedNumber("%.1f' (Apr.-Sept.);", y.sunSdAprSep));
-  t.push_back("air 10 C, 1010 hPa (else add the additional refraction).");
+  if (l == AlmanacLanguage::French) {
+    t.push_back("Argument Ha, la hauteur apparente : la hauteur au sextant");
+    t.push_back("corrig\u00e9e de l'erreur de l'index et de la d\u00e9pression. Ho = Ha + corr.");
+    t.push_back(printedNumber("DM du Soleil %.1f' (oct.-mars), ", y.sunSdOctMar) + printedNumber("%.1f' (avr.-sept.) ;", y.sunSdAprSep));
+    t.push_back("air 10 C, 1010 hPa (sinon ajouter la r\u00e9fraction additionnelle).");
+  } else {
+    t.push_back("Argument Ha, the apparent altitude: the sextant altitude");
+    t.push_back("after the index correction and the dip. Ho = Ha + corr.");
+    t.push_back(printedNumber("Sun's SD %.1f' (Oct.-Mar.), ", y.sunSdOctMar) + printedNumber("%.1f' (Apr.-Sept.);", y.sunSdAprSep));
+    t.push_back("air 10 C, 1010 hPa (else add the additional refraction).");
+  }
   PageStack left{0, {lines(t, 3)}};
 
-  std::vector<std::string> dip = {"DIP (metres)", "  Ht.    Dip", ""};
+  const char* heightDip = inLanguage(l, "  Ht.    Dip", "  \u00c9l.   D\u00e9pr.");
+  std::vector<std::string> dip = {inLanguage(l, "DIP (metres)", "D\u00c9PR. (m)"), heightDip, ""};
   for (double m : kDipMetres) dip.push_back(padLeft(printedNumber("%.1f", m), 5) + "  " + padLeft(minutes(dipCorrectionMetres(m)), 5));
-  std::vector<std::string> feet = {"DIP (feet)", "  Ht.    Dip", ""};
+  std::vector<std::string> feet = {inLanguage(l, "DIP (feet)", "D\u00c9PR. (pieds)"), heightDip, ""};
   for (double f : kDipFeet) feet.push_back(padLeft(printedNumber("%.0f", f), 5) + "  " + padLeft(minutes(dipCorrectionMetres(f * kMetresPerFoot)), 5));
   feet.push_back("");
-  feet.push_back("Height of eye; the dip");
-  feet.push_back("is added to Hs with its");
-  feet.push_back("sign.");
+  feet.push_back(inLanguage(l, "Height of eye; the dip", "\u00c9l\u00e9vation de l'\u0153il ;"));
+  feet.push_back(inLanguage(l, "is added to Hs with its", "la d\u00e9pression s'ajoute"));
+  feet.push_back(inLanguage(l, "sign.", "\u00e0 Hs avec son signe."));
   const int dipColumn = left.blocks[0].width + 3;
   page.stacks.push_back(left);
   page.stacks.push_back(PageStack{dipColumn, {lines(dip, 2)}});
@@ -189,29 +201,33 @@ PrintedPage sunStarsPage(const CorrectionYear& y, int number) {
   return page;
 }
 
-PrintedPage planetsAirPage(const CorrectionYear& y, int number) {
+PrintedPage planetsAirPage(const CorrectionYear& y, int number, AlmanacLanguage l) {
   PrintedPage page;
   page.number = number;
-  page.runningHead = "ALTITUDE CORRECTION TABLES  VENUS, MARS, ADDITIONAL REFRACTION  " + std::to_string(y.year);
+  page.runningHead = inLanguage(l, "ALTITUDE CORRECTION TABLES  VENUS, MARS, ADDITIONAL REFRACTION  ",
+                                "TABLES DE CORRECTION DES HAUTEURS  V\u00c9NUS, MARS, R\u00c9FRACTION ADDITIONNELLE  ") +
+                     std::to_string(y.year);
   std::vector<PageStack> stacks;
   auto planetBlock = [&](const char* name, const std::array<double, 12>& hp) {
-    std::string top = std::string(name) + "  additional corr. by App. alt.";
-    std::string head = "Month  HP  ";
+    std::string top = std::string(name) + inLanguage(l, "  additional corr. by App. alt.", "  corr. additionnelle par haut. app.");
+    std::string head = inLanguage(l, "Month  HP  ", "Mois   PH  ");
     for (double a : kPlanetAltitudes) head += padLeft(printedNumber("%.0f", a), 5);
     std::vector<std::string> t = {top, head, ""};
     for (int m = 0; m < 12; ++m) {
-      std::string line = std::string(kMonthShortNames[m]) + "  " + padLeft(printedNumber("%.1f", hp[static_cast<std::size_t>(m)]), 4) + " ";
+      std::string line = padRight(monthShortName(l, m + 1), 3) + "  " + padLeft(printedNumber("%.1f", hp[static_cast<std::size_t>(m)]), 4) + " ";
       for (double a : kPlanetAltitudes) line += padLeft(minutes(planetParallaxCorrection(a, hp[static_cast<std::size_t>(m)])), 5);
       t.push_back(line);
     }
     return lines(t, 2);
   };
-  TextBlock venus = planetBlock("VENUS", y.venusHp);
+  TextBlock venus = planetBlock(inLanguage(l, "VENUS", "V\u00c9NUS"), y.venusHp);
   TextBlock mars = planetBlock("MARS", y.marsHp);
-  TextBlock use = lines({"Added to the stars' and planets' correction: the", "planet's parallax in altitude for its HP of the", "month's middle (its phase is not allowed for)."}, 0);
+  TextBlock use = l == AlmanacLanguage::French
+                      ? lines({"S'ajoute \u00e0 la correction des \u00e9toiles et plan\u00e8tes : la", "parallaxe en hauteur de la plan\u00e8te pour sa PH au", "milieu du mois (sa phase n'est pas prise en compte)."}, 0)
+                      : lines({"Added to the stars' and planets' correction: the", "planet's parallax in altitude for its HP of the", "month's middle (its phase is not allowed for)."}, 0);
 
   auto airBlock = [&](const std::string& title, const std::vector<double>& values, bool temperature) {
-    std::string head = " App.  ";
+    std::string head = inLanguage(l, " App.  ", " Haut. ");
     for (double v : values) head += padLeft(printedNumber(temperature ? "%+.0fC" : "%.0f", v), 6);
     std::vector<std::string> t = {title, head, ""};
     int row = 0;
@@ -223,22 +239,36 @@ PrintedPage planetsAirPage(const CorrectionYear& y, int number) {
     }
     return lines(t, 2);
   };
-  TextBlock temperature = airBlock("ADDITIONAL REFRACTION: TEMPERATURE (at 1010 hPa)", kTemperatures, true);
-  TextBlock pressure = airBlock("ADDITIONAL REFRACTION: PRESSURE hPa (at 10 C)", kPressures, false);
-  TextBlock airUse = lines({"Both corrections are added to Ho: the one for the air's temperature and the one for its pressure,",
-                            "by the apparent altitude; the refraction is the standard air's times (P/1010)(283/(273+T))."}, 0);
+  TextBlock temperature = airBlock(inLanguage(l, "ADDITIONAL REFRACTION: TEMPERATURE (at 1010 hPa)",
+                                              "R\u00c9FRACTION ADDITIONNELLE : TEMP\u00c9RATURE (\u00e0 1010 hPa)"),
+                                   kTemperatures, true);
+  TextBlock pressure = airBlock(inLanguage(l, "ADDITIONAL REFRACTION: PRESSURE hPa (at 10 C)",
+                                           "R\u00c9FRACTION ADDITIONNELLE : PRESSION hPa (\u00e0 10 C)"),
+                                kPressures, false);
+  TextBlock airUse =
+      l == AlmanacLanguage::French
+          ? lines({"Les deux corrections s'ajoutent \u00e0 Ho : celle de la temp\u00e9rature de l'air et celle de sa pression,",
+                   "par la hauteur apparente ; la r\u00e9fraction est celle de l'air type fois (P/1010)(283/(273+T))."}, 0)
+          : lines({"Both corrections are added to Ho: the one for the air's temperature and the one for its pressure,",
+                   "by the apparent altitude; the refraction is the standard air's times (P/1010)(283/(273+T))."}, 0);
   page.stacks.push_back(PageStack{0, {venus, mars, use, temperature, pressure, airUse}});
   return page;
 }
 
-PrintedPage moonPage(bool lower, int number, int year) {
+PrintedPage moonPage(bool lower, int number, int year, AlmanacLanguage l) {
   PrintedPage page;
   page.number = number;
-  page.runningHead = std::string("ALTITUDE CORRECTION TABLES  MOON, ") + (lower ? "LOWER" : "UPPER") + " LIMB  " +
-                     std::to_string(year);
-  std::string head = " App.  ";
+  page.runningHead = l == AlmanacLanguage::French
+                         ? std::string("TABLES DE CORRECTION DES HAUTEURS  LUNE, BORD ") + (lower ? "INF\u00c9RIEUR" : "SUP\u00c9RIEUR") +
+                               "  " + std::to_string(year)
+                         : std::string("ALTITUDE CORRECTION TABLES  MOON, ") + (lower ? "LOWER" : "UPPER") + " LIMB  " +
+                               std::to_string(year);
+  std::string head = inLanguage(l, " App.  ", " Haut. ");
   for (double hp : moonHps()) head += padLeft(printedNumber("%.1f", hp), 6);
-  std::vector<std::string> t = {std::string("MOON ") + (lower ? "LOWER" : "UPPER") + " LIMB: corr. by App. alt. and HP",
+  std::vector<std::string> t = {l == AlmanacLanguage::French
+                                    ? std::string("LUNE BORD ") + (lower ? "INF\u00c9RIEUR" : "SUP\u00c9RIEUR") +
+                                          " : corr. par haut. app. et PH"
+                                    : std::string("MOON ") + (lower ? "LOWER" : "UPPER") + " LIMB: corr. by App. alt. and HP",
                                 head, ""};
   int row = 0;
   for (double ha : moonAltitudes()) {
@@ -248,8 +278,13 @@ PrintedPage moonPage(bool lower, int number, int year) {
     if (++row % 6 == 0) t.push_back(kHalfLineGap);
   }
   t.push_back("");
-  t.push_back("Ho = Ha + corr.: refraction, the Moon's semidiameter from the observer and its parallax in altitude,");
-  t.push_back("for the HP of the hour of the sight (daily pages). Air 10 C, 1010 hPa; else add the additional refraction.");
+  if (l == AlmanacLanguage::French) {
+    t.push_back("Ho = Ha + corr. : r\u00e9fraction, demi-diam\u00e8tre de la Lune vu de l'observateur et sa parallaxe en hauteur,");
+    t.push_back("pour la PH de l'heure de l'observation (pages quotidiennes). Air 10 C, 1010 hPa ; sinon ajouter la r\u00e9fraction additionnelle.");
+  } else {
+    t.push_back("Ho = Ha + corr.: refraction, the Moon's semidiameter from the observer and its parallax in altitude,");
+    t.push_back("for the HP of the hour of the sight (daily pages). Air 10 C, 1010 hPa; else add the additional refraction.");
+  }
   page.stacks.push_back(PageStack{0, {lines(t, 2)}});
   return page;
 }
@@ -360,7 +395,7 @@ std::string formatCorrectionsCsv(const CorrectionYear& year) {
   return out;
 }
 
-std::vector<PrintedPage> altitudeCorrectionPages(const CorrectionYear& year, int firstNumber) {
-  return {sunStarsPage(year, firstNumber), planetsAirPage(year, firstNumber + 1), moonPage(true, firstNumber + 2, year.year),
-          moonPage(false, firstNumber + 3, year.year)};
+std::vector<PrintedPage> altitudeCorrectionPages(const CorrectionYear& year, int firstNumber, AlmanacLanguage language) {
+  return {sunStarsPage(year, firstNumber, language), planetsAirPage(year, firstNumber + 1, language),
+          moonPage(true, firstNumber + 2, year.year, language), moonPage(false, firstNumber + 3, year.year, language)};
 }

@@ -56,5 +56,6 @@ std::vector<CorrectionCell> altitudeCorrectionCells(const CorrectionYear& year);
 inline constexpr const char* kCorrectionsHeader = "table,argument,second_argument,correction_arcmin";
 std::string formatCorrectionsCsv(const CorrectionYear& year);
 
-std::vector<PrintedPage> altitudeCorrectionPages(const CorrectionYear& year, int firstNumber);
+std::vector<PrintedPage> altitudeCorrectionPages(const CorrectionYear& year, int firstNumber,
+                                                 AlmanacLanguage language = AlmanacLanguage::English);
 inline constexpr int kAltitudeCorrectionPageCount = 4;

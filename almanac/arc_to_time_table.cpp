@@ -27,10 +27,10 @@ std::string minutesSeconds(double arcMinutes) {
 
 double arcToTimeMinutes(double degrees) { return degrees * kMinutesOfTimePerDegree; }
 
-PrintedPage arcToTimePage(int number) {
+PrintedPage arcToTimePage(int number, AlmanacLanguage language) {
   PrintedPage page;
   page.number = number;
-  page.runningHead = "CONVERSION OF ARC TO TIME";
+  page.runningHead = inLanguage(language, "CONVERSION OF ARC TO TIME", "CONVERSION DE L'ARC EN TEMPS");
   std::vector<std::string> lines;
   std::string head;
   std::string sub;
@@ -38,7 +38,7 @@ PrintedPage arcToTimePage(int number) {
     head += padRight(printedNumber("%.0f", 60.0 * c) + "-" + printedNumber("%.0f", 60.0 * c + 59.0) + " deg", 9) + "  ";
     sub += "deg  h  m  ";
   }
-  head += "  min. of arc  0.00'  0.25'  0.50'  0.75'";
+  head += inLanguage(language, "  min. of arc  0.00'  0.25'  0.50'  0.75'", "  min. d'arc   0.00'  0.25'  0.50'  0.75'");
   sub += "                m  s   m  s   m  s   m  s";
   lines.push_back(head);
   lines.push_back(sub);
@@ -55,8 +55,13 @@ PrintedPage arcToTimePage(int number) {
     if (r % 6 == 5 && r < 59) lines.push_back(kHalfLineGap);
   }
   lines.push_back("");
-  lines.push_back("An arc of hour angle or longitude in time: 15 deg = 1 h, 1 deg = 4 min, 15' = 1 min, 1' = 4 s.");
-  lines.push_back("The degrees' time and the minutes' are added: 123 deg 45.5' = 8 h 12 min + 3 min 02 s = 8 h 15 min 02 s.");
+  if (language == AlmanacLanguage::French) {
+    lines.push_back("Un arc d'angle horaire ou de longitude en temps : 15 deg = 1 h, 1 deg = 4 min, 15' = 1 min, 1' = 4 s.");
+    lines.push_back("Le temps des degr\u00e9s et celui des minutes s'ajoutent : 123 deg 45.5' = 8 h 12 min + 3 min 02 s = 8 h 15 min 02 s.");
+  } else {
+    lines.push_back("An arc of hour angle or longitude in time: 15 deg = 1 h, 1 deg = 4 min, 15' = 1 min, 1' = 4 s.");
+    lines.push_back("The degrees' time and the minutes' are added: 123 deg 45.5' = 8 h 12 min + 3 min 02 s = 8 h 15 min 02 s.");
+  }
   TextBlock b;
   b.lines = std::move(lines);
   b.headingRows = 2;

@@ -11,5 +11,5 @@ double arcToTimeMinutes(double degrees);
 
 // The page: whole degrees 0 to 359 in six columns, and minutes of arc 0' to
 // 59' with the quarters 0.00', 0.25', 0.50', 0.75'.
-PrintedPage arcToTimePage(int number);
+PrintedPage arcToTimePage(int number, AlmanacLanguage language = AlmanacLanguage::English);
 inline constexpr int kArcToTimePageCount = 1;

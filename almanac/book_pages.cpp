@@ -64,53 +64,58 @@ TextBlock textBlock(std::vector<std::string> lines, int headingRows) {
 
 }  // namespace
 
-PrintedPage bookTitlePage(int year) {
+PrintedPage bookTitlePage(int year, AlmanacLanguage language) {
   PrintedPage page;
   page.runningHead = "";
   page.largestType = 16.0;
   page.titlePage = true;
-  std::vector<std::string> lines = {"       THE NAUTICAL ALMANAC",
+  const bool french = language == AlmanacLanguage::French;
+  std::vector<std::string> lines = {french ? "      \u00c9PH\u00c9M\u00c9RIDES NAUTIQUES" : "       THE NAUTICAL ALMANAC",
                                     "",
-                                    "         FOR THE YEAR " + std::to_string(year),
-                                    "",
-                                    "",
-                                    "",
-                                    "    daily pages and the tables for",
-                                    "      reducing a sight by hand",
+                                    (french ? "         POUR L'ANN\u00c9E " : "         FOR THE YEAR ") + std::to_string(year),
                                     "",
                                     "",
                                     "",
-                                    "       computed by tolmera",
+                                    french ? "  pages quotidiennes et tables pour" : "    daily pages and the tables for",
+                                    french ? "   le calcul d'une droite \u00e0 la main" : "      reducing a sight by hand",
                                     "",
                                     "",
                                     "",
-                                    "  All times are Universal Time (UT)."};
+                                    french ? "        calcul\u00e9es par tolmera" : "       computed by tolmera",
+                                    "",
+                                    "",
+                                    "",
+                                    french ? "  Toutes les heures en temps universel (TU)." : "  All times are Universal Time (UT)."};
   page.stacks.push_back(PageStack{0, {textBlock(lines, 0)}});
   return page;
 }
 
-PrintedPage bookContentsPage(int year, const std::vector<ContentsEntry>& entries, int number) {
+PrintedPage bookContentsPage(int year, const std::vector<ContentsEntry>& entries, int number, AlmanacLanguage language) {
   PrintedPage page;
   page.number = number;
   page.leftHand = number % 2 == 0;
-  page.runningHead = "CONTENTS " + std::to_string(year);
+  page.runningHead = inLanguage(language, "CONTENTS ", "SOMMAIRE ") + std::to_string(year);
   page.largestType = 11.0;
-  std::vector<std::string> lines = {padRight("", 52) + "Pages", ""};
+  constexpr int kTitleWidth = 66;
+  std::vector<std::string> lines = {padRight("", kTitleWidth) + "Pages", ""};
   for (const ContentsEntry& e : entries) {
     const std::string pages = e.firstPage == e.lastPage ? std::to_string(e.firstPage)
                                                         : std::to_string(e.firstPage) + "-" + std::to_string(e.lastPage);
-    lines.push_back(padRight(e.title + " ", 52) + pages);
+    lines.push_back(padRight(e.title + " ", kTitleWidth) + pages);
   }
   page.stacks.push_back(PageStack{0, {textBlock(lines, 1)}});
   return page;
 }
 
 PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<AlmanacStar>& stars,
-                                const CorrectionYear& corrections, const PolarisTables& polaris, int number) {
+                                const CorrectionYear& corrections, const PolarisTables& polaris, int number,
+                                AlmanacLanguage language) {
+  const bool fr = language == AlmanacLanguage::French;
+  const auto T = [&](const char* english, const char* french) { return std::string(fr ? french : english); };
   PrintedPage page;
   page.number = number;
   page.leftHand = number % 2 == 0;
-  page.runningHead = "EXPLANATION";
+  page.runningHead = T("EXPLANATION", "EXPLICATION");
   page.largestType = 9.0;
   const double drLatitude = 48.0 + 20.0 * kMinute;
   const double drLongitude = -(5.0 + 10.0 * kMinute);
@@ -147,31 +152,43 @@ PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<Almanac
     if (s.name == "Polaris") star = &s;
   }
   std::vector<std::string> lines = {
-      "HOW THE TABLES ARE USED",
+      T("HOW THE TABLES ARE USED", "EMPLOI DES TABLES"),
       "",
-      "The daily pages give the GHA and Dec of the Sun, the Moon, Aries and the planets for each whole hour of UT;",
-      "the increments and corrections add the minutes and seconds, and the v or d correction. The altitude",
-      "correction tables bring the apparent altitude Ha (Hs with the index correction and the dip) to the",
-      "observed altitude Ho. LHA = GHA + longitude east (- west).",
+      T("The daily pages give the GHA and Dec of the Sun, the Moon, Aries and the planets for each whole hour of UT;",
+        "Les pages quotidiennes donnent l'AHvo et la D\u00e9c du Soleil, de la Lune, du B\u00e9lier et des plan\u00e8tes \u00e0 chaque heure ronde TU ;"),
+      T("the increments and corrections add the minutes and seconds, and the v or d correction. The altitude",
+        "les accroissements et corrections ajoutent les minutes et secondes, et la correction de v ou d. Les tables de"),
+      T("correction tables bring the apparent altitude Ha (Hs with the index correction and the dip) to the",
+        "correction des hauteurs m\u00e8nent de la hauteur apparente Ha (Hs corrig\u00e9e de l'index et de la d\u00e9pression) \u00e0 la"),
+      T("observed altitude Ho. LHA = GHA + longitude east (- west).",
+        "hauteur observ\u00e9e Ho. AHag = AHvo + longitude est (- ouest)."),
       "",
-      "A SUN SIGHT. " + std::string(date) + ", 10h 17m 31s UT, DR " + latitudeText(drLatitude) + " " +
-          longitudeText(drLongitude) + "; lower limb Hs " + degreesMinutes(sunHs, 0) + ",",
-      "index correction " + arcmin(indexCorrection) + ", height of eye " + printedNumber("%.0f", eye) + " m.",
+      T("A SUN SIGHT. ", "UNE OBSERVATION DU SOLEIL. ") + std::string(date) + ", 10h 17m 31s " + T("UT, DR ", "TU, estime ") +
+          latitudeText(drLatitude) + " " + longitudeText(drLongitude) + T("; lower limb Hs ", " ; bord inf\u00e9rieur Hs ") +
+          degreesMinutes(sunHs, 0) + ",",
+      T("index correction ", "correction d'index ") + arcmin(indexCorrection) + T(", height of eye ", ", \u00e9l\u00e9vation de l'\u0153il ") +
+          printedNumber("%.0f", eye) + " m.",
       "",
-      "  GHA 10h (daily page)         " + padLeft(degreesMinutes(ten.sun.gha, 0), 9) + "   Dec 10h " + formatDeclination(ten.sun.dec) +
-          "   d " + arcmin(day.sunD),
-      "  Increment 17m 31s            " + padLeft(degreesMinutes(increment, 0), 9) + "   d corr.  " + arcmin(dCorrection) +
-          (day.sunD >= 0.0 ? " (d north)" : " (d south)"),
-      "  GHA                          " + padLeft(degreesMinutes(reduceDegrees(gha), 0), 9) + "   Dec     " + formatDeclination(dec),
+      T("  GHA 10h (daily page)         ", "  AHvo 10h (page quotidienne)  ") + padLeft(degreesMinutes(ten.sun.gha, 0), 9) +
+          T("   Dec 10h ", "   D\u00e9c 10h ") + formatDeclination(ten.sun.dec) + "   d " + arcmin(day.sunD),
+      T("  Increment 17m 31s            ", "  Accroissement 17m 31s        ") + padLeft(degreesMinutes(increment, 0), 9) +
+          T("   d corr.  ", "   corr. d  ") + arcmin(dCorrection) +
+          (day.sunD >= 0.0 ? T(" (d north)", " (d nord)") : T(" (d south)", " (d sud)")),
+      T("  GHA                          ", "  AHvo                         ") + padLeft(degreesMinutes(reduceDegrees(gha), 0), 9) +
+          T("   Dec     ", "   D\u00e9c     ") + formatDeclination(dec),
       "  Longitude                    " + padLeft(longitudeText(drLongitude), 11),
-      "  LHA                          " + padLeft(degreesMinutes(sunLha, 0), 9),
+      T("  LHA                          ", "  AHag                         ") + padLeft(degreesMinutes(sunLha, 0), 9),
       "",
-      "  Hs " + degreesMinutes(sunHs, 0) + "   index corr. " + arcmin(indexCorrection) + "   dip (3 m) " + arcmin(dip) +
-          "   Ha " + degreesMinutes(sunHa, 0),
-      "  Sun lower limb, " + std::string(winter ? "Oct.-Mar." : "Apr.-Sept.") + " (interpolated at Ha) " + arcmin(sunMain) +
-          "   Ho " + degreesMinutes(sunHo, 0),
-      "  Hc from DR, Dec and LHA: sin Hc = sin Lat sin Dec + cos Lat cos Dec cos LHA;  Hc " + degreesMinutes(sunHc, 0),
-      "  Intercept Ho - Hc " + printedNumber("%.1f", std::fabs(intercept)) + " NM " + (intercept >= 0.0 ? "toward" : "away") +
+      "  Hs " + degreesMinutes(sunHs, 0) + T("   index corr. ", "   corr. index ") + arcmin(indexCorrection) +
+          T("   dip (3 m) ", "   d\u00e9pr. (3 m) ") + arcmin(dip) + "   Ha " + degreesMinutes(sunHa, 0),
+      T("  Sun lower limb, ", "  Soleil bord inf\u00e9rieur, ") +
+          (winter ? T("Oct.-Mar.", "oct.-mars") : T("Apr.-Sept.", "avr.-sept.")) +
+          T(" (interpolated at Ha) ", " (interpol\u00e9e \u00e0 Ha) ") + arcmin(sunMain) + "   Ho " + degreesMinutes(sunHo, 0),
+      T("  Hc from DR, Dec and LHA: sin Hc = sin Lat sin Dec + cos Lat cos Dec cos LHA;  Hc ",
+        "  Hc par l'estime, la D\u00e9c et l'AHag : sin Hc = sin Lat sin D\u00e9c + cos Lat cos D\u00e9c cos AHag ;  Hc ") +
+          degreesMinutes(sunHc, 0),
+      T("  Intercept Ho - Hc ", "  Intercept Ho - Hc ") + printedNumber("%.1f", std::fabs(intercept)) +
+          (fr ? std::string(" M ") + (intercept >= 0.0 ? "vers l'astre" : "oppos\u00e9") : std::string(" NM ") + (intercept >= 0.0 ? "toward" : "away")) +
           ", Zn " + printedNumber("%03.0f", zn) + " deg.",
   };
   if (star) {
@@ -195,24 +212,39 @@ PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<Almanac
     const double latitude = ho - 1.0 + tenths(a0 * 60.0) * kMinute + tenths(a1 * 60.0) * kMinute + tenths(a2 * 60.0) * kMinute;
     std::vector<std::string> more = {
         "",
-        "A POLARIS SIGHT. The same day, 17h 52m 10s UT, DR longitude " + longitudeText(drLongitude) + "; Hs " +
-            degreesMinutes(hs, 0) + ", index correction " + arcmin(indexCorrection) + ", 3 m.",
+        T("A POLARIS SIGHT. The same day, 17h 52m 10s UT, DR longitude ",
+          "UNE OBSERVATION DE LA POLAIRE. Le m\u00eame jour, 17h 52m 10s TU, longitude estim\u00e9e ") +
+            longitudeText(drLongitude) + T("; Hs ", " ; Hs ") + degreesMinutes(hs, 0) +
+            T(", index correction ", ", correction d'index ") + arcmin(indexCorrection) + ", 3 m.",
         "",
-        "  GHA Aries 17h (daily page)   " + padLeft(degreesMinutes(seventeen.ariesGha, 0), 9),
-        "  Increment 52m 10s (Aries)    " + padLeft(degreesMinutes(ariesIncrement, 0), 9),
+        T("  GHA Aries 17h (daily page)   ", "  AHvo B\u00e9lier 17h (page quot.) ") + padLeft(degreesMinutes(seventeen.ariesGha, 0), 9),
+        T("  Increment 52m 10s (Aries)    ", "  Accroiss. 52m 10s (B\u00e9lier)   ") + padLeft(degreesMinutes(ariesIncrement, 0), 9),
         "  Longitude                    " + padLeft(longitudeText(drLongitude), 11),
-        "  LHA Aries                    " + padLeft(degreesMinutes(lhaAries, 0), 9),
+        T("  LHA Aries                    ", "  AHag B\u00e9lier                  ") + padLeft(degreesMinutes(lhaAries, 0), 9),
         "",
-        "  Hs " + degreesMinutes(hs, 0) + "   index corr. " + arcmin(indexCorrection) + "   dip (3 m) " + arcmin(dip) +
-            "   Ha " + degreesMinutes(ha, 0) + "   stars' corr. " + arcmin(main) + "   Ho " + degreesMinutes(ho, 0),
-        "  Polaris tables, column " + std::to_string(column * 10) + "-" + std::to_string(column * 10 + 9) + ": a0 " +
-            degreesMinutes(a0, 0) + " (interpolated)   a1 (Lat. 48) " + printedNumber("%.1f'", tenths(a1 * 60.0)) + "   a2 (" +
-            std::string(kMonthShortNames[day.month - 1]) + ") " + printedNumber("%.1f'", tenths(a2 * 60.0)),
-        "  Latitude = Ho - 1 deg + a0 + a1 + a2 = " + latitudeText(latitude) + "   (true latitude " + latitudeText(trueLatitude) + ")",
+        "  Hs " + degreesMinutes(hs, 0) + T("   index corr. ", "   corr. index ") + arcmin(indexCorrection) +
+            T("   dip (3 m) ", "   d\u00e9pr. (3 m) ") + arcmin(dip) + "   Ha " + degreesMinutes(ha, 0) +
+            T("   stars' corr. ", "   corr. \u00e9toiles ") + arcmin(main) + "   Ho " + degreesMinutes(ho, 0),
+        T("  Polaris tables, column ", "  Tables de la Polaire, colonne ") + std::to_string(column * 10) + "-" +
+            std::to_string(column * 10 + 9) + ": a0 " + degreesMinutes(a0, 0) + T(" (interpolated)   a1 (Lat. 48) ", " (interpol\u00e9)   a1 (Lat. 48) ") +
+            printedNumber("%.1f'", tenths(a1 * 60.0)) + "   a2 (" + std::string(monthShortName(language, day.month)) + ") " +
+            printedNumber("%.1f'", tenths(a2 * 60.0)),
+        "  Latitude = Ho - 1 deg + a0 + a1 + a2 = " + latitudeText(latitude) + T("   (true latitude ", "   (latitude vraie ") +
+            latitudeText(trueLatitude) + ")",
     };
     lines.insert(lines.end(), more.begin(), more.end());
   }
-  std::vector<std::string> tail = {
+  std::vector<std::string> tail = fr ? std::vector<std::string>{
+      "",
+      "LES PAGES. Chaque double page des pages quotidiennes porte trois jours : \u00e0 gauche le B\u00e9lier, les plan\u00e8tes et les",
+      "\u00e9toiles (AHso et D\u00e9c du jour du milieu, avec leur num\u00e9ro dans la liste des navigateurs) ; \u00e0 droite le Soleil",
+      "et la Lune, le cr\u00e9puscule, le lever et le coucher du Soleil aux latitudes types pour les trois jours, le lever et",
+      "le coucher de la Lune pour eux et le lendemain, l'\u00e9quation du temps, les passages au m\u00e9ridien, l'\u00e2ge,",
+      "la phase et le demi-diam\u00e8tre de la Lune. v : l'exc\u00e8s de la variation horaire de l'AHvo sur 15 deg (la Lune : 14 deg 19.0') ;",
+      "d : la variation horaire de la D\u00e9c. Les ph\u00e9nom\u00e8nes sont pour le m\u00e9ridien de Greenwich ; \u00e0 une autre longitude un lever",
+      "de la Lune tombe plus tard d'environ la variation du jour fois longitude / 360. Dans la forme texte une double page",
+      "s'imprime en ses deux pages, celle de gauche puis celle de droite, chacune de 132 colonnes.",
+  } : std::vector<std::string>{
       "",
       "THE PAGES. Each opening of the daily pages holds three days: at the left Aries, the planets and the",
       "stars (SHA and Dec for the middle day, with their numbers in the navigators' list); at the right the Sun",

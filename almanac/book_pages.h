@@ -17,11 +17,13 @@ struct ContentsEntry {
   int lastPage = 0;
 };
 
-PrintedPage bookTitlePage(int year);
-PrintedPage bookContentsPage(int year, const std::vector<ContentsEntry>& entries, int number);
+PrintedPage bookTitlePage(int year, AlmanacLanguage language = AlmanacLanguage::English);
+PrintedPage bookContentsPage(int year, const std::vector<ContentsEntry>& entries, int number,
+                             AlmanacLanguage language = AlmanacLanguage::English);
 
 // The worked examples on the first day of the book (its hourly values and
 // its stars, Polaris among them) with the tables of its year.
 PrintedPage bookExplanationPage(const AlmanacDay& day, const std::vector<AlmanacStar>& stars,
-                                const CorrectionYear& corrections, const PolarisTables& polaris, int number);
+                                const CorrectionYear& corrections, const PolarisTables& polaris, int number,
+                                AlmanacLanguage language = AlmanacLanguage::English);
 inline constexpr int kFrontPageCount = 3;  // title, contents, explanation

@@ -47,5 +47,5 @@ inline constexpr const char* kIncrementsHeader = "minute,second,sun_planets_deg,
 std::string formatIncrementsCsv();
 
 // The printed pages, two minutes a page, numbered from firstNumber.
-std::vector<PrintedPage> incrementsPages(int firstNumber);
+std::vector<PrintedPage> incrementsPages(int firstNumber, AlmanacLanguage language = AlmanacLanguage::English);
 inline constexpr int kIncrementsPageCount = 30;

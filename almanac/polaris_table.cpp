@@ -62,14 +62,23 @@ std::string tableMinutes(double degrees) {
   return padLeft((negative ? "-" : "") + degreesMinutes(degrees, 0), 7);
 }
 
+// Minutes of arc to 0.1', a value that rounds to zero without a sign.
+std::string tenthsOfMinute(double minutes) {
+  const double rounded = std::round(minutes * 10.0) / 10.0;
+  return printedNumber("%.1f", rounded == 0.0 ? 0.0 : rounded);
+}
+
 // One page: twelve columns of ten degrees of LHA Aries.
-PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
+PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number, AlmanacLanguage language) {
   PrintedPage page;
   page.number = number;
-  page.runningHead = "POLARIS (POLE STAR) TABLES " + std::to_string(t.year) + ", FOR DETERMINING LATITUDE FROM " +
-                     "SEXTANT ALTITUDE AND FOR AZIMUTH";
+  page.runningHead = language == AlmanacLanguage::French
+                         ? "TABLES DE LA POLAIRE " + std::to_string(t.year) +
+                               ", POUR LA LATITUDE PAR LA HAUTEUR AU SEXTANT ET POUR L'AZIMUT"
+                         : "POLARIS (POLE STAR) TABLES " + std::to_string(t.year) + ", FOR DETERMINING LATITUDE FROM " +
+                               "SEXTANT ALTITUDE AND FOR AZIMUTH";
   std::vector<std::string> lines;
-  std::string head = "LHA ARIES ";
+  std::string head = inLanguage(language, "LHA ARIES ", "AHag B\u00c9L. ");
   std::string sub = "          ";
   for (int c = firstColumn; c < firstColumn + 12; ++c) {
     head += padLeft(printedNumber("%.0f", 10.0 * c) + "-" + printedNumber("%.0f", 10.0 * c + 9.0), 8);
@@ -88,21 +97,21 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
   for (std::size_t l = 0; l < kPolarisA1Latitudes.size(); ++l) {
     std::string line = padLeft(printedNumber("%.0f", kPolarisA1Latitudes[l]), 3) + "       ";
     for (int c = firstColumn; c < firstColumn + 12; ++c) {
-      line += padLeft(printedNumber("%.1f", t.a1[static_cast<std::size_t>(c)][l] * 60.0), 8);
+      line += padLeft(tenthsOfMinute(t.a1[static_cast<std::size_t>(c)][l] * 60.0), 8);
     }
     lines.push_back(line);
   }
   lines.push_back("");
-  lines.push_back("Month     a2");
+  lines.push_back(inLanguage(language, "Month     a2", "Mois      a2"));
   for (int m = 0; m < 12; ++m) {
-    std::string line = std::string(kMonthShortNames[m]) + "       ";
+    std::string line = padRight(monthShortName(language, m + 1), 3) + "       ";
     for (int c = firstColumn; c < firstColumn + 12; ++c) {
-      line += padLeft(printedNumber("%.1f", t.a2[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)] * 60.0), 8);
+      line += padLeft(tenthsOfMinute(t.a2[static_cast<std::size_t>(c)][static_cast<std::size_t>(m)] * 60.0), 8);
     }
     lines.push_back(line);
   }
   lines.push_back("");
-  lines.push_back("Lat.      AZIMUTH");
+  lines.push_back(inLanguage(language, "Lat.      AZIMUTH", "Lat.      AZIMUT"));
   for (std::size_t l = 0; l < kPolarisAzimuthLatitudes.size(); ++l) {
     std::string line = padLeft(printedNumber("%.0f", kPolarisAzimuthLatitudes[l]), 3) + "       ";
     for (int c = firstColumn; c < firstColumn + 12; ++c) {
@@ -111,11 +120,19 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number) {
     lines.push_back(line);
   }
   lines.push_back("");
-  lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2, each added with its sign. a0: by LHA Aries, interpolating between the degrees;");
-  lines.push_back("a1: by latitude (interpolated), a2: by month, both in the column of LHA Aries. Ho: the");
-  lines.push_back("sextant altitude corrected (index, dip, refraction). Azimuth in degrees from the north.");
-  lines.push_back(printedNumber("Polaris for %.0f: ", t.year) + "mean SHA " + degreesMinutes(t.meanSha, 0) +
-                  ", mean polar distance " + degreesMinutes(t.meanPolarDistance, 0) + ".");
+  if (language == AlmanacLanguage::French) {
+    lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2, chacun avec son signe. a0 : par l'AHag du B\u00e9lier, en interpolant entre les degr\u00e9s ;");
+    lines.push_back("a1 : par la latitude (interpol\u00e9), a2 : par le mois, tous deux dans la colonne de l'AHag du B\u00e9lier. Ho : la");
+    lines.push_back("hauteur au sextant corrig\u00e9e (index, d\u00e9pression, r\u00e9fraction). Azimut en degr\u00e9s depuis le nord.");
+    lines.push_back(printedNumber("La Polaire en %.0f : ", t.year) + "AHso moyen " + degreesMinutes(t.meanSha, 0) +
+                    ", distance polaire moyenne " + degreesMinutes(t.meanPolarDistance, 0) + ".");
+  } else {
+    lines.push_back("Latitude = Ho - 1 deg + a0 + a1 + a2, each added with its sign. a0: by LHA Aries, interpolating between the degrees;");
+    lines.push_back("a1: by latitude (interpolated), a2: by month, both in the column of LHA Aries. Ho: the");
+    lines.push_back("sextant altitude corrected (index, dip, refraction). Azimuth in degrees from the north.");
+    lines.push_back(printedNumber("Polaris for %.0f: ", t.year) + "mean SHA " + degreesMinutes(t.meanSha, 0) +
+                    ", mean polar distance " + degreesMinutes(t.meanPolarDistance, 0) + ".");
+  }
   TextBlock b;
   b.lines = std::move(lines);
   b.headingRows = 2;
@@ -240,6 +257,7 @@ std::string formatPolarisCsv(const PolarisTables& t) {
   return out;
 }
 
-std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber) {
-  return {pageOf(tables, 0, firstNumber), pageOf(tables, 12, firstNumber + 1), pageOf(tables, 24, firstNumber + 2)};
+std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber, AlmanacLanguage language) {
+  return {pageOf(tables, 0, firstNumber, language), pageOf(tables, 12, firstNumber + 1, language),
+          pageOf(tables, 24, firstNumber + 2, language)};
 }

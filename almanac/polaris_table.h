@@ -53,5 +53,6 @@ inline constexpr const char* kPolarisHeader = "part,lha_aries_deg,argument,corre
 // 12, the latitude); the azimuth in degrees from the north.
 std::string formatPolarisCsv(const PolarisTables& tables);
 
-std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber);
+std::vector<PrintedPage> polarisPages(const PolarisTables& tables, int firstNumber,
+                                      AlmanacLanguage language = AlmanacLanguage::English);
 inline constexpr int kPolarisPageCount = 3;

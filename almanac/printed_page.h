@@ -44,6 +44,11 @@ std::string pagesText(const std::vector<PrintedPage>& pages);
 // The months as the tables' rows name them.
 inline constexpr const char* kMonthShortNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr const char* kMonthShortNamesFrench[12] = {"jan", "f\u00e9v", "mar", "avr", "mai", "jun",
+                                                           "jul", "ao\u00fb", "sep", "oct", "nov", "d\u00e9c"};
+inline const char* monthShortName(AlmanacLanguage language, int month) {  // month 1 to 12
+  return (language == AlmanacLanguage::French ? kMonthShortNamesFrench : kMonthShortNames)[month - 1];
+}
 
 // Small text helpers of the page builders.
 std::string padRight(const std::string& text, int width);

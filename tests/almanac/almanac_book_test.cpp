@@ -240,6 +240,60 @@ TEST(almanac_book, text_right_page_has_the_fourth_days_moonrise) {
   EXPECT_EQ(found, 31);
 }
 
+// The words of a text made of digits, points, colons, signs and marks
+// alone (its numbers), the punctuation after them left off.
+std::vector<std::string> numbersOf(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) {
+    while (!word.empty() && (word.back() == ';' || word.back() == ',' || word.back() == ':')) word.pop_back();
+    bool digit = false;
+    bool letter = false;
+    for (unsigned char c : word) {
+      digit = digit || (c >= '0' && c <= '9');
+      letter = letter || std::isalpha(c) || c >= 0x80;
+    }
+    if (digit && !letter) words.push_back(word);
+  }
+  return words;
+}
+
+// In French the front pages and the tables have their words in French and
+// every number of the English book, in the same order: a year's book
+// (title, contents, explanation, daily pages, tables) and each table alone.
+TEST(almanac_book, french_front_pages_and_tables_same_numbers) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--year", "2027"},
+                                             {"--table", "increments"},
+                                             {"--table", "corrections", "--from", "2027-06-01"},
+                                             {"--table", "polaris", "--year", "1600"}}) {
+    std::vector<std::string> french = arguments;
+    french.insert(french.end(), {"--lang", "fr"});
+    const AlmanacOptionsResult en = parseAlmanacOptions(arguments, AlmanacDate{2027, 1, 1});
+    const AlmanacOptionsResult fr = parseAlmanacOptions(french, AlmanacDate{2027, 1, 1});
+    ASSERT_TRUE(en.ok && fr.ok) << en.error << fr.error;
+    const std::string englishText = produceAlmanac(en.options);
+    const std::string frenchText = produceAlmanac(fr.options);
+    const std::vector<std::string> englishNumbers = numbersOf(englishText);
+    EXPECT_GT(englishNumbers.size(), 1000u) << arguments[1];
+    EXPECT_EQ(numbersOf(frenchText), englishNumbers) << arguments[1];
+    std::istringstream in(frenchText);
+    for (std::string line; std::getline(in, line);) ASSERT_LE(displayWidth(line), kAlmanacPageWidth) << line;
+    for (const char* english : {"HOW THE TABLES ARE USED", "CONTENTS", "INCREMENTS AND CORRECTIONS", "ALTITUDE CORRECTION",
+                                "POLARIS (POLE STAR)", "CONVERSION OF ARC", "Height of eye", "is added", "GHA", "LHA"}) {
+      EXPECT_EQ(frenchText.find(english), std::string::npos) << arguments[1] << ": " << english;
+    }
+  }
+  const AlmanacOptionsResult year = parseAlmanacOptions({"--year", "2027", "--lang", "fr"}, AlmanacDate{2027, 1, 1});
+  const std::string text = produceAlmanac(year.options);
+  for (const char* french : {"\u00c9PH\u00c9M\u00c9RIDES NAUTIQUES", "SOMMAIRE 2027", "EXPLICATION", "EMPLOI DES TABLES",
+                             "UNE OBSERVATION DE LA POLAIRE", "TABLES DE LA POLAIRE 2027", "TABLES DE CORRECTION DES HAUTEURS",
+                             "LUNE BORD SUP\u00c9RIEUR", "CONVERSION DE L'ARC EN TEMPS", "ACCROISSEMENTS ET CORRECTIONS  58m 59m",
+                             "D\u00c9PR. (pieds)", "Pages quotidiennes"}) {
+    EXPECT_NE(text.find(french), std::string::npos) << french;
+  }
+}
+
 std::string commandOutput(const std::string& command) {
   std::string text;
   FILE* pipe = ::popen(command.c_str(), "r");

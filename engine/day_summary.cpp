@@ -37,3 +37,8 @@ DaySummary computeDaySummary(const LocalDay& day, const Observer& observer, cons
   MappedPositions source;
   return daySummaryFrom(source, day, observer, instant);
 }
+
+DaySummary computeSeriesDaySummary(const LocalDay& day, const Observer& observer, const Instant& instant) {
+  DirectPositions source;
+  return daySummaryFrom(source, day, observer, instant);
+}

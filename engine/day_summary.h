@@ -37,3 +37,8 @@ struct DaySummary {
 
 // instant: the instant entered (UT), whose date in the zone is the day.
 DaySummary computeDaySummary(const LocalDay& day, const Observer& observer, const Instant& instant);
+
+// The same from the series summed at each instant (engine/positions.h
+// DirectPositions) instead of the ephemeris file's fit: the summary screen's
+// and the printed report's figures.
+DaySummary computeSeriesDaySummary(const LocalDay& day, const Observer& observer, const Instant& instant);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/day_summary.h"
-#include "engine/driver.h"
 #include "engine/state.h"
 #include "core/failure.h"
 #include "platform/printer.h"
@@ -52,9 +51,8 @@ class ReportPage {
 }  // namespace
 
 std::string composeSunMoonReport(const Session& session) {
-  state.bodyIndex = 0;
   showSouthLetter(false);
-  const DaySummary summary = summarizeStateDay();
+  const DaySummary summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
 
   ReportPage page;
   writeOutput(std::string(9, ' ') + uiText(UiString::HeaderText));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/day_summary.h"
-#include "engine/driver.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -41,9 +40,8 @@ void at(int row, int column) { screen::locate(row, column); }
 }  // namespace
 
 void showSunMoonSummary(const Session& session) {
-  state.bodyIndex = 0;
   showSouthLetter(false);
-  const DaySummary summary = summarizeStateDay();
+  const DaySummary summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
 
   setNormalColours();
   clearRows(3, 23);

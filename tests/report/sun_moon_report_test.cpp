@@ -68,6 +68,7 @@ class sun_moon_report_test : public ::testing::Test {
 // empty line.
 TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_instant) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  state.bodyIndex = 3;
   showSunMoonSummary(sessionOfState());
   const std::vector<std::string> lines = reportLines(composeSunMoonReport(sessionOfState()));
   ASSERT_EQ(lines.size(), 27u);
@@ -94,7 +95,8 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
   EXPECT_EQ(lines[18].substr(0, 13), "JUPITER rise ");
   EXPECT_EQ(lines[22].substr(0, 13), "PLUTO   rise ");
   EXPECT_FALSE(southLetterShown());
-  EXPECT_EQ(state.bodyIndex, 9);
+  // Neither the screen nor the report changes the body of the shared state.
+  EXPECT_EQ(state.bodyIndex, 3);
 }
 
 TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {

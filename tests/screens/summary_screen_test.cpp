@@ -136,6 +136,7 @@ TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
 // rows 3 and 5 blank.
 TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  state.bodyIndex = 3;
   showSunMoonSummary(sessionOfState());
   EXPECT_EQ(screenText(4, 1), std::string(16, ' ') + "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(screenText(6, 1), "    Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
@@ -173,7 +174,9 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   EXPECT_EQ(screen::cellAt(4, 17).attribute, 0x1F);
   EXPECT_EQ(screen::cellAt(23, 25).attribute, 0x17);  // the notice is gone
   EXPECT_FALSE(southLetterShown());
-  EXPECT_EQ(state.bodyIndex, 9);
+  // The summary asks the engine with the session: the body of the shared
+  // state is left as it was.
+  EXPECT_EQ(state.bodyIndex, 3);
 }
 
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {

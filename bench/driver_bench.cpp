@@ -9,7 +9,7 @@
 #include "engine/planet_files.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 
 namespace {

@@ -35,7 +35,7 @@
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "engine/moon_phases.h"
 

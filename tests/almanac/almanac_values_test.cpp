@@ -14,7 +14,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/state.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"

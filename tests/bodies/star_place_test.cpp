@@ -10,7 +10,7 @@
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "support/units.h"
 

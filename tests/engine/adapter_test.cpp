@@ -13,7 +13,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/day_summary.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/moon_physical.h"
 #include "engine/place.h"
 #include "engine/rise_set.h"

@@ -1,4 +1,4 @@
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 
 #include <cmath>

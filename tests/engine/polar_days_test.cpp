@@ -14,7 +14,7 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/rise_set.h"
 #include "engine/state.h"
 #include "support/units.h"

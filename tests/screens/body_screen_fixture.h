@@ -13,7 +13,7 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"

@@ -40,6 +40,32 @@ constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
 
+// The target as the driver's last results give it (the state's fields and
+// azimuthFromNorth, ui/detail_header.h): the body the screens showed.
+SightTarget sightTargetOfState(SightOf of) {
+  SightTarget target;
+  target.of = of;
+  target.altitude = state.altitude;
+  target.azimuth = azimuthFromNorth;
+  switch (of) {
+    case SightOf::Star:
+      break;
+    case SightOf::Moon:
+      // Held in single-precision arcseconds, as the screen shows it.
+      target.semidiameter =
+          static_cast<double>(static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
+          kRadiansPerArcsecond;
+      target.altitudeParallax = state.altitudeParallax;
+      break;
+    case SightOf::SunOrPlanet:
+      target.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
+      target.altitudeParallax = state.altitudeParallax;
+      break;
+  }
+  return target;
+}
+
+
 // Refraction (minutes of arc) at an apparent altitude in minutes of arc,
 // for the standard air: Bennett's formula, 1 / tan(h + 7.31 / (h + 4.4))
 // with h in degrees (Meeus, Astronomical Algorithms, 16.4; the nautical

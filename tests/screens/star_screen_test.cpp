@@ -10,7 +10,7 @@
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
 #include "body_screen_fixture.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/star_files.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"

@@ -7,6 +7,8 @@
 // what it wants; on return the result fields of the state hold the answer.
 #pragma once
 
+#include "support/driver_results.h"
+
 #include "bodies/star_catalogue.h"
 #include "bodies/star_place.h"
 #include "engine/instant.h"

@@ -10,7 +10,6 @@
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
 #include "engine/sight_plan.h"
 #include "engine/state.h"
 #include "platform/keyboard.h"
@@ -154,25 +153,21 @@ void openBody(const PlanEntry& entry, const Session& session) {
     case SightBody::Kind::Sun:
       state.bodyIndex = 0;
       showSouthLetter(false);
-      computeEphemeris(EphemerisRequest::Body);
       showSunScreen(session);
       break;
     case SightBody::Kind::Moon:
       state.bodyIndex = 0;
       showSouthLetter(false);
-      computeEphemeris(EphemerisRequest::Moon);
       showMoonScreen(session);
       break;
     case SightBody::Kind::Planet:
       state.bodyIndex = static_cast<int16>(designBodyIndex(entry.body.planet));
       showSouthLetter(false);
-      computeEphemeris(EphemerisRequest::Body);
       showPlanetScreen(session);
       break;
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
       showSouthLetter(false);
-      computeEphemeris(EphemerisRequest::FrameOnly);
       state.selectedStarName = entry.body.name;
       showStarScreen(entry.body.star, session);
       break;

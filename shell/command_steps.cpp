@@ -1,6 +1,5 @@
 #include "shell/command_steps.h"
 
-#include "engine/driver.h"
 #include "engine/state.h"
 #include "report/sun_moon_report.h"
 #include "screens/kept_sights.h"
@@ -13,9 +12,7 @@
 #include "ui/shell_state.h"
 
 void showStarAgainStep(const StarRecord& star, const Session& session) {
-  // The star reduction takes the time and frame fields of the driver's.
   showSouthLetter(false);
-  computeEphemeris(EphemerisRequest::FrameOnly);
   showStarScreen(star, session);
 }
 

@@ -7,7 +7,7 @@
 #include "core/failure.h"
 #include "engine/body.h"
 #include "engine/day_summary.h"
-#include "engine/driver.h"
+#include "engine/place.h"
 #include "engine/state.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -62,29 +62,36 @@ void showHeader() {
   showHeading(title, 1);
 }
 
-// Sets the body and runs the driver; the values drawn after it show no
-// south letter until a screen's header turns it on.
-void compute(int16 body, EphemerisRequest request) {
+// Sets the body of the menus; the values drawn after it show no south
+// letter until a screen's header turns it on.
+void chooseBody(int16 body) {
   state.bodyIndex = body;
   showSouthLetter(false);
-  computeEphemeris(request);
 }
 
-// Menu 1: the dialog of one field, then the Aries computation that brings
-// the shared results up to date (no screen). The position and the zone are
-// kept in the settings file as their dialogs close.
+// The Sun's place for the session, computed and left: what reads the planet
+// files at start-up and after each entry, so that a file gone or damaged
+// since is reported then, before any screen (no screen is drawn).
+void checkSunPlace() {
+  chooseBody(0);
+  (void)computeSeriesPlace(Body::Sun, instantOf(session), session.observer);
+}
+
+// Menu 1: the dialog of one field, then the check of the Sun's place for
+// the new session. The position and the zone are kept in the settings file
+// as their dialogs close.
 void enterField(EntryDialog dialog) {
   session = runEntryDialog(dialog, session, [](const Session& changed) {
     copySessionToState(changed);
     writeConfiguration();
   });
   copySessionToState(session);
-  compute(0, EphemerisRequest::BodyWithoutSolarDisc);
+  checkSunPlace();
 }
 
 bool isPlanetShown(int body);
 
-// The planet step: the driver shows every planet; Pluto only within the
+// The planet step: the screen shows every planet; Pluto only within the
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice.
 void planetStep() {
@@ -94,7 +101,6 @@ void planetStep() {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
-    computeEphemeris();
     showPlanetScreen(session);
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
@@ -138,13 +144,19 @@ struct ShownScreen {
 
 ShownScreen shownScreen;
 
-// The body screens: the driver, then the screen (also how they are drawn
+// The body screens: the body chosen, then the screen (also how they are drawn
 // again).
-void sunScreen() { compute(0, EphemerisRequest::Body); showSunScreen(session); }
-void moonScreen() { compute(0, EphemerisRequest::Moon); showMoonScreen(session); }
+void sunScreen() {
+  chooseBody(0);
+  showSunScreen(session);
+}
+void moonScreen() {
+  chooseBody(0);
+  showMoonScreen(session);
+}
 void ariesScreen() { showAriesScreen(session); }
 void drawPlanetAgain() {
-  compute(shownScreen.body, EphemerisRequest::Body);
+  chooseBody(shownScreen.body);
   showPlanetScreen(session);
 }
 
@@ -320,7 +332,7 @@ void drawShownScreenAgain() {
     guardedStep([] { showSunMoonSummaryStep(session); });
     shownScreen = ShownScreen{drawSummaryAgain, state.activeMenu, 0};
   } else {
-    guardedStep([] { compute(0, EphemerisRequest::Body); });
+    guardedStep(checkSunPlace);
   }
   mainLoop();
 }

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/instant.h"
 #include "engine/state.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
@@ -24,6 +25,7 @@
 #include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "support/temp_directory.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -144,14 +146,15 @@ TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
     resetShellState();
     screen::reset();
     // Stale values as an earlier Moon request could have left them.
-    state.moonMeanLongitude = 1.0;
-    state.moonPerigeeLongitude = 2.0;
+    driverResults.moonMeanLongitude = 1.0;
+    driverResults.moonPerigeeLongitude = 2.0;
     run(instant.clock, kTidesCommand);
     SCOPED_TRACE(instant.clock);
     ASSERT_EQ(state.julianDay, instant.julianDay);
-    const double T = (instant.julianDay - 2451545.0) / 36525.0 + state.deltaT / kSecondsPerCentury;
-    EXPECT_GT(state.deltaT, 50.0);  // dynamical time runs about a minute ahead
-    EXPECT_LT(state.deltaT, 75.0);
+    const double deltaT = ::Instant::fromUT(instant.julianDay).deltaTSeconds();
+    const double T = (instant.julianDay - 2451545.0) / 36525.0 + deltaT / kSecondsPerCentury;
+    EXPECT_GT(deltaT, 50.0);  // dynamical time runs about a minute ahead
+    EXPECT_LT(deltaT, 75.0);
 
     EXPECT_LE(separation(valueOnRow(12), moonMeanLongitude(T)), kArgumentTolerance);
     // The Sun's mean longitude, a mean element like the others: its true
@@ -170,7 +173,8 @@ TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
 TEST_F(TidesCommand, the_suns_mean_longitude_is_the_published_one) {
   run("1992-10-13 00:00:00", kTidesCommand);
   constexpr double kExampleJulianEphemerisDay = 2448908.5;
-  const double days = (state.julianDay - kExampleJulianEphemerisDay) + state.deltaT / 86400.0;
+  const double days =
+      (state.julianDay - kExampleJulianEphemerisDay) + ::Instant::fromUT(state.julianDay).deltaTSeconds() / 86400.0;
   const double expected = 201.80720 + 0.98564736 * days;
   EXPECT_LE(separation(valueOnRow(13), expected), 1.0 * kArcsecond);
 }

@@ -27,7 +27,7 @@ class PlanetScreenTest : public BodyScreenTest {
   }
 };
 
-std::string magnitudeLine(const ProgramState& s) {
+std::string magnitudeLine(const DriverResults& s) {
   return cp437::toUtf8(
       formatPicture(uiText(UiString::PlanetMagnitudePicture),
                     {PictureValue(static_cast<double>(s.magnitude)), PictureValue(s.illuminatedFraction)}));
@@ -76,7 +76,7 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     showPlanet(3, kVenus);  // reads no key
-    const ProgramState& s = results;
+    const DriverResults& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
     // A declination: its hemisphere letter, then its size.
     auto dec = [&](double a, int level) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a), level); };

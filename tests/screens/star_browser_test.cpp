@@ -9,7 +9,7 @@
 
 #include "bodies/star_catalogue.h"
 #include "core/failure.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/star_files.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"
@@ -230,6 +230,25 @@ TEST_F(star_browser_test, common_name_only_for_stars_of_the_navigational_file) {
   EXPECT_EQ(shown_, 2);
   EXPECT_EQ(shownStar_, " 58Alp Ori");
   EXPECT_EQ(state.selectedStarName, "Betelgeuse    ");
+}
+
+// "?" in the navigation grid, wherever the selection stands, is a star
+// observed but not named: no star is chosen and no record given. In the
+// constellation grid it is only a letter no name begins with.
+TEST_F(star_browser_test, question_mark_in_the_navigation_grid_is_an_unnamed_star) {
+  for (const char* keys : {"?", "<Right><Down>?"}) {
+    SCOPED_TRACE(keys);
+    installScriptedKeys(keys);
+    state.selectedStarName = "none";
+    const StarChoice choice = browseStarCatalogue(2);
+    EXPECT_TRUE(choice.unnamed);
+    EXPECT_FALSE(choice.star.has_value());
+    EXPECT_EQ(state.selectedStarName, "none");
+  }
+  installScriptedKeys("?<Esc>");
+  const StarChoice constellation = browseStarCatalogue(3);
+  EXPECT_FALSE(constellation.unnamed);
+  EXPECT_FALSE(constellation.star.has_value());
 }
 
 TEST_F(star_browser_test, a_listed_star_in_no_file_gives_no_star_screen) {

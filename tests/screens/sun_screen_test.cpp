@@ -72,7 +72,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     compute(3, "Sun", 0);
     showSunScreen(sessionOfState());  // reads no key
     expectAt(9, 10, ui(UiString::AstronomyHeading));
-    const ProgramState& s = results;
+    const DriverResults& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
     // A declination: its hemisphere letter, then its size.
     auto dec = [&](double a, int level) { return (a < 0.0 ? "S" : "N") + dms(std::fabs(a), level); };

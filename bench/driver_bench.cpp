@@ -9,8 +9,9 @@
 #include "engine/planet_files.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void BM_DriverSun(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
     request(0, EphemerisRequest::Body);
-    benchmark::DoNotOptimize(state.riseTime);
+    benchmark::DoNotOptimize(driverResults.riseTime);
   }
 }
 BENCHMARK(BM_DriverSun)->Unit(benchmark::kMicrosecond);
@@ -43,7 +44,7 @@ void BM_DriverMoon(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
     request(0, EphemerisRequest::Moon);
-    benchmark::DoNotOptimize(state.moonRiseTime);
+    benchmark::DoNotOptimize(driverResults.moonRiseTime);
   }
 }
 BENCHMARK(BM_DriverMoon)->Unit(benchmark::kMicrosecond);
@@ -52,7 +53,7 @@ void BM_DriverPlanetMars(benchmark::State& s) {
   setObserverAndInstant();
   for (auto _ : s) {
     request(3, EphemerisRequest::Body);
-    benchmark::DoNotOptimize(state.riseTime);
+    benchmark::DoNotOptimize(driverResults.riseTime);
   }
 }
 BENCHMARK(BM_DriverPlanetMars)->Unit(benchmark::kMicrosecond);
@@ -66,7 +67,7 @@ void BM_DriverSummarySixCalls(benchmark::State& s) {
     request(3, EphemerisRequest::Body);
     request(4, EphemerisRequest::Body);
     request(5, EphemerisRequest::Body);
-    benchmark::DoNotOptimize(state.riseTime);
+    benchmark::DoNotOptimize(driverResults.riseTime);
   }
 }
 BENCHMARK(BM_DriverSummarySixCalls)->Unit(benchmark::kMicrosecond);

@@ -383,29 +383,6 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
 SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
 SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
 
-SightTarget sightTargetOfState(SightOf of) {
-  SightTarget target;
-  target.of = of;
-  target.altitude = state.altitude;
-  target.azimuth = azimuthFromNorth;
-  switch (of) {
-    case SightOf::Star:
-      break;
-    case SightOf::Moon:
-      // Held in single-precision arcseconds, as the screen shows it.
-      target.semidiameter =
-          static_cast<double>(static_cast<float>(state.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
-          kRadiansPerArcsecond;
-      target.altitudeParallax = state.altitudeParallax;
-      break;
-    case SightOf::SunOrPlanet:
-      target.semidiameter = static_cast<double>(state.semidiameter) * kRadiansPerArcsecond;
-      target.altitudeParallax = state.altitudeParallax;
-      break;
-  }
-  return target;
-}
-
 void reduceSextantSight(const SightTarget& target, const Session& session) {
   if (!questionsAsked) return;
   try {

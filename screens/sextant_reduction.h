@@ -24,10 +24,6 @@ struct SightTarget {
   double azimuth = 0.0;             // Zn, from the north
 };
 
-// The target as the driver's last results give it (the state's fields and
-// azimuthFromNorth, screens/detail_header.h), for the screens that draw
-// from them.
-SightTarget sightTargetOfState(SightOf of);
 
 // The sight reduction of the target at the session's instant and observer
 // (a sight at another time than the screen's is placed by the engine at

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/driver.h"
 #include "engine/star_files.h"
 #include "engine/state.h"
 #include "platform/keyboard.h"

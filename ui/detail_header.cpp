@@ -41,10 +41,6 @@ constexpr int kRiseLineColumn = 10;
 
 }  // namespace
 
-double computeAzimuthFromNorth() {
-  azimuthFromNorth = azimuthCountedFromNorth(state.azimuth);
-  return azimuthFromNorth;
-}
 
 void printObserverHeight(const Session& session) {
   if (state.heightUnitFactor == 1.0f) {

@@ -12,13 +12,9 @@
 #include "ui/screen_text.h"  // the text steps the header rows are made of
 
 // The body's azimuth counted from the north through the east (radians, 0 to
-// 2 pi), set by each body screen before its sight reduction reads it.
+// 2 pi), set by each body screen as it draws its navigation block.
 extern double azimuthFromNorth;
 
-// Sets azimuthFromNorth from state.azimuth (counted from the south through
-// the west) by the engine's conversion (core/frames.h azimuthCountedFromNorth).
-// Returns it.
-double computeAzimuthFromNorth();
 
 // Rows 4 to 7: the heading with the variant word of state.activeMenu (3
 // astronomy, else navigation) and the session's zone, instant (weekday,

@@ -364,20 +364,6 @@ int zoneLevel(double zoneHours) {
   return std::fmod(seconds, 60.0) != 0.0 ? 4 : 2;
 }
 
-DayEvents dayEventsOf(bool moon) {
-  DayEvents e;
-  if (moon) {
-    e = {state.moonRiseSetStatus, state.moonRiseTime,   state.moonSecondRiseTime, state.moonTransitTime,
-         state.moonSetTime,       state.moonSecondSetTime, state.moonNoRiseThisDay, state.moonTwoRisesThisDay,
-         state.moonNoTransitThisDay, state.moonNoSetThisDay, state.moonTwoSetsThisDay};
-  } else {
-    e = {state.riseSetStatus, state.riseTime,   state.secondRiseTime, state.transitTime,
-         state.setTime,       state.secondSetTime, state.noRiseThisDay, state.twoRisesThisDay,
-         state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
-  }
-  return e;
-}
-
 DayEvents dayEventsOf(const RiseTransitSet& events) {
   const int16 status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
                        : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay

@@ -114,10 +114,6 @@ struct DayEvents {
   bool twoSets = false;
 };
 
-// The Moon's events (moon true) or those of the Sun, planet or star last
-// computed, from the state.
-DayEvents dayEventsOf(bool moon);
-
 // The events of a day as the engine gives them (engine/rise_set.h).
 DayEvents dayEventsOf(const RiseTransitSet& events);
 

@@ -85,7 +85,7 @@ void printRiseLine(RiseLineBody body, const RiseTransitSet& events) {
   printLine(body, e);
 }
 
-void printRiseLine(RiseLineBody body) { printLine(body, dayEventsOf(body == RiseLineBody::Moon)); }
+void printRiseLine(RiseLineBody body, const DayEvents& events) { printLine(body, events); }
 
 PhaseInstant phaseInstant(const PhaseEvent& phase) {
   return PhaseInstant{phase.lunation, static_cast<int16>(phase.phase), phase.instant.julianDayTT()};

@@ -11,6 +11,7 @@
 #include "engine/day_summary.h"
 #include "engine/moon_phases.h"
 #include "engine/rise_set.h"
+#include "ui/formatting.h"
 #include "engine/state.h"
 
 // Whose rise line: the labels differ.
@@ -21,9 +22,9 @@ enum class RiseLineBody { Sun, Moon, Planet };
 // hours and minutes.
 void printRiseLine(RiseLineBody body, const RiseTransitSet& events);
 
-// The same from the results of the last driver run (the state's fields);
-// nothing for a status other than 0, 1, 2.
-void printRiseLine(RiseLineBody body);
+// The same from the screens' form of the events; nothing for a status other
+// than 0, 1, 2.
+void printRiseLine(RiseLineBody body, const DayEvents& events);
 
 // The 13-character name of a phase in the language.
 const char* phaseName(int phase, Language language);

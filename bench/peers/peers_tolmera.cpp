@@ -35,9 +35,10 @@
 #include "bodies/star_place.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "engine/moon_phases.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -91,16 +92,16 @@ struct Events {
 Events eventsOf(const Body& body, double base) {
   const bool moon = std::string(body.word) == "Moon";
   Events e;
-  e.status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
-  e.rise = base + (moon ? state.moonRiseTime : state.riseTime) / kTwoPi;
-  e.transit = base + (moon ? state.moonTransitTime : state.transitTime) / kTwoPi;
-  e.set = base + (moon ? state.moonSetTime : state.setTime) / kTwoPi;
+  e.status = moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus;
+  e.rise = base + (moon ? driverResults.moonRiseTime : driverResults.riseTime) / kTwoPi;
+  e.transit = base + (moon ? driverResults.moonTransitTime : driverResults.transitTime) / kTwoPi;
+  e.set = base + (moon ? driverResults.moonSetTime : driverResults.setTime) / kTwoPi;
   return e;
 }
 
 double degrees(double radians) { return radians / kRadiansPerDegree; }
 
-double hourAngle(double rightAscension) { return degrees(reduceAngle(state.greenwichSiderealTime - rightAscension)); }
+double hourAngle(double rightAscension) { return degrees(reduceAngle(driverResults.greenwichSiderealTime - rightAscension)); }
 
 int runAlmanac(int argc, char** argv) {
   if (argc < 9) return 2;
@@ -189,11 +190,11 @@ int runPlaces() {
       request(body);
       base = baseJulianDay();
       const bool moon = std::string(body.word) == "Moon";
-      const double alpha = moon ? state.moonRightAscension : state.apparentRightAscension;
-      const double delta = moon ? state.moonDeclination : state.apparentDeclination;
+      const double alpha = moon ? driverResults.moonRightAscension : driverResults.apparentRightAscension;
+      const double delta = moon ? driverResults.moonDeclination : driverResults.apparentDeclination;
       // The standard altitudes: the Moon's of its parallax, the Sun's -50',
       // the planets' -34'.
-      const double h0 = moon                               ? 0.7275 * state.moonParallax - 0.009890780871051864
+      const double h0 = moon                               ? 0.7275 * driverResults.moonParallax - 0.009890780871051864
                         : std::string(body.word) == "Sun" ? -0.014543828656868749
                                                            : -0.009890780871051864;
       const Events e = eventsOf(body, base);
@@ -212,7 +213,7 @@ int runPlaces() {
     std::printf(",\"base\":%.8f,\"deltaT\":%.4f,\"stars\":[", base, state.deltaT);
     state.bodyIndex = 0;
     computeEphemeris(EphemerisRequest::FrameOnly);
-    const double siderealTime = state.greenwichSiderealTime;
+    const double siderealTime = driverResults.greenwichSiderealTime;
     for (std::size_t i = 0; i < stars.size(); ++i) {
       const StarPlaces p = reduceStarPlace(stars[i].record).places;
       std::printf("%s[\"%s\",\"%s\",%.9f,%.9f]", i ? "," : "", stars[i].name.c_str(), stars[i].catalogueName.c_str(),
@@ -231,13 +232,13 @@ struct ShownEvents {
 
 ShownEvents shownEvents(bool moon) {
   if (moon) {
-    return {state.moonRiseSetStatus, state.moonRiseTime,       state.moonSecondRiseTime, state.moonTransitTime,
-            state.moonSetTime,       state.moonSecondSetTime,  state.moonNoRiseThisDay,  state.moonTwoRisesThisDay,
-            state.moonNoTransitThisDay, state.moonNoSetThisDay, state.moonTwoSetsThisDay};
+    return {driverResults.moonRiseSetStatus, driverResults.moonRiseTime,       driverResults.moonSecondRiseTime, driverResults.moonTransitTime,
+            driverResults.moonSetTime,       driverResults.moonSecondSetTime,  driverResults.moonNoRiseThisDay,  driverResults.moonTwoRisesThisDay,
+            driverResults.moonNoTransitThisDay, driverResults.moonNoSetThisDay, driverResults.moonTwoSetsThisDay};
   }
-  return {state.riseSetStatus, state.riseTime,       state.secondRiseTime, state.transitTime,
-          state.setTime,       state.secondSetTime,  state.noRiseThisDay,  state.twoRisesThisDay,
-          state.noTransitThisDay, state.noSetThisDay, state.twoSetsThisDay};
+  return {driverResults.riseSetStatus, driverResults.riseTime,       driverResults.secondRiseTime, driverResults.transitTime,
+          driverResults.setTime,       driverResults.secondSetTime,  driverResults.noRiseThisDay,  driverResults.twoRisesThisDay,
+          driverResults.noTransitThisDay, driverResults.noSetThisDay, driverResults.twoSetsThisDay};
 }
 
 void printTimes(const char* name, bool shown, float first, bool two, float second, double base) {

@@ -14,7 +14,8 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/state.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -257,23 +258,23 @@ TEST(almanac_values, hourly_places_are_the_drivers) {
         state.instantDate0.day = std::floor(state.instantDate.day);
         state.bodyIndex = b.index;
         computeEphemeris(EphemerisRequest::Body);
-        const double gha = reduceAngle(state.greenwichSiderealTime - state.apparentRightAscension) * kDegreesPerRadian;
-        const double dec = state.apparentDeclination * kDegreesPerRadian;
+        const double gha = reduceAngle(driverResults.greenwichSiderealTime - driverResults.apparentRightAscension) * kDegreesPerRadian;
+        const double dec = driverResults.apparentDeclination * kDegreesPerRadian;
         const AlmanacHour& hour = days[static_cast<std::size_t>(d)].hours[static_cast<std::size_t>(h)];
         const HourAngleAndDeclination p = b.column < 0 ? hour.sun : hour.planets[static_cast<std::size_t>(b.column)];
         EXPECT_NEAR(hourAngleDifference(p.gha, gha), 0.0, 0.01 * kMinuteOfArc);
         EXPECT_NEAR(p.dec, dec, 0.01 * kMinuteOfArc);
-        EXPECT_NEAR(hourAngleDifference(hour.ariesGha, state.greenwichSiderealTime * kDegreesPerRadian), 0.0,
+        EXPECT_NEAR(hourAngleDifference(hour.ariesGha, driverResults.greenwichSiderealTime * kDegreesPerRadian), 0.0,
                     0.01 * kMinuteOfArc);
       }
       SCOPED_TRACE("the Moon, day " + std::to_string(d) + " hour " + std::to_string(h));
       computeEphemeris(EphemerisRequest::Moon);
       const AlmanacHour& hour = days[static_cast<std::size_t>(d)].hours[static_cast<std::size_t>(h)];
       const double moonGha =
-          reduceAngle(state.greenwichSiderealTime - state.moonRightAscension) * kDegreesPerRadian;
+          reduceAngle(driverResults.greenwichSiderealTime - driverResults.moonRightAscension) * kDegreesPerRadian;
       EXPECT_NEAR(hourAngleDifference(hour.moon.gha, moonGha), 0.0, 0.01 * kMinuteOfArc);
-      EXPECT_NEAR(hour.moon.dec, state.moonDeclination * kDegreesPerRadian, 0.01 * kMinuteOfArc);
-      EXPECT_NEAR(hour.moonHp, state.moonParallax * kDegreesPerRadian * 60.0, 0.01);
+      EXPECT_NEAR(hour.moon.dec, driverResults.moonDeclination * kDegreesPerRadian, 0.01 * kMinuteOfArc);
+      EXPECT_NEAR(hour.moonHp, driverResults.moonParallax * kDegreesPerRadian * 60.0, 0.01);
     }
   }
 }

@@ -9,10 +9,11 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -174,13 +175,13 @@ TEST(AltitudeCrossingsTest, moon_rise_and_set_near_circumpolar_against_pyephem) 
     state.instantDate0.day = std::floor(state.instantDate.day);
     state.bodyIndex = 0;
     computeEphemeris(EphemerisRequest::Moon);
-    EXPECT_EQ(state.moonRiseSetStatus, c.status) << c.name;
+    EXPECT_EQ(driverResults.moonRiseSetStatus, c.status) << c.name;
     std::vector<double> rises, sets;
-    if (state.moonRiseSetStatus == kRisesAndSets) {
-      if (!state.moonNoRiseThisDay) rises.push_back(state.moonRiseTime);
-      if (state.moonTwoRisesThisDay) rises.push_back(state.moonSecondRiseTime);
-      if (!state.moonNoSetThisDay) sets.push_back(state.moonSetTime);
-      if (state.moonTwoSetsThisDay) sets.push_back(state.moonSecondSetTime);
+    if (driverResults.moonRiseSetStatus == kRisesAndSets) {
+      if (!driverResults.moonNoRiseThisDay) rises.push_back(driverResults.moonRiseTime);
+      if (driverResults.moonTwoRisesThisDay) rises.push_back(driverResults.moonSecondRiseTime);
+      if (!driverResults.moonNoSetThisDay) sets.push_back(driverResults.moonSetTime);
+      if (driverResults.moonTwoSetsThisDay) sets.push_back(driverResults.moonSecondSetTime);
     }
     ASSERT_EQ(rises.size(), c.rises.size()) << c.name;
     ASSERT_EQ(sets.size(), c.sets.size()) << c.name;
@@ -225,7 +226,7 @@ TEST(AltitudeCrossingsTest, sun_all_day_states_at_and_near_the_poles) {
     state.instantDate0.day = std::floor(state.instantDate.day);
     state.bodyIndex = 0;
     computeEphemeris(EphemerisRequest::Body);
-    EXPECT_EQ(state.riseSetStatus, c.status) << c.latitude << " " << c.julianDay;
+    EXPECT_EQ(driverResults.riseSetStatus, c.status) << c.latitude << " " << c.julianDay;
   }
 }
 
@@ -259,10 +260,10 @@ TEST(AltitudeCrossingsTest, moon_and_planet_all_day_states_at_the_poles) {
       state.bodyIndex = c.body;
       computeEphemeris(ephemerisRequestOf(c.word));
       const bool moon = std::string(c.word) == "Moon";
-      const double declination = moon ? state.moonDeclination : state.apparentDeclination;
+      const double declination = moon ? driverResults.moonDeclination : driverResults.apparentDeclination;
       ASSERT_GT(std::fabs(declination), 5.0 * kDegree) << c.name;
       const int16 expected = (declination > 0.0) == (latitude > 0.0) ? kAboveHorizonAllDay : kBelowHorizonAllDay;
-      EXPECT_EQ(moon ? state.moonRiseSetStatus : state.riseSetStatus, expected) << c.name << " at " << latitude;
+      EXPECT_EQ(moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus, expected) << c.name << " at " << latitude;
     }
   }
 }

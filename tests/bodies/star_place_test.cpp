@@ -10,9 +10,10 @@
 #include "core/frames.h"
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "support/units.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -113,9 +114,9 @@ TEST_F(star_place_test, reduction_fills_the_shared_fields_and_returns_the_star) 
   EXPECT_NEAR(last.places.apparentRightAscension, hms(2, 46, 14.390), 1.0 * kArcsecond);
   // Upper culmination north of the zenith: azimuth 180 degrees from the
   // south, altitude 90 - (delta - phi).
-  EXPECT_NEAR(state.azimuth, kPi, 1.0 * kArcsecond);
-  EXPECT_NEAR(state.altitude, kPi / 2.0 - (dms(+1, 49, 21, 7.45) - state.observerLatitude), 1.0 * kArcsecond);
-  EXPECT_DOUBLE_EQ(state.apparentAltitude, state.altitude + computeRefraction(state.altitude));
+  EXPECT_NEAR(driverResults.azimuth, kPi, 1.0 * kArcsecond);
+  EXPECT_NEAR(driverResults.altitude, kPi / 2.0 - (dms(+1, 49, 21, 7.45) - state.observerLatitude), 1.0 * kArcsecond);
+  EXPECT_DOUBLE_EQ(driverResults.apparentAltitude, driverResults.altitude + computeRefraction(driverResults.altitude));
 }
 
 TEST_F(star_place_test, no_refraction_at_or_below_the_standard_altitude) {
@@ -137,11 +138,11 @@ TEST_F(star_place_test, no_refraction_at_or_below_the_standard_altitude) {
     SCOPED_TRACE(c.label);
     state.observerLatitude = c.altitude + (kPi / 2.0 - delta);
     reduceStarPlace(star);
-    EXPECT_NEAR(state.altitude, c.altitude, 2.0 * kArcsecond);
+    EXPECT_NEAR(driverResults.altitude, c.altitude, 2.0 * kArcsecond);
     if (c.refracted) {
-      EXPECT_GT(state.apparentAltitude - state.altitude, 4.0 * kMinuteOfArc);
+      EXPECT_GT(driverResults.apparentAltitude - driverResults.altitude, 4.0 * kMinuteOfArc);
     } else {
-      EXPECT_EQ(state.apparentAltitude, state.altitude);
+      EXPECT_EQ(driverResults.apparentAltitude, driverResults.altitude);
     }
   }
 }
@@ -169,7 +170,7 @@ TEST_F(star_place_test, rising_transit_and_setting_of_a_star) {
   sirius.properMotionRightAscension = -0.5701f;
   sirius.properMotionDeclination = -1.2231f;
   const StarPlaces p = reduceStarPlace(sirius).places;
-  ASSERT_EQ(state.riseSetStatus, kRisesAndSets);
+  ASSERT_EQ(driverResults.riseSetStatus, kRisesAndSets);
   const double base = jd0h;  // local midnight in zone 0
   const auto hourAngle = [&](float timeOfDay) {
     const double jd = base + timeOfDay / kTwoPi;
@@ -180,11 +181,11 @@ TEST_F(star_place_test, rising_transit_and_setting_of_a_star) {
     return std::asin(std::sin(state.observerLatitude) * std::sin(p.apparentDeclination) +
                      std::cos(state.observerLatitude) * std::cos(p.apparentDeclination) * std::cos(H));
   };
-  EXPECT_NEAR(hourAngle(state.transitTime), 0.0, 2.0 * kSecondOfTime);
-  EXPECT_NEAR(altitudeAt(state.riseTime), kStandardAltitude, 1.0 * kMinuteOfArc);
-  EXPECT_NEAR(altitudeAt(state.setTime), kStandardAltitude, 1.0 * kMinuteOfArc);
-  EXPECT_LT(hourAngle(state.riseTime), 0.0);  // east of the meridian
-  EXPECT_GT(hourAngle(state.setTime), 0.0);
+  EXPECT_NEAR(hourAngle(driverResults.transitTime), 0.0, 2.0 * kSecondOfTime);
+  EXPECT_NEAR(altitudeAt(driverResults.riseTime), kStandardAltitude, 1.0 * kMinuteOfArc);
+  EXPECT_NEAR(altitudeAt(driverResults.setTime), kStandardAltitude, 1.0 * kMinuteOfArc);
+  EXPECT_LT(hourAngle(driverResults.riseTime), 0.0);  // east of the meridian
+  EXPECT_GT(hourAngle(driverResults.setTime), 0.0);
 }
 
 TEST_F(star_place_test, circumpolar_and_never_rising_stars) {
@@ -207,7 +208,7 @@ TEST_F(star_place_test, circumpolar_and_never_rising_stars) {
     star.rightAscension = hms(2, 31, 49.09);
     star.declination = c.declination;
     reduceStarPlace(star);
-    EXPECT_EQ(state.riseSetStatus, c.status);
+    EXPECT_EQ(driverResults.riseSetStatus, c.status);
   }
 }
 

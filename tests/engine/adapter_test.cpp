@@ -13,7 +13,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/day_summary.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/moon_physical.h"
 #include "engine/place.h"
 #include "engine/rise_set.h"
@@ -21,6 +21,7 @@
 #include "engine/state.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -86,16 +87,16 @@ double fromSouth(double azimuthFromNorth) { return reduceAngle(azimuthFromNorth 
 
 void expectRiseFields(const RiseTransitSet& r, bool moon, const std::string& where) {
   const RiseSetDayAngles& a = r.dayAngles;
-  const int16 status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
+  const int16 status = moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus;
   const int16 expected = r.state == DayState::AboveAllDay   ? 1
                          : r.state == DayState::BelowAllDay ? 2
                                                             : 0;
   EXPECT_EQ(status, expected) << where;
-  EXPECT_EQ(moon ? state.moonRiseTime : state.riseTime, a.rise) << where;
-  EXPECT_EQ(moon ? state.moonTransitTime : state.transitTime, a.transit) << where;
-  EXPECT_EQ(moon ? state.moonSetTime : state.setTime, a.set) << where;
-  EXPECT_EQ(moon ? state.moonNoRiseThisDay : state.noRiseThisDay, a.noRise) << where;
-  EXPECT_EQ(moon ? state.moonNoSetThisDay : state.noSetThisDay, a.noSet) << where;
+  EXPECT_EQ(moon ? driverResults.moonRiseTime : driverResults.riseTime, a.rise) << where;
+  EXPECT_EQ(moon ? driverResults.moonTransitTime : driverResults.transitTime, a.transit) << where;
+  EXPECT_EQ(moon ? driverResults.moonSetTime : driverResults.setTime, a.set) << where;
+  EXPECT_EQ(moon ? driverResults.moonNoRiseThisDay : driverResults.noRiseThisDay, a.noRise) << where;
+  EXPECT_EQ(moon ? driverResults.moonNoSetThisDay : driverResults.noSetThisDay, a.noSet) << where;
   EXPECT_EQ(state.julianCenturies, r.dayStartCenturies) << where;
 }
 
@@ -110,50 +111,50 @@ TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {
       EXPECT_EQ(state.deltaT, Instant::fromUT(w.julianDay).deltaTSeconds()) << where;
       const Place p = computePlace(b.body, instant, observer(w));
       const RiseTransitSet r = computeRiseTransitSet(b.body, day(), observer(w), instant);
-      EXPECT_NEAR(state.greenwichSiderealTime, p.greenwichApparentSiderealTime, kMapped) << where;
-      EXPECT_NEAR(state.azimuth, fromSouth(p.azimuth), kMapped) << where;
-      EXPECT_NEAR(state.altitude, p.altitude, kMapped) << where;
-      EXPECT_NEAR(state.apparentAltitude, p.apparentAltitude, kMapped) << where;
-      EXPECT_NEAR(state.altitudeParallax, p.altitudeParallax, kMapped) << where;
+      EXPECT_NEAR(driverResults.greenwichSiderealTime, p.greenwichApparentSiderealTime, kMapped) << where;
+      EXPECT_NEAR(driverResults.azimuth, fromSouth(p.azimuth), kMapped) << where;
+      EXPECT_NEAR(driverResults.altitude, p.altitude, kMapped) << where;
+      EXPECT_NEAR(driverResults.apparentAltitude, p.apparentAltitude, kMapped) << where;
+      EXPECT_NEAR(driverResults.altitudeParallax, p.altitudeParallax, kMapped) << where;
       if (b.body == Body::Moon) {
-        EXPECT_NEAR(state.moonRightAscension, p.apparentRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.moonDeclination, p.apparentDeclination, kMapped) << where;
-        EXPECT_NEAR(state.moonMeanRightAscension, p.meanRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.moonMeanDeclination, p.meanDeclination, kMapped) << where;
-        EXPECT_NEAR(state.moonTopocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.moonTopocentricDeclination, p.topocentricDeclination, kMapped) << where;
-        EXPECT_NEAR(state.moonDistance, p.distanceKm, kMappedKm) << where;
-        EXPECT_NEAR(state.moonParallax, p.horizontalParallax, kMapped) << where;
-        EXPECT_NEAR(state.moonSemidiameter, p.semidiameter, kMapped) << where;
-        EXPECT_NEAR(state.moonTopocentricSemidiameter, p.topocentricSemidiameter, kMapped) << where;
-        EXPECT_NEAR(state.moonApparentLongitude, p.apparentLongitude, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonRightAscension, p.apparentRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonDeclination, p.apparentDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonMeanRightAscension, p.meanRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonMeanDeclination, p.meanDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonTopocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonTopocentricDeclination, p.topocentricDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonDistance, p.distanceKm, kMappedKm) << where;
+        EXPECT_NEAR(driverResults.moonParallax, p.horizontalParallax, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonSemidiameter, p.semidiameter, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonTopocentricSemidiameter, p.topocentricSemidiameter, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonApparentLongitude, p.apparentLongitude, kMapped) << where;
         const MoonPhysical m = computeMoonPhysical(instant);
-        EXPECT_EQ(state.moonPhysicalEphemeris.librationLongitude, static_cast<float>(m.librationLongitude)) << where;
-        EXPECT_EQ(state.moonPhysicalEphemeris.axisPositionAngle, static_cast<float>(m.axisPositionAngle)) << where;
-        EXPECT_EQ(state.moonPhysicalEphemeris.fractionIlluminated, static_cast<float>(m.fractionIlluminated))
+        EXPECT_EQ(driverResults.moonPhysicalEphemeris.librationLongitude, static_cast<float>(m.librationLongitude)) << where;
+        EXPECT_EQ(driverResults.moonPhysicalEphemeris.axisPositionAngle, static_cast<float>(m.axisPositionAngle)) << where;
+        EXPECT_EQ(driverResults.moonPhysicalEphemeris.fractionIlluminated, static_cast<float>(m.fractionIlluminated))
             << where;
-        EXPECT_NEAR(state.moonPhysicalEphemeris.phaseAngle, m.phaseAngle, kMapped) << where;
+        EXPECT_NEAR(driverResults.moonPhysicalEphemeris.phaseAngle, m.phaseAngle, kMapped) << where;
         expectRiseFields(r, true, where);
       } else {
-        EXPECT_NEAR(state.apparentRightAscension, p.apparentRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.apparentDeclination, p.apparentDeclination, kMapped) << where;
-        EXPECT_NEAR(state.meanRightAscension, p.meanRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.meanDeclination, p.meanDeclination, kMapped) << where;
-        EXPECT_NEAR(state.topocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
-        EXPECT_NEAR(state.topocentricDeclination, p.topocentricDeclination, kMapped) << where;
-        EXPECT_NEAR(state.geocentricLongitude, p.geocentric.longitude, kMapped) << where;
-        EXPECT_NEAR(state.heliocentricDistance, p.heliocentric.distance, kMappedAu) << where;
-        EXPECT_NEAR(state.bodyDistance, p.distanceAu, kMappedAu) << where;
-        EXPECT_NEAR(state.semidiameter * kRadiansPerArcsecond, p.semidiameter, 1e-15) << where;
+        EXPECT_NEAR(driverResults.apparentRightAscension, p.apparentRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.apparentDeclination, p.apparentDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.meanRightAscension, p.meanRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.meanDeclination, p.meanDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.topocentricRightAscension, p.topocentricRightAscension, kMapped) << where;
+        EXPECT_NEAR(driverResults.topocentricDeclination, p.topocentricDeclination, kMapped) << where;
+        EXPECT_NEAR(driverResults.geocentricLongitude, p.geocentric.longitude, kMapped) << where;
+        EXPECT_NEAR(driverResults.heliocentricDistance, p.heliocentric.distance, kMappedAu) << where;
+        EXPECT_NEAR(driverResults.bodyDistance, p.distanceAu, kMappedAu) << where;
+        EXPECT_NEAR(driverResults.semidiameter * kRadiansPerArcsecond, p.semidiameter, 1e-15) << where;
         if (b.body == Body::Sun) {
-          EXPECT_EQ(state.equationOfTime, p.equationOfTime) << where;
+          EXPECT_EQ(driverResults.equationOfTime, p.equationOfTime) << where;
           const SunPhysical s = computeSunPhysical(instant);
-          EXPECT_EQ(state.solarAxisAngle, s.axisAngle) << where;
-          EXPECT_EQ(state.heliographicLatitude, s.heliographicLatitude) << where;
+          EXPECT_EQ(driverResults.solarAxisAngle, s.axisAngle) << where;
+          EXPECT_EQ(driverResults.heliographicLatitude, s.heliographicLatitude) << where;
         } else {
-          EXPECT_NEAR(state.lightTimeLongitude, p.lightTimeCorrected.longitude, kMapped) << where;
-          EXPECT_NEAR(state.illuminatedFraction, p.illuminatedFraction, kMappedAu) << where;
-          EXPECT_EQ(state.magnitude, static_cast<float>(p.magnitude)) << where;
+          EXPECT_NEAR(driverResults.lightTimeLongitude, p.lightTimeCorrected.longitude, kMapped) << where;
+          EXPECT_NEAR(driverResults.illuminatedFraction, p.illuminatedFraction, kMappedAu) << where;
+          EXPECT_EQ(driverResults.magnitude, static_cast<float>(p.magnitude)) << where;
         }
         expectRiseFields(r, false, where);
       }
@@ -176,9 +177,9 @@ TEST_F(adapter_test, star_reduction_fills_the_fields_of_the_api_results) {
     const StarReductionSteps s = reduceStar(sirius, instant, observer(w));
     EXPECT_EQ(reduced.places.apparentRightAscension, s.apparentRightAscension) << w.name;
     EXPECT_EQ(reduced.places.meanDeclination, s.meanDeclination) << w.name;
-    EXPECT_NEAR(state.azimuth, fromSouth(s.azimuth), 1e-12) << w.name;
-    EXPECT_EQ(state.altitude, s.altitude) << w.name;
-    EXPECT_EQ(state.apparentAltitude, s.apparentAltitude) << w.name;
+    EXPECT_NEAR(driverResults.azimuth, fromSouth(s.azimuth), 1e-12) << w.name;
+    EXPECT_EQ(driverResults.altitude, s.altitude) << w.name;
+    EXPECT_EQ(driverResults.apparentAltitude, s.apparentAltitude) << w.name;
     EXPECT_EQ(state.bodyIndex, 99) << w.name;
     expectRiseFields(computeStarRiseTransitSet(sirius, day(), observer(w), instant), false, w.name);
   }
@@ -203,9 +204,9 @@ TEST_F(adapter_test, day_summary_is_the_engines_and_leaves_the_last_planets_fiel
     }
     // The last planet of the summary, Pluto, fills the fields last.
     EXPECT_EQ(state.bodyIndex, 9) << w.name;
-    EXPECT_NEAR(state.apparentRightAscension, direct.planets.back().apparentRightAscension, kMapped) << w.name;
-    EXPECT_EQ(state.equationOfTime, direct.sun.equationOfTime) << w.name;
-    EXPECT_NEAR(state.moonDistance, direct.moon.distanceKm, kMappedKm) << w.name;
+    EXPECT_NEAR(driverResults.apparentRightAscension, direct.planets.back().apparentRightAscension, kMapped) << w.name;
+    EXPECT_EQ(driverResults.equationOfTime, direct.sun.equationOfTime) << w.name;
+    EXPECT_NEAR(driverResults.moonDistance, direct.moon.distanceKm, kMappedKm) << w.name;
     expectRiseFields(direct.planetEvents.back(), false, w.name);
     expectRiseFields(direct.moonEvents, true, w.name);
   }

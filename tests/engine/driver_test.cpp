@@ -1,4 +1,4 @@
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 
 #include <cmath>
@@ -20,6 +20,7 @@
 #include "bodies/sun.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -66,12 +67,12 @@ TEST_F(DriverTest, sun_apparent_place_1992_october_13) {
   EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
   const double alpha = (13.0 + 13.0 / 60.0 + 30.749 / 3600.0) * 15.0 * kDegree;
   const double delta = -(7.0 + 47.0 / 60.0 + 1.74 / 3600.0) * kDegree;
-  EXPECT_NEAR(state.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
-  EXPECT_NEAR(state.apparentDeclination, delta, 0.3 * kArcsecond);
-  RecordProperty("alpha_difference_s", std::to_string((state.apparentRightAscension - alpha) / kSecondOfTime));
-  RecordProperty("delta_difference_arcsec", std::to_string((state.apparentDeclination - delta) / kArcsecond));
+  EXPECT_NEAR(driverResults.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
+  EXPECT_NEAR(driverResults.apparentDeclination, delta, 0.3 * kArcsecond);
+  RecordProperty("alpha_difference_s", std::to_string((driverResults.apparentRightAscension - alpha) / kSecondOfTime));
+  RecordProperty("delta_difference_arcsec", std::to_string((driverResults.apparentDeclination - delta) / kArcsecond));
   std::printf("Sun 1992 Oct 13 0h TD: alpha %+.4f s, delta %+.3f arcsec from the published place\n",
-              (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
+              (driverResults.apparentRightAscension - alpha) / kSecondOfTime, (driverResults.apparentDeclination - delta) / kArcsecond);
 }
 
 // The equation of time, mean minus apparent solar time: -13m42.6s on 1992
@@ -87,7 +88,7 @@ TEST_F(DriverTest, equation_of_time) {
   for (int i = 0; i < 3; ++i) jd = jde - computeDeltaT(toJulianCenturies(jd)) / 86400.0;
   setInstant(jd);
   request(0, "Sun");
-  EXPECT_NEAR(state.equationOfTime, -(13.0 * 60.0 + 42.6) * kSecondOfTime, 0.5 * kSecondOfTime);
+  EXPECT_NEAR(driverResults.equationOfTime, -(13.0 * 60.0 + 42.6) * kSecondOfTime, 0.5 * kSecondOfTime);
   struct Case {
     const char* name;
     double julianDay;  // UT
@@ -101,7 +102,7 @@ TEST_F(DriverTest, equation_of_time) {
   for (const auto& c : cases) {
     setInstant(c.julianDay);
     request(0, "Sun");
-    EXPECT_NEAR(state.equationOfTime, c.minutes * kMinuteOfTime, 0.1 * kMinuteOfTime) << c.name;
+    EXPECT_NEAR(driverResults.equationOfTime, c.minutes * kMinuteOfTime, 0.1 * kMinuteOfTime) << c.name;
   }
 }
 
@@ -123,13 +124,13 @@ TEST_F(DriverTest, venus_apparent_place_1992_december_20) {
   EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
   // Venus moves east: seen where it was 7.6 minutes earlier, it stands west
   // of its geometric place.
-  EXPECT_GT(state.geocentricLongitude, state.lightTimeLongitude);
+  EXPECT_GT(driverResults.geocentricLongitude, driverResults.lightTimeLongitude);
   const double alpha = (21.0 + 4.0 / 60.0 + 41.454 / 3600.0) * 15.0 * kDegree;
   const double delta = -(18.0 + 53.0 / 60.0 + 16.84 / 3600.0) * kDegree;
-  EXPECT_NEAR(state.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
-  EXPECT_NEAR(state.apparentDeclination, delta, 0.3 * kArcsecond);
+  EXPECT_NEAR(driverResults.apparentRightAscension, alpha, 0.02 * kSecondOfTime);
+  EXPECT_NEAR(driverResults.apparentDeclination, delta, 0.3 * kArcsecond);
   std::printf("Venus 1992 Dec 20 0h TD: alpha %+.4f s, delta %+.3f arcsec from the published place\n",
-              (state.apparentRightAscension - alpha) / kSecondOfTime, (state.apparentDeclination - delta) / kArcsecond);
+              (driverResults.apparentRightAscension - alpha) / kSecondOfTime, (driverResults.apparentDeclination - delta) / kArcsecond);
 }
 
 // The Moon through the driver for 1992 April 12, 0 h TD (Meeus, Astronomical
@@ -144,18 +145,18 @@ TEST_F(DriverTest, moon_apparent_place_1992_april_12) {
   setInstant(jd);
   request(0, "Moon");
   EXPECT_NEAR(dynamicalCenturies() * 36525.0 + 2451545.0, jde, 1e-6);
-  EXPECT_NEAR(state.moonRightAscension, 134.688470 * kDegree, 0.3 * kArcsecond);
-  EXPECT_NEAR(state.moonDeclination, 13.768368 * kDegree, 0.3 * kArcsecond);
-  EXPECT_NEAR(state.moonParallax, 0.991990 * kDegree, 0.5 * kArcsecond);
-  EXPECT_NEAR(state.moonDistance, 368409.7, 0.1);
-  const MoonPhysicalEphemeris& e = state.moonPhysicalEphemeris;
+  EXPECT_NEAR(driverResults.moonRightAscension, 134.688470 * kDegree, 0.3 * kArcsecond);
+  EXPECT_NEAR(driverResults.moonDeclination, 13.768368 * kDegree, 0.3 * kArcsecond);
+  EXPECT_NEAR(driverResults.moonParallax, 0.991990 * kDegree, 0.5 * kArcsecond);
+  EXPECT_NEAR(driverResults.moonDistance, 368409.7, 0.1);
+  const MoonPhysicalEphemeris& e = driverResults.moonPhysicalEphemeris;
   EXPECT_NEAR(e.opticalLibrationLongitude, -1.206 * kDegree, 0.0006 * kDegree);
   EXPECT_NEAR(e.opticalLibrationLatitude, 4.194 * kDegree, 0.0006 * kDegree);
   EXPECT_NEAR(e.axisPositionAngle, 15.08 * kDegree, 0.006 * kDegree);
   EXPECT_NEAR(e.fractionIlluminated, 0.6786, 0.0001);
   std::printf("Moon 1992 Apr 12 0h TD: alpha %+.3f arcsec, delta %+.3f arcsec from the published place\n",
-              (state.moonRightAscension - 134.688470 * kDegree) / kArcsecond,
-              (state.moonDeclination - 13.768368 * kDegree) / kArcsecond);
+              (driverResults.moonRightAscension - 134.688470 * kDegree) / kArcsecond,
+              (driverResults.moonDeclination - 13.768368 * kDegree) / kArcsecond);
 }
 
 // The bodies are computed at the dynamical time of the instant, sidereal time
@@ -168,58 +169,58 @@ TEST_F(DriverTest, bodies_on_dynamical_time_sidereal_time_on_ut) {
   EXPECT_NEAR(state.deltaT, 69.0, 1.0);
   const MoonPosition atTd = computeMoonPosition(T);
   const MoonPosition atUt = computeMoonPosition(universalCenturies());
-  EXPECT_EQ(state.moonDistance, atTd.distance);
-  EXPECT_EQ(state.moonLatitude, atTd.latitude);
+  EXPECT_EQ(driverResults.moonDistance, atTd.distance);
+  EXPECT_EQ(driverResults.moonLatitude, atTd.latitude);
   const Nutation n = computeNutation(T);
-  EXPECT_NEAR(state.moonApparentLongitude, atTd.longitude + n.inLongitude, 1e-15);
+  EXPECT_NEAR(driverResults.moonApparentLongitude, atTd.longitude + n.inLongitude, 1e-15);
   EXPECT_GT(std::fabs(atTd.longitude - atUt.longitude), 0.4 * kMinuteOfArc);
-  EXPECT_EQ(state.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
+  EXPECT_EQ(driverResults.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
                                              std::cos(computeMeanObliquity(T)) * n.inLongitude);
 
   // The Sun: geometric place from the Earth at TD.
   request(0, "Sun");
   const SphericalPosition sun =
       computeSunFromEarth(evaluatePlanetSeries(PlanetFileCheck().series(2), dynamicalCenturies()));
-  EXPECT_NEAR(state.geocentricLongitude, sun.longitude, 1e-12);
-  EXPECT_NEAR(state.geocentricDistance, sun.distance, 1e-12);
+  EXPECT_NEAR(driverResults.geocentricLongitude, sun.longitude, 1e-12);
+  EXPECT_NEAR(driverResults.geocentricDistance, sun.distance, 1e-12);
 }
 
 // "Moon" wins over a planet index: the Moon is computed and the planet's
 // fields stay as they were.
 TEST_F(DriverTest, moon_word_wins_over_planet_index) {
   setInstant(2460676.8);
-  state.lightTimeDistance = kSentinel;
-  state.magnitude = 3.5f;
-  state.semidiameter = 7.25f;
+  driverResults.lightTimeDistance = kSentinel;
+  driverResults.magnitude = 3.5f;
+  driverResults.semidiameter = 7.25f;
   request(3, "Moon");
-  EXPECT_GT(state.moonDistance, 356000.0);
-  EXPECT_LT(state.moonDistance, 407000.0);
-  EXPECT_EQ(state.lightTimeDistance, kSentinel);
-  EXPECT_EQ(state.magnitude, 3.5f);
-  EXPECT_EQ(state.semidiameter, 7.25f);
+  EXPECT_GT(driverResults.moonDistance, 356000.0);
+  EXPECT_LT(driverResults.moonDistance, 407000.0);
+  EXPECT_EQ(driverResults.lightTimeDistance, kSentinel);
+  EXPECT_EQ(driverResults.magnitude, 3.5f);
+  EXPECT_EQ(driverResults.semidiameter, 7.25f);
   // The Moon request leaves the Sun's distance in bodyDistance.
-  EXPECT_NEAR(state.bodyDistance, 0.983, 0.001);
+  EXPECT_NEAR(driverResults.bodyDistance, 0.983, 0.001);
 }
 
 // "StarNew" refreshes the time and frame fields and nothing else.
 TEST_F(DriverTest, star_new_refreshes_only_time_and_frame) {
   setInstant(2460676.8);
-  state.apparentRightAscension = kSentinel;
-  state.moonDistance = kSentinel;
-  state.altitude = kSentinel;
-  state.riseTime = 1.5f;
-  state.moonRiseTime = 2.5f;
-  state.equationOfTime = kSentinel;
+  driverResults.apparentRightAscension = kSentinel;
+  driverResults.moonDistance = kSentinel;
+  driverResults.altitude = kSentinel;
+  driverResults.riseTime = 1.5f;
+  driverResults.moonRiseTime = 2.5f;
+  driverResults.equationOfTime = kSentinel;
   request(4, "StarNew");
   const double T = dynamicalCenturies();
-  EXPECT_EQ(state.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
+  EXPECT_EQ(driverResults.greenwichSiderealTime, computeMeanSiderealTime(universalCenturies()) +
                                              std::cos(computeMeanObliquity(T)) * computeNutation(T).inLongitude);
-  EXPECT_EQ(state.apparentRightAscension, kSentinel);
-  EXPECT_EQ(state.moonDistance, kSentinel);
-  EXPECT_EQ(state.altitude, kSentinel);
-  EXPECT_EQ(state.riseTime, 1.5f);
-  EXPECT_EQ(state.moonRiseTime, 2.5f);
-  EXPECT_EQ(state.equationOfTime, kSentinel);
+  EXPECT_EQ(driverResults.apparentRightAscension, kSentinel);
+  EXPECT_EQ(driverResults.moonDistance, kSentinel);
+  EXPECT_EQ(driverResults.altitude, kSentinel);
+  EXPECT_EQ(driverResults.riseTime, 1.5f);
+  EXPECT_EQ(driverResults.moonRiseTime, 2.5f);
+  EXPECT_EQ(driverResults.equationOfTime, kSentinel);
   // With no rise-and-set search the centuries stay those of the instant.
   EXPECT_EQ(state.julianCenturies, universalCenturies());
 }
@@ -228,20 +229,20 @@ TEST_F(DriverTest, star_new_refreshes_only_time_and_frame) {
 // fills both.
 TEST_F(DriverTest, sun_heliocentric_zero_and_light_time_untouched) {
   setInstant(2460676.8);
-  state.heliocentricLongitude = state.heliocentricLatitude = state.heliocentricDistance = kSentinel;
-  state.lightTimeLongitude = state.lightTimeLatitude = state.lightTimeDistance = kSentinel;
+  driverResults.heliocentricLongitude = driverResults.heliocentricLatitude = driverResults.heliocentricDistance = kSentinel;
+  driverResults.lightTimeLongitude = driverResults.lightTimeLatitude = driverResults.lightTimeDistance = kSentinel;
   request(0, "Sun");
-  EXPECT_EQ(state.heliocentricLongitude, 0.0);
-  EXPECT_EQ(state.heliocentricLatitude, 0.0);
-  EXPECT_EQ(state.heliocentricDistance, 0.0);
-  EXPECT_EQ(state.lightTimeLongitude, kSentinel);
-  EXPECT_EQ(state.lightTimeLatitude, kSentinel);
-  EXPECT_EQ(state.lightTimeDistance, kSentinel);
+  EXPECT_EQ(driverResults.heliocentricLongitude, 0.0);
+  EXPECT_EQ(driverResults.heliocentricLatitude, 0.0);
+  EXPECT_EQ(driverResults.heliocentricDistance, 0.0);
+  EXPECT_EQ(driverResults.lightTimeLongitude, kSentinel);
+  EXPECT_EQ(driverResults.lightTimeLatitude, kSentinel);
+  EXPECT_EQ(driverResults.lightTimeDistance, kSentinel);
   request(4, "Alm");
-  EXPECT_NEAR(state.heliocentricDistance, 5.0, 0.5);  // Jupiter
-  EXPECT_NE(state.lightTimeDistance, kSentinel);
+  EXPECT_NEAR(driverResults.heliocentricDistance, 5.0, 0.5);  // Jupiter
+  EXPECT_NE(driverResults.lightTimeDistance, kSentinel);
   // Light time: the planet is seen where it was Delta / c earlier.
-  EXPECT_NEAR(state.lightTimeDistance, state.geocentricDistance, 1e-3);
+  EXPECT_NEAR(driverResults.lightTimeDistance, driverResults.geocentricDistance, 1e-3);
 }
 
 // Below -50' the Sun's apparent altitude is its true altitude; above, the
@@ -252,11 +253,11 @@ TEST_F(DriverTest, sun_refraction_only_above_standard_altitude) {
   for (int minute = 0; minute < 24 * 60; minute += 2) {
     setInstant(2460676.5 + minute / 1440.0);
     request(0, "Sun");
-    if (state.altitude < kStandard) {
-      EXPECT_EQ(state.apparentAltitude, state.altitude);
+    if (driverResults.altitude < kStandard) {
+      EXPECT_EQ(driverResults.apparentAltitude, driverResults.altitude);
       sawBelow = true;
-    } else if (state.altitude < 0.0) {
-      const double refraction = state.apparentAltitude - state.altitude;
+    } else if (driverResults.altitude < 0.0) {
+      const double refraction = driverResults.apparentAltitude - driverResults.altitude;
       EXPECT_GT(refraction, 28.0 * kMinuteOfArc);
       EXPECT_LT(refraction, 40.0 * kMinuteOfArc);
       sawJustAbove = true;
@@ -272,15 +273,15 @@ TEST_F(DriverTest, sun_refraction_only_above_standard_altitude) {
 TEST_F(DriverTest, a_planet_with_alm_or_without_a_word_gives_the_same_fields) {
   setInstant(2460676.8);
   request(3, "Alm");
-  const ProgramState alm = state;
+  const DriverResults alm = driverResults;
   request(0, "Sun");
   request(3, "");
-  EXPECT_EQ(state.apparentRightAscension, alm.apparentRightAscension);
-  EXPECT_EQ(state.apparentDeclination, alm.apparentDeclination);
-  EXPECT_EQ(state.altitude, alm.altitude);
-  EXPECT_EQ(state.magnitude, alm.magnitude);
-  EXPECT_EQ(state.riseTime, alm.riseTime);
-  EXPECT_EQ(state.setTime, alm.setTime);
+  EXPECT_EQ(driverResults.apparentRightAscension, alm.apparentRightAscension);
+  EXPECT_EQ(driverResults.apparentDeclination, alm.apparentDeclination);
+  EXPECT_EQ(driverResults.altitude, alm.altitude);
+  EXPECT_EQ(driverResults.magnitude, alm.magnitude);
+  EXPECT_EQ(driverResults.riseTime, alm.riseTime);
+  EXPECT_EQ(driverResults.setTime, alm.setTime);
 }
 
 // The rise-and-set search leaves its base instant in julianCenturies; the
@@ -304,21 +305,21 @@ TEST_F(DriverTest, greenwich_observer_has_equal_sidereal_times) {
   request(0, "Aries");
   const Place sun = computePlace(Body::Sun, Instant::fromUT(2460676.8), Observer{state.observerLatitude, 0.0, 35.0});
   EXPECT_EQ(sun.localApparentSiderealTime, sun.greenwichApparentSiderealTime);
-  EXPECT_NEAR(state.greenwichSiderealTime, sun.greenwichApparentSiderealTime, 1e-9);
+  EXPECT_NEAR(driverResults.greenwichSiderealTime, sun.greenwichApparentSiderealTime, 1e-9);
 }
 
 // "Aries" and "Tides" skip the solar disc; "Sun" computes it.
 TEST_F(DriverTest, solar_disc_only_for_the_sun_request) {
   setInstant(2460676.8);
-  state.solarAxisAngle = kSentinel;
+  driverResults.solarAxisAngle = kSentinel;
   request(0, "Tides");
-  EXPECT_EQ(state.solarAxisAngle, kSentinel);
+  EXPECT_EQ(driverResults.solarAxisAngle, kSentinel);
   request(0, "Aries");
-  EXPECT_EQ(state.solarAxisAngle, kSentinel);
+  EXPECT_EQ(driverResults.solarAxisAngle, kSentinel);
   request(0, "Sun");
   // Early January: P is about +2 degrees, B0 about -3 degrees.
-  EXPECT_NEAR(state.solarAxisAngle, 2.0 * kDegree, 1.5 * kDegree);
-  EXPECT_NEAR(state.heliographicLatitude, -3.0 * kDegree, 1.0 * kDegree);
+  EXPECT_NEAR(driverResults.solarAxisAngle, 2.0 * kDegree, 1.5 * kDegree);
+  EXPECT_NEAR(driverResults.heliographicLatitude, -3.0 * kDegree, 1.0 * kDegree);
 }
 
 }  // namespace
@@ -354,10 +355,10 @@ TEST_F(DriverTest, transits_fall_on_the_entered_local_day) {
     double transit;
     if (c.body == 0) {
       request(0, "Moon");
-      transit = state.moonTransitTime;
+      transit = driverResults.moonTransitTime;
     } else {
       request(c.body, "Alm");
-      transit = state.transitTime;
+      transit = driverResults.transitTime;
     }
     const double hours = transit / kTwoPi * 24.0;
     EXPECT_NEAR(hours, c.transitHours, 2.0 / 60) << c.place << " body " << c.body;

@@ -14,11 +14,12 @@
 #include "bodies/rise_set.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/rise_set.h"
 #include "engine/state.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -202,10 +203,10 @@ TEST(polar_days_test, poles_and_distant_dates_give_a_day_state) {
           const std::string where = std::to_string(year) + "-" + std::to_string(month) + " lat " +
                                     std::to_string(latitude) + " " + body.word;
           const bool moon = std::string(body.word) == "Moon";
-          const int16 status = moon ? state.moonRiseSetStatus : state.riseSetStatus;
-          const float rise = moon ? state.moonRiseTime : state.riseTime;
-          const float transit = moon ? state.moonTransitTime : state.transitTime;
-          const float set = moon ? state.moonSetTime : state.setTime;
+          const int16 status = moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus;
+          const float rise = moon ? driverResults.moonRiseTime : driverResults.riseTime;
+          const float transit = moon ? driverResults.moonTransitTime : driverResults.transitTime;
+          const float set = moon ? driverResults.moonSetTime : driverResults.setTime;
           ASSERT_TRUE(status == kRisesAndSets || status == kAboveHorizonAllDay || status == kBelowHorizonAllDay)
               << where << " status " << status;
           ASSERT_TRUE(std::isfinite(transit)) << where;

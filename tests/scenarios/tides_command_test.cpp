@@ -25,6 +25,7 @@
 #include "shell/shell.h"
 #include "ui/shell_state.h"
 #include "support/temp_directory.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
     resetShellState();
     screen::reset();
     // Stale values as an earlier Moon request could have left them.
-    state.moonMeanLongitude = 1.0;
-    state.moonPerigeeLongitude = 2.0;
+    driverResults.moonMeanLongitude = 1.0;
+    driverResults.moonPerigeeLongitude = 2.0;
     run(instant.clock, kTidesCommand);
     SCOPED_TRACE(instant.clock);
     ASSERT_EQ(state.julianDay, instant.julianDay);

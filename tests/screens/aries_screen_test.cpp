@@ -30,7 +30,7 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
     expectAt(13, 1, ui(UiString::AriesSiderealTimeLabel) + printed([&] { printAngleDms(gst, 6); }));
     expectAt(15, 5, ui(UiString::AriesTimeScalesHeading));
     expectAt(16, 9, ui(UiString::AriesEquationOfTimeLabel) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
-    expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), results.deltaT)));
+    expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), state.deltaT)));
     EXPECT_TRUE(southLetterShown());
   }
 }
@@ -44,7 +44,7 @@ TEST_F(BodyScreenTest, aries_values_at_the_pinned_instant) {
   const std::string gha = at(10, 1 + ui(UiString::AriesHourAngleLabel).size(), 10);
   EXPECT_NEAR(readDegreesMinutes(gha), (294.0 + 57.2 / 60) * kRadiansPerDegree, 0.5 * kMinuteOfArc) << gha;
   // Delta T in 2026: about 69 s.
-  EXPECT_NEAR(results.deltaT, 69.0, 1.5);
+  EXPECT_NEAR(state.deltaT, 69.0, 1.5);
   EXPECT_NE(row(17).find("69."), std::string::npos) << row(17);
 }
 

@@ -13,7 +13,7 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/state.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
@@ -86,7 +86,7 @@ class BodyScreenTest : public ::testing::Test {
     state.bodyIndex = static_cast<int16>(body);
     showSouthLetter(false);
     computeEphemeris(ephemerisRequestOf(word));
-    results = state;
+    results = driverResults;
   }
 
   // Keys for the questions of the sight reduction (key script syntax).
@@ -149,7 +149,7 @@ class BodyScreenTest : public ::testing::Test {
   // Expects UI string n at row r, column c, followed by `value`.
   static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) { expectAt(r, c, ui(n) + value); }
 
-  ProgramState results;
+  DriverResults results;
 };
 
 // The degrees and minutes shown by "##.#" (sign letter or space, "###°",

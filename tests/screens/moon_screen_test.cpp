@@ -10,6 +10,7 @@
 #include "ui/detail_header.h"
 #include "screens/moon_screen.h"
 #include "shell/session_state.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     useLanguage(language);
     compute(3, "Moon", 0);
     showMoonScreen(sessionOfState());  // reads no key
-    const ProgramState& s = results;
+    const DriverResults& s = results;
     const MoonPhysicalEphemeris& m = s.moonPhysicalEphemeris;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
     // A declination: its hemisphere letter, then its size.
@@ -138,7 +139,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
   // day.
   state.observerLatitude = 78.0 * kRadiansPerDegree;
   compute(3, "Moon", 0);
-  ASSERT_EQ(state.moonRiseSetStatus, 2);
+  ASSERT_EQ(driverResults.moonRiseSetStatus, 2);
   showMoonScreen(sessionOfState());
   expectAt(23, 10,
            ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));

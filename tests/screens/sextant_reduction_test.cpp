@@ -16,6 +16,8 @@
 #include "support/screen_rows.h"
 #include "shell/session_state.h"
 #include "ui/shell_state.h"
+#include "core/frames.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -39,6 +41,39 @@ constexpr double kVenusParallax = 0.079;      // parallax in altitude
 constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
+
+// azimuthFromNorth from the driver's azimuth (counted from the south through
+// the west), as the screens set it.
+double computeAzimuthFromNorth() {
+  azimuthFromNorth = azimuthCountedFromNorth(driverResults.azimuth);
+  return azimuthFromNorth;
+}
+
+// The target as the driver's last results give it (the state's fields and
+// azimuthFromNorth, ui/detail_header.h): the body the screens showed.
+SightTarget sightTargetOfState(SightOf of) {
+  SightTarget target;
+  target.of = of;
+  target.altitude = driverResults.altitude;
+  target.azimuth = azimuthFromNorth;
+  switch (of) {
+    case SightOf::Star:
+      break;
+    case SightOf::Moon:
+      // Held in single-precision arcseconds, as the screen shows it.
+      target.semidiameter =
+          static_cast<double>(static_cast<float>(driverResults.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
+          kRadiansPerArcsecond;
+      target.altitudeParallax = driverResults.altitudeParallax;
+      break;
+    case SightOf::SunOrPlanet:
+      target.semidiameter = static_cast<double>(driverResults.semidiameter) * kRadiansPerArcsecond;
+      target.altitudeParallax = driverResults.altitudeParallax;
+      break;
+  }
+  return target;
+}
+
 
 // Refraction (minutes of arc) at an apparent altitude in minutes of arc,
 // for the standard air: Bennett's formula, 1 / tan(h + 7.31 / (h + 4.4))
@@ -224,8 +259,8 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   // The reduction takes the Moon's topocentric semidiameter from its
   // target and leaves the driver's results as they were.
   EXPECT_NEAR(sightTargetOfState(SightOf::Moon).semidiameter / kRadiansPerArcsecond, kMoonSemidiameter * 60.0, 0.5);
-  EXPECT_EQ(state.semidiameter, results.semidiameter);
-  EXPECT_EQ(state.altitude, results.altitude);
+  EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
+  EXPECT_EQ(driverResults.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, planet_lower_limb) {
@@ -253,8 +288,8 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
   EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
   EXPECT_EQ(sightTargetOfState(SightOf::Star).semidiameter, 0.0);
-  EXPECT_EQ(state.semidiameter, results.semidiameter);
-  EXPECT_EQ(state.altitude, results.altitude);
+  EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
+  EXPECT_EQ(driverResults.altitude, results.altitude);
 }
 
 TEST_F(SextantTest, each_question_takes_what_a_sight_can_be) {
@@ -348,7 +383,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
-    EXPECT_EQ(state.altitude, results.altitude);
+    EXPECT_EQ(driverResults.altitude, results.altitude);
   }
 }
 

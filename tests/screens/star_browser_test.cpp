@@ -9,7 +9,7 @@
 
 #include "bodies/star_catalogue.h"
 #include "core/failure.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/star_files.h"
 #include "engine/state.h"
 #include "platform/datafiles.h"

@@ -10,11 +10,12 @@
 #include "bodies/rise_set.h"
 #include "bodies/star_catalogue.h"
 #include "body_screen_fixture.h"
-#include "engine/driver.h"
+#include "support/state_driver.h"
 #include "engine/star_files.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
 #include "shell/session_state.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -100,13 +101,13 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
            ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) +
                minutes(greenwichHourAngle(sessionOfState(), r.places.apparentRightAscension), "YES") +
                ui(UiString::StarDeclinationLabel) + minutes(r.places.apparentDeclination, "YES"));
-  EXPECT_GT(state.apparentAltitude, 20.0 * kRadiansPerDegree);
+  EXPECT_GT(driverResults.apparentAltitude, 20.0 * kRadiansPerDegree);
   EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::StarApparentAltitudeLabel))), std::string::npos);
   expectAt(23, 10, ui(UiString::DetailZoneRise));
   // Above the horizon from the navigation menu: the sight reduction asks.
   EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
   EXPECT_FALSE(southLetterShown());
-  EXPECT_NEAR(azimuthFromNorth, std::fmod(state.azimuth + kPi, kTwoPi), 1e-12);
+  EXPECT_NEAR(azimuthFromNorth, std::fmod(driverResults.azimuth + kPi, kTwoPi), 1e-12);
 }
 
 TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {
@@ -123,10 +124,10 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
   // Canopus never rises at 45.5 degrees north.
   typeKeys("");
   showStar(2, "   Alp Car", "Canopus       ");
-  EXPECT_LT(state.apparentAltitude, 0.0);
+  EXPECT_LT(driverResults.apparentAltitude, 0.0);
   EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::BelowHorizonAfterAltitude))), std::string::npos);
   EXPECT_EQ(row(17), std::string(80, ' '));
-  EXPECT_EQ(state.riseSetStatus, kBelowHorizonAllDay);
+  EXPECT_EQ(driverResults.riseSetStatus, kBelowHorizonAllDay);
   expectAt(23, 10, ui(UiString::DetailBelowAllDay));
   EXPECT_FALSE(southLetterShown());
 }
@@ -134,9 +135,9 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
 TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {
   typeKeys("<Enter><Enter>");
   showStar(2, "  1Alp UMi", "Polaris       ");
-  EXPECT_EQ(state.riseSetStatus, kAboveHorizonAllDay);
-  expectAt(23, 10, ui(UiString::DetailAboveAllDay) + printed([] { printHourMinute(state.transitTime); }));
-  EXPECT_NEAR(state.altitude, 45.5 * kRadiansPerDegree, 1.0 * kRadiansPerDegree);
+  EXPECT_EQ(driverResults.riseSetStatus, kAboveHorizonAllDay);
+  expectAt(23, 10, ui(UiString::DetailAboveAllDay) + printed([] { printHourMinute(driverResults.transitTime); }));
+  EXPECT_NEAR(driverResults.altitude, 45.5 * kRadiansPerDegree, 1.0 * kRadiansPerDegree);
 }
 
 }  // namespace

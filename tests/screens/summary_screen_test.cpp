@@ -41,8 +41,23 @@
 #include "summary_support.h"
 #include "ui/formatting.h"
 #include "shell/session_state.h"
+#include "support/driver_results.h"
 
 namespace {
+
+// The Moon's events (moon true) or the other body's, as the driver's
+// results hold them.
+DayEvents eventsOfDriver(bool moon) {
+  const DriverResults& r = driverResults;
+  if (moon) {
+    return DayEvents{r.moonRiseSetStatus, r.moonRiseTime,         r.moonSecondRiseTime, r.moonTransitTime,
+                     r.moonSetTime,       r.moonSecondSetTime,    r.moonNoRiseThisDay,  r.moonTwoRisesThisDay,
+                     r.moonNoTransitThisDay, r.moonNoSetThisDay, r.moonTwoSetsThisDay};
+  }
+  return DayEvents{r.riseSetStatus, r.riseTime,         r.secondRiseTime, r.transitTime,
+                   r.setTime,       r.secondSetTime,    r.noRiseThisDay,  r.twoRisesThisDay,
+                   r.noTransitThisDay, r.noSetThisDay, r.twoSetsThisDay};
+}
 
 using summary_test::minutesAt;
 using summary_test::screenText;
@@ -249,15 +264,15 @@ TEST_F(summary_screen_test, rise_lines_of_every_status) {
   };
   const float quarter = 1.5707964f;
   for (const Case& c : cases) {
-    state.riseTime = state.moonRiseTime = quarter;
-    state.transitTime = state.moonTransitTime = 2 * quarter;
-    state.setTime = state.moonSetTime = 3 * quarter;
-    state.riseSetStatus = c.body == RiseLineBody::Moon ? 7 : c.status;
-    state.moonRiseSetStatus = c.body == RiseLineBody::Moon ? c.status : 7;
+    driverResults.riseTime = driverResults.moonRiseTime = quarter;
+    driverResults.transitTime = driverResults.moonTransitTime = 2 * quarter;
+    driverResults.setTime = driverResults.moonSetTime = 3 * quarter;
+    driverResults.riseSetStatus = c.body == RiseLineBody::Moon ? 7 : c.status;
+    driverResults.moonRiseSetStatus = c.body == RiseLineBody::Moon ? c.status : 7;
     std::string text;
     {
       TextOutput output([&text](const std::string& s) { text += s; });
-      printRiseLine(c.body);
+      printRiseLine(c.body, eventsOfDriver(c.body == RiseLineBody::Moon));
     }
     EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
   }
@@ -285,19 +300,19 @@ TEST_F(summary_screen_test, rise_lines_of_a_day_without_a_rise_or_a_set) {
   };
   const float quarter = 1.5707964f;
   for (const Case& c : cases) {
-    state.noRiseThisDay = state.noSetThisDay = state.moonNoRiseThisDay = state.moonNoSetThisDay = false;
-    state.riseTime = state.moonRiseTime = quarter;
-    state.transitTime = state.moonTransitTime = 2 * quarter;
-    state.setTime = state.moonSetTime = 3 * quarter;
+    driverResults.noRiseThisDay = driverResults.noSetThisDay = driverResults.moonNoRiseThisDay = driverResults.moonNoSetThisDay = false;
+    driverResults.riseTime = driverResults.moonRiseTime = quarter;
+    driverResults.transitTime = driverResults.moonTransitTime = 2 * quarter;
+    driverResults.setTime = driverResults.moonSetTime = 3 * quarter;
     const bool moon = c.body == RiseLineBody::Moon;
-    state.riseSetStatus = state.moonRiseSetStatus = 7;
-    (moon ? state.moonRiseSetStatus : state.riseSetStatus) = c.status;
-    (moon ? state.moonNoRiseThisDay : state.noRiseThisDay) = c.noRise;
-    (moon ? state.moonNoSetThisDay : state.noSetThisDay) = c.noSet;
+    driverResults.riseSetStatus = driverResults.moonRiseSetStatus = 7;
+    (moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus) = c.status;
+    (moon ? driverResults.moonNoRiseThisDay : driverResults.noRiseThisDay) = c.noRise;
+    (moon ? driverResults.moonNoSetThisDay : driverResults.noSetThisDay) = c.noSet;
     std::string text;
     {
       TextOutput output([&text](const std::string& s) { text += s; });
-      printRiseLine(c.body);
+      printRiseLine(c.body, eventsOfDriver(c.body == RiseLineBody::Moon));
     }
     EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
   }
@@ -325,21 +340,21 @@ TEST_F(summary_screen_test, rise_lines_of_a_day_with_two_events_or_no_transit) {
   const float late = 23.5f * quarter / 6.0f;
   for (const Case& c : cases) {
     const bool moon = c.body == RiseLineBody::Moon;
-    state.twoRisesThisDay = state.moonTwoRisesThisDay = state.twoSetsThisDay = state.moonTwoSetsThisDay = false;
-    state.noTransitThisDay = state.moonNoTransitThisDay = false;
-    state.riseTime = state.moonRiseTime = quarter;
-    state.transitTime = state.moonTransitTime = 2 * quarter;
-    state.setTime = state.moonSetTime = 3 * quarter;
-    state.secondRiseTime = state.moonSecondRiseTime = state.secondSetTime = state.moonSecondSetTime = late;
-    state.riseSetStatus = state.moonRiseSetStatus = 7;
-    (moon ? state.moonRiseSetStatus : state.riseSetStatus) = c.status;
-    (moon ? state.moonTwoRisesThisDay : state.twoRisesThisDay) = c.twoRises;
-    (moon ? state.moonTwoSetsThisDay : state.twoSetsThisDay) = c.twoSets;
-    (moon ? state.moonNoTransitThisDay : state.noTransitThisDay) = c.noTransit;
+    driverResults.twoRisesThisDay = driverResults.moonTwoRisesThisDay = driverResults.twoSetsThisDay = driverResults.moonTwoSetsThisDay = false;
+    driverResults.noTransitThisDay = driverResults.moonNoTransitThisDay = false;
+    driverResults.riseTime = driverResults.moonRiseTime = quarter;
+    driverResults.transitTime = driverResults.moonTransitTime = 2 * quarter;
+    driverResults.setTime = driverResults.moonSetTime = 3 * quarter;
+    driverResults.secondRiseTime = driverResults.moonSecondRiseTime = driverResults.secondSetTime = driverResults.moonSecondSetTime = late;
+    driverResults.riseSetStatus = driverResults.moonRiseSetStatus = 7;
+    (moon ? driverResults.moonRiseSetStatus : driverResults.riseSetStatus) = c.status;
+    (moon ? driverResults.moonTwoRisesThisDay : driverResults.twoRisesThisDay) = c.twoRises;
+    (moon ? driverResults.moonTwoSetsThisDay : driverResults.twoSetsThisDay) = c.twoSets;
+    (moon ? driverResults.moonNoTransitThisDay : driverResults.noTransitThisDay) = c.noTransit;
     std::string text;
     {
       TextOutput output([&text](const std::string& s) { text += s; });
-      printRiseLine(c.body);
+      printRiseLine(c.body, eventsOfDriver(c.body == RiseLineBody::Moon));
     }
     EXPECT_EQ(text, c.text) << static_cast<int>(c.body) << " " << c.status;
   }

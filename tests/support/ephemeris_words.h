@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/driver.h"
+#include "support/state_driver.h"
 
 inline EphemerisRequest ephemerisRequestOf(const std::string& word) {
   if (word == "Moon") return EphemerisRequest::Moon;

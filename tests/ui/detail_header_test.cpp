@@ -8,6 +8,8 @@
 #include "support/ui_text.h"
 #include "tests/screens/body_screen_fixture.h"
 #include "shell/session_state.h"
+#include "core/frames.h"
+#include "support/driver_results.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
     EXPECT_EQ(row(7).substr(4, observer.size()), observer);
     // The equation of time at level 4 ends the row; mid-January it is about
     // 9 minutes (mean minus apparent time).
-    const std::string eot = printed([] { printTimeHms(state.equationOfTime, 4); });
+    const std::string eot = printed([] { printTimeHms(driverResults.equationOfTime, 4); });
     EXPECT_EQ(row(7).substr(4 + observer.size(), eot.size()), eot);
     EXPECT_NEAR(results.equationOfTime * 43200.0 / kPi, 9 * 60 + 15, 30.0);
     EXPECT_TRUE(southLetterShown());
@@ -83,14 +85,14 @@ TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
 
 TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_leaves_the_state) {
   compute(2, "Sun", 0);
-  const double siderealTime = state.greenwichSiderealTime;
-  state.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
+  const double siderealTime = driverResults.greenwichSiderealTime;
+  driverResults.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
   showSouthLetter(true);
   const double gha = greenwichHourAngle(sessionOfState(), results.apparentRightAscension);
   EXPECT_TRUE(southLetterShown());
-  EXPECT_EQ(state.greenwichSiderealTime, 0.0);  // nothing written back
-  EXPECT_EQ(state.altitude, results.altitude);  // body results untouched
-  state.greenwichSiderealTime = siderealTime;
+  EXPECT_EQ(driverResults.greenwichSiderealTime, 0.0);  // nothing written back
+  EXPECT_EQ(driverResults.altitude, results.altitude);  // body results untouched
+  driverResults.greenwichSiderealTime = siderealTime;
   EXPECT_GE(gha, 0.0);
   EXPECT_LT(gha, kTwoPi);
   // 12 h UT with the equation of time E (mean minus apparent): the Sun is E
@@ -100,7 +102,7 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   // (the engine's nutation from the ephemeris file, the state's from the
   // series: within 0.001").
   for (double offset : {-3.0, -0.1, 0.1, 3.0}) {
-    const double h = greenwichHourAngle(sessionOfState(), state.greenwichSiderealTime + offset);
+    const double h = greenwichHourAngle(sessionOfState(), driverResults.greenwichSiderealTime + offset);
     EXPECT_GE(h, 0.0);
     EXPECT_LT(h, kTwoPi);
     EXPECT_NEAR(std::remainder(h + offset, kTwoPi), 0.0, 0.001 * kArcsecond);
@@ -211,13 +213,12 @@ TEST_F(BodyScreenTest, rise_line_of_a_day_with_two_settings_fits_the_row) {
   }
 }
 
+// The screens' azimuth from the north, of the design's counted from the
+// south through the west (core/frames.h).
 TEST_F(BodyScreenTest, azimuth_from_north) {
   const double cases[][2] = {{0.0, kPi}, {kPi, 0.0}, {1.5 * kPi, 0.5 * kPi}, {0.25 * kPi, 1.25 * kPi}};
   for (const auto& c : cases) {
-    state.azimuth = c[0];
-    const double shown = computeAzimuthFromNorth();
-    EXPECT_NEAR(shown, c[1], 1e-15);
-    EXPECT_EQ(azimuthFromNorth, shown);
+    EXPECT_NEAR(azimuthCountedFromNorth(c[0]), c[1], 1e-15);
   }
 }
 

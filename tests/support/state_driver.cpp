@@ -1,4 +1,4 @@
-#include "engine/driver.h"
+#include "support/state_driver.h"
 
 #include <cmath>
 
@@ -11,6 +11,10 @@
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"
+
+DriverResults driverResults;
+
+void resetDriverResults() { driverResults = DriverResults{}; }
 
 namespace {
 
@@ -28,39 +32,39 @@ void copyTo(const SphericalPosition& p, double& longitude, double& latitude, dou
 // gives it again exactly.
 void fillHorizon(double alpha, double delta, double theta) {
   const HorizontalPosition h = equatorialToHorizontal(alpha, delta, theta, state.observerLatitude);
-  state.azimuth = h.azimuth;
-  state.altitude = h.altitude;
+  driverResults.azimuth = h.azimuth;
+  driverResults.altitude = h.altitude;
 }
 
 void fillFrame(const Frame& frame) {
-  state.greenwichSiderealTime = frame.greenwichSiderealTime;
-  state.moonNodeLongitude = frame.nutation.moonNode;
+  driverResults.greenwichSiderealTime = frame.greenwichSiderealTime;
+  driverResults.moonNodeLongitude = frame.nutation.moonNode;
 }
 
 // The Moon's fields from its place, its arguments, its physical ephemeris
 // and its events.
 void fillMoon(const Frame& frame, const Place& m, const MoonArguments& arguments,
               const MoonPhysicalAndSun& physical, const RiseTransitSet& events) {
-  state.bodyDistance = physical.sun.distance;
-  state.moonPerigeeLongitude = arguments.perigeeLongitude;
-  state.moonMeanLongitude = arguments.meanLongitude;
-  state.moonNodeLongitude = arguments.node;
-  state.moonParallax = m.horizontalParallax;
-  state.moonDistance = m.distanceKm;
-  state.moonSemidiameter = m.semidiameter;
-  state.moonApparentLongitude = m.apparentLongitude;
-  state.moonLatitude = m.eclipticLatitude;
-  state.moonMeanRightAscension = m.meanRightAscension;
-  state.moonMeanDeclination = m.meanDeclination;
-  state.moonRightAscension = m.apparentRightAscension;
-  state.moonDeclination = m.apparentDeclination;
-  state.moonTopocentricRightAscension = m.topocentricRightAscension;
-  state.moonTopocentricDeclination = m.topocentricDeclination;
-  state.moonTopocentricSemidiameter = m.topocentricSemidiameter;
+  driverResults.bodyDistance = physical.sun.distance;
+  driverResults.moonPerigeeLongitude = arguments.perigeeLongitude;
+  driverResults.moonMeanLongitude = arguments.meanLongitude;
+  driverResults.moonNodeLongitude = arguments.node;
+  driverResults.moonParallax = m.horizontalParallax;
+  driverResults.moonDistance = m.distanceKm;
+  driverResults.moonSemidiameter = m.semidiameter;
+  driverResults.moonApparentLongitude = m.apparentLongitude;
+  driverResults.moonLatitude = m.eclipticLatitude;
+  driverResults.moonMeanRightAscension = m.meanRightAscension;
+  driverResults.moonMeanDeclination = m.meanDeclination;
+  driverResults.moonRightAscension = m.apparentRightAscension;
+  driverResults.moonDeclination = m.apparentDeclination;
+  driverResults.moonTopocentricRightAscension = m.topocentricRightAscension;
+  driverResults.moonTopocentricDeclination = m.topocentricDeclination;
+  driverResults.moonTopocentricSemidiameter = m.topocentricSemidiameter;
   fillHorizon(m.topocentricRightAscension, m.topocentricDeclination, frame.localSiderealTime);
-  state.apparentAltitude = m.apparentAltitude;
-  state.altitudeParallax = m.altitudeParallax;
-  state.moonPhysicalEphemeris = physical.physical;
+  driverResults.apparentAltitude = m.apparentAltitude;
+  driverResults.altitudeParallax = m.altitudeParallax;
+  driverResults.moonPhysicalEphemeris = physical.physical;
   fillRiseSetFields(events, true);
 }
 
@@ -73,41 +77,41 @@ void computeMoon(DirectPositions& source, const Frame& frame, const Observer& ob
 
 // The Sun's or a planet's fields from its place and its events.
 void fillSunOrPlanet(Body body, const Frame& frame, const Place& p, const RiseTransitSet& events) {
-  copyTo(p.heliocentric, state.heliocentricLongitude, state.heliocentricLatitude, state.heliocentricDistance);
-  copyTo(p.geocentric, state.geocentricLongitude, state.geocentricLatitude, state.geocentricDistance);
+  copyTo(p.heliocentric, driverResults.heliocentricLongitude, driverResults.heliocentricLatitude, driverResults.heliocentricDistance);
+  copyTo(p.geocentric, driverResults.geocentricLongitude, driverResults.geocentricLatitude, driverResults.geocentricDistance);
   if (body != Body::Sun) {
-    copyTo(p.lightTimeCorrected, state.lightTimeLongitude, state.lightTimeLatitude, state.lightTimeDistance);
+    copyTo(p.lightTimeCorrected, driverResults.lightTimeLongitude, driverResults.lightTimeLatitude, driverResults.lightTimeDistance);
   }
-  state.meanRightAscension = p.meanRightAscension;
-  state.meanDeclination = p.meanDeclination;
-  state.apparentRightAscension = p.apparentRightAscension;
-  state.apparentDeclination = p.apparentDeclination;
-  if (body == Body::Sun) state.equationOfTime = p.equationOfTime;
-  state.topocentricRightAscension = p.topocentricRightAscension;
-  state.topocentricDeclination = p.topocentricDeclination;
-  state.bodyDistance = p.distanceAu;
+  driverResults.meanRightAscension = p.meanRightAscension;
+  driverResults.meanDeclination = p.meanDeclination;
+  driverResults.apparentRightAscension = p.apparentRightAscension;
+  driverResults.apparentDeclination = p.apparentDeclination;
+  if (body == Body::Sun) driverResults.equationOfTime = p.equationOfTime;
+  driverResults.topocentricRightAscension = p.topocentricRightAscension;
+  driverResults.topocentricDeclination = p.topocentricDeclination;
+  driverResults.bodyDistance = p.distanceAu;
   fillHorizon(p.topocentricRightAscension, p.topocentricDeclination, frame.localSiderealTime);
-  state.altitudeParallax = p.altitudeParallax;
-  state.apparentAltitude = p.apparentAltitude;
+  driverResults.altitudeParallax = p.altitudeParallax;
+  driverResults.apparentAltitude = p.apparentAltitude;
   if (body != Body::Sun) {
-    state.illuminatedFraction = p.illuminatedFraction;
-    state.magnitude = static_cast<float>(p.magnitude);
+    driverResults.illuminatedFraction = p.illuminatedFraction;
+    driverResults.magnitude = static_cast<float>(p.magnitude);
   }
-  state.semidiameter = static_cast<float>(p.semidiameter / kRadiansPerArcsecond);
+  driverResults.semidiameter = static_cast<float>(p.semidiameter / kRadiansPerArcsecond);
   // The aberration's low-precision Sun leaves the perihelion for the Sun's
   // screen.
   double alpha = p.meanRightAscension;
   double delta = p.meanDeclination;
-  state.perihelionLongitude = applyAnnualAberration(frame.T, frame.meanObliquity, alpha, delta).perihelionLongitude;
+  driverResults.perihelionLongitude = applyAnnualAberration(frame.T, frame.meanObliquity, alpha, delta).perihelionLongitude;
   fillRiseSetFields(events, false);
 }
 
 void fillSolarDisc(const Frame& frame) {
-  const SolarDisc disc = computeSolarDisc(state.julianDay, state.geocentricLongitude, frame.meanObliquity,
+  const SolarDisc disc = computeSolarDisc(state.julianDay, driverResults.geocentricLongitude, frame.meanObliquity,
                                           frame.nutation.inLongitude);
-  state.solarAxisAngle = disc.axisAngle;
-  state.heliographicLatitude = disc.heliographicLatitude;
-  state.heliographicLongitude = disc.heliographicLongitude;
+  driverResults.solarAxisAngle = disc.axisAngle;
+  driverResults.heliographicLatitude = disc.heliographicLatitude;
+  driverResults.heliographicLongitude = disc.heliographicLongitude;
 }
 
 // The time fields of every request.
@@ -137,29 +141,29 @@ void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
                                                                : kRisesAndSets;
   const RiseSetDayAngles& a = events.dayAngles;
   if (moon) {
-    state.moonRiseTime = a.rise;
-    state.moonTransitTime = a.transit;
-    state.moonSetTime = a.set;
-    state.moonRiseSetStatus = status;
-    state.moonNoRiseThisDay = a.noRise;
-    state.moonNoSetThisDay = a.noSet;
-    state.moonNoTransitThisDay = a.noTransit;
-    state.moonTwoRisesThisDay = a.twoRises;
-    state.moonTwoSetsThisDay = a.twoSets;
-    state.moonSecondRiseTime = a.secondRise;
-    state.moonSecondSetTime = a.secondSet;
+    driverResults.moonRiseTime = a.rise;
+    driverResults.moonTransitTime = a.transit;
+    driverResults.moonSetTime = a.set;
+    driverResults.moonRiseSetStatus = status;
+    driverResults.moonNoRiseThisDay = a.noRise;
+    driverResults.moonNoSetThisDay = a.noSet;
+    driverResults.moonNoTransitThisDay = a.noTransit;
+    driverResults.moonTwoRisesThisDay = a.twoRises;
+    driverResults.moonTwoSetsThisDay = a.twoSets;
+    driverResults.moonSecondRiseTime = a.secondRise;
+    driverResults.moonSecondSetTime = a.secondSet;
   } else {
-    state.riseTime = a.rise;
-    state.transitTime = a.transit;
-    state.setTime = a.set;
-    state.riseSetStatus = status;
-    state.noRiseThisDay = a.noRise;
-    state.noSetThisDay = a.noSet;
-    state.noTransitThisDay = a.noTransit;
-    state.twoRisesThisDay = a.twoRises;
-    state.twoSetsThisDay = a.twoSets;
-    state.secondRiseTime = a.secondRise;
-    state.secondSetTime = a.secondSet;
+    driverResults.riseTime = a.rise;
+    driverResults.transitTime = a.transit;
+    driverResults.setTime = a.set;
+    driverResults.riseSetStatus = status;
+    driverResults.noRiseThisDay = a.noRise;
+    driverResults.noSetThisDay = a.noSet;
+    driverResults.noTransitThisDay = a.noTransit;
+    driverResults.twoRisesThisDay = a.twoRises;
+    driverResults.twoSetsThisDay = a.twoSets;
+    driverResults.secondRiseTime = a.secondRise;
+    driverResults.secondSetTime = a.secondSet;
   }
 }
 
@@ -229,7 +233,7 @@ StarReduction reduceStarPlace(const StarRecord& star) {
   const Observer observer = stateObserver();
   const StarReductionSteps s = reduceStar(star, instant, observer);
   fillHorizon(s.apparentRightAscension, s.apparentDeclination, s.localApparentSiderealTime);
-  state.apparentAltitude = s.apparentAltitude;
+  driverResults.apparentAltitude = s.apparentAltitude;
   state.bodyIndex = kStarBodyIndex;
   fillRiseSetFields(starRiseSetFrom(star, stateLocalDay(), observer, instant), false);
   StarPlaces places;

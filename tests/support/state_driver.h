@@ -1,10 +1,13 @@
-// The screens' adapter to the engine: the one entry point through which the
-// screens ask for results the way the design has them do it. The caller sets
-// state.bodyIndex (the observer and instant being filled already) and calls
-// computeEphemeris with what it wants; the adapter asks the engine's
-// functions (engine/place.h, rise_set.h, star_reduction.h) and, on return,
-// the result fields of the state hold the answer.
+// The design's adapter to the engine, kept for the tests and benchmarks that
+// compare with it: the result fields of the shared state filled the way the
+// design's screens read them. The program's screens ask the engine with the
+// session themselves (engine/place.h, rise_set.h, star_reduction.h,
+// day_summary.h) and no longer use it. The caller sets state.bodyIndex (the
+// observer and instant being filled already) and calls computeEphemeris with
+// what it wants; on return the result fields of the state hold the answer.
 #pragma once
+
+#include "support/driver_results.h"
 
 #include "bodies/star_catalogue.h"
 #include "bodies/star_place.h"

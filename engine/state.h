@@ -63,7 +63,6 @@ struct ProgramState {
   int16 selectionBackground = 0;
   int16 boxForeground = 0;
   int16 boxBackground = 0;
-
 };
 
 extern ProgramState state;

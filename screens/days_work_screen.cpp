@@ -17,8 +17,10 @@
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "screens/entry_form.h"
 #include "screens/kept_sights.h"
 #include "screens/star_grid.h"
+#include "ui/air_entry.h"
 #include "ui/detail_header.h"
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
@@ -26,6 +28,7 @@
 #include "ui/screen_text.h"
 #include "ui/session.h"
 #include "ui/shell_state.h"
+#include "ui/sight_time.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 
@@ -37,6 +40,7 @@ constexpr int kFirstQuestionRow = 9;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 constexpr double kLargestIndexError = 10.0;  // minutes of arc
 constexpr double kLargestHeightOfEyeMetres = 1000.0;
+constexpr int kPressureColumn = 38;  // of the air question, as the sight questions of the body screens
 
 // Every text of these screens is a UI string, read in the language loaded.
 constexpr UiString kTitle = UiString::DaysWorkTitle;
@@ -139,10 +143,20 @@ std::optional<double> askAngle(int row, const std::string& prompt, double larges
   return degrees * kRadiansPerDegree;
 }
 
-// The sextant's questions from a row: Hs (nothing: no sight), the index
-// correction, the height of eye (Enter: the observer's height) and, for a
-// disc, the limb. Rows row to row + 3.
-std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, double julianDayUT) {
+// The time of the sight or bearing at a row, as every sight asks it:
+// Enter takes the running clock's now or the instant set.
+double askTimeOfSight(const Session& s, int row) {
+  screen::locate(row, kLeft);
+  return askSightTime(sightReferenceInstant(s), false, s.instant.julianDay);
+}
+
+// The sight's questions from a row: its time, Hs (nothing: no sight), the
+// index correction, the height of eye (Enter: the observer's height), for a
+// disc the limb, then the air (Enter: the usual air of the options). Rows
+// row to row + 5 (row + 4 for a star); nextRow is the row after them.
+std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, int* nextRow = nullptr) {
+  const double julianDayUT = askTimeOfSight(s, row);
+  ++row;
   const std::optional<double> hs =
       askAngle(row, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false);
   if (!hs) return std::nullopt;
@@ -162,15 +176,20 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
                                 uiText(UiString::DaysWorkEyeDefault) + height + uiText(UiString::DaysWorkEyeQuestionEnd);
   sight.heightOfEyeMetres =
       askNumber(row + 2, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown) / factor;
-  sight.temperatureC = state.airTemperature;
-  sight.pressureHpa = state.airPressure;
+  int airRow = row + 3;
   if (body.kind == SightBody::Kind::Sun || body.kind == SightBody::Kind::Moon) {
     screen::locate(row + 3, kLeft);
     const int letter = readLetter(uiText(UiString::DaysWorkLimbQuestion));
     sight.limb = letter == 0 ? Limb::Upper : Limb::Lower;
+    ++airRow;
   } else {
     sight.limb = Limb::Centre;
   }
+  screen::locate(airRow, kLeft);
+  sight.temperatureC = askAirTemperature(state.airTemperature);
+  screen::locate(airRow, kPressureColumn);
+  sight.pressureHpa = askAirPressure(state.airPressure);
+  if (nextRow) *nextRow = airRow + 1;
   return sight;
 }
 
@@ -237,15 +256,16 @@ void noonSight(const Session& s) {
   printAt(14, kLeft, uiText(UiString::NoonDeclinationLabel) + latitudeText(noon.declination) +
                          uiText(UiString::NoonMeridianHcLabel) + altitudeText(noon.meridianAltitude) +
                          (noon.sunBearsNorth ? uiText(UiString::NoonBearsNorth) : uiText(UiString::NoonBearsSouth)));
-  const std::optional<Sight> sight = askSight(s, 16, *findSightBody("Sun"), noon.julianDayUT);
+  const std::optional<Sight> sight = askSight(s, 16, *findSightBody("Sun"));
   if (!sight) {
     waitForKey(kBackStatus);
     return;
   }
-  clearRows(16, 19);
+  clearRows(16, 21);
   const NoonLatitude found = latitudeFromMeridianAltitude(noon, *sight);
   printAt(16, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude) +
-                         uiText(UiString::NoonZenithDistanceLabel) + altitudeText(found.zenithDistance));
+                         uiText(UiString::NoonZenithDistanceLabel) + altitudeText(found.zenithDistance) +
+                         sightTimeSuffix(sight->julianDayUT));
   if (found.ambiguous) {
     printAt(18, kLeft, uiText(UiString::NoonSunInZenith));
     waitForKey(kBackStatus);
@@ -262,8 +282,8 @@ void noonSight(const Session& s) {
   kept.line.longitude = noon.longitude;
   kept.line.azimuth = noon.sunBearsNorth ? 0.0 : kPi;
   kept.line.interceptNm = (found.observedAltitude - noon.meridianAltitude) * kMinutesPerRadian;
-  kept.line.julianDayUT = noon.julianDayUT;
-  kept.sight = *sight;  // the noon sight, as the sight log keeps it
+  kept.line.julianDayUT = sight->julianDayUT;
+  kept.sight = *sight;  // the noon sight at its time and air, as the sight log keeps it
   setPendingSight(kept);
   std::string status = uiText(UiString::NoonKeepStatus);
   showStatus(status);
@@ -284,14 +304,15 @@ void polaris(const Session& s) {
   drawHeader(s, kToolLabels[1]);
   const std::optional<SightBody> star = findSightBody("Polaris");
   if (!star) return;
-  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, *star, s.instant.julianDay);
+  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, *star);
   if (!sight) {
     waitForKey(kBackStatus);
     return;
   }
   const PolarisLatitude found = latitudeByPolaris(*sight, s.observer.longitude, s.observer.latitude);
   clearRows(kFirstQuestionRow, 21);
-  printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude));
+  printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude) +
+                        sightTimeSuffix(sight->julianDayUT));
   if (!found.found) {
     printAt(11, kLeft, uiText(UiString::PolarisNoLatitude));
     waitForKey(kBackStatus);
@@ -371,6 +392,7 @@ void compassCheck(const Session& s) {
   }
   drawHeader(s, kToolLabels[2]);
   if (!body) return;
+  const double bearingTime = askTimeOfSight(s, kFirstQuestionRow);
   const double bearing = askNumber(kFirstQuestionRow + 1, uiText(UiString::CompassBearingQuestion),
                                    0.0, 360.0, std::nullopt);
   const std::optional<double> variation =
@@ -378,7 +400,7 @@ void compassCheck(const Session& s) {
                180.0, true, true);
   // Typed west positive, as the longitude; the engine counts east positive.
   const std::optional<double> variationEast = variation ? std::optional<double>(-*variation) : std::nullopt;
-  const CompassError e = checkCompass(*body, s.instant.julianDay, s.observer.latitude, s.observer.longitude, bearing * kRadiansPerDegree,
+  const CompassError e = checkCompass(*body, bearingTime, s.observer.latitude, s.observer.longitude, bearing * kRadiansPerDegree,
                                       variationEast);
   clearRows(kFirstQuestionRow, 21);
   // The Sun and the Moon by their names in the language; planets and stars
@@ -386,7 +408,7 @@ void compassCheck(const Session& s) {
   const std::string name = body->kind == SightBody::Kind::Sun    ? uiText(UiString::CompassSunName)
                            : body->kind == SightBody::Kind::Moon ? uiText(UiString::CompassMoonName)
                                                                  : body->name;
-  printAt(9, kLeft, name);
+  printAt(9, kLeft, name + sightTimeSuffix(bearingTime));
   printAt(11, kLeft, uiText(UiString::CompassAzimuthLabel) + courseText(e.trueAzimuth) +
                          uiText(UiString::CompassAltitudeLabel) + altitudeText(e.altitude));
   printAt(12, kLeft, uiText(UiString::CompassBearingLabel) + courseText(bearing * kRadiansPerDegree));
@@ -407,15 +429,17 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
   // A star not yet named: no limb, no disc.
   SightBody unnamed;
   unnamed.kind = SightBody::Kind::Star;
-  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, unnamed, s.instant.julianDay);
+  int azimuthRow = kFirstQuestionRow;
+  const std::optional<Sight> sight = askSight(s, kFirstQuestionRow, unnamed, &azimuthRow);
   if (!sight) {
     waitForKey(backStatus);
     return;
   }
-  const double zn = askNumber(kFirstQuestionRow + 3, uiText(UiString::IdentifyAzimuthQuestion), 0.0,
+  const double zn = askNumber(azimuthRow, uiText(UiString::IdentifyAzimuthQuestion), 0.0,
                               360.0, std::nullopt);
   clearRows(kFirstQuestionRow, 21);
-  printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree));
+  printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree) +
+                        sightTimeSuffix(sight->julianDayUT));
   const std::vector<IdentifiedBody> found =
       identifyBody(*sight, zn * kRadiansPerDegree, s.observer.latitude, s.observer.longitude, identificationCandidates());
   if (found.empty()) {

@@ -323,6 +323,10 @@ CalendarInstant clockInstant() {
   return instant;
 }
 
+double sightReferenceInstant(const Session& session) {
+  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
+}
+
 Session runEntryDialog(EntryDialog which, const Session& session, const std::function<void(const Session&)>& keep) {
   Session s = session;
   for (const Dialog& dialog : kDialogs) {

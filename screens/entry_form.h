@@ -16,6 +16,10 @@ enum class EntryDialog { Time, Date, JulianDay, Position, Zone };
 // The instant of the PC clock (UT), its fields consistent; nothing drawn.
 CalendarInstant clockInstant();
 
+// The instant a sight's time question starts from (Julian day UT): the
+// running clock's now, or the instant the user set.
+double sightReferenceInstant(const Session& session);
+
 // The dialog of one field on a copy of the session, left with Enter or Esc:
 // the session as the user left it. When the position or the zone dialog
 // closes, keep is called with it (the shell writes the settings) before the

@@ -24,6 +24,7 @@
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
+#include "ui/sight_time.h"
 
 namespace {
 
@@ -129,44 +130,6 @@ std::optional<SightBody> screenSightBody(bool star, bool moon, const std::string
     body.name = "Sun";
   }
   return body;
-}
-
-// The instant the sight's time question starts from: the running clock's
-// now, or the instant the user set.
-double sightReferenceInstant(const Session& session) {
-  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
-}
-
-// The sight's time, typed as HH.MMSS UT (the watch error of the options
-// taken off) on the day nearest the reference; Enter alone: the reference.
-// screenOnly: the body has a place at the screen's instant alone (a star
-// outside the navigational list), so that the sight is of that instant:
-// Enter takes it and another typed time is refused.
-double askSightTime(double reference, bool screenOnly, double screenInstant) {
-  bool typed = true;
-  double instant = screenOnly ? screenInstant : reference;
-  readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
-    typed = !isBlankText(text);
-    if (!typed) return taken(0.0);
-    const ParsedNumber t = parseTimeOfDay(text);
-    if (t.verdict != NumberVerdict::Number) return refused(refusalText(t.verdict, state.language));
-    instant = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
-    if (screenOnly && std::fabs(instant - screenInstant) * 86400.0 >= 0.5) {
-      return refused(isFrench() ? "? l'heure de l'" "cran seulement" : "? the screen's time only");
-    }
-    return taken(t.value);
-  });
-  return instant;
-}
-
-// hh:mm:ss of a Julian day.
-std::string timeText(double julianDay) {
-  const double midnight = std::floor(julianDay - 0.5) + 0.5;
-  long seconds = std::lround((julianDay - midnight) * 86400.0);
-  if (seconds >= 86400) seconds -= 86400;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
 }
 
 // The size of the index error in minutes of arc; Enter alone is none.
@@ -387,7 +350,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   printDegreesMinutes(reduced.azimuth, "##.#");
   printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
-  printText(uiText(UiString::SightTimeLabel) + timeText(sightTime) + (isFrench() ? " TU" : " UT"));
+  printText(sightTimeSuffix(sightTime));
   endLine();
 
   // The line of position waits to be kept for a fix (the F key).

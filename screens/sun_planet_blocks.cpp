@@ -52,7 +52,11 @@ void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScre
 
   showSouthLetter(false);
   printAt(13, 5, uiText(UiString::ComputedAltitudeLabel));
-  printComputedAltitude(body.altitude, kMinutes);
+  // Hc as the navigator's almanac and tables give it and as the sight
+  // reduction takes it: the geocentric altitude at the position (the
+  // topocentric one plus the parallax in altitude), as the Moon's screen
+  // shows its own.
+  printComputedAltitude(body.altitude + p.altitudeParallax, kMinutes);
   if (p.apparentAltitude < 0.0) {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.belowHorizonString));
     endLine();

@@ -59,7 +59,7 @@ TEST(almanac_values, places_agree_with_pyephem) {
   }
 }
 
-// The planets the page gives at 0h and 12h (and the CSV table hourly),
+// The planets of the CSV table that the pages leave out, at 0h and 12h,
 // within 0.2': Mercury, Uranus and Neptune against PyEphem (same script),
 // Mercury also near its inferior conjunction of 2027 April 29, when its
 // place moves fastest; Pluto against astronomy-engine 2.1.19

@@ -5,12 +5,16 @@
 // the lower limb at 48.3917 N, 4.4833 W, no dip: bench/peers/pyephem_days_work.py)
 // and the Aviation Formulary's worked example (2144 NM on 066 degrees; the
 // rhumb line 2164.6 NM on 079.3), as in the engine's tests.
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "child_process.h"
 #include "run_script.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -29,11 +33,12 @@ TEST(days_work_scenario, noon_sight_at_brest_and_its_latitude_line_in_the_fix) {
   ScriptOptions options;
   options.clock = "2027-06-21 10:00:00";
   // Brest as DD.MM to a thousandth of a minute (48°23.502'N, 4°28.998'W),
-  // no height; the day's work, the noon sight hove to, Hs 64°47.40' of the
-  // lower limb, no index error, eye 0 m; F keeps the line, then the fix.
+  // no height; the day's work, the noon sight hove to, taken at the noon's
+  // 12:19:42 UT (the clock standing at 10h), Hs 64°47.40' of the lower limb,
+  // no index error, eye 0 m, the usual air; F keeps the line, then the fix.
   const ScriptRun run = runScript(
       "<Enter>IPL48.23502<Enter>N4.28998<Enter>H0<Enter><Enter>"
-      "ND<Dump>N<Enter><Enter>64.4740<Enter><Enter>0<Enter>L<Enter><Dump>F<Esc>NF<Dump>",
+      "ND<Dump>N<Enter><Enter>12.1942<Enter>64.4740<Enter><Enter>0<Enter>L<Enter><Enter><Enter><Dump>F<Esc>NF<Dump>",
       options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 3u);
@@ -47,6 +52,7 @@ TEST(days_work_scenario, noon_sight_at_brest_and_its_latitude_line_in_the_fix) {
   EXPECT_EQ(noon.row(12), "    Local apparent noon  12:19:42 UT   12:19:42 zone time") << noon.text();
   EXPECT_NE(noon.row(14).find("23\xC2\xB0" "26.2'N"), std::string::npos) << noon.row(14);
   EXPECT_NE(noon.row(14).find("bearing S"), std::string::npos) << noon.row(14);
+  EXPECT_NE(noon.row(16).find("at 12:19:42 UT"), std::string::npos) << noon.row(16);
   // The latitude within 0.2' of the true 48°23.502'N (and its letter).
   const double latitude = minutesAfter(noon.row(18), "Latitude");
   EXPECT_NEAR(latitude, 48 * 60 + 23.502, 0.2 + 0.05) << noon.row(18);
@@ -68,13 +74,109 @@ TEST(days_work_scenario, an_unnamed_star_is_named_and_its_sight_kept) {
   options.clock = "2027-08-15 05:00:00";
   const ScriptRun run = runScript(
       "<Enter>IPL40<Enter>N60<Enter>H0<Enter><Enter>"
-      "NDW45.20469<Enter><Enter>0<Enter>288.4<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
+      "NDW<Enter>45.20469<Enter><Enter>0<Enter><Enter><Enter>288.4<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
       options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 3u);
   EXPECT_EQ(run.screens[0].row(12).substr(0, 12), "     1 Vega ") << run.screens[0].text();
+  EXPECT_NE(run.screens[0].row(9).find("at 05:00:00 UT"), std::string::npos) << run.screens[0].text();
   EXPECT_NE(run.screens[1].row(12).find("Vega: intercept 0.0 NM"), std::string::npos) << run.screens[1].text();
   EXPECT_NE(run.screens[2].row(7).find("Vega"), std::string::npos) << run.screens[2].text();
+}
+
+// The row of a command's text output that starts with label; empty when
+// none does.
+std::string outputRow(const std::string& out, const std::string& label) {
+  std::size_t at = 0;
+  while (at < out.size()) {
+    std::size_t end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    const std::string row = out.substr(at, end - at);
+    if (row.rfind(label, 0) == 0) return row;
+    at = end + 1;
+  }
+  return {};
+}
+
+// The latitude written after label in a row, in minutes of arc, its
+// hemisphere letter taken for the sign (S negative); nothing found: -1e9.
+double latitudeAfter(const std::string& row, const std::string& label) {
+  const double minutes = minutesAfter(row, label);
+  if (minutes < 0.0) return -1e9;
+  return row.find("'S", row.find(label)) != std::string::npos ? -minutes : minutes;
+}
+
+// The noon sight and the latitude by Polaris each taken 20 minutes from the
+// screen's instant, with their times typed and an air of 30 degrees C and
+// 990 hPa: the screens give the latitude of the command-line tools for that
+// time and that air (`tolmera noon` reduces at the noon it finds, `tolmera
+// polaris --at` at the instant given), show the time on the result line, and
+// the sight log keeps the time and the air; Polaris at the screen's own
+// instant (Enter) gives another latitude.
+TEST(days_work_scenario, noon_and_polaris_sights_are_reduced_at_their_typed_time_and_air) {
+  const std::string position = "<Enter>IPL48.23502<Enter>N4.28998<Enter>H0<Enter><Enter>";
+  const auto command = [](const std::vector<std::string>& words) {
+    std::vector<std::string> argv = {TOLMERA_BINARY};
+    argv.insert(argv.end(), words.begin(), words.end());
+    const ProcessResult result = runProcess(argv);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return result.out;
+  };
+  const std::vector<std::string> sightWords = {"--lat", "48d23.502N", "--lon", "4d28.998W", "--ic", "0",
+                                               "--eye", "0", "--temperature", "30", "--pressure", "990"};
+  const auto withSight = [&](std::vector<std::string> words) {
+    words.insert(words.end(), sightWords.begin(), sightWords.end());
+    return words;
+  };
+
+  // Noon at Brest on 2027-06-21 is at 12:19:42 UT; the clock stands at
+  // 11:59:42.
+  {
+    const TempDirectory data;
+    ScriptOptions options;
+    options.clock = "2027-06-21 11:59:42";
+    options.environment = {"XDG_DATA_HOME=" + data.string()};
+    const ScriptRun run = runScript(position +
+                                        "ND" "N<Enter><Enter>12.1942<Enter>64.4740<Enter><Enter>0<Enter>L<Enter>"
+                                        "30<Enter>990<Enter><Dump>F<Esc>",
+                                    options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_FALSE(run.screens.empty());
+    const DumpedScreen& noon = run.screens[0];
+    EXPECT_NE(noon.row(16).find("at 12:19:42 UT"), std::string::npos) << noon.text();
+    const std::string out = command(withSight({"noon", "--date", "2027-06-21", "--hs", "64.4740", "--limb", "lower"}));
+    const double expected = latitudeAfter(outputRow(out, "Latitude  "), "Latitude");
+    ASSERT_GT(expected, 0.0) << out;
+    EXPECT_EQ(latitudeAfter(noon.row(18), "Latitude"), expected) << noon.row(18) << "\n" << out;
+    EXPECT_EQ(data.read("tolmera/sights.csv"),
+              "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa\n"
+              "2027-06-21T12:19:42Z,Sun,64,47.4,lower,0,0,30,990\n");
+  }
+
+  // Polaris at 22:20:00 UT typed, the clock standing at 22:00:00.
+  {
+    ScriptOptions options;
+    options.clock = "2027-06-21 22:00:00";
+    const ScriptRun run = runScript(position +
+                                        "NDL22.2000<Enter>48.50<Enter><Enter>0<Enter>30<Enter>990<Enter><Dump><Enter>"
+                                        "L<Enter>48.50<Enter><Enter>0<Enter>30<Enter>990<Enter><Dump><Enter>",
+                                    options);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.screens.size(), 2u);
+    const DumpedScreen& typed = run.screens[0];
+    const DumpedScreen& now = run.screens[1];
+    EXPECT_NE(typed.row(9).find("at 22:20:00 UT"), std::string::npos) << typed.text();
+    EXPECT_NE(now.row(9).find("at 22:00:00 UT"), std::string::npos) << now.text();
+    const std::string at2220 = command(withSight({"polaris", "--at", "2027-06-21T22:20:00Z", "--hs", "48.50"}));
+    const std::string at2200 = command(withSight({"polaris", "--at", "2027-06-21T22:00:00Z", "--hs", "48.50"}));
+    const double expected = latitudeAfter(outputRow(at2220, "Latitude  "), "Latitude");
+    const double expectedNow = latitudeAfter(outputRow(at2200, "Latitude  "), "Latitude");
+    ASSERT_GT(expected, 0.0) << at2220;
+    // The 20 minutes move the latitude by more than the tenth shown.
+    ASSERT_GT(std::fabs(expected - expectedNow), 0.3) << at2220 << at2200;
+    EXPECT_EQ(latitudeAfter(typed.row(13), "Latitude"), expected) << typed.text() << at2220;
+    EXPECT_EQ(latitudeAfter(now.row(13), "Latitude"), expectedNow) << now.text() << at2200;
+  }
 }
 
 TEST(days_work_scenario, sailing_from_los_angeles_to_new_york_and_a_dr) {
@@ -105,7 +207,7 @@ TEST(days_work_scenario, unnamed_star_from_the_star_grid_is_identified_and_kept)
   options.clock = "2026-03-20 19:30:00";
   const ScriptRun run = runScript(
       "<Enter>IPL48.23<Enter>N4.29<Enter>H0<Enter><Enter>"
-      "NT<Dump>?37.115<Enter><Enter>0<Enter>118<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
+      "NT<Dump>?<Enter>37.115<Enter><Enter>0<Enter><Enter><Enter>118<Enter><Dump><Enter><Dump>F<Esc>NF<Dump>",
       options);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_GE(run.screens.size(), 4u);

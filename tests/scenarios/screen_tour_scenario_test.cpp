@@ -163,8 +163,9 @@ TEST(screen_tour_scenario, pop_ups_over_the_tides_screen_leave_it_as_it_was) {
 
 TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figures) {
   // Brest, 48°23'N 4°29'W, 10 m, zone +1 h, 2026-03-20 12:00 UT: the Sun's
-  // computed altitude Hc is 41°15.5' (90° - 48.383° - 0.045° at the meridian,
-  // less the 6.3° of hour angle still to go). Hs 41°30', index error 1.5' on
+  // computed altitude Hc is 41°15.6' (90° - 48.383° - 0.045° at the meridian,
+  // less the 6.3° of hour angle still to go; geocentric, the parallax 0.1'
+  // above the 41°15.5' seen from the observer). Hs 41°30', index error 1.5' on
   // the arc (-1.5'), eye 3 m (dip 1.776' x sqrt 3 = 3.1'), refraction 1.1'
   // (at Ha 41°25.4'), lower limb +16.1' (I, inférieur, the letter the French
   // question shows), the Sun's parallax in altitude +0.1': Ho 41°40.5',
@@ -178,7 +179,7 @@ TEST(screen_tour_scenario, a_french_sun_sight_reads_in_french_with_the_same_figu
   const DumpedScreen& s = run.screens[0];
   EXPECT_EQ(rowFrom(s, 3, 1), std::string(28, ' ') + "Éphémérides : Soleil");
   EXPECT_EQ(rowFrom(s, 4, 1), std::string(10, ' ') + "Affichage : Navigation     lever et coucher au fuseau TU+ 1h  0m");
-  EXPECT_EQ(rowFrom(s, 13, 5), "He (estimée)     41°15.5' Ha (avec réfraction)      41°16.7'");
+  EXPECT_EQ(rowFrom(s, 13, 5), "He (estimée)     41°15.6' Ha (avec réfraction)      41°16.7'");
   EXPECT_EQ(rowFrom(s, 17, 5), "Hi =   41°30.0'   collimation  -1.5'   réfraction -0°01.1'   DD +0°16.1'");
   EXPECT_EQ(rowFrom(s, 18, 1), "    Hauteur d'oeil    3.0 m    dépression -0°03.1'   parallaxe    0°00.1'");
   EXPECT_EQ(rowFrom(s, 19, 5), "Hauteur vraie Hv   41°40.5'");

@@ -50,7 +50,9 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
     expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
     expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
     expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
-    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
+    // Hc geocentric, as the sight reduction takes it.
+    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel,
+                        minutes(results.altitude + results.altitudeParallax, ""));
     expectLabelAndValue(13, 32, UiString::PlanetApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
     expectLabelAndValue(14, 5, UiString::ParallaxLabel,
                         minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
@@ -119,7 +121,7 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
   ASSERT_LT(results.apparentAltitude, 0.0);
   // The altitude with "-" just before its degrees (a navigator must not
   // read it as above the horizon), then the below-horizon text at column 32.
-  expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, belowHorizon(-results.altitude));
+  expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, belowHorizon(-(results.altitude + results.altitudeParallax)));
   EXPECT_EQ(at(13, 5 + ui(UiString::ComputedAltitudeLabel).size(), 2), " -");
   expectAt(13, 32, ui(UiString::BelowHorizon) + "   ");
   for (int r = 15; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;

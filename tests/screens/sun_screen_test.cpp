@@ -27,7 +27,9 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
     expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
     expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
-    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel, minutes(results.altitude, ""));
+    // Hc geocentric, as the sight reduction takes it.
+    expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel,
+                        minutes(results.altitude + results.altitudeParallax, ""));
     expectLabelAndValue(13, 31, UiString::SunApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
     expectLabelAndValue(14, 5, UiString::ParallaxLabel,
                         minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));

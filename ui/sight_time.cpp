@@ -1,0 +1,58 @@
+#include "ui/sight_time.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/language.h"
+#include "engine/sight_observation.h"
+#include "engine/state.h"
+#include "ui/number_entry.h"
+#include "ui/shell_state.h"
+#include "ui/screen_text.h"
+
+namespace {
+
+bool isFrench() { return state.language == Language::French; }
+
+bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+double askSightTime(double reference, bool screenOnly, double screenInstant) {
+  double instant = screenOnly ? screenInstant : reference;
+  readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
+    FieldAnswer answer;
+    if (isBlankText(text)) {
+      answer.taken = true;
+      return answer;
+    }
+    const ParsedNumber t = parseTimeOfDay(text);
+    if (t.verdict != NumberVerdict::Number) {
+      answer.refusal = refusalText(t.verdict, state.language);
+      return answer;
+    }
+    const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
+    if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
+      answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
+      return answer;
+    }
+    instant = typed;
+    answer.taken = true;
+    answer.value = t.value;
+    return answer;
+  });
+  return instant;
+}
+
+std::string sightTimeText(double julianDayUT) {
+  const double midnight = std::floor(julianDayUT - 0.5) + 0.5;
+  long seconds = std::lround((julianDayUT - midnight) * 86400.0);
+  if (seconds >= 86400) seconds -= 86400;
+  char text[64];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::string sightTimeSuffix(double julianDayUT) {
+  return uiText(UiString::SightTimeLabel) + sightTimeText(julianDayUT) + (isFrench() ? " TU" : " UT");
+}

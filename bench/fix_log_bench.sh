@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times `tolmera fix` on a sight log of about 9 MB (220 000 sights gathered
-# over years, a round every 6 hours) whose latest round, three stars of
+# over 200 years, a round each evening) whose latest round, three stars of
 # 2026-03-21 evening twilight at 45 N 30 W, running 045 at 15 knots, gives
 # the fix; then the same with --window all for comparison.
 #   bash bench/fix_log_bench.sh [BUILD_DIR]   (default build)
+# TOLMERA_BENCH_LIMIT caps each run in seconds (default 900); a run cut
+# there is printed as such.
 set -euo pipefail
 build=${1:-build}
 program=$build/tolmera
@@ -22,7 +24,7 @@ with open(sys.argv[1], "w") as f:
     rounds = 220000 // 3
     for k in range(rounds, 0, -1):
         for stamp, rest in recent:
-            t = datetime.datetime.strptime(stamp, "%Y-%m-%dT%H:%M:%SZ") - datetime.timedelta(hours=6 * k)
+            t = datetime.datetime.strptime(stamp, "%Y-%m-%dT%H:%M:%SZ") - datetime.timedelta(days=k)
             f.write(t.strftime("%Y-%m-%dT%H:%M:%SZ") + "," + rest + "\n")
     for stamp, rest in recent:
         f.write(stamp + "," + rest + "\n")
@@ -32,8 +34,13 @@ for window in "" "--window all"; do
   start=$(date +%s.%N)
   status=0
   # shellcheck disable=SC2086
-  "$program" fix "$work/sights.csv" --dr 45.25,-30.2 --course 45 --speed 15 $window >"$work/out.txt" 2>"$work/err.txt" || status=$?
+  timeout "${TOLMERA_BENCH_LIMIT:-900}" "$program" fix "$work/sights.csv" --dr 45.25,-30.2 --course 45 --speed 15 $window >"$work/out.txt" 2>"$work/err.txt" || status=$?
   end=$(date +%s.%N)
+  if [ "$status" = 124 ]; then
+    printf 'tolmera fix %-13s cut after %s s\n' "${window:-(12 h window)}" "${TOLMERA_BENCH_LIMIT:-900}"
+    continue
+  fi
   printf 'tolmera fix %-13s %6.2f s, status %d; %s\n' "${window:-(12 h window)}" "$(echo "$end - $start" | bc)" "$status" \
     "$(grep -m1 '^Fix at' "$work/out.txt" || head -1 "$work/err.txt")"
+  grep -m1 'older than' "$work/out.txt" || true
 done

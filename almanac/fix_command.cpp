@@ -23,6 +23,7 @@
 #include "core/failure.h"
 #include "engine/computed_dates.h"
 #include "engine/fix_assessment.h"
+#include "engine/sight_window.h"
 #include "engine/star_files.h"
 #include "platform/sight_log_file.h"
 
@@ -48,13 +49,21 @@ struct FixOptions {
   FixFormat format = FixFormat::Text;
   std::optional<std::string> output;
   std::optional<std::string> dataDirectory;
+  double windowHours = kFixWindowHours;  // 0: every sight
 };
+
+// Hours as few digits as they need: "12", "1.5".
+std::string hoursText(double hours) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", hours);
+  return text;
+}
 
 // Reads the options; empty text when they are good, else the fault.
 std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& o) {
   std::string fault;
   const std::vector<CommandWord> words = splitCommandWords(
-      arguments, {"--dr", "--course", "--speed", "--format", "--output", "--data", "--temperature", "--pressure"}, fault);
+      arguments, {"--dr", "--course", "--speed", "--format", "--output", "--data", "--temperature", "--pressure", "--window"}, fault);
   if (!fault.empty()) return fault;
   for (const CommandWord& word : words) {
     const std::string& name = word.name;
@@ -98,6 +107,15 @@ std::string parseOptions(const std::vector<std::string>& arguments, FixOptions& 
         o.format = FixFormat::Svg;
       } else {
         return "--format takes text, csv, pdf or svg";
+      }
+    } else if (name == "--window") {
+      if (*value == "all") {
+        o.windowHours = 0.0;
+      } else {
+        const std::optional<double> hours = decimalNumber(*value);
+        if (!hours || *hours < 0.0 || *hours > kLongestFixWindowHours)
+          return "--window takes hours from 0 to " + hoursText(kLongestFixWindowHours) + ", or all";
+        o.windowHours = *hours;
       }
     } else if (name == "--output") {
       if (value->empty()) return "--output takes a file name";
@@ -149,7 +167,7 @@ std::string subjectOf(const FixWarning& warning, const FixInput& input) {
          formatUtcInstant(input.sights[i].julianDayUT);
 }
 
-void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix) {
+void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix, const std::string& note) {
   char line[240];
   out << "DR " << degreesMinutes(input.deadReckoningLatitude, 2, 'N', 'S') << " "
       << degreesMinutes(input.deadReckoningLongitude, 3, 'E', 'W');
@@ -160,6 +178,7 @@ void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix) 
   } else {
     out << ", at anchor";
   }
+  if (!note.empty()) out << "\n" << note;
   out << "\n\nCorrections of Hs, minutes of arc (+ added, - taken off):\n";
   out << "line  utc                   body            Hs          index    dip   refr     SD    par   Ho\n";
   for (std::size_t i = 0; i < fix.sights.size(); ++i) {
@@ -254,7 +273,7 @@ void printCsv(std::ostream& out, const FixInput& input, const CheckedFix& fix,
 
 std::string fixUsageText() {
   return "usage: tolmera fix [FILE] [--dr LAT,LON] [--course DEG --speed KN] [--temperature C] [--pressure HPA]\n"
-         "                   [--format text|csv|pdf|svg] [--output FILE] [--data DIR]\n"
+         "                   [--window HOURS] [--format text|csv|pdf|svg] [--output FILE] [--data DIR]\n"
          "  FILE      sight log, CSV with the header\n"
          "            " + std::string(kSightLogHeader) + "\n"
          "            (or without the last two columns); utc as 2027-03-15T18:42:10Z\n"
@@ -272,6 +291,11 @@ std::string fixUsageText() {
          "            settings, else 0 and 0: at anchor)\n"
          "  --temperature, --pressure  the air for the refraction of the sights that\n"
          "            give none, degrees C and hPa (default 10 and 1010)\n"
+         "  --window  the hours of sights the fix uses, ending at the latest sight of\n"
+         "            the log (the kept one or FILE alike): default 12, the latest\n"
+         "            round with a running fix over a few hours; 0 or all: every\n"
+         "            sight. The text says how many older sights were left out\n"
+         "            (csv, pdf and svg: on standard error; not a warning)\n"
          "  --format  text (default), csv, or a plotting sheet: pdf or svg (A4)\n"
          "  --output  where the sheet goes (needed for pdf and svg)\n"
          "Each sight is reduced from the DR (run back to the sight's time): Ho with\n"
@@ -335,14 +359,26 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
                                   " of the log is cut short (a write that did not end) and is left out";
       warnings.emplace_back(message, "warning,," + std::string(11, ',') + csvField(message));
     }
-    if (log.sights.size() < 2) {
-      err << "tolmera fix: " << path << " holds " << log.sights.size() << " sight"
-          << (log.sights.size() == 1 ? "" : "s") << "; a fix needs two or more\n";
+    // The window is chosen before anything is reduced: a log of years
+    // costs only its reading.
+    const SightWindow window = selectSightWindow(log.sights, o.windowHours);
+    std::string note;
+    if (window.leftOut > 0) {
+      note = std::to_string(window.leftOut) + " sight" + (window.leftOut == 1 ? "" : "s") + " older than " +
+             hoursText(o.windowHours) + " h before the last one left out; --window to change";
+    }
+    if (window.sights.size() < 2) {
+      err << "tolmera fix: " << path << " holds " << window.sights.size() << " sight"
+          << (window.sights.size() == 1 ? "" : "s");
+      if (window.leftOut > 0) err << " in the " << hoursText(o.windowHours) << " h up to its last one";
+      err << "; a fix needs two or more";
+      if (window.leftOut > 0) err << " (" << note << ")";
+      err << "\n";
       return kStatusFailed;
     }
     FixInput input;
-    input.sights = log.sights;
-    input.lineNumbers = log.lineNumbers;
+    input.sights = window.sights;
+    for (const std::size_t i : window.indices) input.lineNumbers.push_back(log.lineNumbers[i]);
     const StoredPosition stored = o.drLatitude && o.speed ? StoredPosition{} : storedPosition();
     if (o.drLatitude) {
       input.deadReckoningLatitude = *o.drLatitude * kRadiansPerDegree;
@@ -378,8 +414,11 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     if (o.format == FixFormat::Csv) {
       printCsv(out, input, fix, warnings);
     } else if (o.format == FixFormat::Text) {
-      printText(out, input, fix);
+      printText(out, input, fix, note);
     }
+    // The note is no warning (the status stays); the CSV table keeps its
+    // one header, so the note goes to standard error there, as for a sheet.
+    if (!note.empty() && o.format != FixFormat::Text) err << "tolmera fix: note: " << note << "\n";
     if (o.format != FixFormat::Csv) {
       for (const auto& warning : warnings) err << "tolmera fix: warning: " << warning.first << "\n";
     }

@@ -1,7 +1,7 @@
 // The command `tolmera fix`: a position from a log of sights, checked.
 //
 //   tolmera fix [FILE] [--dr LAT,LON] [--course DEG --speed KN]
-//               [--temperature C] [--pressure HPA]
+//               [--temperature C] [--pressure HPA] [--window HOURS]
 //               [--format text|csv|pdf|svg] [--output FILE] [--data DIR] [--help]
 //
 // FILE is a sight log (almanac/sight_log.h), by default the one the program
@@ -10,7 +10,9 @@
 // almanac/position_words.h (default: the DR kept with the settings);
 // --course and --speed the run between the sights (default: the run kept with the settings);
 // --temperature and --pressure the air of the sights whose lines give none
-// (default 10 degrees C and 1010 hPa). Prints each sight's corrections, its
+// (default 10 degrees C and 1010 hPa); --window the hours of sights used,
+// ending at the log's latest sight (engine/sight_window.h; 0 or all: every
+// sight). Prints each sight's corrections, its
 // Hc, Zn and intercept from the DR and its residual at the fix, then the
 // fix with its distance and bearing from the DR and its 95 % error ellipse
 // (engine/fix_assessment.h); csv one table; pdf and svg the plotting sheet

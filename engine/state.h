@@ -15,7 +15,7 @@
 #include "core/types.h"
 #include "engine/language.h"
 
-constexpr int kUiStringCount = 397;
+constexpr int kUiStringCount = 398;
 
 struct ProgramState {
   // Observer and instant.
@@ -42,7 +42,7 @@ struct ProgramState {
   std::string selectedStarName;
 
   // User interface and configuration.
-  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..397
+  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..398
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;

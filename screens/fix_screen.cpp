@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/fix_assessment.h"
+#include "engine/sight_window.h"
 #include "engine/state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -41,16 +42,31 @@ constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 bool isFrench() { return state.language == Language::French; }
 
-// The sights taken out of the fix, by body and time, for the run.
-std::set<std::pair<std::string, double>>& excluded() {
-  static std::set<std::pair<std::string, double>> sights;
-  return sights;
+using SightId = std::pair<std::string, double>;  // body and time
+
+// The navigator's choices for the run, by body and time: the sights taken
+// out of the fix, and the sights older than the window (engine/
+// sight_window.h) taken in. A sight of the window is used unless taken
+// out; an older one only when taken in. Kept apart so that a sight taken
+// out stays out when a later sight moves the window past it.
+struct SightChoices {
+  std::set<SightId> takenOut;
+  std::set<SightId> takenIn;
+};
+SightChoices& choices() {
+  static SightChoices kept;
+  return kept;
 }
 
-bool used(const Sight& sight) { return excluded().count({sight.body.name, sight.julianDayUT}) == 0; }
+bool used(const Sight& sight, double windowStart) {
+  const SightId id{sight.body.name, sight.julianDayUT};
+  if (choices().takenOut.count(id) != 0) return false;
+  return sight.julianDayUT >= windowStart || choices().takenIn.count(id) != 0;
+}
 
 struct FixView {
   LoggedSights log;
+  double windowStart = 0.0;            // Julian day: older sights start as not used
   std::vector<std::size_t> usedIndex;  // the log's index of each sight of the round
   RoundOfSights round;
   CheckedFix fix;
@@ -68,8 +84,9 @@ void refresh(FixView& view) {
   view.log = sightLogAccess().read ? sightLogAccess().read() : LoggedSights{};
   view.usedIndex.clear();
   view.round = RoundOfSights{};
+  view.windowStart = sightWindowStart(view.log.sights, kFixWindowHours);
   for (std::size_t i = 0; i < view.log.sights.size(); ++i) {
-    if (!used(view.log.sights[i])) continue;
+    if (!used(view.log.sights[i], view.windowStart)) continue;
     view.usedIndex.push_back(i);
     view.round.sights.push_back(view.log.sights[i]);
   }
@@ -149,6 +166,11 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
         std::snprintf(text, sizeof text, " %+7.2f", *c.residualNm);
         line += text;
       }
+    } else if (at == view.usedIndex.end() && s.julianDayUT < view.windowStart &&
+               choices().takenOut.count({s.body.name, s.julianDayUT}) == 0) {
+      char hours[16];
+      std::snprintf(hours, sizeof hours, " %.0f h", kFixWindowHours);
+      line += "  " + uiText(UiString::FixOlderUnused) + hours;
     } else if (at == view.usedIndex.end()) {
       line += "  " + uiText(UiString::FixUnused);
     }
@@ -339,8 +361,14 @@ bool showFixScreen(bool keepPending) {
                 } else if (key == Key(1, keys::kEnter)) {
                   if (count == 0) return ModalAction::Beep;
                   const Sight& s = view.log.sights[current];
-                  const std::pair<std::string, double> id{s.body.name, s.julianDayUT};
-                  if (!excluded().erase(id)) excluded().insert(id);
+                  const SightId id{s.body.name, s.julianDayUT};
+                  if (used(s, view.windowStart)) {
+                    choices().takenIn.erase(id);
+                    choices().takenOut.insert(id);
+                  } else {
+                    choices().takenOut.erase(id);
+                    choices().takenIn.insert(id);
+                  }
                   refresh(view);
                 } else if (key == "D") {
                   if (count == 0) return ModalAction::Beep;
@@ -356,7 +384,7 @@ bool showFixScreen(bool keepPending) {
                   if (confirmed(UiString::FixClearQuestion)) {
                     const std::string fault = sightLogAccess().replace ? sightLogAccess().replace({}) : "no log";
                     if (!fault.empty()) tell(fault);
-                    excluded().clear();
+                    choices() = SightChoices{};
                     refresh(view);
                   }
                 } else if (key == "E") {

@@ -185,6 +185,18 @@ class fix_command_test : public ::testing::Test {
     }
     dir_.write("sights.csv", log);
   }
+  // The line of a star's sight taken at a Julian day from a place (radians),
+  // with the index correction and height of eye of the fixture's sights.
+  static std::string sightLine(const char* name, double jd, double lat, double lon) {
+    const BodyAtPosition at = locateBody(*findSightBody(name), jd, lat, lon, 0.0);
+    double apparent = at.altitude;
+    for (int k = 0; k < 20; ++k) apparent = at.altitude + refractionForAir(apparent, 10.0, 1010.0);
+    const double hs = (apparent + dipOfHorizon(3.0)) * kDegreesPerRadian - 1.5 / 60.0;
+    char line[120];
+    std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(jd).c_str(), name,
+                  static_cast<int>(hs), (hs - std::floor(hs)) * 60.0);
+    return line;
+  }
   int run(const std::vector<std::string>& arguments) {
     out_.str("");
     err_.str("");
@@ -276,6 +288,105 @@ TEST_F(fix_command_test, faults_of_the_command_line_and_of_the_log) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(run(c.arguments), c.status);
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_EQ(out_.str(), "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A log of three days: two earlier evenings' rounds taken at anchor off
+// 46 N 32 W (a day and two days before), then this evening's round under
+// way. The fix is this evening's alone: by default the older six sights are
+// left out (and said so), and the fix is the fixture's within 0.1 NM with
+// no warning; taking every sight runs last week's sights back along
+// today's course and speed and spoils the fix.
+TEST_F(fix_command_test, the_fix_uses_the_last_hours_of_the_log) {
+  const double anchorLat = 46.0 * kRadiansPerDegree;
+  const double anchorLon = -32.0 * kRadiansPerDegree;
+  const double last = 2461120.5 + 20.9 / 24.0;
+  std::string older = kHeader;
+  for (const double daysBefore : {2.0, 1.0}) {
+    const std::pair<const char*, double> round[] = {{"Sirius", 30.0}, {"Procyon", 15.0}, {"Regulus", 0.0}};
+    for (const auto& [name, minutes] : round)
+      older += sightLine(name, last - daysBefore - minutes / 1440.0, anchorLat, anchorLon);
+  }
+  const std::string today = dir_.read("sights.csv").substr(kHeader.size());
+  dir_.write("days.csv", older + today);
+  const std::vector<std::string> common = {dir_.file("days.csv"), "--dr", "45.25,-30.2", "--course", "45",
+                                           "--speed", "15"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = common;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  auto fixOf = [](const std::string& csv, double& lat, double& lon) {
+    const std::size_t at = csv.find("\nfix,");
+    if (at == std::string::npos) return false;
+    return std::sscanf(csv.c_str() + at + 1, "fix,%*[^,],,,,,,,%lf,%lf", &lat, &lon) == 2;
+  };
+  auto rowsOf = [](const std::string& csv, const std::string& kind) {
+    int n = 0;
+    for (std::size_t at = csv.find("\n" + kind + ","); at != std::string::npos; at = csv.find("\n" + kind + ",", at + 1))
+      ++n;
+    return n;
+  };
+  const std::string note = "6 sights older than 12 h before the last one left out; --window to change";
+
+  // Text: the note under the DR, the three sights of this evening only.
+  ASSERT_EQ(run(common), 0) << err_.str();
+  EXPECT_NE(out_.str().find("at 15.0 kn\n" + note + "\n"), std::string::npos) << out_.str();
+  EXPECT_EQ(out_.str().find("2026-03-20T"), std::string::npos) << out_.str();
+  EXPECT_EQ(err_.str(), "");
+
+  // CSV: the same header, no note row, the note on standard error (not a
+  // warning: status 0); the fix is this evening's.
+  ASSERT_EQ(run(with({"--format", "csv"})), 0) << err_.str();
+  const std::string csv = out_.str();
+  EXPECT_EQ(csv.rfind("kind,utc,body,ho_deg,hc_deg,zn_deg,intercept_nm,residual_nm,lat_deg,lon_deg,", 0), 0u);
+  EXPECT_EQ(csv.find("note"), std::string::npos) << csv;
+  EXPECT_EQ(rowsOf(csv, "sight"), 3);
+  EXPECT_EQ(rowsOf(csv, "warning"), 0);
+  EXPECT_EQ(err_.str(), "tolmera fix: note: " + note + "\n");
+  double lat = 0.0, lon = 0.0;
+  ASSERT_TRUE(fixOf(csv, lat, lon)) << csv;
+  EXPECT_LT(distanceNm(lat * kRadiansPerDegree, lon * kRadiansPerDegree, 45.0 * kRadiansPerDegree,
+                       -30.0 * kRadiansPerDegree),
+            0.1);
+
+  // Every sight (all, or 0): nine sights mixed, warnings, the fix spoilt;
+  // nothing left out, so no note.
+  for (const char* every : {"all", "0"}) {
+    SCOPED_TRACE(every);
+    EXPECT_EQ(run(with({"--window", every, "--format", "csv"})), 3);
+    EXPECT_EQ(rowsOf(out_.str(), "sight"), 9);
+    EXPECT_GT(rowsOf(out_.str(), "warning"), 0);
+    EXPECT_EQ(out_.str().find("older than"), std::string::npos);
+    if (fixOf(out_.str(), lat, lon)) {
+      EXPECT_GT(distanceNm(lat * kRadiansPerDegree, lon * kRadiansPerDegree, 45.0 * kRadiansPerDegree,
+                           -30.0 * kRadiansPerDegree),
+                1.0);
+    }
+  }
+  // A window of 25 hours takes yesterday's round too, and says the three
+  // left out; of half an hour, this evening's three (20h24m to 20h54m).
+  EXPECT_EQ(run(with({"--window=25", "--format", "csv"})), 3);
+  EXPECT_EQ(rowsOf(out_.str(), "sight"), 6);
+  EXPECT_NE(err_.str().find("3 sights older than 25 h before the last one left out"), std::string::npos) << err_.str();
+  EXPECT_EQ(run(with({"--window", "0.5", "--format", "csv"})), 0) << err_.str();
+  EXPECT_EQ(rowsOf(out_.str(), "sight"), 3);
+  // A window that holds one sight: no fix, and why.
+  EXPECT_EQ(run(with({"--window", "0.1"})), 1);
+  EXPECT_NE(err_.str().find("holds 1 sight in the 0.1 h up to its last one; a fix needs two or more (8 sights older"),
+            std::string::npos)
+      << err_.str();
+
+  // A bad window is refused before anything is read.
+  for (const char* bad : {"-1", "x", "8761", "nan", "", "12h"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(run(with({"--window", bad})), 2);
+    EXPECT_NE(err_.str().find("--window takes hours from 0 to 8760, or all"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
   }
 }

@@ -136,3 +136,47 @@ TEST(sight_log_scenario, the_fix_screen_uses_deletes_and_clears_after_asking) {
 }
 
 }  // namespace
+
+namespace {
+
+// A log of three days: the fix screen starts with the sights older than 12
+// hours before the last one as not used (and says why), so the fix is the
+// last round's alone; Enter still takes an old sight in, and out again.
+TEST(sight_log_scenario, the_fix_screen_starts_with_the_old_sights_unused) {
+  const TempDirectory data;
+  std::filesystem::create_directories(data.file("tolmera"));
+  // The round of 2027-03-16 (bench/peers/pyephem_sights.py), after a sight
+  // of each of the two mornings before, taken elsewhere.
+  data.write("tolmera/sights.csv", kHeader +
+                                       "2027-03-14T07:05:00Z,Vega,60,10,,1.5,3,10,1010\n"
+                                       "2027-03-15T07:07:00Z,Arcturus,45,20,,1.5,3,10,1010\n"
+                                       "2027-03-16T07:05:00Z,Vega,66,52.609,,1.5,3,10,1010\n"
+                                       "2027-03-16T07:07:00Z,Arcturus,50,41.105,,1.5,3,10,1010\n"
+                                       "2027-03-16T07:09:00Z,Altair,35,23.796,,1.5,3,10,1010\n");
+  ScriptOptions options;
+  options.clock = "2027-03-16 07:10:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string()};
+  const ScriptRun run =
+      runScript("<Enter>NFE44.5468<Enter>30.5016<Enter><Dump><Home><Enter><Dump><Enter><Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  const DumpedScreen& fix = run.screens[0];
+  EXPECT_NE(fix.row(7).find("2027-03-14 07:05:00  Vega           not used: older than 12 h"), std::string::npos)
+      << fix.text();
+  EXPECT_NE(fix.row(8).find("not used: older than 12 h"), std::string::npos) << fix.text();
+  for (int row = 9; row <= 11; ++row) EXPECT_EQ(fix.row(row).find("not used"), std::string::npos) << fix.text();
+  // The fix of the last round alone: the known position, no warning.
+  EXPECT_NE(fix.row(18).find("45°12.0'N  30°36.0'W"), std::string::npos) << fix.text();
+  EXPECT_EQ(fix.row(20).find("!"), std::string::npos) << fix.text();
+  // Enter on the oldest takes it in: it has its intercept, and the fix is
+  // no longer the round's.
+  const DumpedScreen& taken = run.screens[1];
+  EXPECT_EQ(taken.row(7).find("not used"), std::string::npos) << taken.text();
+  EXPECT_NE(taken.row(7).find("310.7 A"), std::string::npos) << taken.text();
+  EXPECT_EQ(taken.row(18).find("45°12.0'N  30°36.0'W"), std::string::npos) << taken.text();
+  // And Enter again takes it out.
+  EXPECT_NE(run.screens[2].row(7).find("not used"), std::string::npos) << run.screens[2].text();
+  EXPECT_NE(run.screens[2].row(18).find("45°12.0'N  30°36.0'W"), std::string::npos) << run.screens[2].text();
+}
+
+}  // namespace

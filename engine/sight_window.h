@@ -1,0 +1,32 @@
+// The sights that belong to one fix: those of the hours that end at the
+// latest sight. A log gathers the sights of many days; a fix is made from
+// the latest round (with a running fix over a few hours), never from the
+// sights of last week run back along the course and speed.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/sight_observation.h"
+
+// A running fix of the Sun spans a few hours (a morning sight, then noon or
+// an afternoon sight); twelve hours hold such a fix whole, while the sights
+// of the day before, or older, belong to earlier fixes.
+inline constexpr double kFixWindowHours = 12.0;
+// The longest window a command line may ask for (a year); 0 takes every
+// sight.
+inline constexpr double kLongestFixWindowHours = 8760.0;
+
+// The first Julian day (UT) of the window of `hours` that ends at the
+// latest of the sights: a sight at that instant or later is in it. Hours of
+// 0 (or none, or no sights) give a day before every sight.
+double sightWindowStart(const std::vector<Sight>& sights, double hours);
+
+// The sights of the window, in their order, with the index of each in the
+// given list and the count of the older ones left out.
+struct SightWindow {
+  std::vector<Sight> sights;
+  std::vector<std::size_t> indices;
+  std::size_t leftOut = 0;
+};
+SightWindow selectSightWindow(const std::vector<Sight>& sights, double hours);

@@ -127,10 +127,3 @@ struct AlmanacStar {
   double dec = 0.0;  // degrees, north positive
   int number = 0;    // in the navigators' list, 1 to 57; 0 for Polaris
 };
-
-// One page: one to three days, the stars for the middle one.
-struct AlmanacPage {
-  std::vector<AlmanacDay> days;
-  std::vector<AlmanacStar> stars;  // the 57 navigational stars in alphabetical order, then Polaris
-  const AlmanacDay& middleDay() const { return days[(days.size() - 1) / 2]; }
-};

@@ -1,7 +1,6 @@
-// The almanac's pages as text: three days to a page in at most 132 columns,
-// in English or French. A page is made of blocks (the hourly planets, the
-// stars, the hourly Sun and Moon, the daily figures, the events), which the
-// text pages set side by side two by two and the PDF pages arrange on A4.
+// The almanac's text in English or French: the blocks of lines the printed
+// pages are set from, the widest text page, and the angles and times as
+// the pages print them.
 #pragma once
 
 #include <string>
@@ -26,22 +25,6 @@ struct TextBlock {
   int width = 0;
   int headingRows = 2;  // the first rows, the column titles
 };
-
-struct PageBlocks {
-  TextBlock heading;  // the dates of the page and what the columns hold
-  TextBlock planets;  // hourly GHA of Aries, GHA and Dec of Venus, Mars, Jupiter, Saturn
-  TextBlock stars;    // SHA and Dec of the stars for the middle day
-  TextBlock sunMoon;  // hourly GHA and Dec of the Sun; GHA, v, Dec, d, HP of the Moon
-  TextBlock daily;    // per day: the Sun's SD, d, equation of time, passage; the Moon's; the planets'
-  TextBlock otherPlanets;  // per day: Mercury, Uranus, Neptune, Pluto at 0h, v, d, magnitude, passage
-  TextBlock events;   // twilight, sunrise, sunset, moonrise, moonset at the standard latitudes
-};
-
-PageBlocks formatPageBlocks(const AlmanacPage& page, AlmanacLanguage language);
-
-// One page as text: heading; planets beside stars; Sun and Moon beside the
-// daily figures and the other planets; events.
-std::string formatTextPage(const AlmanacPage& page, AlmanacLanguage language);
 
 // Characters (code points) of a UTF-8 text.
 int displayWidth(const std::string& text);

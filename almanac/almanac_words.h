@@ -8,7 +8,6 @@
 struct AlmanacWords {
   const char* weekdays[7];      // three letters, Sunday first
   const char* months[12];
-  const char* allTimesUt;
   const char* ut;
   const char* aries;
   const char* planets[kAlmanacPlanetCount];
@@ -37,10 +36,6 @@ struct AlmanacWords {
   const char* legend1;
   const char* legend2;
   const char* legend3;
-  const char* otherPlanetsLegend;  // under the other planets' daily figures
-  const char* onlyTheYears;        // Pluto on a day outside its series' years
-  const char* merPassTop;          // "Mer. pass." on two rows, over a narrow column
-  const char* merPassBottom;
   // The openings' events and daily figures.
   const char* morning;         // over the twilight and sunrise
   const char* evening;         // over the sunset and twilight
@@ -52,12 +47,11 @@ struct AlmanacWords {
 
 const AlmanacWords& almanacWords(AlmanacLanguage language);
 
-// The pieces of the pages as the text and the openings print them.
+// The pieces of the pages as the openings print them.
 std::string formatArcMinutes(double value, int width, bool withSign);  // minutes of arc to 0.1'
 std::string formatEquationOfTime(double minutes);                      // "-03 12"
 std::string formatPassage(const std::optional<double>& hours);         // "12:03" or "--:--"
 std::string formatDayLabel(const AlmanacDay& day, const AlmanacWords& w);            // "Fri  1"
-std::string formatHourLabel(const AlmanacDay& day, int hour, const AlmanacWords& w);  // "Fri 00", "    01"
 std::string formatLatitude(double latitude);                           // "72 N"
 std::string formatEventCell(const EventTime& e);                       // "0712", the marks
 std::string formatPageDates(const std::vector<AlmanacDay>& days, const AlmanacWords& w);

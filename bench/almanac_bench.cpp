@@ -1,17 +1,20 @@
 // The almanac's parts for a year from 2027 January 1, in the process: the
 // hourly values alone (what --table hourly computes), the same with the
-// events at the 31 latitudes, the hourly CSV text, the year's text pages
-// from days already computed, and the whole year's book in PDF. The whole command against its peers
+// events at the 31 latitudes, the hourly CSV text, the year's daily pages
+// as text (the openings set and printed) from days already computed, and the whole year's book in PDF. The whole command against its peers
 // is scripts/bench_almanac.sh.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "almanac/almanac_book.h"
 #include "almanac/almanac_compute.h"
 #include "almanac/almanac_csv.h"
 #include "almanac/almanac_pdf.h"
-#include "almanac/almanac_text.h"
+#include "almanac/almanac_opening.h"
+#include "almanac/printed_page.h"
 
 namespace {
 
@@ -34,23 +37,32 @@ void BM_AlmanacHourlyCsvYear(benchmark::State& s) {
 }
 BENCHMARK(BM_AlmanacHourlyCsvYear)->Unit(benchmark::kMillisecond);
 
-std::vector<AlmanacPage> yearPages() {
-  std::vector<AlmanacDay> days = computeAlmanacDays(kFirst, kYear);
-  const std::vector<AlmanacStar> stars = computeAlmanacStars(kFirst);
-  std::vector<AlmanacPage> pages;
-  for (std::size_t i = 0; i < days.size(); i += 3) {
-    AlmanacPage page;
-    for (std::size_t k = i; k < days.size() && k < i + 3; ++k) page.days.push_back(days[k]);
-    page.stars = stars;
-    pages.push_back(std::move(page));
+// The year's openings as the book makes them: three days each, the day
+// after for the moonrise and moonset, the stars for the middle day.
+std::vector<AlmanacOpening> yearOpenings() {
+  const std::vector<AlmanacDay> days = computeAlmanacDays(kFirst, kYear + 1);
+  std::vector<AlmanacOpening> openings;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kYear); i += 3) {
+    AlmanacOpening o;
+    const std::size_t end = std::min<std::size_t>(i + 3, kYear);
+    o.days.assign(days.begin() + static_cast<std::ptrdiff_t>(i), days.begin() + static_cast<std::ptrdiff_t>(end));
+    o.nextDay = days[end];
+    const AlmanacDay& middle = o.middleDay();
+    o.stars = computeAlmanacStars(AlmanacDate{middle.year, middle.month, middle.day});
+    openings.push_back(std::move(o));
   }
-  return pages;
+  return openings;
 }
 
 void BM_AlmanacTextPagesYear(benchmark::State& s) {
-  const std::vector<AlmanacPage> pages = yearPages();
+  const std::vector<AlmanacOpening> openings = yearOpenings();
   for (auto _ : s) {
-    for (const AlmanacPage& page : pages) benchmark::DoNotOptimize(formatTextPage(page, AlmanacLanguage::English));
+    int number = 1;
+    for (const AlmanacOpening& o : openings) {
+      const std::array<PrintedPage, 2> pages = openingPages(o, AlmanacLanguage::English, number);
+      benchmark::DoNotOptimize(pagesText({pages[0], pages[1]}));
+      number += 2;
+    }
   }
 }
 BENCHMARK(BM_AlmanacTextPagesYear)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
-// The almanac's text pages and CSV tables, from a hand-made page whose
-// numbers and events are known.
+// The almanac's daily pages in text (an opening's two pages) and the CSV
+// tables, from hand-made days whose numbers and events are known.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -9,7 +10,8 @@
 #include <vector>
 
 #include "almanac/almanac_csv.h"
-#include "almanac/almanac_text.h"
+#include "almanac/almanac_opening.h"
+#include "almanac/printed_page.h"
 
 namespace {
 
@@ -38,13 +40,13 @@ std::vector<std::string> fieldsOf(const std::string& row) {
 EventTime timed(std::vector<double> hours) { return EventTime{EventState::Times, std::move(hours)}; }
 EventTime marked(EventState state) { return EventTime{state, {}}; }
 
-// Three days from 2027 January 30 (Saturday) to February 1, so that the
+// The days from 2027 January 30 (Saturday) to February 2, so that the
 // heading crosses a month. Every latitude has the same events: the first
 // day's row holds each mark once.
-AlmanacPage fixturePage() {
-  AlmanacPage page;
-  const int dates[3][3] = {{2027, 1, 30}, {2027, 1, 31}, {2027, 2, 1}};
-  for (int d = 0; d < 3; ++d) {
+std::vector<AlmanacDay> fixtureDays() {
+  std::vector<AlmanacDay> days;
+  const int dates[4][3] = {{2027, 1, 30}, {2027, 1, 31}, {2027, 2, 1}, {2027, 2, 2}};
+  for (int d = 0; d < 4; ++d) {
     AlmanacDay day;
     day.year = dates[d][0];
     day.month = dates[d][1];
@@ -89,10 +91,30 @@ AlmanacPage fixturePage() {
       row[AlmanacEvent::Moonset] = timed({0.5, 23.0});
       day.events.push_back(row);
     }
-    page.days.push_back(day);
+    days.push_back(day);
   }
-  page.stars = {{"Acamar", 315.172, -40.198, 7}, {"Polaris", 312.85, 89.38}};
-  return page;
+  return days;
+}
+
+// The first three days as an opening, the fourth its day after.
+AlmanacOpening fixtureOpening() {
+  std::vector<AlmanacDay> days = fixtureDays();
+  AlmanacOpening o;
+  o.nextDay = days.back();
+  days.pop_back();
+  o.days = days;
+  o.stars = {{"Acamar", 315.172, -40.198, 7}, {"Polaris", 312.85, 89.38}};
+  return o;
+}
+
+// The opening's two pages as the text form prints them.
+std::string openingText(const AlmanacOpening& o, AlmanacLanguage language) {
+  const std::array<PrintedPage, 2> pages = openingPages(o, language, 4);
+  return pagesText({pages[0], pages[1]});
+}
+
+std::vector<std::string> pageLines(const AlmanacOpening& o, AlmanacLanguage language, int page) {
+  return pageTextLines(openingPages(o, language, 4)[static_cast<std::size_t>(page)]);
 }
 
 TEST(almanac_format, angles_and_times_as_the_almanac_prints_them) {
@@ -126,17 +148,23 @@ TEST(almanac_format, angles_and_times_as_the_almanac_prints_them) {
   EXPECT_EQ(formatClock(23.9999, true), "23:59");
 }
 
-TEST(almanac_format, text_page_fits_132_columns_in_both_languages) {
+TEST(almanac_format, opening_text_fits_132_columns_in_both_languages) {
   for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
-    // Each block keeps within its width, which the PDF places its
-    // neighbour beside.
-    const PageBlocks blocks = formatPageBlocks(fixturePage(), language);
-    for (const TextBlock* b : {&blocks.heading, &blocks.planets, &blocks.stars, &blocks.sunMoon, &blocks.daily,
-                               &blocks.events}) {
-      for (const std::string& line : b->lines) EXPECT_LE(displayWidth(line), b->width) << line;
+    // Each stack keeps to the left of its neighbour, which the PDF sets
+    // beside it at its column.
+    for (const PrintedPage& page : openingPages(fixtureOpening(), language, 4)) {
+      for (std::size_t s = 0; s < page.stacks.size(); ++s) {
+        for (const TextBlock& b : page.stacks[s].blocks) {
+          for (const std::string& line : b.lines) {
+            EXPECT_LE(displayWidth(line), b.width) << line;
+            if (s + 1 < page.stacks.size()) {
+              EXPECT_LT(page.stacks[s].column + displayWidth(line), page.stacks[s + 1].column) << line;
+            }
+          }
+        }
+      }
     }
-    const std::string text = formatTextPage(fixturePage(), language);
-    for (const std::string& line : linesOf(text)) {
+    for (const std::string& line : linesOf(openingText(fixtureOpening(), language))) {
       EXPECT_LE(displayWidth(line), kAlmanacPageWidth) << line;
       EXPECT_TRUE(line.empty() || line.back() != ' ') << "trailing blanks: [" << line << "]";
     }
@@ -147,79 +175,89 @@ TEST(almanac_format, text_page_fits_132_columns_in_both_languages) {
 // planet's name starts where its GHA column does.
 TEST(almanac_format, column_titles_stand_over_their_columns) {
   for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
-    const std::vector<std::string> lines = linesOf(formatTextPage(fixturePage(), language));
-    // The title row of the hourly planets, after the heading's two lines and
-    // a blank one, one character a letter.
-    ASSERT_GT(lines.size(), 3u);
+    const std::vector<std::string> lines = pageLines(fixtureOpening(), language, 0);
+    // The title row of the hourly planets, after the running head and a
+    // blank line, one character a letter.
+    ASSERT_GT(lines.size(), 2u);
     std::string title;
-    for (unsigned char c : lines[3]) {
+    for (unsigned char c : lines[2]) {
       if ((c & 0xC0) != 0x80) title += c < 0x80 ? static_cast<char>(c) : '?';
     }
-    // Columns: label 6, two blanks, Aries 8, then each planet two blanks, 17.
+    // Columns: the hour 2, two blanks, Aries 8, then each planet two blanks, 17.
     for (int p = 0; p < kAlmanacHourlyPlanetCount; ++p) {
-      const std::size_t from = static_cast<std::size_t>(16 + p * 19);
+      const std::size_t from = static_cast<std::size_t>(12 + p * 19);
       EXPECT_EQ(title.substr(from, 2), "  ") << title;
     }
-    EXPECT_EQ(title.substr(6, 2), "  ") << title;
+    EXPECT_EQ(title.substr(2, 2), "  ") << title;
   }
 }
 
 TEST(almanac_format, heading_names_the_days_across_a_month) {
-  const std::vector<std::string> english = linesOf(formatTextPage(fixturePage(), AlmanacLanguage::English));
-  EXPECT_NE(english[0].find("2027 JANUARY 30, 31, FEBRUARY 1 (Sat, Sun, Mon)"), std::string::npos) << english[0];
-  const std::vector<std::string> french = linesOf(formatTextPage(fixturePage(), AlmanacLanguage::French));
-  EXPECT_NE(french[0].find("2027 JANVIER 30, 31, F\u00c9VRIER 1 (sam, dim, lun)"), std::string::npos) << french[0];
+  for (int page = 0; page < 2; ++page) {
+    const std::vector<std::string> english = pageLines(fixtureOpening(), AlmanacLanguage::English, page);
+    EXPECT_NE(english[0].find("2027 JANUARY 30, 31, FEBRUARY 1 (Sat, Sun, Mon)"), std::string::npos) << english[0];
+    const std::vector<std::string> french = pageLines(fixtureOpening(), AlmanacLanguage::French, page);
+    EXPECT_NE(french[0].find("2027 JANVIER 30, 31, F\u00c9VRIER 1 (sam, dim, lun)"), std::string::npos) << french[0];
+  }
 }
 
-// The events row of 72 N: each state's mark, the first time of a day with
-// two, a time near midnight kept on its day, and no time where there is none.
+// The events rows of 72 N, the morning's and the evening's: each state's
+// mark, the first time of a day with two, a time near midnight kept on its
+// day, and no time where there is none; the Moon's for the day after too.
 TEST(almanac_format, events_show_times_and_marks) {
-  const std::string text = formatTextPage(fixturePage(), AlmanacLanguage::English);
-  std::string row;
-  for (const std::string& line : linesOf(text)) {
-    if (line.rfind("72 N", 0) == 0) row = line;
+  std::vector<std::string> rows;
+  for (const std::string& line : pageLines(fixtureOpening(), AlmanacLanguage::English, 1)) {
+    const std::size_t at = line.find("72 N ");
+    if (at != std::string::npos) rows.push_back(line.substr(at));
   }
-  ASSERT_FALSE(row.empty());
-  const std::string day = "//// 0615 0700 \u25a1\u25a1\u25a1\u25a1 \u25a0\u25a0\u25a0\u25a0 2359 ---- 0030";
-  EXPECT_EQ(row, "72 N  " + day + "  " + day + "  " + day);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::string morning = "  //// 0615 0700";
+  EXPECT_EQ(rows[0], "72 N" + morning + morning + morning + "  ---- ---- ---- ----");
+  const std::string evening = "  \u25a1\u25a1\u25a1\u25a1 \u25a0\u25a0\u25a0\u25a0 2359";
+  EXPECT_EQ(rows[1], "72 N" + evening + evening + evening + "  0030 0030 0030 0030");
 }
 
 TEST(almanac_format, hourly_rows_and_daily_figures) {
-  const std::vector<std::string> lines = linesOf(formatTextPage(fixturePage(), AlmanacLanguage::English));
-  auto find = [&](const std::string& part) {
+  const std::vector<std::string> left = pageLines(fixtureOpening(), AlmanacLanguage::English, 0);
+  const std::vector<std::string> right = pageLines(fixtureOpening(), AlmanacLanguage::English, 1);
+  auto find = [](const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& line : lines) {
-      if (line.find(part) != std::string::npos) return line;
+      if (line.find(part) != std::string::npos) return line.substr(line.find(part));
     }
     return std::string();
   };
-  // The planets' first hour beside the first star and its number.
-  EXPECT_EQ(find("Sat 00  100 00.0"),
-            "Sat 00  100 00.0  200 00.0 S20 00.0  240 00.0 S10 00.0  280 00.0 N 0 00.0  320 00.0 N10 00.0    "
-            "7 Acamar         315 10.3 S40 11.9");
+  // The planets' first hour; the first star with its number.
+  EXPECT_EQ(find(left, "00  100 00.0").substr(0, 88),
+            "00  100 00.0  200 00.0 S20 00.0  240 00.0 S10 00.0  280 00.0 N 0 00.0  320 00.0 N10 00.0");
+  EXPECT_NE(find(left, "  7 Acamar         315 10.3 S40 11.9"), "");
+  EXPECT_NE(find(left, "Polaris        312 51.0 N89 22.8"), "");
+  // A planet's magnitude over its columns, its day's v and d under its hours.
+  EXPECT_NE(find(left, "VENUS -4.1"), "");
+  EXPECT_NE(find(left, "  v -0.9   d  0.3"), "");
   // The Sun and the Moon at 01h: v, d (without its sign, as printed) and HP.
-  EXPECT_NE(find("    01  195 00.0 S17 29.4   24 30.0 11.0 N 4 51.2 12.0 57.3"), "");
-  EXPECT_NE(find("Polaris        312 51.0 N89 22.8"), "");
-  // The Sun's SD, d, equation of time and passage; the Moon's passages
-  // (none below the pole that day), age and phase; a planet's line.
-  EXPECT_NE(find("Sat 30    16.3   0.6   -13 12   -13 15   12:13"), "");
-  EXPECT_NE(find("Sat 30    03:30  --:--    22.3    49%"), "");
-  EXPECT_NE(find("Sat 30    VENUS      -0.9   0.3   -4.1  14:30"), "");
-  // The planet's SHA at 0h (its GHA 200 less Aries's 100), and Aries's
-  // meridian passage: 260 deg to go at 15 deg 02.46' an hour, 17h 17m.
-  EXPECT_NE(find("Sat 30    VENUS      -0.9   0.3   -4.1  14:30       100 00.0"), "");
-  EXPECT_NE(find("          ARIES                         17:17"), "");
+  EXPECT_NE(find(right, "01  195 00.0 S17 29.4   24 30.0 11.0 N 4 51.2 12.0 57.3"), "");
+  // The Sun's SD and d under its hours; its equation of time and passage,
+  // the Moon's passages (none below the pole that day), age and phase.
+  EXPECT_NE(find(right, "SD 16.3   d  0.6"), "");
+  EXPECT_NE(find(right, "Sat 30  -13 12   -13 15   12:13"), "") << find(right, "Sat 30 ");
+  EXPECT_NE(find(right, "03:30  --:--    22.3    49%  15.6"), "");
+  // The planet's SHA at 0h of the middle day (its GHA 200 less Aries's
+  // 101) and passage, and Aries's meridian passage: 259 deg to go at
+  // 15 deg 02.46' an hour, 17h 13m.
+  EXPECT_NE(find(left, "VENUS      99 00.0    14:30"), "") << find(left, "VENUS  ");
+  EXPECT_NE(find(left, "ARIES                 17:13"), "") << find(left, "ARIES  ");
 }
 
 // French pages: the headings in French, the same numbers.
 TEST(almanac_format, french_headings_same_numbers) {
-  const std::string english = formatTextPage(fixturePage(), AlmanacLanguage::English);
-  const std::string french = formatTextPage(fixturePage(), AlmanacLanguage::French);
+  const std::string english = openingText(fixtureOpening(), AlmanacLanguage::English);
+  const std::string french = openingText(fixtureOpening(), AlmanacLanguage::French);
   for (const char* heading : {"AHvo", "D\u00e9c", "SOLEIL", "LUNE", "V\u00c9NUS", "SATURNE", "\u00c9TOILES",
                               "cr\u00e9puscule toute la nuit"}) {
     EXPECT_NE(french.find(heading), std::string::npos) << heading;
   }
   EXPECT_EQ(french.find("GHA"), std::string::npos);
-  // Every number of the English page stands on the French page, in order:
+  // Every number of the English pages stands on the French pages, in order:
   // the words made of digits, points, colons, signs and marks alone.
   auto numbers = [](const std::string& text) {
     std::vector<std::string> words;
@@ -239,8 +277,7 @@ TEST(almanac_format, french_headings_same_numbers) {
 }
 
 TEST(almanac_format, hourly_csv_has_one_row_per_hour_and_body) {
-  const AlmanacPage page = fixturePage();
-  const std::vector<std::string> rows = linesOf(formatHourlyCsv(page.days));
+  const std::vector<std::string> rows = linesOf(formatHourlyCsv(fixtureOpening().days));
   // Aries, the Sun, the Moon and the eight planets.
   ASSERT_EQ(rows.size(), 1u + 3u * 24u * 11u);
   EXPECT_EQ(rows[0], "utc,body,gha_deg,dec_deg,v_arcmin,d_arcmin,hp_arcmin,sd_arcmin,magnitude");
@@ -256,13 +293,12 @@ TEST(almanac_format, hourly_csv_has_one_row_per_hour_and_body) {
   EXPECT_EQ(rows.back().substr(0, 26), "2027-02-01T23:00:00Z,Pluto");
 }
 
-// A day outside the years of Pluto's series has no Pluto rows, and its
-// page says so where Pluto's figures would stand; the other bodies keep
-// theirs.
+// A day outside the years of Pluto's series has no Pluto rows; the other
+// bodies keep theirs.
 TEST(almanac_format, pluto_left_out_on_a_day_outside_its_series) {
-  AlmanacPage page = fixturePage();
-  page.days[1].planets[static_cast<std::size_t>(AlmanacPlanet::Pluto)].covered = false;
-  const std::vector<std::string> rows = linesOf(formatHourlyCsv(page.days));
+  std::vector<AlmanacDay> days = fixtureOpening().days;
+  days[1].planets[static_cast<std::size_t>(AlmanacPlanet::Pluto)].covered = false;
+  const std::vector<std::string> rows = linesOf(formatHourlyCsv(days));
   EXPECT_EQ(rows.size(), 1u + 3u * 24u * 11u - 24u);
   for (const std::string& row : rows) {
     if (row.rfind("2027-01-31", 0) == 0) {
@@ -270,48 +306,6 @@ TEST(almanac_format, pluto_left_out_on_a_day_outside_its_series) {
     }
   }
   EXPECT_EQ(rows.back().substr(0, 26), "2027-02-01T23:00:00Z,Pluto");
-  for (AlmanacLanguage language : {AlmanacLanguage::English, AlmanacLanguage::French}) {
-    const std::string text = formatTextPage(page, language);
-    const std::string pluto = language == AlmanacLanguage::English ? "PLUTO    only the years 1885-2099"
-                                                                    : "PLUTON   seulement les ann\u00e9es 1885-2099";
-    EXPECT_NE(text.find(pluto), std::string::npos) << text;
-    for (const std::string& line : linesOf(text)) EXPECT_LE(displayWidth(line), kAlmanacPageWidth) << line;
-  }
 }
 
-// Mercury, Uranus, Neptune and Pluto in the daily figures, beside the Sun
-// and Moon's hours: GHA and Dec at 0h and 12h, each with v and d over the
-// twelve hours that follow, signed (no hourly rows show their sense) and to
-// 0.01' (the navigator multiplies them by up to twelve hours); magnitude
-// and passage.
-TEST(almanac_format, other_planets_at_0h_and_12h_in_the_daily_figures) {
-  AlmanacPage page = fixturePage();
-  PlanetDay& mercury = page.days[0].planets[static_cast<std::size_t>(AlmanacPlanet::Mercury)];
-  mercury = PlanetDay{1.24, -0.56, -0.4, 11.05};
-  mercury.halfDayV = {1.234, -0.004};
-  mercury.halfDayD = {-0.567, 0.125};
-  PlanetDay& uranus = page.days[0].planets[static_cast<std::size_t>(AlmanacPlanet::Uranus)];
-  uranus = PlanetDay{2.5, 0.04, 5.7, 23.99};
-  uranus.halfDayV = {2.5, 2.5};
-  const std::vector<std::string> lines = linesOf(formatTextPage(page, AlmanacLanguage::English));
-  auto after = [&](const std::string& part) {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-      if (lines[i].find(part) != std::string::npos) {
-        const std::size_t at = lines[i].find(part);
-        return lines[i].substr(at) + "|" + lines[i + 1].substr(std::min(at, lines[i + 1].size()));
-      }
-    }
-    return std::string();
-  };
-  // Places of the fixture: 200 + 40 p + 15 h degrees, -20 + 10 p.
-  EXPECT_EQ(after("Sat 30    MERCURY"),
-            "Sat 30    MERCURY  00    0 00.0 N20 00.0  +1.23  -0.57   -0.4  11:03|"
-            "                   12  180 00.0 N20 00.0   0.00  +0.13");
-  EXPECT_EQ(after("          URANUS "),
-            "          URANUS   00   40 00.0 N30 00.0  +2.50   0.00   +5.7  23:59|"
-            "                   12  220 00.0 N30 00.0  +2.50   0.00");
-  // The four planets of the hourly table keep their own lines.
-  EXPECT_NE(after("Sat 30    VENUS      -0.9   0.3   -4.1  14:30"), "");
-  EXPECT_NE(after("GHA and Dec at 00h and 12h"), "");
-}
 }  // namespace

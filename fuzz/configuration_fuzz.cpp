@@ -23,8 +23,8 @@ struct SettingsRead {
   bool operator==(const SettingsRead&) const = default;
 };
 
-SettingsRead currentSettings() {
-  return {state.timeZone, state.observerHeight, state.observerLatitude, state.observerLongitude,
+SettingsRead currentSettings(const Session& session) {
+  return {session.zoneHours, session.observer.height, session.observer.latitude, session.observer.longitude,
           state.heightUnitFactor, state.language, shellState.startupSummary, shellState.colourScheme};
 }
 
@@ -43,20 +43,23 @@ void checkRanges(const SettingsRead& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(bytesOf(data, size));
-  applyConfigurationRecords(bytes);
-  const SettingsRead read = currentSettings();
+  Session session;
+  applyConfigurationRecords(bytes, session);
+  const SettingsRead read = currentSettings(session);
   checkRanges(read);
 
-  const std::string records = configurationRecords();
+  const std::string records = configurationRecords(session);
   FUZZ_CHECK(records.size() == static_cast<std::size_t>(kConfigurationRecordCount * kConfigurationRecordBytes));
-  applyConfigurationRecords(records);
-  FUZZ_CHECK(currentSettings() == read);
+  Session again;
+  applyConfigurationRecords(records, again);
+  FUZZ_CHECK(currentSettings(again) == read);
 
   // The same through the file the program reads.
   fuzzDirectory();
   setConfigurationPath(kConfigurationFileName);
   writeFuzzFile(kConfigurationFileName, bytes);
-  readConfiguration();
-  FUZZ_CHECK(currentSettings() == read);
+  Session fromFile;
+  readConfiguration(fromFile);
+  FUZZ_CHECK(currentSettings(fromFile) == read);
   return 0;
 }

@@ -71,13 +71,14 @@ struct FixView {
   RoundOfSights round;
   CheckedFix fix;
   bool computed = false;
+  Observer observer;  // the session's: the DR until one is entered
 };
 
-double deadReckoningLatitude() {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLatitude : state.observerLatitude;
+double deadReckoningLatitude(const FixView& view) {
+  return shellState.deadReckoningKept ? shellState.deadReckoningLatitude : view.observer.latitude;
 }
-double deadReckoningLongitude() {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : -state.observerLongitude;
+double deadReckoningLongitude(const FixView& view) {
+  return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : view.observer.longitude;
 }
 
 void refresh(FixView& view) {
@@ -90,8 +91,8 @@ void refresh(FixView& view) {
     view.usedIndex.push_back(i);
     view.round.sights.push_back(view.log.sights[i]);
   }
-  view.round.deadReckoningLatitude = deadReckoningLatitude();
-  view.round.deadReckoningLongitude = deadReckoningLongitude();
+  view.round.deadReckoningLatitude = deadReckoningLatitude(view);
+  view.round.deadReckoningLongitude = deadReckoningLongitude(view);
   view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
   view.computed = !view.round.sights.empty();
   view.fix = view.computed ? checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
@@ -322,7 +323,7 @@ void tell(const std::string& text) {
 
 }  // namespace
 
-bool showFixScreen(bool keepPending) {
+bool showFixScreen(bool keepPending, const Session& session) {
   bool changed = false;
   if (keepPending) {
     const std::string fault = keepPendingSight();
@@ -330,6 +331,7 @@ bool showFixScreen(bool keepPending) {
   }
   markPendingSightSeen();
   FixView view;
+  view.observer = session.observer;
   refresh(view);
   std::size_t current = view.log.sights.empty() ? 0 : view.log.sights.size() - 1;
   std::size_t top = 0;

@@ -10,7 +10,9 @@
 // reduced last, Esc leaves.
 #pragma once
 
+#include "ui/session.h"
+
 // keepPending: the screen opens by the F key after a sight and keeps that
-// sight first. True when the DR or the run changed (the shell then writes
+// sight first. The session's observer is the DR until one is entered. True when the DR or the run changed (the shell then writes
 // the settings).
-bool showFixScreen(bool keepPending);
+bool showFixScreen(bool keepPending, const Session& session);

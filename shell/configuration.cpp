@@ -420,10 +420,10 @@ void writeSettingsFile(const Settings& settings) {
   guardedStep([&settings] { replaceFile(configurationPath(), encodeSettings(settings)); });
 }
 
-Settings settingsOfState() {
+Settings settingsOf(const Session& session) {
   Settings settings;
-  settings.zoneHours = state.timeZone;
-  settings.observer = Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight};
+  settings.zoneHours = session.zoneHours;
+  settings.observer = session.observer;
   settings.heightUnitFactor = state.heightUnitFactor;
   settings.language = state.language;
   settings.startupSummary = shellState.startupSummary == -1;
@@ -435,11 +435,9 @@ Settings settingsOfState() {
   return settings;
 }
 
-void applySettings(const Settings& settings) {
-  state.timeZone = settings.zoneHours;
-  state.observerHeight = settings.observer.height;
-  state.observerLatitude = settings.observer.latitude;
-  state.observerLongitude = -settings.observer.longitude;
+void applySettings(const Settings& settings, Session& session) {
+  session.zoneHours = settings.zoneHours;
+  session.observer = settings.observer;
   state.airPressure = settings.airPressure;
   state.airTemperature = settings.airTemperature;
   static_cast<SightRoundSettings&>(shellState) = settings;  // the round of sights, whole
@@ -450,10 +448,12 @@ void applySettings(const Settings& settings) {
   shellState.colourScheme = settings.colourScheme;
 }
 
-std::string configurationRecords() { return encodeSettings(settingsOfState()); }
+std::string configurationRecords(const Session& session) { return encodeSettings(settingsOf(session)); }
 
-void applyConfigurationRecords(const std::string& bytes) { applySettings(decodeSettings(bytes)); }
+void applyConfigurationRecords(const std::string& bytes, Session& session) {
+  applySettings(decodeSettings(bytes), session);
+}
 
-void readConfiguration() { applySettings(readSettingsFile()); }
+void readConfiguration(Session& session) { applySettings(readSettingsFile(), session); }
 
-void writeConfiguration() { writeSettingsFile(settingsOfState()); }
+void writeConfiguration(const Session& session) { writeSettingsFile(settingsOf(session)); }

@@ -33,6 +33,7 @@
 
 #include "engine/language.h"
 #include "engine/observer.h"
+#include "ui/session.h"
 #include "ui/sight_round_settings.h"
 
 inline const char* const kConfigurationFileName = "SDATA3.DAT";
@@ -70,21 +71,22 @@ Settings decodeSettings(const std::string& bytes);
 Settings readSettingsFile();
 void writeSettingsFile(const Settings& settings);
 
-// The settings as the program holds them (the shared state and the shell's
-// record) and back: what readConfiguration and writeConfiguration go
-// through.
-Settings settingsOfState();
-void applySettings(const Settings& settings);
+// The settings as the program holds them (the session's observer and zone,
+// the shared state and the shell's record) and back: what readConfiguration
+// and writeConfiguration go through.
+Settings settingsOf(const Session& session);
+void applySettings(const Settings& settings, Session& session);
 
-// Reads the file into state.timeZone, observerHeight, observerLatitude,
-// observerLongitude, heightUnitFactor, language, airTemperature,
+// Reads the file into the session's observer and zone, and into
+// state.heightUnitFactor, language, airTemperature,
 // airPressure, and shellState.startupSummary
 // and colourScheme. A file that exists but cannot be read goes through the
 // failure handler (failure 75); when that step is skipped the values of an
 // empty file are set.
-void readConfiguration();
+void readConfiguration(Session& session);
 
-// Writes all twelve records from the current state, with fresh fillers. The
+// Writes all twelve records from the session's observer and zone and the
+// current state, with fresh fillers. The
 // records go to a new file beside the old one (SDATA3.DAT.<process>.tmp),
 // which is then renamed over it, so a crash or a full disk never leaves a
 // damaged or empty file; a symbolic link is followed and its target
@@ -93,7 +95,7 @@ void readConfiguration();
 // in place. A file that cannot be written (a read-only file, a full disk)
 // goes through the failure handler (failure 75, naming the file); the old
 // file stays as it was and the settings stay in memory.
-void writeConfiguration();
+void writeConfiguration(const Session& session);
 
 // The file's path: SDATA3.DAT in the current directory when there is one,
 // else $XDG_CONFIG_HOME/tolmera/SDATA3.DAT ($XDG_CONFIG_HOME by default
@@ -113,8 +115,8 @@ void removeStaleConfigurationFiles();
 // file is missing or readable, else the text for standard error.
 std::string configurationStartupProblem();
 
-// The twelve records as written for the current state (fillers drawn afresh),
-// and their reading into the state (encodeSettings and decodeSettings
-// through the state); exposed for the tests.
-std::string configurationRecords();
-void applyConfigurationRecords(const std::string& bytes);
+// The twelve records as written for the session and the current state
+// (fillers drawn afresh), and their reading into them (encodeSettings and
+// decodeSettings); exposed for the tests.
+std::string configurationRecords(const Session& session);
+void applyConfigurationRecords(const std::string& bytes, Session& session);

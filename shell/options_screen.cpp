@@ -216,7 +216,7 @@ OptionSettings askWatchSettings(const OptionSettings& settings) {
   return next;
 }
 
-void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme) {
+void optionsScreen(const Session& session, Language& language, float& heightUnitFactor, std::string& colourScheme) {
   const OptionSettings entry{language,
                              heightUnitFactor,
                              colourScheme,
@@ -286,7 +286,7 @@ void optionsScreen(Language& language, float& heightUnitFactor, std::string& col
   }
   setNormalColours();
   restoreRegion(16, 64, 10, 22, saved, displaySegment());
-  writeConfiguration();
+  writeConfiguration(session);
   if (heightUnitFactor != entry.heightUnitFactor || language != entry.language ||
       colourScheme != entry.colourScheme) {
     requestRestart();

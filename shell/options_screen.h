@@ -12,6 +12,7 @@
 
 #include "engine/state.h"
 #include "platform/keyboard.h"
+#include "ui/session.h"
 
 // The settings the screen shows and changes.
 struct OptionSettings {
@@ -54,5 +55,7 @@ OptionSettings askWatchSettings(const OptionSettings& settings);
 
 // Works on the three settings given and on state.autoPrintReport,
 // state.airTemperature, state.airPressure, shellState.startupSummary and
-// shellState.watchErrorSeconds. Throws RestartRequest when a restart is due.
-void optionsScreen(Language& language, float& heightUnitFactor, std::string& colourScheme);
+// shellState.watchErrorSeconds; the settings file written on leaving keeps
+// the session's observer and zone. Throws RestartRequest when a restart is
+// due.
+void optionsScreen(const Session& session, Language& language, float& heightUnitFactor, std::string& colourScheme);

@@ -32,7 +32,6 @@
 #include "shell/menu_bar.h"
 #include "shell/menu_tables.h"
 #include "shell/options_screen.h"
-#include "shell/session_state.h"
 #include "shell/sight_log_access.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
@@ -81,11 +80,7 @@ void checkSunPlace() {
 // the new session. The position and the zone are kept in the settings file
 // as their dialogs close.
 void enterField(EntryDialog dialog) {
-  session = runEntryDialog(dialog, session, [](const Session& changed) {
-    copySessionToState(changed);
-    writeConfiguration();
-  });
-  copySessionToState(session);
+  session = runEntryDialog(dialog, session, [](const Session& changed) { writeConfiguration(changed); });
   checkSunPlace();
 }
 
@@ -209,16 +204,16 @@ const Command kCommands[] = {
     {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
-    {2, 7, [] { if (showFixScreen(false)) writeConfiguration(); }, Leaves::Cleared},
+    {2, 7, [] { if (showFixScreen(false, session)) writeConfiguration(session); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { if (showFixScreen(true)) writeConfiguration(); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { if (showFixScreen(true, session)) writeConfiguration(session); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
     {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {4, 1, [] { optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme); }},
+    {4, 1, [] { optionsScreen(session, state.language, state.heightUnitFactor, shellState.colourScheme); }},
     {4, 2, [] { showSunMoonSummaryStep(session); }, Leaves::Screen, drawSummaryAgain},
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
@@ -263,10 +258,7 @@ void dispatch(int menu, int item) {
       // The running clock: the instant is the PC clock's as the screen is
       // drawn (a set instant stays).
       if (!session.instantSet) {
-        guardedStep([] {
-          session.instant = clockInstant();
-          copySessionToState(session);
-        });
+        guardedStep([] { session.instant = clockInstant(); });
       }
       const bool ran = guardedStep(command.run);
       if (ran) noteShownScreen(command);
@@ -312,16 +304,9 @@ void drawShownScreenAgain() {
     guardedStep([&notice] { notice = sightLogStartupNotice(); });
     if (!notice.empty()) shellState.statusNotice = notice;
   }
-  if (restart) {
-    // The instant the user had stays (position and zone are kept with it);
-    // only its weekday name follows the language.
-    guardedStep([] { copySessionToState(session); });
-  } else {
-    guardedStep([] {
-      session.instant = clockInstant();
-      copySessionToState(session);
-    });
-  }
+  // After a restart the instant the user had stays (position and zone are
+  // kept with it).
+  if (!restart) guardedStep([] { session.instant = clockInstant(); });
   showSouthLetter(false);
   clearRows(3, 25);
   if (!planetFilesUsable()) {
@@ -338,6 +323,8 @@ void drawShownScreenAgain() {
 }
 
 }  // namespace
+
+const Session& shellSession() { return session; }
 
 std::string shellStartupProblem() {
   std::string problem = uiStringFileStartupProblem();
@@ -356,8 +343,7 @@ void runShell() {
   loadUiStrings(state.language);
   const Language language = state.language;
   removeStaleConfigurationFiles();
-  guardedStep(readConfiguration);
-  takeObserverAndZoneFromState(session);
+  guardedStep([] { readConfiguration(session); });
   installSightLogAccess();
   if (state.language != language) loadUiStrings(state.language);
   for (bool restart = false;; restart = true) {

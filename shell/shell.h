@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "ui/session.h"
+
 // Runs the program from start-up to its end; never returns: the end comes as
 // ProgramEnd (from exitProgram, the error handler or the key script).
 [[noreturn]] void runShell();
@@ -11,6 +13,10 @@
 // strings, a settings file that is there but cannot be read), run before the
 // screen is taken: empty when all is well, else the text for standard error.
 std::string shellStartupProblem();
+
+// The session the shell keeps for the run (what the user has set), as the
+// screens are handed it; for the tests that look at it after a run.
+const Session& shellSession();
 
 // The dispatch loop of the menu bar; never returns.
 [[noreturn]] void mainLoop();

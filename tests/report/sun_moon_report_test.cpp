@@ -24,7 +24,7 @@
 #include "screens/summary_screen.h"
 #include "shell/error_handler.h"
 #include "ui/formatting.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 namespace {
 

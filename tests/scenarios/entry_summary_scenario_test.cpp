@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"
+#include "support/session_state.h"
 #include "ui/shell_state.h"
 
 namespace {

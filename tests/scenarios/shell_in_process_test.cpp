@@ -117,10 +117,10 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_EQ(shellState.menuItemCounts[6], 2);
   EXPECT_EQ(shellState.planetChoices[1], "");  // UI string 32, empty in the fixture
   EXPECT_EQ(state.monthNames[3], "Mar");
-  EXPECT_EQ(state.instantDate.year, 2026);
-  EXPECT_EQ(state.instantDate.month, 3);
-  EXPECT_DOUBLE_EQ(state.instantDate.day, 20.5);
-  EXPECT_DOUBLE_EQ(state.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
+  EXPECT_EQ(shellSession().instant.date.year, 2026);
+  EXPECT_EQ(shellSession().instant.date.month, 3);
+  EXPECT_DOUBLE_EQ(shellSession().instant.date.day, 20.5);
+  EXPECT_DOUBLE_EQ(shellSession().instant.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
   EXPECT_FALSE(southLetterShown());  // start-up step 10: the Sun computed, no screen drawn
   EXPECT_EQ(shellState.colourScheme, "COL");
 }

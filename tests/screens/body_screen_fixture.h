@@ -30,7 +30,7 @@
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
 #include "support/ephemeris_words.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 namespace body_screen_test {
 

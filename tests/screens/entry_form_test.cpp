@@ -22,7 +22,7 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"

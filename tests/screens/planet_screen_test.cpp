@@ -9,7 +9,7 @@
 #include "body_screen_fixture.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 namespace {
 

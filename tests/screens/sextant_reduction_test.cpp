@@ -14,7 +14,7 @@
 #include "screens/sextant_reduction.h"
 #include "screens/kept_sights.h"
 #include "support/screen_rows.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "core/frames.h"
 #include "support/driver_results.h"

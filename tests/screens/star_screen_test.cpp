@@ -14,7 +14,7 @@
 #include "engine/star_files.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "support/driver_results.h"
 
 namespace {

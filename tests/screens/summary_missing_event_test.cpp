@@ -34,7 +34,7 @@
 #include "ui/formatting.h"
 #include "screens/summary_screen.h"
 #include "summary_support.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 namespace {
 

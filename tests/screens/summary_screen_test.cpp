@@ -40,7 +40,7 @@
 #include "ui/text_output.h"
 #include "summary_support.h"
 #include "ui/formatting.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "support/driver_results.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/screen.h"
 #include "screens/entry_form.h"
 #include "shell/menu_tables.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"

@@ -14,7 +14,7 @@
 #include "support/screen_rows.h"
 #include "support/ui_text.h"
 #include "tests/ui/format_test_support.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 namespace {
 

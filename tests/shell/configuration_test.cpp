@@ -1,4 +1,5 @@
 #include "shell/configuration.h"
+#include "support/session_state.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

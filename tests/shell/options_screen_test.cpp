@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
+#include "support/session_state.h"
 #include "shell/error_handler.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"
@@ -50,7 +51,7 @@ class options_screen_test : public ::testing::Test {
     std::vector<ScreenCells> local;
     shell_test::installSnapshotKeys(keys, seen ? *seen : local);
     try {
-      optionsScreen(state.language, state.heightUnitFactor, shellState.colourScheme);
+      optionsScreen(sessionOfState(), state.language, state.heightUnitFactor, shellState.colourScheme);
     } catch (const RestartRequest&) {
       return true;
     }

@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/shell.h"
+#include "ui/weekday_names.h"
 #include "ui/shell_state.h"
 #include "support/temp_directory.h"
 #include "support/units.h"
@@ -109,12 +110,12 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     run(c.keys);
     EXPECT_EQ(beepCount(), c.restarts ? 1 : 0);
     EXPECT_EQ(state.language, c.french ? Language::French : Language::English);
-    EXPECT_NEAR(state.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
+    EXPECT_NEAR(shellSession().instant.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
     EXPECT_EQ(state.activeMenu, 4);
     if (c.french) {
       EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
       EXPECT_EQ(state.monthNames[2], "f\x82vr.");
-      EXPECT_EQ(state.weekdayName, "Vendredi");  // the weekday follows the language
+      EXPECT_EQ(weekdayName(shellSession().instant.weekday, state.language), "Vendredi");  // the weekday follows the language
       EXPECT_EQ(screen::rowText(2).substr(0, 60), "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter");
       EXPECT_NE(screen::rowText(25).find("Fl\x8A" "ches"), std::string::npos) << screen::rowText(25);
     } else {

@@ -7,7 +7,7 @@
 #include "bodies/rise_set.h"
 #include "support/ui_text.h"
 #include "tests/screens/body_screen_fixture.h"
-#include "shell/session_state.h"
+#include "support/session_state.h"
 #include "core/frames.h"
 #include "support/driver_results.h"
 

@@ -1,7 +1,8 @@
-#include "shell/session_state.h"
+#include "support/session_state.h"
 
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "shell/configuration.h"
 #include "ui/shell_state.h"
 #include "ui/weekday_names.h"
 
@@ -44,5 +45,21 @@ Session sessionOfState() {
 void recomputeStateInstant() {
   Session session = sessionOfState();
   session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
+  copySessionToState(session);
+}
+
+void readConfiguration() {
+  Session session = sessionOfState();
+  readConfiguration(session);
+  copySessionToState(session);
+}
+
+void writeConfiguration() { writeConfiguration(sessionOfState()); }
+
+std::string configurationRecords() { return configurationRecords(sessionOfState()); }
+
+void applyConfigurationRecords(const std::string& bytes) {
+  Session session = sessionOfState();
+  applyConfigurationRecords(bytes, session);
   copySessionToState(session);
 }

@@ -1,7 +1,9 @@
-// The session's copy in the shared state, for the screens and the settings
-// file that still read the instant, the observer and the zone from there.
-// The shell's session is the one the user set; this copy follows it.
+// The tests' copy of a session in the shared state: the tests and the
+// benchmarks set the instant, the observer and the zone there (the driver
+// of tests/support reads them) and hand the screens the session it holds.
 #pragma once
+
+#include <string>
 
 #include "ui/session.h"
 
@@ -23,3 +25,10 @@ Session sessionOfState();
 // calendar-reform gap is replaced, and the date at 0 h with it), its weekday
 // name in the state's language.
 void recomputeStateInstant();
+
+// The settings file read into and written from the state's copy (the
+// observer and the zone through sessionOfState and copySessionToState).
+void readConfiguration();
+void writeConfiguration();
+std::string configurationRecords();
+void applyConfigurationRecords(const std::string& bytes);

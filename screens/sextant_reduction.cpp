@@ -115,16 +115,17 @@ const char* planetLogName(int index) {
 
 // The body of the screen as the engine and the log name it; nothing for a
 // star outside the navigational list (its place is the screen's alone).
-std::optional<SightBody> screenSightBody(bool star, bool moon, const std::string& starName) {
+std::optional<SightBody> screenSightBody(bool star, bool moon, const SightTarget& target,
+                                        const std::string& starName) {
   if (star) return findSightBody(starName);
   SightBody body;
   if (moon) {
     body.kind = SightBody::Kind::Moon;
     body.name = "Moon";
-  } else if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount) {
+  } else if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount) {
     body.kind = SightBody::Kind::Planet;
-    body.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
-    body.name = planetLogName(state.bodyIndex);
+    body.planet = planetFromDesignIndex(target.planetIndex).value_or(Body::Venus);
+    body.name = planetLogName(target.planetIndex);
   } else {
     body.kind = SightBody::Kind::Sun;
     body.name = "Sun";
@@ -199,11 +200,11 @@ std::string shownName(const std::string& label) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
-std::string sightBodyName(bool star, bool moon) {
-  if (star) return shownName(state.selectedStarName);
+std::string sightBodyName(bool star, bool moon, const SightTarget& target) {
+  if (star) return shownName(target.starName);
   if (moon) return shownName(uiText(UiString::BodyMoonItem));
-  if (state.bodyIndex >= 1 && state.bodyIndex <= kPlanetChoiceCount)
-    return shownName(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
+  if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount)
+    return shownName(shellState.planetChoices[static_cast<std::size_t>(target.planetIndex)]);
   return shownName(uiText(UiString::BodySunItem));
 }
 
@@ -249,7 +250,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   // The questions: first the sight's time, then the sextant's.
   const bool star = target.of == SightOf::Star;
   const bool moon = target.of == SightOf::Moon;
-  const std::optional<SightBody> logBody = screenSightBody(star, moon, shownName(state.selectedStarName));
+  const std::optional<SightBody> logBody = screenSightBody(star, moon, target, shownName(target.starName));
   screen::locate(17, 5);
   // A star outside the navigational list has its place at the screen's
   // instant only: its sight is of that instant.
@@ -355,7 +356,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
 
   // The line of position waits to be kept for a fix (the F key).
   KeptSight kept;
-  kept.body = sightBodyName(star, moon);
+  kept.body = sightBodyName(star, moon, target);
   kept.line.latitude = session.observer.latitude;
   kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;

@@ -22,6 +22,12 @@ struct SightTarget {
   double semidiameter = 0.0;      // as the screen shows it: the Moon's topocentric; 0 for a star
   double altitudeParallax = 0.0;  // geocentric less topocentric altitude; 0 for a star
   double azimuth = 0.0;             // Zn, from the north
+  // Which body it is, for its name in the questions and the sight log: the
+  // planet's number in the planet pick list (1 and 3..9; 0 the Sun), and
+  // the star's name as it was chosen (the common name of a navigational
+  // star, else the catalogue name).
+  int planetIndex = 0;
+  std::string starName;
 };
 
 

@@ -101,6 +101,7 @@ void showStarScreen(const StarRecord& star, const Session& session) {
     target.of = SightOf::Star;
     target.altitude = horizon.altitude;
     target.azimuth = azimuthFromNorth;
+    target.starName = state.selectedStarName;
     reduceSextantSight(target, session);
   }
 }

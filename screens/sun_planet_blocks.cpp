@@ -27,6 +27,7 @@ SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
   shown.azimuthFromSouth = horizon.azimuth;
   shown.altitude = horizon.altitude;
   shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
+  shown.planetIndex = designBodyIndex(body);
   return shown;
 }
 
@@ -110,6 +111,7 @@ void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const S
       target.semidiameter = static_cast<double>(body.semidiameterArcseconds) * kRadiansPerArcsecond;
       target.altitudeParallax = body.place.altitudeParallax;
       target.azimuth = azimuthCountedFromNorth(body.azimuthFromSouth);
+      target.planetIndex = body.planetIndex;
       reduceSextantSight(target, session);
     }
     return;

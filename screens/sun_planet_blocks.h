@@ -21,6 +21,8 @@ struct SunOrPlanetOnScreen {
   double altitude = 0.0;
   // The semidiameter as the screen holds it: single-precision arcseconds.
   float semidiameterArcseconds = 0.0f;
+  // The body's number in the planet pick list (0 the Sun).
+  int planetIndex = 0;
 };
 
 SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session);

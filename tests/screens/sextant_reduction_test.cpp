@@ -56,6 +56,8 @@ SightTarget sightTargetOfState(SightOf of) {
   target.of = of;
   target.altitude = driverResults.altitude;
   target.azimuth = azimuthFromNorth;
+  target.planetIndex = state.bodyIndex;
+  target.starName = state.selectedStarName;
   switch (of) {
     case SightOf::Star:
       break;

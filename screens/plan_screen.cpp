@@ -168,8 +168,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
     case SightBody::Kind::Star:
       state.bodyIndex = 0;
       showSouthLetter(false);
-      state.selectedStarName = entry.body.name;
-      showStarScreen(entry.body.star, session);
+      showStarScreen(entry.body.star, entry.body.name, session);
       break;
   }
   showSouthLetter(false);

@@ -28,41 +28,39 @@ StarChoice browseNavigationStars() {
   std::vector<std::string> names;
   for (const NavigationListEntry& entry : list) names.push_back(entry.commonName);
   const int chosen = selectFromGrid(names, kListGrid, uiText(UiString::NavigationStarGridTitle), kUnnamedStarKey);
-  if (chosen == kGridKeyChosen) return {std::nullopt, true};
-  if (chosen == 0) return {leaveWithoutChoice()};
+  if (chosen == kGridKeyChosen) return {std::nullopt, true, ""};
+  if (chosen == 0) return {leaveWithoutChoice(), false, ""};
   const NavigationListEntry& entry = list[static_cast<std::size_t>(chosen - 1)];
-  state.selectedStarName = entry.catalogueName;
   const NavigationStarLookup lookup = findNavigationStar(entry.catalogueName);
-  if (!lookup.record) return {};
-  if (lookup.inNavigationFile) state.selectedStarName = entry.commonName;
-  return {lookup.record};
+  if (!lookup.record) return {std::nullopt, false, entry.catalogueName};
+  return {lookup.record, false, lookup.inNavigationFile ? entry.commonName : entry.catalogueName};
 }
 
-std::optional<StarRecord> browseConstellations() {
+StarChoice browseConstellations() {
   const std::vector<ConstellationListEntry> list = readConstellationList();
-  if (list.empty()) return std::nullopt;
+  if (list.empty()) return {};
   std::vector<std::string> names;
   for (const ConstellationListEntry& entry : list) names.push_back(entry.name);
   const std::string& title = uiText(UiString::ConstellationGridTitle);
   const int chosen = selectFromGrid(names, kListGrid, title);
-  if (chosen == 0) return leaveWithoutChoice();
-  state.selectedStarName = list[static_cast<std::size_t>(chosen - 1)].abbreviation;
+  if (chosen == 0) return {leaveWithoutChoice(), false, ""};
+  const std::string& abbreviation = list[static_cast<std::size_t>(chosen - 1)].abbreviation;
 
   setNormalColours();
   clearRows(5, 23);
   screen::locate(10, 20);
   screen::print(uiText(UiString::ReadingCatalogueNotice));
-  const std::vector<std::string> stars = listConstellationStars(state.selectedStarName);
+  const std::vector<std::string> stars = listConstellationStars(abbreviation);
   if (stars.empty()) {
     // Nothing to choose from: the notice goes, the bell tells why.
     clearRows(5, 23);
     beep();
-    return std::nullopt;
+    return {};
   }
   const int star = selectFromGrid(stars, kNameGrid, title);
-  if (star == 0) return leaveWithoutChoice();
-  state.selectedStarName = stars[static_cast<std::size_t>(star - 1)];
-  return findCatalogueStar(state.selectedStarName);
+  if (star == 0) return {leaveWithoutChoice(), false, ""};
+  const std::string& name = stars[static_cast<std::size_t>(star - 1)];
+  return {findCatalogueStar(name), false, name};
 }
 
 }  // namespace
@@ -74,5 +72,5 @@ StarChoice browseStarCatalogue(int variant) {
   std::string heading = uiText(UiString::StarCatalogueHeading);
   showHeading(heading, 3);
   if (variant == 2) return browseNavigationStars();
-  return {browseConstellations()};
+  return browseConstellations();
 }

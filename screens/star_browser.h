@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "bodies/star_catalogue.h"
 
@@ -13,12 +14,14 @@
 // the user left; or, from the navigation grid's last entry, a star
 // observed but not named (the key "?" in that grid: unnamed, no record).
 inline constexpr char kUnnamedStarKey = '?';
+// The name is the star's as chosen: the common name of a navigational star
+// found in SDATA.DAT, else the catalogue name (given also when the star is
+// in no file); empty when no star was chosen.
 struct StarChoice {
   std::optional<StarRecord> star;
   bool unnamed = false;
+  std::string name;
 };
 
-// Leaves state.selectedStarName set to the choice: the common name of a
-// navigational star found in SDATA.DAT, else the catalogue name. A missing
-// list or star file raises failure 53.
+// A missing list or star file raises failure 53.
 StarChoice browseStarCatalogue(int variant);

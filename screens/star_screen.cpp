@@ -43,7 +43,7 @@ void printCorrectionLine(UiString picture, double rightAscensionChange, double d
 
 }  // namespace
 
-void showStarScreen(const StarRecord& star, const Session& session) {
+void showStarScreen(const StarRecord& star, const std::string& chosenName, const Session& session) {
   // The star as the engine reduces it for the session: its places, its
   // horizon (of the apparent place, as the almanacs reduce a star) and its
   // day's events.
@@ -55,7 +55,7 @@ void showStarScreen(const StarRecord& star, const Session& session) {
       dayEventsOf(computeStarRiseTransitSet(star, localDayOf(session), session.observer, instant));
 
   const std::string name = trimmed(star.name);
-  const std::string chosen = trimmed(state.selectedStarName);
+  const std::string chosen = trimmed(chosenName);
   std::string title = uiText(UiString::EphemerisTitle) + name;
   if (name != chosen) title += " - " + chosen;
   startDetailScreen(title, session);
@@ -101,7 +101,7 @@ void showStarScreen(const StarRecord& star, const Session& session) {
     target.of = SightOf::Star;
     target.altitude = horizon.altitude;
     target.azimuth = azimuthFromNorth;
-    target.starName = state.selectedStarName;
+    target.starName = chosenName;
     reduceSextantSight(target, session);
   }
 }

@@ -11,9 +11,9 @@
 #include "ui/formatting.h"
 #include "ui/shell_state.h"
 
-void showStarAgainStep(const StarRecord& star, const Session& session) {
+void showStarAgainStep(const StarRecord& star, const std::string& chosenName, const Session& session) {
   showSouthLetter(false);
-  showStarScreen(star, session);
+  showStarScreen(star, chosenName, session);
 }
 
 void withoutSightQuestionsStep(void (*draw)()) {

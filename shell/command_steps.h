@@ -8,7 +8,7 @@
 #include "ui/session.h"
 
 // The star screen of a star, reduced for the instant.
-void showStarAgainStep(const StarRecord& star, const Session& session);
+void showStarAgainStep(const StarRecord& star, const std::string& chosenName, const Session& session);
 // Runs a drawing step with the sight questions held (see SightQuestionsHeld).
 void withoutSightQuestionsStep(void (*draw)());
 // The summary screen, and the printed report after it when autoPrintReport

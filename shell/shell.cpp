@@ -158,6 +158,7 @@ void drawPlanetAgain() {
 // The star whose screen the star browser showed last, and whether the last
 // command showed one.
 std::optional<StarRecord> lastStar;
+std::string lastStarName;  // the name it was chosen by
 bool starShown = false;
 void browseStars(int variant) {
   const StarChoice choice = browseStarCatalogue(variant);
@@ -169,11 +170,12 @@ void browseStars(int variant) {
   const std::optional<StarRecord>& star = choice.star;
   if (!star) return;
   lastStar = star;
+  lastStarName = choice.name;
   starShown = true;
-  showStarScreen(*star, session);
+  showStarScreen(*star, lastStarName, session);
 }
 void drawStarAgain() {
-  if (lastStar) showStarAgainStep(*lastStar, session);
+  if (lastStar) showStarAgainStep(*lastStar, lastStarName, session);
 }
 void drawSummaryAgain() { showSunMoonSummary(session); }
 

@@ -61,11 +61,15 @@ class star_browser_test : public testing::Test {
 
   // The browser; the star it chose (whose screen the shell shows) is noted.
   void browse(int variant) {
-    if (const std::optional<StarRecord> star = browseStarCatalogue(variant).star) {
+    const StarChoice choice = browseStarCatalogue(variant);
+    chosenName_ = choice.name;
+    if (const std::optional<StarRecord>& star = choice.star) {
       ++shown_;
       shownStar_ = star->name;
     }
   }
+
+  std::string chosenName_;  // the name the browser gave
 
   int shown_ = 0;
   std::string shownStar_;
@@ -144,7 +148,7 @@ TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
 
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, " 21Alp And");
-  EXPECT_EQ(state.selectedStarName, "Alpheratz     ");
+  EXPECT_EQ(chosenName_, "Alpheratz     ");
   EXPECT_FALSE(southLetterShown());
 }
 
@@ -169,7 +173,7 @@ TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {
     browse(2);
     EXPECT_EQ(shown_, 1);
     EXPECT_EQ(shownStar_, m.star);
-    EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(m.entry - 1)].commonName);
+    EXPECT_EQ(chosenName_, list[static_cast<std::size_t>(m.entry - 1)].commonName);
   }
 }
 
@@ -195,16 +199,15 @@ TEST_F(star_browser_test, grid_keys_home_end_letters_and_esc) {
     SCOPED_TRACE(c.keys);
     installScriptedKeys(std::string("<Dump>") + c.keys);
     shown_ = 0;
-    state.selectedStarName = "none";
     browse(2);
     const std::string whileShown = scriptedDumps().empty() ? "" : scriptedDumps().back();
     if (c.entry == 0) {
       EXPECT_EQ(shown_, 0);
-      EXPECT_EQ(state.selectedStarName, "none");
+      EXPECT_EQ(chosenName_, "");
       for (int r = 3; r <= 23; ++r) EXPECT_EQ(screen::rowText(r), std::string(80, ' ')) << r;
     } else {
       EXPECT_EQ(shown_, 1);
-      EXPECT_EQ(state.selectedStarName, list[static_cast<std::size_t>(c.entry - 1)].commonName);
+      EXPECT_EQ(chosenName_, list[static_cast<std::size_t>(c.entry - 1)].commonName);
     }
     EXPECT_NE(dumpRow(whileShown, 25).find("Esc: close"), std::string::npos) << whileShown;
   }
@@ -223,13 +226,13 @@ TEST_F(star_browser_test, common_name_only_for_stars_of_the_navigational_file) {
   browse(2);
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, "   Alp Car");
-  EXPECT_EQ(state.selectedStarName, "   Alp Car");
+  EXPECT_EQ(chosenName_, "   Alp Car");
 
   installScriptedKeys("<Up><Enter>");  // 1 - 5 + 20 = 16, Betelgeuse, in SDATA.DAT
   browse(2);
   EXPECT_EQ(shown_, 2);
   EXPECT_EQ(shownStar_, " 58Alp Ori");
-  EXPECT_EQ(state.selectedStarName, "Betelgeuse    ");
+  EXPECT_EQ(chosenName_, "Betelgeuse    ");
 }
 
 // "?" in the navigation grid, wherever the selection stands, is a star
@@ -239,11 +242,10 @@ TEST_F(star_browser_test, question_mark_in_the_navigation_grid_is_an_unnamed_sta
   for (const char* keys : {"?", "<Right><Down>?"}) {
     SCOPED_TRACE(keys);
     installScriptedKeys(keys);
-    state.selectedStarName = "none";
     const StarChoice choice = browseStarCatalogue(2);
     EXPECT_TRUE(choice.unnamed);
     EXPECT_FALSE(choice.star.has_value());
-    EXPECT_EQ(state.selectedStarName, "none");
+    EXPECT_EQ(choice.name, "");
   }
   installScriptedKeys("?<Esc>");
   const StarChoice constellation = browseStarCatalogue(3);
@@ -261,7 +263,7 @@ TEST_F(star_browser_test, a_listed_star_in_no_file_gives_no_star_screen) {
   installScriptedKeys("<Enter>");
   browse(2);
   EXPECT_EQ(shown_, 0);
-  EXPECT_EQ(state.selectedStarName, "  5Xxx CrB");
+  EXPECT_EQ(chosenName_, "  5Xxx CrB");
 }
 
 TEST_F(star_browser_test, missing_list_files_raise_file_not_found) {
@@ -306,7 +308,7 @@ TEST_F(star_browser_test, constellation_then_star_names_of_crux) {
 
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, "   Gam Cru");
-  EXPECT_EQ(state.selectedStarName, "   Gam Cru");
+  EXPECT_EQ(chosenName_, "   Gam Cru");
 }
 
 TEST_F(star_browser_test, a_constellation_without_named_stars_rings_and_returns) {
@@ -319,7 +321,7 @@ TEST_F(star_browser_test, a_constellation_without_named_stars_rings_and_returns)
   browse(3);
   EXPECT_EQ(shown_, 0);
   EXPECT_EQ(beepCount(), 1);
-  EXPECT_EQ(state.selectedStarName, "Xyz");
+  EXPECT_EQ(chosenName_, "");  // a constellation is no star
   EXPECT_EQ(screen::rowText(10), std::string(80, ' '));  // the notice is gone
 }
 

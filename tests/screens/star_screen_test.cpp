@@ -32,12 +32,11 @@ class StarScreenTest : public BodyScreenTest {
   // instant, then the reduction of the record and its screen.
   void showStar(int menu, const std::string& catalogueName, const std::string& selected) {
     compute(menu, "StarNew", 0);
-    state.selectedStarName = selected;
     const std::vector<StarRecord> stars = readStarFile(kNavigationStarFile);
     const auto star = findStarRecord(stars, catalogueName);
     ASSERT_TRUE(star.has_value()) << catalogueName;
     reduction_ = reduceStarPlace(*star);
-    showStarScreen(*star, sessionOfState());
+    showStarScreen(*star, selected, sessionOfState());
   }
 
   StarReduction reduction_;

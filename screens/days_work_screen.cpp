@@ -372,12 +372,12 @@ void compassCheck(const Session& s) {
   if (choice == 1) body = findSightBody("Sun");
   if (choice == 2) body = findSightBody("Moon");
   if (choice == 3) {
-    pickPlanet();
-    if (state.bodyIndex < 1 || state.bodyIndex == 2) return;
+    const int index = pickPlanet();
+    if (index < 1 || index == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planet = planetFromDesignIndex(state.bodyIndex).value_or(Body::Venus);
-    planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(state.bodyIndex)]);
+    planet.planet = planetFromDesignIndex(index).value_or(Body::Venus);
+    planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(index)]);
     body = planet;
   }
   if (choice == 4) {

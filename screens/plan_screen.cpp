@@ -151,22 +151,18 @@ void openBody(const PlanEntry& entry, const Session& session) {
   state.activeMenu = 2;
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
-      state.bodyIndex = 0;
       showSouthLetter(false);
       showSunScreen(session);
       break;
     case SightBody::Kind::Moon:
-      state.bodyIndex = 0;
       showSouthLetter(false);
       showMoonScreen(session);
       break;
     case SightBody::Kind::Planet:
-      state.bodyIndex = static_cast<int16>(designBodyIndex(entry.body.planet));
       showSouthLetter(false);
-      showPlanetScreen(session);
+      showPlanetScreen(designBodyIndex(entry.body.planet), session);
       break;
     case SightBody::Kind::Star:
-      state.bodyIndex = 0;
       showSouthLetter(false);
       showStarScreen(entry.body.star, entry.body.name, session);
       break;

@@ -19,8 +19,7 @@ constexpr char kHotLetterMarker = '^';
 
 // The planet's label in the pick list, leading blanks and the hot-letter
 // marker removed.
-std::string planetName() {
-  const int index = state.bodyIndex;
+std::string planetName(int index) {
   if (index < 1 || index > kPlanetChoiceCount) return {};
   std::string name;
   for (char c : shellState.planetChoices[index]) {
@@ -71,11 +70,11 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&)
 
 }  // namespace
 
-void showPlanetScreen(const Session& session) {
-  const std::optional<Body> body = planetFromDesignIndex(state.bodyIndex);
+void showPlanetScreen(int planetIndex, const Session& session) {
+  const std::optional<Body> body = planetFromDesignIndex(planetIndex);
   if (!body) return;
   const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
-  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(), session);
+  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session);
   if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
   drawRiseLine(RiseLabels::SunPlanetStar, planet.events);
   // The magnitude as the screen holds it, in single precision.

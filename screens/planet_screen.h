@@ -6,4 +6,6 @@
 
 #include "ui/session.h"
 
-void showPlanetScreen(const Session& session);
+// planetIndex: the planet's number in the planet pick list (1 and 3..9);
+// any other number draws nothing.
+void showPlanetScreen(int planetIndex, const Session& session);

@@ -63,8 +63,11 @@ void showHeader() {
 
 // Sets the body of the menus; the values drawn after it show no south
 // letter until a screen's header turns it on.
-void chooseBody(int16 body) {
-  state.bodyIndex = body;
+// The body of the menus: the planet's number in the planet pick list, 0
+// the Sun (and the screens of no planet).
+int chosenBody = 0;
+void chooseBody(int body) {
+  chosenBody = body;
   showSouthLetter(false);
 }
 
@@ -90,13 +93,13 @@ bool isPlanetShown(int body);
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice.
 void planetStep() {
-  pickPlanet();
-  const int body = state.bodyIndex;
+  chosenBody = pickPlanet();
+  const int body = chosenBody;
   if (body == kPlutoIndex && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
-    showPlanetScreen(session);
+    showPlanetScreen(body, session);
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
@@ -152,7 +155,7 @@ void moonScreen() {
 void ariesScreen() { showAriesScreen(session); }
 void drawPlanetAgain() {
   chooseBody(shownScreen.body);
-  showPlanetScreen(session);
+  showPlanetScreen(chosenBody, session);
 }
 
 // The star whose screen the star browser showed last, and whether the last
@@ -249,8 +252,8 @@ void noteShownScreen(const Command& command) {
     shownScreen = ShownScreen{};
     return;
   }
-  if (command.redraw == drawPlanetAgain && !isPlanetShown(state.bodyIndex)) return;
-  shownScreen = ShownScreen{command.redraw, state.activeMenu, state.bodyIndex};
+  if (command.redraw == drawPlanetAgain && !isPlanetShown(chosenBody)) return;
+  shownScreen = ShownScreen{command.redraw, state.activeMenu, static_cast<int16>(chosenBody)};
 }
 
 void dispatch(int menu, int item) {
@@ -328,6 +331,8 @@ void drawShownScreenAgain() {
 
 const Session& shellSession() { return session; }
 
+int shellChosenBody() { return chosenBody; }
+
 std::string shellStartupProblem() {
   std::string problem = uiStringFileStartupProblem();
   if (problem.empty()) problem = configurationStartupProblem();
@@ -337,6 +342,7 @@ std::string shellStartupProblem() {
 void runShell() {
   shownScreen = ShownScreen{};
   session = Session{};
+  chosenBody = 0;
   installRuntimeErrorHandler();
   lastStar.reset();
   shellState.titleLine = kTitleLine;

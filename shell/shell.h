@@ -18,6 +18,10 @@ std::string shellStartupProblem();
 // screens are handed it; for the tests that look at it after a run.
 const Session& shellSession();
 
+// The body of the menus the shell chose last: the planet's number in the
+// planet pick list (1 to 9), 0 the Sun or none; for the tests.
+int shellChosenBody();
+
 // The dispatch loop of the menu bar; never returns.
 [[noreturn]] void mainLoop();
 

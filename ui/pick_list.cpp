@@ -73,11 +73,11 @@ int pickList(std::span<const std::string> labels, int left, int top, const std::
   return chosen;
 }
 
-void pickPlanet() {
+int pickPlanet() {
   SavedRectangle saved(30, 50, 8, 21);
   drawDialogBox(8, 30, 20, 48, UiString::PlanetBoxTitle);
   const std::span<const std::string> choices(shellState.planetChoices.data() + 1, kPlanetChoiceCount);
-  state.bodyIndex = static_cast<int16>(pickList(choices, 33, 10, "^"));
+  return pickList(choices, 33, 10, "^");
 }
 
 void showNotice() {

@@ -14,9 +14,9 @@
 int pickList(std::span<const std::string> labels, int left, int top, const std::string& marker);
 
 // The planet pick list: the box (rows 8 to 20, columns 30 to 48, title UI
-// string 115) over the nine shellState.planetChoices; the entry chosen (1 to
-// 9, or 0 after Esc) goes to state.bodyIndex.
-void pickPlanet();
+// string 115) over the nine shellState.planetChoices; returns the entry
+// chosen (1 to 9, or 0 after Esc).
+int pickPlanet();
 
 // The notice box (rows 10 to 15, columns 20 to 60, title UI string 129):
 // shellState.noticeText and UI string 226, then any key closes it.

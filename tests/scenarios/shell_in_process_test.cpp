@@ -101,7 +101,7 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   EXPECT_EQ(state.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
   EXPECT_FALSE(southLetterShown());  // what the Sun's navigation screen leaves
-  EXPECT_EQ(state.bodyIndex, 0);
+  EXPECT_EQ(shellChosenBody(), 0);
 }
 
 TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the_clock) {
@@ -131,7 +131,7 @@ TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
   EXPECT_EQ(shellState.planetChoices[1], "");
   EXPECT_EQ(run("<Home><Right><Right><Enter>p"), 0);  // menu 3: the planet-name table
   EXPECT_EQ(shellState.planetChoices[1], "  ^Venus");  // with its hot-letter marker
-  EXPECT_EQ(state.bodyIndex, 0);  // the script runs out while the list waits: nothing picked
+  EXPECT_EQ(shellChosenBody(), 0);  // the script runs out while the list waits: nothing picked
 }
 
 struct DispatchCase {
@@ -165,7 +165,7 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
     resetShellState();
     EXPECT_EQ(run(c.script), 0) << c.what;
     EXPECT_EQ(southLetterShown(), c.southLetter) << c.what;
-    EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.what;
+    EXPECT_EQ(shellChosenBody(), c.bodyIndex) << c.what;
     EXPECT_EQ(shellState.noticeText, uiText(UiString::DefaultNotice)) << c.what;
   }
 }

@@ -23,7 +23,7 @@ class PlanetScreenTest : public BodyScreenTest {
   // The driver for a planet, then its screen, as the shell runs them.
   void showPlanet(int menu, int body) {
     compute(menu, "", body);
-    showPlanetScreen(sessionOfState());
+    showPlanetScreen(body, sessionOfState());
   }
 };
 

@@ -72,9 +72,7 @@ TEST_F(pick_list_test, planet_keys_choose_an_entry) {
   for (const auto& c : cases) {
     resetBeepCount();
     installScriptedKeys(c.keys);
-    state.bodyIndex = 77;
-    pickPlanet();
-    EXPECT_EQ(state.bodyIndex, c.bodyIndex) << c.keys;
+    EXPECT_EQ(pickPlanet(), c.bodyIndex) << c.keys;
     EXPECT_EQ(beepCount(), c.beeps) << c.keys;
   }
 }
@@ -93,7 +91,7 @@ TEST_F(pick_list_test, planet_box_geometry_and_highlight) {
   std::vector<ScreenCells> seen;
   shell_test::installSnapshotKeys("<Down><Down><Esc>", seen);
   const ScreenCells before = screen::cells();
-  pickPlanet();
+  const int chosen = pickPlanet();
   ASSERT_EQ(seen.size(), 3u);
   const ScreenCells& first = seen[0];
   // The box from row 8, column 30 to row 20, column 48, its title centred in
@@ -127,7 +125,7 @@ TEST_F(pick_list_test, planet_box_geometry_and_highlight) {
   EXPECT_EQ(snapshotAttribute(seen[2], 10, 32), normal);
   // After Esc every cell is as it was, characters and attributes.
   EXPECT_TRUE(screen::cells() == before);
-  EXPECT_EQ(state.bodyIndex, 0);
+  EXPECT_EQ(chosen, 0);
 }
 
 TEST_F(pick_list_test, notice_box_shows_the_text_and_restores_the_screen) {

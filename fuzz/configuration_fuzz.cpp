@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/configuration.h"
 #include "ui/shell_state.h"
@@ -25,7 +26,7 @@ struct SettingsRead {
 
 SettingsRead currentSettings(const Session& session) {
   return {session.zoneHours, session.observer.height, session.observer.latitude, session.observer.longitude,
-          state.heightUnitFactor, state.language, shellState.startupSummary, shellState.colourScheme};
+          uiSettings.heightUnitFactor, uiSettings.language, shellState.startupSummary, shellState.colourScheme};
 }
 
 void checkRanges(const SettingsRead& s) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "core/failure.h"
 #include "platform/screen.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   script.push_back({false, Key(1, keys::kEscape)});
   fuzzDirectory();
   writeFuzzFile(helpFileName(Language::English), contents);
-  state.language = Language::English;
+  uiSettings.language = Language::English;
   screen::reset();
   installFuzzKeys(script);
   try {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/day_summary.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "core/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"

@@ -14,7 +14,7 @@
 #include "engine/sailings.h"
 #include "engine/sight_observation.h"
 #include "engine/star_identification.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/entry_form.h"
@@ -167,8 +167,8 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
   const double ic = askNumber(row + 1, uiText(UiString::DaysWorkIndexQuestion),
                               -kLargestIndexError, kLargestIndexError, 0.0);
   sight.indexCorrection = ic / kMinutesPerRadian;
-  const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
+  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
+  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
   const double shown = std::round(s.observer.height * factor);
   char height[24];
   std::snprintf(height, sizeof height, "%.0f", shown);
@@ -186,9 +186,9 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
     sight.limb = Limb::Centre;
   }
   screen::locate(airRow, kLeft);
-  sight.temperatureC = askAirTemperature(state.airTemperature);
+  sight.temperatureC = askAirTemperature(uiSettings.airTemperature);
   screen::locate(airRow, kPressureColumn);
-  sight.pressureHpa = askAirPressure(state.airPressure);
+  sight.pressureHpa = askAirPressure(uiSettings.airPressure);
   if (nextRow) *nextRow = airRow + 1;
   return sight;
 }
@@ -330,8 +330,8 @@ void polaris(const Session& s) {
 
 void amplitudes(const Session& s) {
   drawHeader(s, UiString::AmplitudeHeading);
-  const bool metres = state.heightUnitFactor == 1.0f || state.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
+  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
+  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
   const double eye = askNumber(kFirstQuestionRow,
                                uiText(UiString::AmplitudeEyeQuestion),
                                0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;

@@ -6,7 +6,7 @@
 
 #include "core/calendar.h"
 #include "engine/calendar_instant.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "engine/observer.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -86,10 +86,10 @@ double dateDialogFraction(const CalendarInstant& instant) {
 }
 
 // The height in the unit in use.
-float heightFactor() { return state.heightUnitFactor == 0.0f ? 1.0f : state.heightUnitFactor; }
+float heightFactor() { return uiSettings.heightUnitFactor == 0.0f ? 1.0f : uiSettings.heightUnitFactor; }
 
 void printHeight(double height) {
-  if (state.heightUnitFactor == 1.0f) {
+  if (uiSettings.heightUnitFactor == 1.0f) {
     printPicture("#####.#m.", height);
   } else {
     printPicture("###### ft", height * heightFactor());
@@ -268,14 +268,14 @@ void runDialog(const Dialog& dialog, Session& s) {
   normaliseInstant(s.instant);
   runModal({[&] {
               if (top) {
-                screen::setColours(colour::kLightGrey, state.normalBackground);
+                screen::setColours(colour::kLightGrey, uiSettings.normalBackground);
                 std::string context =
-                    cancelled ? std::string(keptValueText(state.language)) : std::string(dialog.context);
+                    cancelled ? std::string(keptValueText(uiSettings.language)) : std::string(dialog.context);
                 showStatus(context);
                 std::string title = uiText(dialog.title);
-                drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, state.boxForeground, state.boxBackground,
+                drawBox(kBoxTop, kBoxLeft, kBoxBottom, kBoxRight, uiSettings.boxForeground, uiSettings.boxBackground,
                         colour::kBlack, title);
-                screen::setColours(state.boxForeground, state.boxBackground);
+                screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
                 top = false;
               }
               dialog.draw(s);
@@ -335,7 +335,7 @@ Session runEntryDialog(EntryDialog which, const Session& session, const std::fun
     saveRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     runDialog(dialog, s);
     if (dialog.keepsSettings && keep) keep(s);
-    screen::setColours(colour::kLightGrey, state.normalBackground);
+    screen::setColours(colour::kLightGrey, uiSettings.normalBackground);
     restoreRegion(kSavedLeft, kSavedRight, kSavedTop, kSavedBottom, saved, displaySegment());
     if (!sameInstantAndPlace(s, session)) {
       // The results behind the dialog belong to the old instant or place:

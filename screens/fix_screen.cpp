@@ -12,7 +12,7 @@
 #include "core/calendar.h"
 #include "engine/fix_assessment.h"
 #include "engine/sight_window.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
@@ -40,7 +40,7 @@ constexpr int kQuestionRow = 23;
 constexpr double kLargestSpeedKnots = 100.0;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
-bool isFrench() { return state.language == Language::French; }
+bool isFrench() { return uiSettings.language == Language::French; }
 
 using SightId = std::pair<std::string, double>;  // body and time
 
@@ -146,7 +146,7 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
     const std::size_t i = top + static_cast<std::size_t>(r);
     const Sight& s = sights[i];
     if (i == current) {
-      screen::setColours(state.alertForeground, state.selectionBackground);
+      screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
     } else {
       setNormalColours();
     }
@@ -249,7 +249,7 @@ FieldAnswer numberOrBlank(const std::string& text, double largest) {
   }
   const ParsedNumber n = parseNumber(text, 0.0, largest);
   if (n.verdict != NumberVerdict::Number) {
-    answer.refusal = refusalText(n.verdict, state.language);
+    answer.refusal = refusalText(n.verdict, uiSettings.language);
     return answer;
   }
   answer.taken = true;
@@ -285,7 +285,7 @@ void askDeadReckoning() {
     }
     const ParsedNumber n = parseDegreesMinutes(text, kLargestLatitude);
     if (n.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(n.verdict, state.language);
+      answer.refusal = refusalText(n.verdict, uiSettings.language);
       return answer;
     }
     answer.taken = true;

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
@@ -143,7 +143,7 @@ void showHelp(HelpStart start) {
   setNormalColours();
 
   std::string contents;
-  guardedStep([&] { contents = readDataFile(helpFileName(state.language)); });
+  guardedStep([&] { contents = readDataFile(helpFileName(uiSettings.language)); });
   const std::vector<std::string> lines = readHelpLines(contents);
   HelpView view = initialHelpView(static_cast<int>(lines.size()));
   if (start == HelpStart::SightReduction) applyHelpKey(lines, "S", view);

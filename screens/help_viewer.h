@@ -56,7 +56,7 @@ void drawHelpView(const std::vector<std::string>& lines, const HelpView& view);
 // sight reduction), as the S key would take it there.
 enum class HelpStart { Top, SightReduction };
 
-// The viewer on the help file of state.language from start; returns on Esc
+// The viewer on the help file of uiSettings.language from start; returns on Esc
 // with rows 4 to 23 as they were. A missing or unreadable file takes the
 // run-time error handler's path and shows an empty text.
 void showHelp(HelpStart start = HelpStart::Top);

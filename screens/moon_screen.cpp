@@ -3,7 +3,7 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "engine/moon_physical.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -135,9 +135,9 @@ void showMoonScreen(const Session& session) {
   const MoonOnScreen moon = askMoon(session);
   const Place& m = moon.body.place;
   startDetailScreen(uiText(UiString::MoonTitle), session);
-  if (state.activeMenu != 3) drawMoonNavigationBlock(moon, session);
+  if (uiSettings.activeMenu != 3) drawMoonNavigationBlock(moon, session);
   drawRiseLine(RiseLabels::Moon, moon.body.events);
-  if (state.activeMenu == 2) {
+  if (uiSettings.activeMenu == 2) {
     if (m.apparentAltitude > 0.0) {
       showSouthLetter(false);
       SightTarget target;

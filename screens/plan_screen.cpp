@@ -11,7 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/sight_plan.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/kept_sights.h"
@@ -54,7 +54,7 @@ std::string padded(const std::string& name) {
 void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) {
   const PlanEntry& e = plan.usable[i];
   if (highlighted) {
-    screen::setColours(state.alertForeground, state.selectionBackground);
+    screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
   } else {
     setNormalColours();
   }
@@ -108,7 +108,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
     printInstantState(session);
   } else {
     printText(uiText(which == PlanInstant::Morning ? UiString::PlanMorningHeading : UiString::PlanEveningHeading) +
-              dateTimeText(at) + (state.language == Language::French ? " TU" : " UT"));
+              dateTimeText(at) + (uiSettings.language == Language::French ? " TU" : " UT"));
   }
   screen::locate(kObserverRow, kLeftColumn);
   printObserverLine(session);
@@ -148,7 +148,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
 // The body's navigation screen at the entered instant, as its menu item
 // would open it.
 void openBody(const PlanEntry& entry, const Session& session) {
-  state.activeMenu = 2;
+  uiSettings.activeMenu = 2;
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
       showSouthLetter(false);
@@ -179,8 +179,8 @@ void showSightPlanScreen(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
   const auto planAt = [&](double at) {
-    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), state.airTemperature,
-                            state.airPressure);
+    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
+                            uiSettings.airPressure);
   };
   double at = session.instant.julianDay;
   PlanInstant which = PlanInstant::Session;

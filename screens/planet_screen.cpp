@@ -5,7 +5,7 @@
 
 #include "core/frames.h"
 #include "engine/body.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
@@ -75,7 +75,7 @@ void showPlanetScreen(int planetIndex, const Session& session) {
   if (!body) return;
   const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
   startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session);
-  if (state.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
+  if (uiSettings.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
   drawRiseLine(RiseLabels::SunPlanetStar, planet.events);
   // The magnitude as the screen holds it, in single precision.
   const auto magnitude = static_cast<float>(planet.place.magnitude);

@@ -11,7 +11,7 @@
 #include "core/frames.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "screens/entry_form.h"
 #include "screens/kept_sights.h"
 #include "ui/shell_state.h"
@@ -49,7 +49,7 @@ constexpr int kOnTheArcLetter = 0;
 // Column of the on/off question, on the row of the index error.
 constexpr int kOnOffColumn = 50;
 
-bool isFrench() { return state.language == Language::French; }
+bool isFrench() { return uiSettings.language == Language::French; }
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -87,7 +87,7 @@ bool askSextantAltitude(double& degrees) {
     // Minutes of 60 or more get the plain refusal, an angle beyond the
     // sextant's the range.
     const ParsedNumber typed = parseDegreesMinutes(text, kLargestTypedNumber);
-    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, uiSettings.language));
     if (typed.value < 0.0 || typed.value > kLargestSextantAltitude) {
       return refused(rangeRefusal(kLargestSextantAltitude, "\xF8"));
     }
@@ -138,7 +138,7 @@ double askIndexErrorSize() {
   return readField(uiText(UiString::SightIndexErrorQuestion), [](const std::string& text) {
     if (isBlankText(text)) return taken(0.0);
     const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
-    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, state.language));
+    if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, uiSettings.language));
     // The sign comes from the next question.
     if (typed.value < 0.0) return refused(isFrench() ? "? taille, sans signe" : "? size only, no sign");
     if (typed.value > kLargestIndexError) return refused(rangeRefusal(kLargestIndexError, "'"));
@@ -159,8 +159,8 @@ bool askOnTheArc() {
 // whole units of the unit in use, within what the question takes; Enter
 // alone keeps that value.
 float askHeightOfEye(double observerHeight) {
-  const bool metres = state.heightUnitFactor == 1.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(state.heightUnitFactor);
+  const bool metres = uiSettings.heightUnitFactor == 1.0f;
+  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
   const double shownDefault = std::round(std::clamp(observerHeight * factor, 0.0, largest));
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
@@ -168,7 +168,7 @@ float askHeightOfEye(double observerHeight) {
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
     if (isBlankText(text)) return taken(shownDefault);
     const ParsedNumber height = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
-    if (height.verdict != NumberVerdict::Number) return refused(refusalText(height.verdict, state.language));
+    if (height.verdict != NumberVerdict::Number) return refused(refusalText(height.verdict, uiSettings.language));
     if (height.value < 0.0 || height.value > largest) return refused(rangeRefusal(largest, metres ? " m" : " ft"));
     return taken(height.value);
   });
@@ -178,12 +178,12 @@ float askHeightOfEye(double observerHeight) {
 // Row 18 from column 1: the height of eye through the picture of its size
 // and unit, and the dip (minutes of arc).
 void printHeightAndDip(float heightOfEye, double dipMinutes) {
-  const bool metres = state.heightUnitFactor == 1.0f;
+  const bool metres = uiSettings.heightUnitFactor == 1.0f;
   const UiString pictureString =
       heightOfEye < kHeightThreshold
           ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
           : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
-  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * state.heightUnitFactor;
+  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * uiSettings.heightUnitFactor;
   printPicture(uiText(pictureString), shown);
   printText(uiText(UiString::SightDipLabel));
   printSubtractedMinutes(dipMinutes);
@@ -282,9 +282,9 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   // times the factor of the nautical almanac's additional refraction table;
   // Enter keeps the usual air of the options.
   screen::locate(kAirRow, 5);
-  const double temperature = askAirTemperature(state.airTemperature);
+  const double temperature = askAirTemperature(uiSettings.airTemperature);
   screen::locate(kAirRow, kPressureColumn);
-  const double pressure = askAirPressure(state.airPressure);
+  const double pressure = askAirPressure(uiSettings.airPressure);
   screen::showCursor(false);
 
   SightInput input;
@@ -319,7 +319,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   screen::locate(17, 5);
   // The French navigator's name of the sextant altitude is Hi (hauteur
   // instrumentale), as the French prompt asks for it.
-  printText(state.language == Language::French ? "Hi = " : "Hs = ");
+  printText(uiSettings.language == Language::French ? "Hi = " : "Hs = ");
   printDegreesMinutes(sextantAltitude * kRadiansPerDegree, "##.#");
   printText(uiText(UiString::SightIndexErrorLabel));
   printPicture("+##.#'", indexError * 60.0f);
@@ -392,7 +392,7 @@ void reduceSextantSight(const SightTarget& target, const Session& session) {
     // The questions go; the row of the first says why nothing follows.
     setNormalColours();
     clearRows(kFirstSightRow, kLastSightRow);
-    printAt(kFirstSightRow, 5, state.language == Language::French ? kNoSightFrench : kNoSightEnglish);
+    printAt(kFirstSightRow, 5, uiSettings.language == Language::French ? kNoSightFrench : kNoSightEnglish);
     screen::showCursor(false);
     std::string status = uiText(UiString::MenuBarStatus);
     showStatus(status);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/star_files.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
@@ -61,7 +61,7 @@ void drawGrid(const std::vector<std::string>& entries, const GridLayout& layout,
   screen::print(std::string(1, kVertical));
   for (int i = 1; i <= count; ++i) {
     if (i == selection) {
-      screen::setColours(state.fieldForeground, state.fieldBackground);
+      screen::setColours(uiSettings.fieldForeground, uiSettings.fieldBackground);
     } else {
       setNormalColours();
     }

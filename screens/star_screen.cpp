@@ -5,7 +5,7 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "engine/star_reduction.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -96,7 +96,7 @@ void showStarScreen(const StarRecord& star, const std::string& chosenName, const
 
   drawRiseLine(RiseLabels::SunPlanetStar, events);
 
-  if (state.activeMenu == kNavigationMenu && s.apparentAltitude > 0.0) {
+  if (uiSettings.activeMenu == kNavigationMenu && s.apparentAltitude > 0.0) {
     SightTarget target;
     target.of = SightOf::Star;
     target.altitude = horizon.altitude;

@@ -53,7 +53,7 @@ void showSunMoonSummary(const Session& session) {
 
   // The notice blinks while the rest is computed; the terminal shows it now.
   at(kNoticeRow, kNoticeColumn);
-  screen::setColours(state.alertForeground + kBlink, state.normalBackground);
+  screen::setColours(uiSettings.alertForeground + kBlink, uiSettings.normalBackground);
   screen::print(uiText(UiString::SummaryComputing));
   setNormalColours();
   currentBackend()->present();

@@ -2,7 +2,7 @@
 
 #include "core/angles.h"
 #include "core/frames.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -102,7 +102,7 @@ void printApparentDiameter(const SunOrPlanetOnScreen& body) {
 
 void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const Session&), const SunOrPlanetOnScreen& body,
                       const Session& session) {
-  if (state.activeMenu == 2) {
+  if (uiSettings.activeMenu == 2) {
     if (body.place.apparentAltitude > 0.0) {
       showSouthLetter(false);
       SightTarget target;

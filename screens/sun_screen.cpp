@@ -1,7 +1,7 @@
 #include "screens/sun_screen.h"
 
 #include "core/angles.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -49,7 +49,7 @@ void drawSunAstronomyBlock(const SunOrPlanetOnScreen& sun, const Session& sessio
 void showSunScreen(const Session& session) {
   const SunOrPlanetOnScreen sun = askSunOrPlanet(Body::Sun, session);
   startDetailScreen(uiText(UiString::SunTitle), session);
-  if (state.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels, sun, session);
+  if (uiSettings.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels, sun, session);
   drawRiseLine(RiseLabels::SunPlanetStar, sun.events);
   const DayTwilight twilight = twilightOfTheDay(session);
   screen::locate(kTwilightRow, kTwilightColumn);

@@ -1,6 +1,6 @@
 #include "shell/command_steps.h"
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "report/sun_moon_report.h"
 #include "screens/kept_sights.h"
 #include "screens/sextant_reduction.h"
@@ -24,8 +24,8 @@ void withoutSightQuestionsStep(void (*draw)()) {
 // The summary, then the printed report when the option asks for it.
 void showSunMoonSummaryStep(const Session& session) {
   showSunMoonSummary(session);
-  if (state.autoPrintReport == -1 && printSunMoonReport(session)) {
-    shellState.statusNotice = reportPrintedText(printerDestination(), state.language);
+  if (uiSettings.autoPrintReport == -1 && printSunMoonReport(session)) {
+    shellState.statusNotice = reportPrintedText(printerDestination(), uiSettings.language);
   }
 }
 

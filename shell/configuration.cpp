@@ -18,7 +18,7 @@
 #include <random>
 
 #include "engine/sight_observation.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/air_entry.h"
 #include "ui/shell_state.h"
 #include "ui/windows.h"
@@ -424,12 +424,12 @@ Settings settingsOf(const Session& session) {
   Settings settings;
   settings.zoneHours = session.zoneHours;
   settings.observer = session.observer;
-  settings.heightUnitFactor = state.heightUnitFactor;
-  settings.language = state.language;
+  settings.heightUnitFactor = uiSettings.heightUnitFactor;
+  settings.language = uiSettings.language;
   settings.startupSummary = shellState.startupSummary == -1;
   settings.colourScheme = shellState.colourScheme;
-  settings.airTemperature = state.airTemperature;
-  settings.airPressure = state.airPressure;
+  settings.airTemperature = uiSettings.airTemperature;
+  settings.airPressure = uiSettings.airPressure;
   static_cast<SightRoundSettings&>(settings) = shellState;  // the round of sights, whole
   settings.keptFlags = keptFlagCharacters();
   return settings;
@@ -438,13 +438,13 @@ Settings settingsOf(const Session& session) {
 void applySettings(const Settings& settings, Session& session) {
   session.zoneHours = settings.zoneHours;
   session.observer = settings.observer;
-  state.airPressure = settings.airPressure;
-  state.airTemperature = settings.airTemperature;
+  uiSettings.airPressure = settings.airPressure;
+  uiSettings.airTemperature = settings.airTemperature;
   static_cast<SightRoundSettings&>(shellState) = settings;  // the round of sights, whole
   if (settings.flagsRead) keptFlagCharacters() = settings.keptFlags;
   shellState.startupSummary = settings.startupSummary ? -1 : 0;
-  state.heightUnitFactor = settings.heightUnitFactor;
-  state.language = settings.language;
+  uiSettings.heightUnitFactor = settings.heightUnitFactor;
+  uiSettings.language = settings.language;
   shellState.colourScheme = settings.colourScheme;
 }
 

@@ -78,7 +78,7 @@ Settings settingsOf(const Session& session);
 void applySettings(const Settings& settings, Session& session);
 
 // Reads the file into the session's observer and zone, and into
-// state.heightUnitFactor, language, airTemperature,
+// uiSettings.heightUnitFactor, language, airTemperature,
 // airPressure, and shellState.startupSummary
 // and colourScheme. A file that exists but cannot be read goes through the
 // failure handler (failure 75); when that step is skipped the values of an

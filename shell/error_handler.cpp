@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/failure_texts.h"
@@ -64,12 +64,12 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
   if (!failure.file().empty()) {
     const int code = failure.code();
     if (code == failure::kFileNotFound || code == failure::kBadRecordNumber) {
-      showFailureText(dataFileProblemText(failure.file(), code, state.language) + pressAKeyText(state.language));
+      showFailureText(dataFileProblemText(failure.file(), code, uiSettings.language) + pressAKeyText(uiSettings.language));
       return FailureAction::Skip;
     }
     if (code == failure::kPathFileAccess || code == failure::kDeviceIo) {
-      if (showFailureText(retryText(failure, state.language)) == Key(1, keys::kEscape)) {
-        showFailureText(givenUpText(failure, state.language));
+      if (showFailureText(retryText(failure, uiSettings.language)) == Key(1, keys::kEscape)) {
+        showFailureText(givenUpText(failure, uiSettings.language));
         return FailureAction::Skip;
       }
       return FailureAction::Retry;

@@ -5,7 +5,7 @@
 #include "bodies/planet_series.h"
 #include "bodies/star_catalogue.h"
 #include "engine/planet_files.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
@@ -194,7 +194,7 @@ Key showFailureText(const std::string& text) {
   }
   const int first = 26 - static_cast<int>(rows.size());
   clearRows(23, 24);
-  screen::setColours(colour::kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
   clearRows(first, 25);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     screen::locate(first + static_cast<int>(r), kStatusColumn);

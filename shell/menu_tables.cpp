@@ -1,6 +1,6 @@
 #include "shell/menu_tables.h"
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/screen_text.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
@@ -33,5 +33,5 @@ void buildMenuTables() {
   for (int i = 1; i <= kPlanetChoiceCount; ++i) {
     shellState.planetChoices[i] = uiText(uiStringAfter(UiString::PlanetVenus, i - 1));
   }
-  readMonthNames(state.language);
+  readMonthNames(uiSettings.language);
 }

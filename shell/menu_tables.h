@@ -2,6 +2,6 @@
 // items, the planet pick list labels and the month names.
 #pragma once
 
-// Fills shellState's menu tables and planetChoices from state.uiStrings, and
-// state.monthNames in state.language.
+// Fills shellState's menu tables and planetChoices from uiSettings.uiStrings, and
+// uiSettings.monthNames in uiSettings.language.
 void buildMenuTables();

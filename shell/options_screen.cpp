@@ -50,13 +50,13 @@ const OptionLine kOptionLines[] = {
 };
 
 void drawLine(const OptionLine& line, const std::string& value) {
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(line.row, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(line.row, kLineColumn);
   screen::print(uiText(line.label));
   screen::print(std::string(static_cast<std::size_t>(line.blanks), ' '));
-  screen::setColours(state.alertForeground, state.selectionBackground);
+  screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
   screen::print(value);
 }
 
@@ -142,17 +142,17 @@ void drawOptions(const OptionSettings& settings) {
   for (const OptionLine& line : kOptionLines) drawLine(line, values[i++]);
   // The usual air: the label and the values, then "<T>" at the others'
   // column.
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(kAirRow, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(kAirRow, kLineColumn);
   screen::print(uiText(UiString::OptionsAir) + airValueText(settings.airTemperature) + "\xF8" "C " +
                 airValueText(settings.airPressure) + "hPa");
   screen::locate(kAirRow, kValueColumn);
-  screen::setColours(state.alertForeground, state.selectionBackground);
+  screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
   screen::print("<T>");
   // The watch error in seconds, fast positive, then "<W>".
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(kWatchRow, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(kWatchRow, kLineColumn);
@@ -160,9 +160,9 @@ void drawOptions(const OptionSettings& settings) {
   std::snprintf(seconds, sizeof seconds, "%+.0f s", settings.watchErrorSeconds);
   screen::print(uiText(UiString::OptionsWatchError) + seconds);
   screen::locate(kWatchRow, kValueColumn);
-  screen::setColours(state.alertForeground, state.selectionBackground);
+  screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
   screen::print("<W>");
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(kHintRow, kLineColumn);
   screen::print(uiText(UiString::OptionsStatus).substr(0, kHintLength));
   // The status row in the language (and colours) chosen so far.
@@ -174,7 +174,7 @@ OptionSettings askAirSettings(const OptionSettings& settings) {
   OptionSettings next = settings;
   const EntryFieldEnd fieldEnd(kInnerRight);
   const auto clearHint = [] {
-    screen::setColours(state.boxForeground, state.boxBackground);
+    screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
     screen::locate(kHintRow, kInnerLeft);
     screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
     screen::locate(kHintRow, kLineColumn);
@@ -195,7 +195,7 @@ OptionSettings askAirSettings(const OptionSettings& settings) {
 OptionSettings askWatchSettings(const OptionSettings& settings) {
   OptionSettings next = settings;
   const EntryFieldEnd fieldEnd(kInnerRight);
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(kHintRow, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(kHintRow, kLineColumn);
@@ -220,10 +220,10 @@ void optionsScreen(const Session& session, Language& language, float& heightUnit
   const OptionSettings entry{language,
                              heightUnitFactor,
                              colourScheme,
-                             state.autoPrintReport,
+                             uiSettings.autoPrintReport,
                              shellState.startupSummary,
-                             state.airTemperature,
-                             state.airPressure,
+                             uiSettings.airTemperature,
+                             uiSettings.airPressure,
                              shellState.watchErrorSeconds};
 
   std::string status = uiText(UiString::OptionsStatus);
@@ -232,8 +232,8 @@ void optionsScreen(const Session& session, Language& language, float& heightUnit
   RegionBuffer saved(static_cast<std::size_t>(regionBytes(16, 64, 10, 22)) + 1);
   saveRegion(16, 64, 10, 22, saved, displaySegment());
   std::string title = uiText(UiString::OptionsTitle);
-  drawBox(10, 17, 20, 62, state.boxForeground, state.boxBackground, colour::kBlack, title);
-  state.uiStrings[static_cast<std::size_t>(UiString::OptionsTitle)] = title;
+  drawBox(10, 17, 20, 62, uiSettings.boxForeground, uiSettings.boxBackground, colour::kBlack, title);
+  uiSettings.uiStrings[static_cast<std::size_t>(UiString::OptionsTitle)] = title;
 
   // The strings and the colours follow the choice at once, so that the box
   // reads in the language and colours chosen so far.
@@ -248,10 +248,10 @@ void optionsScreen(const Session& session, Language& language, float& heightUnit
     language = settings.language;
     heightUnitFactor = settings.heightUnitFactor;
     colourScheme = settings.colourScheme;
-    state.autoPrintReport = settings.autoPrintReport;
+    uiSettings.autoPrintReport = settings.autoPrintReport;
     shellState.startupSummary = settings.startupSummary;
-    state.airTemperature = settings.airTemperature;
-    state.airPressure = settings.airPressure;
+    uiSettings.airTemperature = settings.airTemperature;
+    uiSettings.airPressure = settings.airPressure;
     shellState.watchErrorSeconds = settings.watchErrorSeconds;
   };
   bool undone = false;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "ui/session.h"
 
@@ -53,8 +53,8 @@ OptionSettings askAirSettings(const OptionSettings& settings);
 // positive, -3600 to 3600; Enter keeps the value shown, Esc leaves it.
 OptionSettings askWatchSettings(const OptionSettings& settings);
 
-// Works on the three settings given and on state.autoPrintReport,
-// state.airTemperature, state.airPressure, shellState.startupSummary and
+// Works on the three settings given and on uiSettings.autoPrintReport,
+// uiSettings.airTemperature, uiSettings.airPressure, shellState.startupSummary and
 // shellState.watchErrorSeconds; the settings file written on leaving keeps
 // the session's observer and zone. Throws RestartRequest when a restart is
 // due.

@@ -8,7 +8,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "engine/place.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "screens/aries_screen.h"
@@ -126,7 +126,7 @@ void helpFrom(HelpStart start) {
 
 void introductionPages() {
   showSouthLetter(false);
-  showTextPages(state.language == Language::French ? "INTROF.TXT" : "INTRO.TXT");
+  showTextPages(uiSettings.language == Language::French ? "INTROF.TXT" : "INTRO.TXT");
   clearRows(3, 23);
 }
 
@@ -217,8 +217,8 @@ const Command kCommands[] = {
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
-    {3, 5, [] { readPlanetNames(state.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {4, 1, [] { optionsScreen(session, state.language, state.heightUnitFactor, shellState.colourScheme); }},
+    {3, 5, [] { readPlanetNames(uiSettings.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
+    {4, 1, [] { optionsScreen(session, uiSettings.language, uiSettings.heightUnitFactor, shellState.colourScheme); }},
     {4, 2, [] { showSunMoonSummaryStep(session); }, Leaves::Screen, drawSummaryAgain},
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
@@ -253,7 +253,7 @@ void noteShownScreen(const Command& command) {
     return;
   }
   if (command.redraw == drawPlanetAgain && !isPlanetShown(chosenBody)) return;
-  shownScreen = ShownScreen{command.redraw, state.activeMenu, static_cast<int16>(chosenBody)};
+  shownScreen = ShownScreen{command.redraw, uiSettings.activeMenu, static_cast<int16>(chosenBody)};
 }
 
 void dispatch(int menu, int item) {
@@ -276,10 +276,10 @@ void dispatch(int menu, int item) {
 // colours, without its sight questions, drawn for the menu it came from;
 // the menu bar then opens where it was left.
 void drawShownScreenAgain() {
-  const int16 menu = state.activeMenu;
-  state.activeMenu = shownScreen.menu;
+  const int16 menu = uiSettings.activeMenu;
+  uiSettings.activeMenu = shownScreen.menu;
   guardedStep([] { withoutSightQuestionsStep(shownScreen.draw); });
-  state.activeMenu = menu;
+  uiSettings.activeMenu = menu;
 }
 
 // Start-up from the building of the tables on (step 5), also the restart
@@ -298,8 +298,8 @@ void drawShownScreenAgain() {
   if (!restart) {
     // Each missing or damaged planet or star file is told once; the menus
     // that need one say so again when chosen.
-    for (const std::string& problem : startupDataFileProblems(state.language)) {
-      showFailureText(problem + pressAKeyText(state.language));
+    for (const std::string& problem : startupDataFileProblems(uiSettings.language)) {
+      showFailureText(problem + pressAKeyText(uiSettings.language));
     }
     clearRows(23, 25);
   }
@@ -320,7 +320,7 @@ void drawShownScreenAgain() {
     drawShownScreenAgain();
   } else if (!restart && shellState.startupSummary == -1) {
     guardedStep([] { showSunMoonSummaryStep(session); });
-    shownScreen = ShownScreen{drawSummaryAgain, state.activeMenu, 0};
+    shownScreen = ShownScreen{drawSummaryAgain, uiSettings.activeMenu, 0};
   } else {
     guardedStep(checkSunPlace);
   }
@@ -348,12 +348,12 @@ void runShell() {
   shellState.titleLine = kTitleLine;
   // The texts first, so that a message about the settings file has words;
   // then again in the language the settings give.
-  loadUiStrings(state.language);
-  const Language language = state.language;
+  loadUiStrings(uiSettings.language);
+  const Language language = uiSettings.language;
   removeStaleConfigurationFiles();
   guardedStep([] { readConfiguration(session); });
   installSightLogAccess();
-  if (state.language != language) loadUiStrings(state.language);
+  if (uiSettings.language != language) loadUiStrings(uiSettings.language);
   for (bool restart = false;; restart = true) {
     try {
       startFromTables(restart);
@@ -374,12 +374,12 @@ void mainLoop() {
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
     shellState.statusNotice.clear();
     showStatus(status);
-    if (state.activeMenu == 0) state.activeMenu = 1;
+    if (uiSettings.activeMenu == 0) uiSettings.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
-            kHotLetterMarker, currentMenuColours(), state.activeMenu, shellState.chosenItem);
+            kHotLetterMarker, currentMenuColours(), uiSettings.activeMenu, shellState.chosenItem);
     markPendingSightSeen();
     shellState.noticeText = uiText(UiString::DefaultNotice);
-    dispatch(state.activeMenu, shellState.chosenItem);
+    dispatch(uiSettings.activeMenu, shellState.chosenItem);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
@@ -43,10 +43,10 @@ void drawLogo() {
       if (line[c] == ' ') continue;
       screen::locate(row, static_cast<int>(c) + 1);
       if (line[c] == '#') {
-        screen::setColours(state.normalForeground, state.bannerBackground);
+        screen::setColours(uiSettings.normalForeground, uiSettings.bannerBackground);
         screen::printCharacter(' ');
       } else {
-        screen::setColours(state.normalForeground, state.normalBackground);
+        screen::setColours(uiSettings.normalForeground, uiSettings.normalBackground);
         screen::printCharacter(static_cast<std::uint8_t>(line[c]));
       }
     }
@@ -65,7 +65,7 @@ std::string centredInBanner(const std::string& text) {
 void drawBanner() {
   const std::string vertical = "\xBA";
   const std::string horizontal(static_cast<std::size_t>(kBannerInner), '\xCD');
-  screen::setColours(state.menuForeground, state.menuBackground);
+  screen::setColours(uiSettings.menuForeground, uiSettings.menuBackground);
   screen::locate(13, kBannerLeft);
   screen::print("\xC9" + horizontal + "\xBB");
   screen::locate(14, kBannerLeft);
@@ -84,11 +84,11 @@ std::string versionLine() { return std::string("Version ") + TOLMERA_VERSION; }
 
 void showTitleScreen() {
   screen::showCursor(false);
-  screen::setColours(state.normalForeground, state.normalBackground);
+  screen::setColours(uiSettings.normalForeground, uiSettings.normalBackground);
   screen::setColumns(kTitleColumns);
   drawLogo();
   drawBanner();
-  screen::setColours(state.normalForeground, state.normalBackground);
+  screen::setColours(uiSettings.normalForeground, uiSettings.normalBackground);
   screen::locate(23, 5);
   screen::print(uiText(UiString::TitlePressKey));
   runKeyPrompt();

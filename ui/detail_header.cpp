@@ -43,10 +43,10 @@ constexpr int kRiseLineColumn = 10;
 
 
 void printObserverHeight(const Session& session) {
-  if (state.heightUnitFactor == 1.0f) {
+  if (uiSettings.heightUnitFactor == 1.0f) {
     printPicture("#####.#m.", session.observer.height);
   } else {
-    printPicture("###### ft", session.observer.height * state.heightUnitFactor);
+    printPicture("###### ft", session.observer.height * uiSettings.heightUnitFactor);
   }
 }
 
@@ -64,11 +64,11 @@ void printZone(double zoneHours) {
 }
 
 void drawDetailHeader(const Session& session) {
-  const std::string& word = uiText(state.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
+  const std::string& word = uiText(uiSettings.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
   std::string heading = uiText(UiString::DetailHeadingDisplay) + word + uiText(UiString::DetailHeadingRiseSet);
   showHeading(heading, 4);
 
-  screen::setColours(colour::kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
   printZone(session.zoneHours);
@@ -145,8 +145,8 @@ void printComputedAltitude(double altitude, const std::string& minutesPicture) {
 
 void printInstantLine(const Session& session, UiString julianDayLabel) {
   // "Friday, Jun 21, 2024" but "Vendredi 21 juin 2024".
-  writeOutput(std::string(weekdayName(session.instant.weekday, state.language)) +
-              (state.language == Language::French ? " " : ", "));
+  writeOutput(std::string(weekdayName(session.instant.weekday, uiSettings.language)) +
+              (uiSettings.language == Language::French ? " " : ", "));
   printDate(session.instant.date);
   writeOutput(uiText(UiString::SummaryAt));
   const double day = session.instant.date.day;

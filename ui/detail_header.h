@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/formatting.h"
 #include "ui/session.h"
 #include "ui/screen_text.h"  // the text steps the header rows are made of
@@ -16,7 +16,7 @@
 extern double azimuthFromNorth;
 
 
-// Rows 4 to 7: the heading with the variant word of state.activeMenu (3
+// Rows 4 to 7: the heading with the variant word of uiSettings.activeMenu (3
 // astronomy, else navigation) and the session's zone, instant (weekday,
 // date, UT, Julian day) and observer (position and height), and the equation
 // of time of the session's instant.

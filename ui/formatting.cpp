@@ -9,8 +9,8 @@
 #include "bodies/rise_set.h"
 #include "ui/text_output.h"
 
-void showSouthLetter(bool shown) { state.southLetterShown = shown; }
-bool southLetterShown() { return state.southLetterShown; }
+void showSouthLetter(bool shown) { uiSettings.southLetterShown = shown; }
+bool southLetterShown() { return uiSettings.southLetterShown; }
 
 namespace {
 
@@ -245,9 +245,9 @@ double secondsWithoutHalfUnit(double seconds, int level) {
 
 void printDate(const CalendarDate& date) {
   const int month = date.month;
-  const std::string name = (month >= 0 && month <= 12) ? state.monthNames[static_cast<std::size_t>(month)] : "";
+  const std::string name = (month >= 0 && month <= 12) ? uiSettings.monthNames[static_cast<std::size_t>(month)] : "";
   const double day = std::floor(date.day);
-  if (state.language == Language::French) {
+  if (uiSettings.language == Language::French) {
     // As the French write it: 20 mars 2026. A year before year 1 keeps the
     // astronomers' number that is typed (-584 for 585 av. J.-C., as the
     // help says): "av. J.-C." would not fit the dialogs' rows.
@@ -290,7 +290,7 @@ void printDegreesMinutesWith(double angle, const std::string& minutesPicture, bo
     degrees += 1.0;
     minutes = 0.0;
   }
-  writeOutput(state.southLetterShown || declination ? signLetter : " ");
+  writeOutput(uiSettings.southLetterShown || declination ? signLetter : " ");
   printPicture("###" + kDegreeSign, degrees);
   std::string picture = minutesPicture;
   if (!picture.empty() && (shown < 10.0 || shown >= 60.0)) picture[0] = '0';

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/rise_set.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 
 // Characters of the pictures in code page 437.
 inline const std::string kDegreeSign = "\xF8";
@@ -54,7 +54,7 @@ void printPicture(const std::string& picture, const std::string& text);
 std::array<double, 8> halfUnitTable();
 
 // Month, day and year: "Jan 05, 2001 ", "Mar 14,  -500BC". Month names from
-// state.monthNames.
+// uiSettings.monthNames.
 void printDate(const CalendarDate& date);
 
 // Angle in radians as sign letter or space, whole degrees and decimal

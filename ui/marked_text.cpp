@@ -1,6 +1,6 @@
 #include "ui/marked_text.h"
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -13,8 +13,8 @@ void setBaseColours(int mode, const MenuColours& colours) {
 }
 
 MenuColours currentMenuColours() {
-  return MenuColours{state.menuForeground,      state.menuBackground, state.alertForeground,
-                     state.selectionBackground, state.boxForeground,  state.boxBackground};
+  return MenuColours{uiSettings.menuForeground,      uiSettings.menuBackground, uiSettings.alertForeground,
+                     uiSettings.selectionBackground, uiSettings.boxForeground,  uiSettings.boxBackground};
 }
 
 void printMarked(const std::string& label, const std::string& marker, int mode,

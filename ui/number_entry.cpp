@@ -108,9 +108,9 @@ void showEditingHint() {
   const int background = screen::background();
   const int row = screen::cursorRow();
   const int column = screen::cursorColumn();
-  screen::setColours(colour::kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
   putText(kHintRow, 1, std::string(kScreenColumns, ' '));
-  putText(kHintRow, kHintColumn, kEditingHint.in(state.language));
+  putText(kHintRow, kHintColumn, kEditingHint.in(uiSettings.language));
   screen::setColours(foreground, background);
   screen::locate(row, column);
 }
@@ -377,7 +377,7 @@ FieldAnswer numberAnswer(const ParsedNumber& parsed) {
   FieldAnswer answer;
   answer.taken = parsed.verdict == NumberVerdict::Number;
   answer.value = parsed.value;
-  if (!answer.taken) answer.refusal = refusalText(parsed.verdict, state.language);
+  if (!answer.taken) answer.refusal = refusalText(parsed.verdict, uiSettings.language);
   return answer;
 }
 
@@ -471,7 +471,7 @@ int readLetter(const std::string& prompt) {
   // "? U or L", "? S ou I": the letters the prompt shows.
   std::string refusal = "?";
   for (std::size_t i = 0; i < letters.size(); ++i) {
-    if (i > 0) refusal += i + 1 == letters.size() ? (state.language == Language::French ? " ou" : " or") : ",";
+    if (i > 0) refusal += i + 1 == letters.size() ? (uiSettings.language == Language::French ? " ou" : " or") : ",";
     refusal += ' ';
     refusal += letters[i];
   }

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 
 // Longest text the line editor takes.
 constexpr std::size_t kNumberEntryLength = 24;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/choice_list.h"
@@ -36,10 +36,10 @@ class SavedRectangle {
 // Draws a box in the box colours with a black shadow; the UI string of the
 // title comes back bracketed, as the box routine leaves it.
 void drawDialogBox(int top, int left, int bottom, int right, UiString titleString) {
-  std::string title = state.uiStrings[static_cast<std::size_t>(titleString)];
+  std::string title = uiSettings.uiStrings[static_cast<std::size_t>(titleString)];
   drawBox(static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
-          static_cast<float>(right), state.boxForeground, state.boxBackground, colour::kBlack, title);
-  state.uiStrings[static_cast<std::size_t>(titleString)] = title;
+          static_cast<float>(right), uiSettings.boxForeground, uiSettings.boxBackground, colour::kBlack, title);
+  uiSettings.uiStrings[static_cast<std::size_t>(titleString)] = title;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ int pickPlanet() {
 void showNotice() {
   SavedRectangle saved(20, 62, 10, 16);
   drawDialogBox(10, 20, 15, 60, UiString::NoticeBoxTitle);
-  screen::setColours(state.boxForeground, state.boxBackground);
+  screen::setColours(uiSettings.boxForeground, uiSettings.boxBackground);
   screen::locate(12, 25);
   screen::print(shellState.noticeText);
   screen::locate(13, 26);

@@ -3,7 +3,7 @@
 #include "bodies/pluto.h"
 #include "core/calendar.h"
 #include "core/delta_t.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/screen_text.h"
 
 namespace {

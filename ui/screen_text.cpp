@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 
 // The table holds as many strings as the catalogue of ASTRING.TXT names.
 static_assert(kUiStringNamed == kUiStringCount);
 
-const std::string& uiText(UiString name) { return state.uiStrings[static_cast<std::size_t>(name)]; }
+const std::string& uiText(UiString name) { return uiSettings.uiStrings[static_cast<std::size_t>(name)]; }
 
 void printAt(int row, int column, const std::string& text) {
   screen::locate(row, column);

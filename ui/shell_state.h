@@ -1,12 +1,12 @@
 // The shell's own variables: the title line, the menu tables, the planet pick
 // list labels, the notice text, the last chosen item, the start-up choice and
-// the colour scheme. One record for the run, beside the shared state.
+// the colour scheme. One record for the run, beside the UI settings (ui/ui_settings.h).
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/sight_round_settings.h"
 
 constexpr int kMenuCount = 6;

@@ -5,14 +5,14 @@
 
 #include "engine/language.h"
 #include "engine/sight_observation.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/number_entry.h"
 #include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
 
-bool isFrench() { return state.language == Language::French; }
+bool isFrench() { return uiSettings.language == Language::French; }
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -28,7 +28,7 @@ double askSightTime(double reference, bool screenOnly, double screenInstant) {
     }
     const ParsedNumber t = parseTimeOfDay(text);
     if (t.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(t.verdict, state.language);
+      answer.refusal = refusalText(t.verdict, uiSettings.language);
       return answer;
     }
     const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);

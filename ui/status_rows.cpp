@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
@@ -48,7 +48,7 @@ void showStatus(std::string& text) {
   }
   clearRows(24, 25);
   if (!text.empty()) {
-    screen::setColours(colour::kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
     if (text.size() > kOneRowLength) {
       clearRows(24, 25);
       printAt(24, kStatusColumn, text.substr(0, kFirstRowLength));
@@ -70,7 +70,7 @@ Key showMessage(const std::string& code) {
     }
   }
   clearRows(23, 24);
-  screen::setColours(colour::kBrightWhite, state.statusBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
   clearRows(25, 25);
   printAt(25, kStatusColumn, message);
   setNormalColours();

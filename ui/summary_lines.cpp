@@ -98,8 +98,8 @@ const char* phaseName(int phase, Language language) {
 
 void printPhaseLine(const PhaseInstant& phase, double zoneHours) {
   // French puts a blank before the colon.
-  writeOutput(std::string(phaseName(phase.phase, state.language)) +
-              (state.language == Language::French ? " : " : ": "));
+  writeOutput(std::string(phaseName(phase.phase, uiSettings.language)) +
+              (uiSettings.language == Language::French ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative
@@ -121,7 +121,7 @@ std::string planetLabel(int body) {
   std::string label;
   for (char c : name) {
     if (c == '^') continue;  // the hot-letter marker of the pick list
-    if (state.language != Language::French && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (uiSettings.language != Language::French && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     label += c;
   }
   return label;

@@ -12,7 +12,7 @@
 #include "engine/moon_phases.h"
 #include "engine/rise_set.h"
 #include "ui/formatting.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 
 // Whose rise line: the labels differ.
 enum class RiseLineBody { Sun, Moon, Planet };

@@ -4,7 +4,7 @@
 
 #include "bodies/rise_set.h"
 #include "core/calendar.h"
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/formatting.h"
 #include "ui/screen_text.h"
 #include "ui/text_output.h"

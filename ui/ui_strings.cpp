@@ -223,16 +223,16 @@ std::string uiStringFileStartupProblem() {
 }
 
 void loadUiStrings(Language language) {
-  for (auto& text : state.uiStrings) text.clear();
+  for (auto& text : uiSettings.uiStrings) text.clear();
   guardedStep([language] {
     std::string contents = uiStringFileContents(readDataFile(kUiStringFileName));
-    state.uiStrings = parseUiStrings(contents, language);
+    uiSettings.uiStrings = parseUiStrings(contents, language);
   });
 }
 
 void readMonthNames(Language language) {
   const auto& months = isFrench(language) ? kFrenchMonths : kEnglishMonths;
-  for (std::size_t m = 0; m < months.size(); ++m) state.monthNames[m] = months[m];
+  for (std::size_t m = 0; m < months.size(); ++m) uiSettings.monthNames[m] = months[m];
 }
 
 void readPlanetNames(Language language) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 
 using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..398
 
@@ -59,12 +59,12 @@ std::string uiStringFileContents(const std::string& bytes);
 // the places searched or the path, the line and the fault.
 std::string uiStringFileStartupProblem();
 
-// Empties state.uiStrings and fills it from ASTRING.TXT in the language. A
+// Empties uiSettings.uiStrings and fills it from ASTRING.TXT in the language. A
 // missing, unreadable or damaged file takes the run-time error handler's
 // path; the texts then stay empty.
 void loadUiStrings(Language language);
 
-// Fills state.monthNames (0 "NIL", 1..12) from the month table.
+// Fills uiSettings.monthNames (0 "NIL", 1..12) from the month table.
 void readMonthNames(Language language);
 
 // Fills shellState.planetChoices (1..9) from the planet-name table, with the

@@ -27,7 +27,7 @@ constexpr char kTitleClose = '\xCC';   // ╠
 constexpr char kFullBlock = '\xDB';    // █
 
 struct SchemeEntry {
-  int16 ProgramState::*field;
+  int16 UiSettings::*field;
   int16 colour;
   int16 monochrome;
   int16 night;
@@ -43,18 +43,18 @@ struct SchemeEntry {
 // on black and nothing else, the chosen item black on dark red; every
 // colour a screen asks for is drawn in these (nightAttributes).
 const SchemeEntry kColourSchemes[] = {
-    {&ProgramState::normalForeground, colour::kLightGrey, colour::kLightGrey, colour::kLightRed},
-    {&ProgramState::normalBackground, colour::kBlue, colour::kBlack, colour::kBlack},
-    {&ProgramState::fieldBackground, colour::kBlack, colour::kLightGrey, colour::kBlack},
-    {&ProgramState::bannerBackground, colour::kRed, colour::kLightGrey, colour::kBlack},
-    {&ProgramState::statusBackground, colour::kBlack, colour::kBlack, colour::kBlack},
-    {&ProgramState::fieldForeground, colour::kBrightWhite, colour::kBlack, colour::kLightRed},
-    {&ProgramState::menuForeground, colour::kBlack, colour::kBlack, colour::kLightRed},
-    {&ProgramState::menuBackground, colour::kLightGrey, colour::kLightGrey, colour::kBlack},
-    {&ProgramState::alertForeground, colour::kYellow, colour::kBrightWhite, colour::kLightRed},
-    {&ProgramState::selectionBackground, colour::kBlack, colour::kBlack, colour::kRed},
-    {&ProgramState::boxForeground, colour::kBlue, colour::kBrightWhite, colour::kLightRed},
-    {&ProgramState::boxBackground, colour::kLightGrey, colour::kBlack, colour::kBlack},
+    {&UiSettings::normalForeground, colour::kLightGrey, colour::kLightGrey, colour::kLightRed},
+    {&UiSettings::normalBackground, colour::kBlue, colour::kBlack, colour::kBlack},
+    {&UiSettings::fieldBackground, colour::kBlack, colour::kLightGrey, colour::kBlack},
+    {&UiSettings::bannerBackground, colour::kRed, colour::kLightGrey, colour::kBlack},
+    {&UiSettings::statusBackground, colour::kBlack, colour::kBlack, colour::kBlack},
+    {&UiSettings::fieldForeground, colour::kBrightWhite, colour::kBlack, colour::kLightRed},
+    {&UiSettings::menuForeground, colour::kBlack, colour::kBlack, colour::kLightRed},
+    {&UiSettings::menuBackground, colour::kLightGrey, colour::kLightGrey, colour::kBlack},
+    {&UiSettings::alertForeground, colour::kYellow, colour::kBrightWhite, colour::kLightRed},
+    {&UiSettings::selectionBackground, colour::kBlack, colour::kBlack, colour::kRed},
+    {&UiSettings::boxForeground, colour::kBlue, colour::kBrightWhite, colour::kLightRed},
+    {&UiSettings::boxBackground, colour::kLightGrey, colour::kBlack, colour::kBlack},
 };
 
 constexpr int kBlinkBit = 0x80;
@@ -89,7 +89,7 @@ bool insideScreen(int row, int column) {
 
 }  // namespace
 
-void setNormalColours() { screen::setColours(state.normalForeground, state.normalBackground); }
+void setNormalColours() { screen::setColours(uiSettings.normalForeground, uiSettings.normalBackground); }
 
 void applyColourScheme(std::string& scheme) {
   if (scheme.empty()) scheme = "COL";
@@ -97,7 +97,7 @@ void applyColourScheme(std::string& scheme) {
   const bool night = scheme == kNightScheme;
   if (!(colourColumn && !isColourDisplay())) {
     for (const SchemeEntry& entry : kColourSchemes) {
-      state.*entry.field = colourColumn ? entry.colour : night ? entry.night : entry.monochrome;
+      uiSettings.*entry.field = colourColumn ? entry.colour : night ? entry.night : entry.monochrome;
     }
   }
   if (night) screen::setAttributeMap(nightAttributes());
@@ -107,15 +107,15 @@ void applyColourScheme(std::string& scheme) {
 
 std::vector<std::pair<int, int>> schemeTextColours() {
   std::vector<std::pair<int, int>> asked = {
-      {state.normalForeground, state.normalBackground},   // the screens' text
-      {colour::kBrightWhite, state.normalBackground},             // headings, detail headers
-      {colour::kLightGrey, state.normalBackground},         // the entry form's plain text
-      {colour::kBrightWhite, state.statusBackground},             // header and status rows, messages
-      {state.menuForeground, state.menuBackground},       // menu items, the title banner
-      {state.boxForeground, state.boxBackground},         // hot letters, boxes, pick lists
-      {state.alertForeground, state.selectionBackground}, // the chosen item
-      {state.alertForeground, state.normalBackground},    // the summary's warning
-      {state.fieldForeground, state.fieldBackground},     // the star grid's fields
+      {uiSettings.normalForeground, uiSettings.normalBackground},   // the screens' text
+      {colour::kBrightWhite, uiSettings.normalBackground},             // headings, detail headers
+      {colour::kLightGrey, uiSettings.normalBackground},         // the entry form's plain text
+      {colour::kBrightWhite, uiSettings.statusBackground},             // header and status rows, messages
+      {uiSettings.menuForeground, uiSettings.menuBackground},       // menu items, the title banner
+      {uiSettings.boxForeground, uiSettings.boxBackground},         // hot letters, boxes, pick lists
+      {uiSettings.alertForeground, uiSettings.selectionBackground}, // the chosen item
+      {uiSettings.alertForeground, uiSettings.normalBackground},    // the summary's warning
+      {uiSettings.fieldForeground, uiSettings.fieldBackground},     // the star grid's fields
   };
   // As they are drawn: through the scheme's attribute map.
   std::vector<std::pair<int, int>> drawn;
@@ -220,7 +220,7 @@ void showHeading(std::string& text, int row) {
   const int column = std::max(centringColumn(text.size()), 5);
 
   if (text.empty() || text == shellState.titleLine) {
-    screen::setColours(colour::kBrightWhite, state.statusBackground);
+    screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
     clearRows(1, 2);
     putText(1, 12, uiText(UiString::HeaderText));
     putText(2, column, text);
@@ -229,7 +229,7 @@ void showHeading(std::string& text, int row) {
   }
 
   clearRows(row, row + 1);
-  screen::setColours(colour::kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.normalBackground);
   putText(row, column, text.substr(0, kHeadingWidth));
   if (text.size() > kHeadingWidth) {
     std::string rest = text.substr(kHeadingWidth);
@@ -240,7 +240,7 @@ void showHeading(std::string& text, int row) {
 
 void showZoneHeading(double zoneHours, int row) {
   clearRows(row, row + 1);
-  screen::setColours(colour::kBrightWhite, state.normalBackground);
+  screen::setColours(colour::kBrightWhite, uiSettings.normalBackground);
   screen::locate(row, 17);
   screen::print(uiText(UiString::SummaryZoneHeading));
   // A zone a hair below 0 h gets the "+" and is shown without a second sign.

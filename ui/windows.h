@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/state.h"
+#include "ui/ui_settings.h"
 
 // Current colours = normalForeground on normalBackground.
 void setNormalColours();

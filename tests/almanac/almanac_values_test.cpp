@@ -14,6 +14,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/state_driver.h"
 #include "support/driver_results.h"
 
@@ -52,6 +53,7 @@ TEST(almanac_values, places_agree_with_pyephem) {
   for (const PlaceCase& c : kPlaces) {
     SCOPED_TRACE(c.what);
     resetState();
+    resetUiSettings();
     const std::vector<AlmanacDay> days = computeAlmanacDays(c.date, 1, AlmanacContents{false});
     const HourAngleAndDeclination p = placeOf(days[0].hours[static_cast<std::size_t>(c.hour)], c.body);
     EXPECT_NEAR(hourAngleDifference(p.gha, c.gha), 0.0, 0.05 * kMinuteOfArc);
@@ -95,6 +97,7 @@ TEST(almanac_values, other_planets_agree_with_pyephem) {
     SCOPED_TRACE(std::string(almanacPlanetName(c.planet)) + " " + std::to_string(c.date.year) + "-" +
                  std::to_string(c.date.month) + "-" + std::to_string(c.date.day) + " " + std::to_string(c.hour) + "h");
     resetState();
+    resetUiSettings();
     const std::vector<AlmanacDay> days = computeAlmanacDays(c.date, 1, AlmanacContents{false});
     const std::size_t p = static_cast<std::size_t>(c.planet);
     ASSERT_TRUE(days[0].planets[p].covered);
@@ -175,6 +178,7 @@ TEST(almanac_values, events_agree_with_pyephem) {
   for (const EventCase& c : cases) {
     SCOPED_TRACE(c.what);
     resetState();
+    resetUiSettings();
     const std::vector<AlmanacDay> days = computeAlmanacDays(c.date, 1);
     const LatitudeEvents* row = nullptr;
     for (const LatitudeEvents& r : days[0].events) {
@@ -200,6 +204,7 @@ TEST(almanac_values, moon_age_and_phase_agree_with_pyephem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.date.month) + "/" + std::to_string(c.date.day));
     resetState();
+    resetUiSettings();
     const AlmanacDay day = computeAlmanacDays(c.date, 1, AlmanacContents{false})[0];
     EXPECT_NEAR(day.moonAgeDays, c.ageDays, 0.05);
     EXPECT_NEAR(day.moonIlluminatedPercent, c.percent, 1.0);
@@ -211,6 +216,7 @@ TEST(almanac_values, moon_age_and_phase_agree_with_pyephem) {
 // below -12 all day it is below.
 TEST(almanac_values, polar_days_show_their_marks) {
   resetState();
+  resetUiSettings();
   const std::vector<AlmanacDay> summer = computeAlmanacDays({2027, 6, 21}, 1);
   const LatitudeEvents& north72 = summer[0].events.front();
   ASSERT_EQ(north72.latitude, 72);
@@ -234,6 +240,7 @@ TEST(almanac_values, polar_days_show_their_marks) {
 // within 0.01' too.
 TEST(almanac_values, hourly_places_are_the_drivers) {
   resetState();
+  resetUiSettings();
   const AlmanacDate first{2026, 11, 28};
   const std::vector<AlmanacDay> days = computeAlmanacDays(first, 3, AlmanacContents{false});
   CalendarDate date;
@@ -252,6 +259,7 @@ TEST(almanac_values, hourly_places_are_the_drivers) {
         SCOPED_TRACE("day " + std::to_string(d) + " hour " + std::to_string(h) + " body " +
                      std::to_string(b.index));
         resetState();
+        resetUiSettings();
         state.julianDay = firstDay + d + h / 24.0;
         state.instantDate = julianDayToCalendar(state.julianDay);
         state.instantDate0 = state.instantDate;
@@ -285,6 +293,7 @@ TEST(almanac_values, hourly_places_are_the_drivers) {
 // 89.38205. Polaris's SHA moves fast with its place so near the pole: 0.5'.
 TEST(almanac_values, stars_for_the_middle_day) {
   resetState();
+  resetUiSettings();
   const std::vector<AlmanacStar> stars = computeAlmanacStars({2027, 1, 2});
   ASSERT_EQ(stars.size(), 58u);
   EXPECT_EQ(stars.back().name, "Polaris");

@@ -15,6 +15,7 @@
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "engine/fix_from_sights.h"
 
 namespace {
@@ -160,6 +161,7 @@ class fix_command_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     const double lat = 45.0 * kRadiansPerDegree;
     const double lon = -30.0 * kRadiansPerDegree;
     const double last = 2461120.5 + 20.9 / 24.0;

@@ -19,6 +19,7 @@
 #include "core/angles.h"
 #include "engine/fix_from_sights.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -74,7 +75,7 @@ std::vector<std::string> fields(const std::string& line) {
 
 class fix_peer_test : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override { resetState(); resetUiSettings(); }
   int run(const std::string& log, const std::vector<std::string>& options) {
     dir_.write("sights.csv", log);
     std::vector<std::string> arguments = {dir_.file("sights.csv"), "--dr", kDeadReckoning};

@@ -14,6 +14,7 @@
 
 #include "almanac/sight_log.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ const std::set<std::string> kSolarSystem = {"Sun", "Moon", "Venus", "Mars", "Jup
 
 class plan_command_test : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override { resetState(); resetUiSettings(); }
 };
 
 TEST_F(plan_command_test, what_the_sky_lets_a_sextant_take) {

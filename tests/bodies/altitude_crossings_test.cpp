@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "support/state_driver.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
 #include "support/driver_results.h"
@@ -165,6 +166,7 @@ TEST(AltitudeCrossingsTest, moon_rise_and_set_near_circumpolar_against_pyephem) 
   };
   for (const MoonPeerCase& c : cases) {
     resetState();
+    resetUiSettings();
     state.observerLatitude = c.latitude * kDegree;
     state.observerLongitude = -c.eastLongitude * kDegree;
     state.timeZone = c.zone;
@@ -219,6 +221,7 @@ TEST(AltitudeCrossingsTest, sun_all_day_states_at_and_near_the_poles) {
   };
   for (const Case& c : cases) {
     resetState();
+    resetUiSettings();
     state.observerLatitude = c.latitude * kDegree;
     state.julianDay = c.julianDay;
     state.instantDate = julianDayToCalendar(c.julianDay);
@@ -252,6 +255,7 @@ TEST(AltitudeCrossingsTest, moon_and_planet_all_day_states_at_the_poles) {
   for (const Case& c : cases) {
     for (double latitude : {90.0, -90.0, 90.000000000001}) {
       resetState();
+      resetUiSettings();
       state.observerLatitude = latitude * kDegree;
       state.julianDay = c.julianDay;
       state.instantDate = julianDayToCalendar(c.julianDay);

@@ -12,6 +12,7 @@
 #include "core/sidereal_time.h"
 #include "support/state_driver.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/driver_results.h"
 
@@ -56,7 +57,7 @@ double lastApparentRightAscension(const StarRecord& star) {
 
 class star_place_test : public testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override { resetState(); resetUiSettings(); }
 };
 
 // Meeus, Astronomical Algorithms (2nd ed.), examples 21.b and 23.a: theta

@@ -19,6 +19,7 @@
 #include "engine/rise_set.h"
 #include "engine/star_reduction.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
 #include "support/driver_results.h"
@@ -62,7 +63,7 @@ const Designed kBodies[] = {
 
 class adapter_test : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override { resetState(); resetUiSettings(); }
   static void place(const Where& w) {
     state.observerLatitude = w.latitude * kDegree;
     state.observerLongitude = -w.eastLongitude * kDegree;

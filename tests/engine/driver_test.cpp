@@ -1,5 +1,6 @@
 #include "support/state_driver.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,7 @@ class DriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     state.observerLatitude = 48.85 * kDegree;
     state.observerLongitude = -2.35 * kDegree;  // 2.35 deg east
     state.observerHeight = 35.0;

@@ -15,6 +15,7 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/units.h"
 
 namespace {
@@ -89,6 +90,7 @@ const FixCase kFixCases[] = {
 
 TEST(fix_from_sights_test, known_position_from_a_dr_20_miles_off) {
   resetState();
+  resetUiSettings();
   for (const FixCase& c : kFixCases) {
     SCOPED_TRACE(c.name);
     const double latitude = c.latitudeDegrees * kDegree;

@@ -17,6 +17,7 @@
 #include "support/state_driver.h"
 #include "engine/rise_set.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"
 #include "support/driver_results.h"
@@ -178,6 +179,7 @@ TEST(polar_days_test, events_and_day_states_are_the_peers) {
 // a status of 0, 1 or 2 and times within the day.
 TEST(polar_days_test, poles_and_distant_dates_give_a_day_state) {
   resetState();
+  resetUiSettings();
   struct DriverBody {
     int16 index;
     const char* word;

@@ -10,6 +10,7 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ TEST(sight_plan_test, three_stars_well_spread_then_bright) {
 // UT (within a minute of the peer values of twilight_peer_test).
 TEST(sight_plan_test, evening_twilight_in_the_north_atlantic) {
   resetState();
+  resetUiSettings();
   const double at = 2461120.5 + 20.9 / 24.0;
   const double longitude = -30.0 * kRadiansPerDegree;
   const double midnight = 2461120.5 + 2.0 / 24.0;

@@ -15,6 +15,7 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void expectTwilight(const Twilight& twilight, double begins, double ends, double
 
 TEST(twilight_peer_test, civil_and_nautical_within_a_minute_of_astronomy_engine) {
   resetState();
+  resetUiSettings();
   for (const PeerTwilight& peer : kPeerTwilight) {
     SCOPED_TRACE("latitude " + std::to_string(peer.latitudeDegrees) + ", longitude " +
                  std::to_string(peer.longitudeEastDegrees) + ", local day from JD " +
@@ -91,6 +93,7 @@ TEST(twilight_peer_test, civil_and_nautical_within_a_minute_of_astronomy_engine)
 // twilight but a nautical one around noon.
 TEST(twilight_peer_test, all_night_and_none) {
   resetState();
+  resetUiSettings();
   const DayTwilight summer = computeDayTwilight(Instant::fromUT(2461212.458333),
                                                 Observer{70.0 * kRadiansPerDegree, 19.0 * kRadiansPerDegree, 0.0});
   EXPECT_EQ(summer.civil.state, TwilightState::AllNight);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"
@@ -323,12 +324,13 @@ TEST(entry_scenario_test, results_behind_a_changed_dialog_are_cleared) {
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   // A configuration with the summary at start-up, French, Sydney, zone +10.
   resetState();
+  resetUiSettings();
   resetShellState();
   state.timeZone = 10.0;
   state.observerLatitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
   state.observerLongitude = -(151.0 + 12.0 / 60) * 0.017453292519943295;
-  state.heightUnitFactor = 1.0f;
-  state.language = Language::French;
+  uiSettings.heightUnitFactor = 1.0f;
+  uiSettings.language = Language::French;
   shellState.startupSummary = -1;
   shellState.colourScheme = "COL";
   ScriptOptions options = clockAt("2024-12-22 12:00:00");

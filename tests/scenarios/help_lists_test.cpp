@@ -20,6 +20,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "shell/menu_tables.h"
 #include "ui/shell_state.h"
@@ -140,9 +141,10 @@ class HelpListsTest : public testing::TestWithParam<HelpLanguage> {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
-    state.language = GetParam().language;
+    uiSettings.language = GetParam().language;
     loadUiStrings(GetParam().language);
     buildMenuTables();
     help_ = readHelp(GetParam().helpFile);

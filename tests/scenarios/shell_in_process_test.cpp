@@ -10,6 +10,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
@@ -36,6 +37,7 @@ class ShellInProcess : public ::testing::Test {
   void SetUp() override {
     directory_ = std::make_unique<TempDirectory>(true);
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     ClockReading reading;
@@ -48,6 +50,7 @@ class ShellInProcess : public ::testing::Test {
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
     unpinClock();
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     directory_.reset();
@@ -86,7 +89,7 @@ TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
   // Bar columns of the fixture titles: 3, 11, 18, 25, 33, 40.
   for (const char* script : {"<Right><Right><Esc>", "<Right><Right><Enter><Down><Esc>"}) {
     EXPECT_EQ(run(script), 0);
-    EXPECT_EQ(state.activeMenu, 1) << script;
+    EXPECT_EQ(uiSettings.activeMenu, 1) << script;
     EXPECT_EQ(screen::cellAt(2, 3).attribute, kHighlightAttribute) << script;
     EXPECT_EQ(screen::cellAt(2, 18).attribute, kHotAttribute) << script;  // hot letter
     EXPECT_EQ(screen::cellAt(2, 19).attribute, kMenuAttribute) << script;
@@ -98,7 +101,7 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   // Menu 2 item 1: the Sun, the time now (Enter), no sight (Enter), and
   // the bar again.
   EXPECT_EQ(run("<Right><Enter><Enter><Enter><Enter>"), 0);
-  EXPECT_EQ(state.activeMenu, 2);
+  EXPECT_EQ(uiSettings.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
   EXPECT_FALSE(southLetterShown());  // what the Sun's navigation screen leaves
   EXPECT_EQ(shellChosenBody(), 0);
@@ -116,7 +119,7 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_EQ(shellState.menuItemCounts[5], 3);
   EXPECT_EQ(shellState.menuItemCounts[6], 2);
   EXPECT_EQ(shellState.planetChoices[1], "");  // UI string 32, empty in the fixture
-  EXPECT_EQ(state.monthNames[3], "Mar");
+  EXPECT_EQ(uiSettings.monthNames[3], "Mar");
   EXPECT_EQ(shellSession().instant.date.year, 2026);
   EXPECT_EQ(shellSession().instant.date.month, 3);
   EXPECT_DOUBLE_EQ(shellSession().instant.date.day, 20.5);
@@ -162,6 +165,7 @@ const DispatchCase kDispatch[] = {
 TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
   for (const DispatchCase& c : kDispatch) {
     resetState();
+    resetUiSettings();
     resetShellState();
     EXPECT_EQ(run(c.script), 0) << c.what;
     EXPECT_EQ(southLetterShown(), c.southLetter) << c.what;

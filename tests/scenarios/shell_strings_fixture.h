@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "ui/ui_settings.h"
 #include "engine/state.h"
 
 // The key that leaves the title screen at the start of every run.

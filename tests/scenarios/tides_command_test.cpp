@@ -17,6 +17,7 @@
 
 #include "engine/instant.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"
 #include "core/failure.h"
@@ -91,6 +92,7 @@ class TidesCommand : public ::testing::Test {
   void SetUp() override {
     directory_ = std::make_unique<TempDirectory>(true);
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
   }
@@ -99,6 +101,7 @@ class TidesCommand : public ::testing::Test {
     installFailureHandler(nullptr);
     unpinClock();
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     directory_.reset();
@@ -143,6 +146,7 @@ const Instant kInstants[] = {
 TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
   for (const Instant& instant : kInstants) {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     // Stale values as an earlier Moon request could have left them.
@@ -181,7 +185,7 @@ TEST_F(TidesCommand, the_suns_mean_longitude_is_the_published_one) {
 
 TEST_F(TidesCommand, labels_flow_one_argument_to_a_row) {
   run("2026-03-20 12:00:00", kTidesCommand);
-  const auto& text = state.uiStrings;
+  const auto& text = uiSettings.uiStrings;
   ASSERT_EQ(text[45].size(), 56u);
   EXPECT_EQ(screen::rowText(12).substr(0, 56), text[45]);
   const int labels[] = {43, 76, 41, 42};

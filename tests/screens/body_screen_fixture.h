@@ -15,6 +15,7 @@
 #include "core/calendar.h"
 #include "support/state_driver.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
@@ -55,16 +56,17 @@ class BodyScreenTest : public ::testing::Test {
   // Everything afresh in a language (1 French, else English).
   void useLanguage(Language language) {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
-    state.language = language;
+    uiSettings.language = language;
     loadUiStrings(language);
     readMonthNames(language);
     buildMenuTables();
     std::string scheme = "COL";
     applyColourScheme(scheme);
-    state.heightUnitFactor = 1.0f;
+    uiSettings.heightUnitFactor = 1.0f;
     state.observerLatitude = kLatitudeDegrees * kRadiansPerDegree;
     state.observerLongitude = kLongitudeDegrees * kRadiansPerDegree;
     state.observerHeight = kHeightMetres;
@@ -82,7 +84,7 @@ class BodyScreenTest : public ::testing::Test {
   // The driver for a body as the shell runs it from a menu item; the
   // results are kept for the checks (the screens may change a few fields).
   void compute(int menu, const std::string& word, int body) {
-    state.activeMenu = static_cast<int16>(menu);
+    uiSettings.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);
     showSouthLetter(false);
     computeEphemeris(ephemerisRequestOf(word));

@@ -16,6 +16,7 @@
 #include "support/temp_directory.h"
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -51,13 +52,14 @@ class entry_form_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     loadUiStrings(Language::English);
     readMonthNames(Language::English);
     std::string scheme = "COL";
     applyColourScheme(scheme);
-    state.heightUnitFactor = 1.0f;
+    uiSettings.heightUnitFactor = 1.0f;
     setConfigurationPath(dir_.file(kConfigurationFileName));
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
     installScriptedKeys("");
@@ -304,7 +306,7 @@ TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
 }
 
 TEST_F(entry_form_test, height_in_feet) {
-  state.heightUnitFactor = 3.2808399f;
+  uiSettings.heightUnitFactor = 3.2808399f;
   const auto& dumps = run("Pos", "H100<Enter><Dump><Enter>");
   EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:        100 ft");
   EXPECT_NEAR(state.observerHeight, 30.48, 1e-5);
@@ -421,13 +423,14 @@ TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_fil
   };
   for (const Case& c : cases) {
     state.observerLatitude = state.observerLongitude = state.observerHeight = state.timeZone = 0.0;
-    state.heightUnitFactor = c.unitFactor;
+    uiSettings.heightUnitFactor = c.unitFactor;
     const std::string typed = run(c.word, std::string(c.keys) + "<Dump><Enter>").back();
     EXPECT_EQ(textAt(typed, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
     const double latitude = state.observerLatitude, longitude = state.observerLongitude;
     const double height = state.observerHeight, zone = state.timeZone;
     // The next start.
     resetState();
+    resetUiSettings();
     loadUiStrings(Language::English);
     readMonthNames(Language::English);
     readConfiguration();
@@ -435,7 +438,7 @@ TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_fil
     EXPECT_EQ(state.observerLongitude, longitude) << c.keys;
     EXPECT_EQ(state.observerHeight, height) << c.keys;
     EXPECT_EQ(state.timeZone, zone) << c.keys;
-    EXPECT_EQ(state.heightUnitFactor, c.unitFactor) << c.keys;
+    EXPECT_EQ(uiSettings.heightUnitFactor, c.unitFactor) << c.keys;
     const std::string read = run(c.word, "<Dump><Enter>").back();
     EXPECT_EQ(textAt(read, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
   }

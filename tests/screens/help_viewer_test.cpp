@@ -14,6 +14,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -148,6 +149,7 @@ class HelpViewerInProcess : public ::testing::Test {
     std::filesystem::create_directory(directory_ / "data");
     setDataDirectory((directory_ / "data").string());
     resetState();
+    resetUiSettings();
     screen::reset();
   }
   void TearDown() override {
@@ -155,6 +157,7 @@ class HelpViewerInProcess : public ::testing::Test {
     installFailureHandler(nullptr);
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
     resetState();
+    resetUiSettings();
     screen::reset();
   }
   void write(const std::string& name, const std::string& contents) {
@@ -178,10 +181,10 @@ class HelpViewerInProcess : public ::testing::Test {
 TEST_F(HelpViewerInProcess, french_interface_reads_the_french_file) {
   write("TOLMERA.HLP", "English help\r\n");
   write("TOLMERAF.HLP", "Aide en fran\x87" "ais\r\n");
-  state.language = Language::French;
+  uiSettings.language = Language::French;
   EXPECT_FALSE(view(""));
   EXPECT_EQ(screen::rowText(6).substr(4, 16), "Aide en fran\x87" "ais");
-  state.language = Language::English;
+  uiSettings.language = Language::English;
   EXPECT_FALSE(view(""));
   EXPECT_EQ(screen::rowText(6).substr(4, 12), "English help");
 }
@@ -216,6 +219,7 @@ namespace {
 // view after a key from the handler, with no keyboard.
 TEST(help_viewer, the_draw_shows_the_view_and_the_handler_moves_it) {
   resetState();
+  resetUiSettings();
   screen::reset();
   std::vector<std::string> lines;
   for (int n = 1; n <= 40; ++n) lines.push_back("line " + std::to_string(n));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "body_screen_fixture.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
 #include "support/session_state.h"
@@ -133,7 +134,7 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
 }
 
 TEST_F(PlanetScreenTest, the_driver_draws_no_screen) {
-  state.activeMenu = 2;
+  uiSettings.activeMenu = 2;
   state.bodyIndex = kVenus;
   computeEphemeris(EphemerisRequest::Body);
   for (int r = 3; r <= 23; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "body_screen_fixture.h"
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "screens/sextant_reduction.h"
 #include "screens/kept_sights.h"
@@ -200,8 +201,8 @@ TEST_F(SextantTest, the_air_changes_the_refraction) {
 // The usual air of the options is what Enter keeps, and the prompts show
 // it: the same cold, heavy air set there gives the same sight as typed.
 TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
-  state.airTemperature = -10.0;
-  state.airPressure = 1040.0;
+  uiSettings.airTemperature = -10.0;
+  uiSettings.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
@@ -489,7 +490,7 @@ TEST_F(SextantTest, height_pictures_by_size_and_unit) {
       {kFeetPerMetre, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
   };
   for (const Case& c : cases) {
-    state.heightUnitFactor = c.unitFactor;
+    uiSettings.heightUnitFactor = c.unitFactor;
     sight("Sun", 0, std::string("23.30<Enter>0<Enter>") + c.typed + "<Enter>L<Enter>");
     const std::string height = cp437::toUtf8(formatPicture(uiText(c.picture), c.shown));
     expectAt(18, 1, height + ui(UiString::SightDipLabel) + c.dip);

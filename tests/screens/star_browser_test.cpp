@@ -12,6 +12,7 @@
 #include "support/state_driver.h"
 #include "engine/star_files.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "platform/key_script.h"
 #include "platform/keyboard.h"
@@ -46,12 +47,13 @@ class star_browser_test : public testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     screen::reset();
     previousDataDirectory_ = dataDirectory();
-    state.normalForeground = 7;
-    state.normalBackground = 1;
-    state.fieldForeground = 0;
-    state.fieldBackground = 3;
+    uiSettings.normalForeground = 7;
+    uiSettings.normalBackground = 1;
+    uiSettings.fieldForeground = 0;
+    uiSettings.fieldBackground = 3;
     setUiText(UiString::StarCatalogueHeading, "Star catalogue");
     setUiText(UiString::ConstellationGridTitle, "Constellation, then star - arrows to move, Enter to choose");
     setUiText(UiString::NavigationStarGridTitle, "Navigation stars - arrows to move, Enter to choose");
@@ -139,8 +141,8 @@ TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
   EXPECT_EQ(dumpRow(grid, 17), "  ║Fomalhaut     │Markab        │Polaris       │");
   EXPECT_EQ(dumpRow(grid, 18), "");
   // The selected entry in the field colours, its separator and the others not.
-  const std::uint8_t field = attributeOf(state.fieldForeground, state.fieldBackground);
-  const std::uint8_t normal = attributeOf(state.normalForeground, state.normalBackground);
+  const std::uint8_t field = attributeOf(uiSettings.fieldForeground, uiSettings.fieldBackground);
+  const std::uint8_t normal = attributeOf(uiSettings.normalForeground, uiSettings.normalBackground);
   EXPECT_EQ(screen::cellAt(6, 4).attribute, field);
   EXPECT_EQ(screen::cellAt(6, 17).attribute, field);
   EXPECT_EQ(screen::cellAt(6, 18).attribute, normal);

@@ -37,6 +37,7 @@
 #include "platform/cp437.h"
 #include "core/failure.h"
 #include "platform/scripted_backend.h"
+#include "ui/ui_settings.h"
 #include "ui/text_output.h"
 #include "summary_support.h"
 #include "ui/formatting.h"
@@ -197,7 +198,7 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
   summary_test::setObserverAndInstant(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
   state.observerHeight = 30.48;
-  state.heightUnitFactor = 3.2808399f;
+  uiSettings.heightUnitFactor = 3.2808399f;
   showSunMoonSummary(sessionOfState());
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_EQ(screenText(7, 5).substr(0, 51),
@@ -381,7 +382,7 @@ std::optional<ShownPhase> parsePhaseLine(const std::string& text) {
   const std::string monthName = text.substr(colon + 2, 3);
   int month = 0;
   for (int m = 1; m <= 12; ++m) {
-    if (state.monthNames[static_cast<std::size_t>(m)].substr(0, 3) == monthName) month = m;
+    if (uiSettings.monthNames[static_cast<std::size_t>(m)].substr(0, 3) == monthName) month = m;
   }
   int day = 0, year = 0, hours = 0, minutes = 0;
   char bc[3] = {};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
@@ -24,15 +25,16 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 // The program's tables in a language, the colour scheme, metres.
 inline void prepareProgram(Language language) {
   resetState();
+  resetUiSettings();
   resetShellState();
   screen::reset();
-  state.language = language;
+  uiSettings.language = language;
   loadUiStrings(language);
   readMonthNames(language);
   buildMenuTables();
   std::string scheme = "COL";
   applyColourScheme(scheme);
-  state.heightUnitFactor = 1.0f;
+  uiSettings.heightUnitFactor = 1.0f;
   shellState.titleLine = "TOLMERA 1.0 - Almanac and sight reduction";
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/angles.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "support/screen_rows.h"
@@ -26,6 +27,7 @@ class TidesScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     screen::reset();
     setUiText(UiString::TidesTitle, "Tide arguments");
     setUiText(UiString::SummaryAt, " at ");
@@ -34,7 +36,7 @@ class TidesScreen : public ::testing::Test {
     setUiText(UiString::TidesNodeLabel, "N'=");
     setUiText(UiString::TidesLunarPerigeeLabel, "p=");
     setUiText(UiString::TidesSolarPerigeeLabel, "p1=");
-    state.monthNames[3] = "Mar";
+    uiSettings.monthNames[3] = "Mar";
     state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
     tides_.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
     // h: the Sun's mean longitude of Meeus, Astronomical Algorithms, example
@@ -48,6 +50,7 @@ class TidesScreen : public ::testing::Test {
   TideArguments tides_;
   void TearDown() override {
     resetState();
+    resetUiSettings();
     screen::reset();
   }
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"
 #include "ui/formatting.h"
@@ -48,9 +49,9 @@ std::string readWholeFile(const std::string& path) {
 
 // UI strings 1..kUiStringCount of one language, read by the program's own loader.
 UiStringTable loadTable(Language language) {
-  state.language = language;
+  uiSettings.language = language;
   loadUiStrings(language);
-  return state.uiStrings;
+  return uiSettings.uiStrings;
 }
 
 // The catalogue note of every number, from the UTF-8 source, without the
@@ -137,8 +138,8 @@ struct LabelGroup {
 };
 
 std::vector<LabelGroup> menuGroups(const UiStringTable& table, Language language) {
-  state.uiStrings = table;
-  state.language = language;
+  uiSettings.uiStrings = table;
+  uiSettings.language = language;
   buildMenuTables();
   std::vector<LabelGroup> groups;
   groups.push_back({"menu bar", {shellState.menuTitles.begin() + 1, shellState.menuTitles.end()}});
@@ -301,7 +302,7 @@ struct Widths {
 
 Widths measureWidths() {
   showSouthLetter(true);
-  for (int m = 0; m <= 12; ++m) state.monthNames[static_cast<std::size_t>(m)] = "Jan";
+  for (int m = 0; m <= 12; ++m) uiSettings.monthNames[static_cast<std::size_t>(m)] = "Jan";
   Widths w;
   const std::vector<double> angles = {-359.99 * kRadiansPerDegree, -89.9 * kRadiansPerDegree, 359.99 * kRadiansPerDegree,
                                       -0.5 * kRadiansPerDegree};

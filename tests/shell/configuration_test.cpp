@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
 #include "core/failure.h"
@@ -50,17 +51,18 @@ void expectEmptyFileValues() {
   EXPECT_EQ(state.observerLatitude, 0.0);
   EXPECT_EQ(state.observerLongitude, 0.0);
   EXPECT_EQ(shellState.startupSummary, 0);
-  EXPECT_EQ(state.heightUnitFactor, 1.0f);
-  EXPECT_EQ(state.language, Language::English);
+  EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
+  EXPECT_EQ(uiSettings.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(state.airTemperature, 10.0);
-  EXPECT_EQ(state.airPressure, 1010.0);
+  EXPECT_EQ(uiSettings.airTemperature, 10.0);
+  EXPECT_EQ(uiSettings.airPressure, 1010.0);
 }
 
 class configuration_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     setConfigurationPath(dir.file(kConfigurationFileName));
     installFailureHandler([this](const RuntimeFailure& f) {
@@ -79,11 +81,11 @@ class configuration_test : public ::testing::Test {
     state.observerLatitude = 0.8984;
     state.observerLongitude = -0.0254;
     shellState.startupSummary = -1;
-    state.heightUnitFactor = kFeetPerMetre;
-    state.language = Language::French;
+    uiSettings.heightUnitFactor = kFeetPerMetre;
+    uiSettings.language = Language::French;
     shellState.colourScheme = "COL";
-    state.airTemperature = -3.5;
-    state.airPressure = 1024.0;
+    uiSettings.airTemperature = -3.5;
+    uiSettings.airPressure = 1024.0;
     shellState.deadReckoningKept = true;
     shellState.deadReckoningLatitude = (45.0 + 12.34 / 60.0) * 0.017453292519943295;
     shellState.deadReckoningLongitude = -(30.0 + 36.5 / 60.0) * 0.017453292519943295;
@@ -126,6 +128,7 @@ TEST_F(configuration_test, written_records_read_back) {
     EXPECT_EQ(recordDouble(bytes, filler), static_cast<double>(static_cast<float>(recordDouble(bytes, filler))));
   }
   resetState();
+  resetUiSettings();
   resetShellState();
   readConfiguration();
   EXPECT_EQ(state.timeZone, -5.5);
@@ -133,11 +136,11 @@ TEST_F(configuration_test, written_records_read_back) {
   EXPECT_EQ(state.observerLatitude, 0.8984);
   EXPECT_EQ(state.observerLongitude, -0.0254);
   EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
-  EXPECT_EQ(state.language, Language::French);
+  EXPECT_EQ(uiSettings.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(uiSettings.language, Language::French);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(state.airTemperature, -3.5);
-  EXPECT_EQ(state.airPressure, 1024.0);
+  EXPECT_EQ(uiSettings.airTemperature, -3.5);
+  EXPECT_EQ(uiSettings.airPressure, 1024.0);
   EXPECT_TRUE(shellState.deadReckoningKept);
   EXPECT_NEAR(shellState.deadReckoningLatitude / 0.017453292519943295 * 60.0, 45.0 * 60.0 + 12.34, 1e-9);
   EXPECT_NEAR(shellState.deadReckoningLongitude / 0.017453292519943295 * 60.0, -(30.0 * 60.0 + 36.5), 1e-9);
@@ -231,16 +234,17 @@ TEST_F(configuration_test, the_air_reads_from_records_6_and_7_with_the_standard_
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     resetState();
+    resetUiSettings();
     std::string bytes = fileOf(-5.5, 123.25, "    YPFB", 0.8984, -0.0254);
     bytes.replace(40, 8, recordBytes(c.pressureRecord));
     bytes.replace(48, 8, recordBytes(c.temperatureRecord));
     applyConfigurationRecords(bytes);
-    EXPECT_EQ(state.airPressure, c.pressure);
-    EXPECT_EQ(state.airTemperature, c.temperature);
+    EXPECT_EQ(uiSettings.airPressure, c.pressure);
+    EXPECT_EQ(uiSettings.airTemperature, c.temperature);
     // The other settings whatever the air records hold.
     EXPECT_EQ(state.timeZone, -5.5);
     EXPECT_EQ(state.observerLatitude, 0.8984);
-    EXPECT_EQ(state.language, Language::French);
+    EXPECT_EQ(uiSettings.language, Language::French);
     EXPECT_EQ(shellState.colourScheme, "B");
   }
 }
@@ -253,6 +257,7 @@ TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
   std::string older = now;
   older.replace(40, 32, std::string(32, '\0'));  // what the older version wrote there
   resetState();
+  resetUiSettings();
   resetShellState();
   applyConfigurationRecords(older);
   EXPECT_EQ(state.timeZone, -5.5);
@@ -260,10 +265,10 @@ TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
   EXPECT_EQ(state.observerLatitude, 0.8984);
   EXPECT_EQ(state.observerLongitude, -0.0254);
   EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_EQ(state.heightUnitFactor, kFeetPerMetre);
-  EXPECT_EQ(state.language, Language::French);
-  EXPECT_EQ(state.airPressure, 1010.0);
-  EXPECT_EQ(state.airTemperature, 10.0);
+  EXPECT_EQ(uiSettings.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(uiSettings.language, Language::French);
+  EXPECT_EQ(uiSettings.airPressure, 1010.0);
+  EXPECT_EQ(uiSettings.airTemperature, 10.0);
   // Records 1 to 5 and 10 to 12 are where they were, the size the same.
   ASSERT_EQ(now.size(), 96u);
   EXPECT_EQ(now.substr(16, 24), older.substr(16, 24));
@@ -286,8 +291,8 @@ TEST_F(configuration_test, flag_characters_follow_the_settings) {
   };
   for (const auto& c : cases) {
     shellState.startupSummary = c.startupSummary;
-    state.heightUnitFactor = c.unit;
-    state.language = c.language;
+    uiSettings.heightUnitFactor = c.unit;
+    uiSettings.language = c.language;
     shellState.colourScheme = c.scheme;
     EXPECT_EQ(configurationRecords().substr(36, 4), c.flags) << c.flags;
   }
@@ -305,7 +310,7 @@ TEST_F(configuration_test, the_night_scheme_reads_back) {
 TEST_F(configuration_test, first_flag_characters_are_kept_as_read) {
   dir.write(kConfigurationFileName, fileOf(1.0, 2.0, "ab\x01zYMEC", 0.1, 0.2));
   readConfiguration();
-  state.language = Language::French;
+  uiSettings.language = Language::French;
   writeConfiguration();
   EXPECT_EQ(dir.read(kConfigurationFileName).substr(32, 8), "ab\x01zYMFC");
 }
@@ -326,8 +331,8 @@ TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
   dir.write(kConfigurationFileName, fileOf(2.0, 10.0, "    ypfc", 0.5, 0.25));
   readConfiguration();
   EXPECT_EQ(shellState.startupSummary, 0);
-  EXPECT_EQ(state.heightUnitFactor, 1.0f);
-  EXPECT_EQ(state.language, Language::English);
+  EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
+  EXPECT_EQ(uiSettings.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
   EXPECT_EQ(state.timeZone, 2.0);
   EXPECT_EQ(state.observerLatitude, 0.5);
@@ -348,7 +353,7 @@ TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_
   for (const auto& contents : cases) {
     SCOPED_TRACE(n++);
     state.timeZone = 9.0;
-    state.heightUnitFactor = 0.0f;
+    uiSettings.heightUnitFactor = 0.0f;
     dir.write(kConfigurationFileName, contents);
     readConfiguration();
     expectEmptyFileValues();
@@ -398,7 +403,7 @@ TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
 
 TEST_F(configuration_test, an_unreadable_file_takes_the_handler_path) {
   std::filesystem::create_directory(dir.file(kConfigurationFileName));
-  state.heightUnitFactor = 0.0f;
+  uiSettings.heightUnitFactor = 0.0f;
   readConfiguration();
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
   expectEmptyFileValues();
@@ -416,7 +421,7 @@ TEST_F(configuration_test, a_read_only_file_is_left_as_it_was) {
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
   // The settings stay in memory.
   EXPECT_EQ(state.timeZone, -5.5);
-  EXPECT_EQ(state.language, Language::French);
+  EXPECT_EQ(uiSettings.language, Language::French);
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
@@ -36,6 +37,7 @@ class ErrorHandler : public ::testing::Test {
     installScriptedKeys("");
     screen::reset();
     resetState();
+    resetUiSettings();
   }
   static std::string row(int r) { return screen::rowText(r); }
 };

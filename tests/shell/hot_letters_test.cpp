@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "shell/menu_tables.h"
 #include "ui/choice_list.h"
@@ -39,9 +40,10 @@ class HotLetters : public testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
-    state.language = GetParam();
+    uiSettings.language = GetParam();
     loadUiStrings(GetParam());
     buildMenuTables();
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -51,6 +52,7 @@ class MenuBar : public ::testing::Test {
     installScriptedKeys("");
     screen::reset();
     resetState();
+    resetUiSettings();
   }
 
   Result run(const std::string& script, int activeMenu = 1) {

@@ -10,6 +10,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
@@ -33,6 +34,7 @@ class options_screen_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     resetBeepCount();
@@ -40,7 +42,7 @@ class options_screen_test : public ::testing::Test {
     std::filesystem::remove(kConfigurationFileName);
     readConfiguration();  // no file: the values of an empty file
     applyColourScheme(shellState.colourScheme);
-    loadUiStrings(state.language);
+    loadUiStrings(uiSettings.language);
     shell_test::fillScreenWithPattern();
   }
   void TearDown() override { installFailureHandler(FailureHandler{}); }
@@ -51,7 +53,7 @@ class options_screen_test : public ::testing::Test {
     std::vector<ScreenCells> local;
     shell_test::installSnapshotKeys(keys, seen ? *seen : local);
     try {
-      optionsScreen(sessionOfState(), state.language, state.heightUnitFactor, shellState.colourScheme);
+      optionsScreen(sessionOfState(), uiSettings.language, uiSettings.heightUnitFactor, shellState.colourScheme);
     } catch (const RestartRequest&) {
       return true;
     }
@@ -92,9 +94,9 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     SetUp();
     EXPECT_EQ(runOptions(c.keys), c.restart);
     EXPECT_EQ(writtenFlags(), c.flags);
-    EXPECT_EQ(state.autoPrintReport, c.autoPrint);
-    EXPECT_EQ(state.language, c.flags[2] == 'F' ? Language::French : Language::English);
-    EXPECT_EQ(state.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
+    EXPECT_EQ(uiSettings.autoPrintReport, c.autoPrint);
+    EXPECT_EQ(uiSettings.language, c.flags[2] == 'F' ? Language::French : Language::English);
+    EXPECT_EQ(uiSettings.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
     EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : c.flags[3] == 'R' ? "R" : "B");
     EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
     // The strings follow the language at once.
@@ -111,10 +113,10 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     SetUp();
     EXPECT_FALSE(runOptions(keys));
     EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
-    EXPECT_EQ(state.language, Language::English);
-    EXPECT_EQ(state.heightUnitFactor, 1.0f);
+    EXPECT_EQ(uiSettings.language, Language::English);
+    EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
     EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
-    EXPECT_EQ(state.autoPrintReport, 0);
+    EXPECT_EQ(uiSettings.autoPrintReport, 0);
     EXPECT_EQ(shellState.startupSummary, 0);
     EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
   }
@@ -151,8 +153,8 @@ TEST_F(options_screen_test, box_lines_and_values) {
     EXPECT_EQ(snapshotText(first, line.row, 20, labelLength), label);
     EXPECT_EQ(snapshotText(first, line.row, valueColumn, static_cast<int>(std::string(line.value).size())),
               line.value);
-    EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(state.alertForeground, state.selectionBackground));
-    EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(state.boxForeground, state.boxBackground));
+    EXPECT_EQ(snapshotAttribute(first, line.row, valueColumn), attribute(uiSettings.alertForeground, uiSettings.selectionBackground));
+    EXPECT_EQ(snapshotAttribute(first, line.row, 20), attribute(uiSettings.boxForeground, uiSettings.boxBackground));
   }
   EXPECT_EQ(snapshotText(first, 18, 20, 20), "Watch error     +0 s");
   EXPECT_EQ(snapshotText(first, 18, 53, 3), "<W>");
@@ -190,8 +192,8 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_FALSE(runOptions(c.keys));
-    EXPECT_EQ(state.airTemperature, c.temperature);
-    EXPECT_EQ(state.airPressure, c.pressure);
+    EXPECT_EQ(uiSettings.airTemperature, c.temperature);
+    EXPECT_EQ(uiSettings.airPressure, c.pressure);
     ASSERT_EQ(std::filesystem::exists(kConfigurationFileName), c.written);
     if (!c.written) continue;
     const std::string bytes = dir.read(kConfigurationFileName);
@@ -211,7 +213,7 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
   ASSERT_GE(seen.size(), 4u);
   EXPECT_EQ(snapshotText(seen[0], 17, 20, 33), "Air for sights 10°C 1010hPa      ");
   EXPECT_EQ(snapshotText(seen[0], 17, 53, 3), "<T>");
-  EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(state.alertForeground, state.selectionBackground));
+  EXPECT_EQ(snapshotAttribute(seen[0], 17, 53), attribute(uiSettings.alertForeground, uiSettings.selectionBackground));
   EXPECT_EQ(snapshotText(seen[1], 19, 20, 21), "Air °C (Enter = 10): ");
   EXPECT_EQ(snapshotText(seen.back(), 17, 20, 29), "Air for sights -3.5°C 1024hPa");
   EXPECT_EQ(snapshotText(seen.back(), 19, 18, 44),
@@ -245,7 +247,7 @@ TEST_F(options_screen_test, an_older_settings_file_shows_the_standard_air) {
   file.replace(32, 8, "    SMFC");
   dir.write(kConfigurationFileName, file);
   readConfiguration();
-  loadUiStrings(state.language);
+  loadUiStrings(uiSettings.language);
   std::vector<ScreenCells> seen;
   runOptions("<Enter>", &seen);
   ASSERT_EQ(seen.size(), 1u);
@@ -283,7 +285,7 @@ TEST_F(options_screen_test, a_read_only_file_keeps_the_settings_in_memory_and_st
   // and the next message says what was not done (in the new language).
   EXPECT_TRUE(runOptions("F<Enter><Esc><Enter>", &seen));
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
-  EXPECT_EQ(state.language, Language::French);
+  EXPECT_EQ(uiSettings.language, Language::French);
   ASSERT_EQ(seen.size(), 4u);
   const std::string retry = snapshotText(seen[2], 24, 1, 80) + snapshotText(seen[2], 25, 1, 80);
   EXPECT_NE(retry.find("Impossible d'enregistrer les réglages dans SDATA3.DAT"), std::string::npos) << retry;

@@ -11,6 +11,7 @@
 
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "core/failure.h"
@@ -67,6 +68,7 @@ class restart_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     resetBeepCount();
@@ -109,13 +111,13 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     SetUp();
     run(c.keys);
     EXPECT_EQ(beepCount(), c.restarts ? 1 : 0);
-    EXPECT_EQ(state.language, c.french ? Language::French : Language::English);
+    EXPECT_EQ(uiSettings.language, c.french ? Language::French : Language::English);
     EXPECT_NEAR(shellSession().instant.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
-    EXPECT_EQ(state.activeMenu, 4);
+    EXPECT_EQ(uiSettings.activeMenu, 4);
     if (c.french) {
       EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
-      EXPECT_EQ(state.monthNames[2], "f\x82vr.");
-      EXPECT_EQ(weekdayName(shellSession().instant.weekday, state.language), "Vendredi");  // the weekday follows the language
+      EXPECT_EQ(uiSettings.monthNames[2], "f\x82vr.");
+      EXPECT_EQ(weekdayName(shellSession().instant.weekday, uiSettings.language), "Vendredi");  // the weekday follows the language
       EXPECT_EQ(screen::rowText(2).substr(0, 60), "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter");
       EXPECT_NE(screen::rowText(25).find("Fl\x8A" "ches"), std::string::npos) << screen::rowText(25);
     } else {

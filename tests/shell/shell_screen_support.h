@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "core/failure.h"
@@ -31,6 +32,7 @@ using test_screen::dumpRow;
 // A new run's state with the colour scheme applied.
 inline void freshColourState() {
   resetState();
+  resetUiSettings();
   resetShellState();
   screen::reset();
   resetBeepCount();

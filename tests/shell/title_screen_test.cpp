@@ -6,6 +6,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
@@ -20,13 +21,14 @@ class title_screen_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     screen::reset();
-    state.normalForeground = 7;
-    state.normalBackground = 1;
-    state.bannerBackground = 4;
-    state.statusBackground = 0;
-    state.menuForeground = 0;
-    state.menuBackground = 7;
+    uiSettings.normalForeground = 7;
+    uiSettings.normalBackground = 1;
+    uiSettings.bannerBackground = 4;
+    uiSettings.statusBackground = 0;
+    uiSettings.menuForeground = 0;
+    uiSettings.menuBackground = 7;
     setUiText(UiString::TitlePressKey, "Press any key to begin");
   }
 };

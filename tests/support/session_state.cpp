@@ -2,6 +2,7 @@
 
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "shell/configuration.h"
 #include "ui/shell_state.h"
 #include "ui/weekday_names.h"
@@ -13,7 +14,7 @@ void copySessionToState(const Session& session) {
   state.julianDay = instant.julianDay;
   state.julianCenturies = instant.julianCenturies;
   state.julianCenturies0h = instant.julianCenturies0h;
-  state.weekdayName = weekdayName(instant.weekday, state.language);
+  state.weekdayName = weekdayName(instant.weekday, uiSettings.language);
   state.observerLatitude = session.observer.latitude;
   state.observerLongitude = -session.observer.longitude;
   state.observerHeight = session.observer.height;

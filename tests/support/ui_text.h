@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "ui/screen_text.h"
 
 inline void setUiText(UiString name, std::string text) {
-  state.uiStrings[static_cast<std::size_t>(name)] = std::move(text);
+  uiSettings.uiStrings[static_cast<std::size_t>(name)] = std::move(text);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "support/screen_rows.h"
 #include "ui/shell_state.h"
@@ -61,6 +62,7 @@ TEST(choice_list_test, keys_move_choose_and_pass_on) {
 
 TEST(choice_list_test, the_highlighted_entry_is_drawn_in_the_highlight_colours) {
   resetState();
+  resetUiSettings();
   screen::reset();
   std::string scheme = "COL";
   applyColourScheme(scheme);

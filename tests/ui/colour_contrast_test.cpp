@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "ui/windows.h"
 
@@ -61,6 +62,7 @@ TEST(ColourContrast, the_formula_gives_the_published_extremes) {
 TEST(ColourContrast, every_text_colour_of_both_schemes_reads_in_both_palettes) {
   for (const char* name : {"COL", "B"}) {
     resetState();
+    resetUiSettings();
     std::string scheme = name;
     applyColourScheme(scheme);
     for (const auto& [foreground, background] : schemeTextColours()) {
@@ -78,6 +80,7 @@ TEST(ColourContrast, every_text_colour_of_both_schemes_reads_in_both_palettes) {
 TEST(ColourContrast, the_night_scheme_draws_red_on_black_only_and_its_text_reads) {
   constexpr double kLeastForTheChosenBar = 2.5;
   resetState();
+  resetUiSettings();
   std::string scheme = kNightScheme;
   applyColourScheme(scheme);
   EXPECT_NEAR(contrast(xtermColour(12), xtermColour(0)), 5.25, 0.01);

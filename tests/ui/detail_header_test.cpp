@@ -1,5 +1,6 @@
 // The parts every body screen shares: the header rows 4 to 7, the Greenwich
 // hour angle with its "StarNew" refresh, and the rise line of row 23.
+#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 
 #include <string>
@@ -65,7 +66,7 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
   const Case cases[] = {{-5.5, "- 5h 30m"}, {-0.00005, "+ 0h  0m"}, {12.75, "+12h 45m"}};
   for (const Case& c : cases) {
     state.timeZone = c.zone;
-    state.activeMenu = 2;
+    uiSettings.activeMenu = 2;
     drawDetailHeader(sessionOfState());
     EXPECT_EQ(at(4, 67, 8), c.shown) << c.zone;
   }
@@ -74,11 +75,11 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
 TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   // Two characters: column 62; otherwise 57 + the length.
   setUiText(UiString::VariantNavigation, "NV");
-  state.activeMenu = 2;
+  uiSettings.activeMenu = 2;
   drawDetailHeader(sessionOfState());
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
   setUiText(UiString::VariantAstronomy, "Astro");
-  state.activeMenu = 3;
+  uiSettings.activeMenu = 3;
   drawDetailHeader(sessionOfState());
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
 }

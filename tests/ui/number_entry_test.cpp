@@ -15,6 +15,7 @@
 
 #include "core/calendar.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/scripted_backend.h"
@@ -38,6 +39,7 @@ class number_entry_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     screen::reset();
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
   }
@@ -162,7 +164,7 @@ TEST_F(number_entry_test, refused_text_is_asked_again_on_the_same_row) {
 }
 
 TEST_F(number_entry_test, refusal_in_french) {
-  state.language = Language::French;
+  uiSettings.language = Language::French;
   installScriptedKeys("x<Enter><Dump>1<Enter>");
   screen::locate(15, 1);
   readNumber("N : ");
@@ -547,7 +549,7 @@ TEST_F(number_entry_test, a_letter_prompt_takes_its_letters_only) {
       {Language::French, "Sur l'arc N, hors F ? ", "X<Enter>f<Enter>", "? N ou F", 1},
   };
   for (const Case& c : cases) {
-    state.language = c.language;
+    uiSettings.language = c.language;
     screen::reset();
     screen::locate(20, 5);
     std::string keys = c.keys;

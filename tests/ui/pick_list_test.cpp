@@ -7,6 +7,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
@@ -113,9 +114,9 @@ TEST_F(pick_list_test, planet_box_geometry_and_highlight) {
   }
   // Entry 1 highlighted, the others in the menu colours; the hot letter of an
   // entry in the box colours.
-  const int highlight = attribute(state.alertForeground, state.selectionBackground);
-  const int normal = attribute(state.menuForeground, state.menuBackground);
-  const int hot = attribute(state.boxForeground, state.boxBackground);
+  const int highlight = attribute(uiSettings.alertForeground, uiSettings.selectionBackground);
+  const int normal = attribute(uiSettings.menuForeground, uiSettings.menuBackground);
+  const int hot = attribute(uiSettings.boxForeground, uiSettings.boxBackground);
   EXPECT_EQ(snapshotAttribute(first, 10, 32), highlight);
   EXPECT_EQ(snapshotAttribute(first, 10, 42), highlight);
   EXPECT_EQ(snapshotAttribute(first, 11, 32), normal);
@@ -144,10 +145,10 @@ TEST_F(pick_list_test, notice_box_shows_the_text_and_restores_the_screen) {
   EXPECT_EQ(snapshotText(shown, 13, 26, 13), "Press any key");
   EXPECT_EQ(snapshotText(shown, 16, 22, 41), repeated("█", 41));
   EXPECT_EQ(snapshotText(shown, 11, 61, 2), "██");
-  EXPECT_EQ(snapshotAttribute(shown, 12, 25), attribute(state.boxForeground, state.boxBackground));
+  EXPECT_EQ(snapshotAttribute(shown, 12, 25), attribute(uiSettings.boxForeground, uiSettings.boxBackground));
   EXPECT_TRUE(screen::cells() == before);
-  EXPECT_EQ(screen::foreground(), state.normalForeground);
-  EXPECT_EQ(screen::background(), state.normalBackground);
+  EXPECT_EQ(screen::foreground(), uiSettings.normalForeground);
+  EXPECT_EQ(screen::background(), uiSettings.normalBackground);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "format_test_support.h"
 #include "platform/screen.h"
 #include "ui/formatting.h"
@@ -21,9 +22,10 @@ class print_operations_test : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     const char* months[] = {"NIL", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int m = 0; m <= 12; ++m) state.monthNames[static_cast<std::size_t>(m)] = months[m];
+    for (int m = 0; m <= 12; ++m) uiSettings.monthNames[static_cast<std::size_t>(m)] = months[m];
   }
 };
 
@@ -48,14 +50,14 @@ TEST_F(print_operations_test, print_date) {
 }
 
 TEST_F(print_operations_test, print_date_uses_the_month_names_of_the_language) {
-  state.monthNames[2] = "f\x82v";  // code page 437 e acute
+  uiSettings.monthNames[2] = "f\x82v";  // code page 437 e acute
   EXPECT_EQ(captured([] { printDate({1999, 2, 7.0}); }), "fév 07, 1999 ");
 }
 
 // In French the day comes first, as the French write dates.
 TEST_F(print_operations_test, print_date_in_french_order) {
   readMonthNames(Language::French);
-  state.language = Language::French;
+  uiSettings.language = Language::French;
   struct Case {
     CalendarDate date;
     const char* result;

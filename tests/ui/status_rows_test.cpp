@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
 #include "support/ui_text.h"
@@ -26,6 +27,7 @@ class StatusRows : public ::testing::Test {
     installScriptedKeys("");
     screen::reset();
     resetState();
+    resetUiSettings();
   }
 };
 

@@ -13,6 +13,7 @@
 
 #include "core/failure.h"
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "support/ui_text.h"
 #include "ui/shell_state.h"
@@ -115,11 +116,12 @@ TEST(ui_strings, item_reader_moves_past_the_line_end) {
 
 class LoadUiStrings : public ::testing::Test {
  protected:
-  void SetUp() override { resetState(); }
+  void SetUp() override { resetState(); resetUiSettings(); }
   void TearDown() override {
     installFailureHandler(nullptr);
     setDataDirectory(TOLMERA_DEFAULT_DATA_DIR);
     resetState();
+    resetUiSettings();
   }
 };
 
@@ -148,7 +150,7 @@ TEST_F(LoadUiStrings, missing_file_goes_to_the_handler_and_leaves_texts_empty) {
   setUiText(UiString::MenuInput, "old");
   loadUiStrings(Language::English);
   EXPECT_EQ(codes, std::vector<int>{failure::kFileNotFound});
-  for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(state.uiStrings[n], "") << n;
+  for (int n = 1; n <= kUiStringCount; ++n) EXPECT_EQ(uiSettings.uiStrings[n], "") << n;
 }
 
 TEST_F(LoadUiStrings, shipped_file_holds_menu_titles_in_both_languages) {
@@ -162,20 +164,22 @@ TEST_F(LoadUiStrings, shipped_file_holds_menu_titles_in_both_languages) {
 
 TEST(ui_strings, month_names_in_both_languages) {
   resetState();
+  resetUiSettings();
   readMonthNames(Language::English);
-  EXPECT_EQ(state.monthNames[0], "NIL");
-  EXPECT_EQ(state.monthNames[1], "Jan");
-  EXPECT_EQ(state.monthNames[12], "Dec");
+  EXPECT_EQ(uiSettings.monthNames[0], "NIL");
+  EXPECT_EQ(uiSettings.monthNames[1], "Jan");
+  EXPECT_EQ(uiSettings.monthNames[12], "Dec");
   readMonthNames(Language::French);
-  EXPECT_EQ(state.monthNames[0], "NIL");
+  EXPECT_EQ(uiSettings.monthNames[0], "NIL");
   // As the French abbreviate them (code page 437).
-  EXPECT_EQ(state.monthNames[2], "f\x82vr.");
-  EXPECT_EQ(state.monthNames[3], "mars");
-  EXPECT_EQ(state.monthNames[6], "juin");
-  EXPECT_EQ(state.monthNames[7], "juil.");
-  EXPECT_EQ(state.monthNames[8], "ao\x96t");
-  EXPECT_EQ(state.monthNames[12], "d\x82" "c.");
+  EXPECT_EQ(uiSettings.monthNames[2], "f\x82vr.");
+  EXPECT_EQ(uiSettings.monthNames[3], "mars");
+  EXPECT_EQ(uiSettings.monthNames[6], "juin");
+  EXPECT_EQ(uiSettings.monthNames[7], "juil.");
+  EXPECT_EQ(uiSettings.monthNames[8], "ao\x96t");
+  EXPECT_EQ(uiSettings.monthNames[12], "d\x82" "c.");
   resetState();
+  resetUiSettings();
 }
 
 // The planet names keep the pick list's hot-letter markers, the same as the
@@ -203,6 +207,7 @@ TEST(ui_strings, planet_names_in_both_languages) {
     }
   }
   resetState();
+  resetUiSettings();
   resetShellState();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/state.h"
+#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "support/ui_text.h"
 #include "ui/shell_state.h"
@@ -24,6 +25,7 @@ class Windows : public ::testing::Test {
  protected:
   void SetUp() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
     std::string scheme = "COL";
@@ -31,6 +33,7 @@ class Windows : public ::testing::Test {
   }
   void TearDown() override {
     resetState();
+    resetUiSettings();
     resetShellState();
     screen::reset();
   }
@@ -52,13 +55,14 @@ const SchemeCase kSchemes[] = {
 TEST_F(Windows, colour_schemes_set_all_twelve_colours_and_the_normal_colours) {
   for (const SchemeCase& c : kSchemes) {
     resetState();
+    resetUiSettings();
     std::string scheme = c.scheme;
     applyColourScheme(scheme);
     EXPECT_EQ(scheme, c.after);
-    const int got[12] = {state.normalForeground, state.normalBackground, state.fieldBackground,
-                         state.bannerBackground, state.statusBackground, state.fieldForeground,
-                         state.menuForeground,   state.menuBackground,   state.alertForeground,
-                         state.selectionBackground, state.boxForeground, state.boxBackground};
+    const int got[12] = {uiSettings.normalForeground, uiSettings.normalBackground, uiSettings.fieldBackground,
+                         uiSettings.bannerBackground, uiSettings.statusBackground, uiSettings.fieldForeground,
+                         uiSettings.menuForeground,   uiSettings.menuBackground,   uiSettings.alertForeground,
+                         uiSettings.selectionBackground, uiSettings.boxForeground, uiSettings.boxBackground};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], c.values[i]) << c.scheme << " field " << i;
     EXPECT_EQ(screen::foreground(), c.values[0]);
     EXPECT_EQ(screen::background(), c.values[1]);
@@ -264,7 +268,7 @@ TEST_F(Windows, zone_heading_shows_the_zone_in_hours_and_minutes) {
     const std::string expected = c.shown;
     EXPECT_EQ(row.substr(16, expected.size() + 1), expected + " ") << c.zone;
     EXPECT_EQ(row.find_first_not_of(' ', 16 + expected.size()), std::string::npos) << c.zone;
-    EXPECT_EQ(screen::cellAt(4, 17).attribute, attribute(15, state.normalBackground)) << c.zone;
+    EXPECT_EQ(screen::cellAt(4, 17).attribute, attribute(15, uiSettings.normalBackground)) << c.zone;
     EXPECT_EQ(screen::rowText(5), std::string(80, ' ')) << c.zone;
   }
 }

@@ -1,0 +1,5 @@
+#include "ui/ui_settings.h"
+
+UiSettings uiSettings;
+
+void resetUiSettings() { uiSettings = UiSettings{}; }

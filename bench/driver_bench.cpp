@@ -10,7 +10,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "support/state_driver.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "support/driver_results.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/state.h"
 #include "ui/ui_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "shell/configuration.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
 #include "ui/ui_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "core/failure.h"

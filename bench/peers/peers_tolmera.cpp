@@ -36,7 +36,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "support/state_driver.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "engine/moon_phases.h"
 #include "support/driver_results.h"
 

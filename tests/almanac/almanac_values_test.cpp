@@ -13,7 +13,7 @@
 #include "almanac/almanac_compute.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/state_driver.h"
 #include "support/driver_results.h"

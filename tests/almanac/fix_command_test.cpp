@@ -14,7 +14,7 @@
 #include "support/temp_directory.h"
 #include "almanac/sight_log.h"
 #include "core/angles.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "engine/fix_from_sights.h"
 

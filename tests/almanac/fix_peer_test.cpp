@@ -18,7 +18,7 @@
 #include "almanac/fix_command.h"
 #include "core/angles.h"
 #include "engine/fix_from_sights.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/temp_directory.h"
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/sight_log.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 
 namespace {

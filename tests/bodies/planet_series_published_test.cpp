@@ -7,7 +7,7 @@
 #include "bodies/planet_series.h"
 #include "engine/planet_files.h"
 #include "core/angles.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "platform/datafiles.h"
 #include "support/units.h"
 

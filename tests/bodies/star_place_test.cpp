@@ -11,7 +11,7 @@
 #include "core/nutation.h"
 #include "core/sidereal_time.h"
 #include "support/state_driver.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/driver_results.h"

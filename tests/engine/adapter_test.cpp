@@ -18,7 +18,7 @@
 #include "engine/place.h"
 #include "engine/rise_set.h"
 #include "engine/star_reduction.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"

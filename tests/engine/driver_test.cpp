@@ -1,5 +1,5 @@
 #include "support/state_driver.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 
 #include <cmath>

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/units.h"
 

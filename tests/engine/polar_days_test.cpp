@@ -16,7 +16,7 @@
 #include "core/calendar.h"
 #include "support/state_driver.h"
 #include "engine/rise_set.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/units.h"
 #include "support/ephemeris_words.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "run_script.h"

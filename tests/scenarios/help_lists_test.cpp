@@ -19,7 +19,7 @@
 #include "child_process.h"
 #include "engine/body.h"
 #include "engine/day_summary.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "shell/menu_tables.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"

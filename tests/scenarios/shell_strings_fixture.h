@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/ui_settings.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 
 // The key that leaves the title screen at the start of every run.
 inline const std::string kPastTitle = "<Enter>";

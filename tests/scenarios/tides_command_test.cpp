@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/instant.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/clock.h"
 #include "platform/datafiles.h"

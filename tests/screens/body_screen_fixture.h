@@ -14,7 +14,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "support/state_driver.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "platform/keyboard.h"

@@ -11,7 +11,7 @@
 #include "core/failure.h"
 #include "support/state_driver.h"
 #include "engine/star_files.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "platform/key_script.h"

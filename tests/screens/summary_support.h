@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"

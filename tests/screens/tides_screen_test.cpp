@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/angles.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"

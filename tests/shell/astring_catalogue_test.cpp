@@ -20,7 +20,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/datafiles.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"

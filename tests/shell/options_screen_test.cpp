@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

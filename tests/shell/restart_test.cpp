@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/cp437.h"

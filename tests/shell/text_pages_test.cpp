@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "shell_screen_support.h"

@@ -1,7 +1,7 @@
 #include "support/session_state.h"
 
 #include "core/calendar.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "shell/configuration.h"
 #include "ui/shell_state.h"

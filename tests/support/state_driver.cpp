@@ -10,7 +10,7 @@
 #include "engine/day_summary.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 
 DriverResults driverResults;
 

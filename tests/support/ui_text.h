@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "ui/screen_text.h"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "support/screen_rows.h"

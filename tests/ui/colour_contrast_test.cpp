@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "ui/windows.h"

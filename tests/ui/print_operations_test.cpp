@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "format_test_support.h"
 #include "platform/screen.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"

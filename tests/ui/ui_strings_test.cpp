@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "engine/state.h"
+#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "support/ui_text.h"

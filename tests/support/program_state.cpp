@@ -1,4 +1,4 @@
-#include "engine/state.h"
+#include "support/program_state.h"
 
 ProgramState state;
 

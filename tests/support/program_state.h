@@ -1,11 +1,12 @@
-// The program's working state: one program-wide record of observer,
-// instant, selection, settings and results that the screens not yet given
-// their values as arguments read. It lives for the run, starts zeroed and
+// The tests' working state: the observer, instant and selection that the
+// driver of tests/support (state_driver.h) reads, as the design's screens
+// once did, and that the tests' copy of a session (session_state.h) fills.
+// The program itself keeps none of this: its screens are handed a Session
+// (ui/session.h) and their own state. It lives for the run, starts zeroed and
 // is written directly by its writers (single thread).
 //
 // Units: angles in radians, time of day and hour angles as angles (2*pi = 24 h),
-// terrestrial longitude positive WEST, latitude positive north, azimuth from
-// the SOUTH through the west.
+// terrestrial longitude positive WEST, latitude positive north.
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <string>
 
 #include "core/types.h"
-#include "engine/language.h"
 
 struct ProgramState {
   // Observer and instant.
@@ -34,7 +34,6 @@ struct ProgramState {
   // The star chosen in the catalogue browser: its common name when it came
   // from the navigational list, else its 10-character catalogue name.
   std::string selectedStarName;
-
 };
 
 extern ProgramState state;

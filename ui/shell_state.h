@@ -37,9 +37,6 @@ struct ShellState : SightRoundSettings {
   int16 chosenItem = 0;       // 0: none
   int16 startupSummary = 0;   // -1: the summary screen at start-up
   std::string colourScheme;   // "COL", "B" or the night's "R"
-  // Whether the instant is the running PC clock's (the session's instant
-  // not set by the user), for the instant lines.
-  bool runningClock = true;
 };
 
 extern ShellState shellState;

@@ -111,7 +111,7 @@ class SextantTest : public BodyScreenTest {
     compute(2, word, body);
     computeAzimuthFromNorth();
     // Enter at the sight's time: the instant of the screen (set).
-    shellState.runningClock = false;
+    state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
     showSouthLetter(false);
     reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sessionOfState());
@@ -283,7 +283,7 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // no answer for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
-  shellState.runningClock = false;
+  state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
   EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sessionOfState()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
@@ -379,7 +379,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
   for (const char* typed : {"", "   "}) {
     compute(2, "Sun", 0);
     clearRows(17, 21);
-    shellState.runningClock = false;
+    state.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
     EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState())) << typed;
@@ -503,7 +503,7 @@ TEST_F(SextantTest, questions_in_french) {
   computeAzimuthFromNorth();
   // The French limb question offers S (supérieur) and I (inférieur): U and
   // L are refused, I is the lower limb.
-  shellState.runningClock = false;
+  state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);

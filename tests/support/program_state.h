@@ -34,6 +34,9 @@ struct ProgramState {
   // The star chosen in the catalogue browser: its common name when it came
   // from the navigational list, else its 10-character catalogue name.
   std::string selectedStarName;
+  // Whether the instant is the running PC clock's: the session's instantSet
+  // turned round (session_state.h).
+  bool runningClock = true;
 };
 
 extern ProgramState state;

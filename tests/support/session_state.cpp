@@ -19,7 +19,7 @@ void copySessionToState(const Session& session) {
   state.observerLongitude = -session.observer.longitude;
   state.observerHeight = session.observer.height;
   state.timeZone = session.zoneHours;
-  shellState.runningClock = !session.instantSet;
+  state.runningClock = !session.instantSet;
 }
 
 void takeObserverAndZoneFromState(Session& session) {
@@ -38,7 +38,7 @@ Session sessionOfState() {
   // A state whose date was never set has no weekday.
   const bool dated = state.instantDate0.month >= 1 && state.instantDate0.month <= 12;
   instant.weekday = dated ? weekdayIndex(calendarToJulianDay(state.instantDate0)) : -1;
-  session.instantSet = !shellState.runningClock;
+  session.instantSet = !state.runningClock;
   takeObserverAndZoneFromState(session);
   return session;
 }

@@ -117,7 +117,7 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     if (c.french) {
       EXPECT_EQ(shellState.menuTitles[1], "^Saisie");
       EXPECT_EQ(uiSettings.monthNames[2], "f\x82vr.");
-      EXPECT_EQ(weekdayName(shellSession().instant.weekday, uiSettings.language), "Vendredi");  // the weekday follows the language
+      EXPECT_EQ(std::string(weekdayName(shellSession().instant.weekday, uiSettings.language)), "Vendredi");  // the weekday follows the language
       EXPECT_EQ(screen::rowText(2).substr(0, 60), "  Saisie   Navigation   Astronomie   Outils   Aide   Quitter");
       EXPECT_NE(screen::rowText(25).find("Fl\x8A" "ches"), std::string::npos) << screen::rowText(25);
     } else {

@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/entry_form.h"
+#include "screens/keep_sight_prompt.h"
 #include "screens/kept_sights.h"
 #include "screens/star_grid.h"
 #include "ui/air_entry.h"
@@ -285,19 +286,7 @@ void noonSight(const Session& s) {
   kept.line.julianDayUT = sight->julianDayUT;
   kept.sight = *sight;  // the noon sight at its time and air, as the sight log keeps it
   setPendingSight(kept);
-  std::string status = uiText(UiString::NoonKeepStatus);
-  showStatus(status);
-  const Key key = foldKey(runKeyPrompt());
-  if (key == "F") {
-    const std::string fault = keepPendingSight();
-    if (!fault.empty()) {
-      beep();
-      std::string shown = fault;
-      showStatus(shown);
-      runKeyPrompt();
-    }
-  }
-  markPendingSightSeen();
+  offerToKeepPendingSight(uiText(UiString::NoonKeepStatus));
 }
 
 void polaris(const Session& s) {
@@ -481,19 +470,7 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
   printAt(12, kLeft, b.body.name + uiText(UiString::IdentifyIntercept) + intercept + uiText(UiString::IdentifyMiles) +
                          uiText(kept.line.interceptNm >= 0.0 ? UiString::IdentifyToward : UiString::IdentifyAway) + ", Zn " +
                          courseText(b.azimuth));
-  std::string keep = uiText(UiString::IdentifyKeepStatus);
-  showStatus(keep);
-  const Key key = foldKey(runKeyPrompt());
-  if (key == "F") {
-    const std::string fault = keepPendingSight();
-    if (!fault.empty()) {
-      beep();
-      std::string shown = fault;
-      showStatus(shown);
-      runKeyPrompt();
-    }
-  }
-  markPendingSightSeen();
+  offerToKeepPendingSight(uiText(UiString::IdentifyKeepStatus));
 }
 
 void deadReckoning(const Session& s) {

@@ -14,6 +14,7 @@
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "screens/keep_sight_prompt.h"
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
@@ -232,19 +233,7 @@ void showSightPlanScreen(const Session& session) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
                 openBody(plan.usable[current], session);
-                std::string after = uiText(UiString::KeepSightFromPlanStatus);
-                showStatus(after);
-                const Key next = foldKey(runKeyPrompt());
-                if (next == "F") {
-                  const std::string fault = keepPendingSight();
-                  if (!fault.empty()) {
-                    beep();
-                    std::string shown = fault;
-                    showStatus(shown);
-                    runKeyPrompt();
-                  }
-                }
-                markPendingSightSeen();
+                offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus));
               } else {
                 return ModalAction::Beep;
               }

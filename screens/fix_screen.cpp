@@ -110,23 +110,6 @@ std::string angleText(double angle, int degreeDigits, char positive, char negati
   return text;
 }
 
-// "2027-03-15 20:54:10" of a Julian day.
-std::string dateTimeText(double julianDay) {
-  const double midnight = std::floor(julianDay - 0.5) + 0.5;
-  long seconds = std::lround((julianDay - midnight) * 86400.0);
-  double day0 = midnight;
-  if (seconds >= 86400) {
-    seconds -= 86400;
-    day0 += 1.0;
-  }
-  const CalendarDate date = julianDayToCalendar(day0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", static_cast<int>(date.year),
-                static_cast<int>(date.month), static_cast<int>(std::lround(date.day)), seconds / 3600,
-                seconds / 60 % 60, seconds % 60);
-  return text;
-}
-
 void drawDeadReckoning(const FixView& view) {
   screen::locate(kDrRow, 5);
   char text[120];

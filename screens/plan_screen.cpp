@@ -73,23 +73,6 @@ void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) 
 // Which instant the plan is of: the session's, or a twilight's star sights.
 enum class PlanInstant { Session, Morning, Evening };
 
-// "2027-03-15 20:54:29" of a Julian day.
-std::string dateTimeText(double julianDay) {
-  const double midnight = std::floor(julianDay - 0.5) + 0.5;
-  long seconds = std::lround((julianDay - midnight) * 86400.0);
-  double day0 = midnight;
-  if (seconds >= 86400) {
-    seconds -= 86400;
-    day0 += 1.0;
-  }
-  const CalendarDate date = julianDayToCalendar(day0);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", static_cast<int>(date.year),
-                static_cast<int>(date.month), static_cast<int>(std::lround(date.day)), seconds / 3600,
-                seconds / 60 % 60, seconds % 60);
-  return text;
-}
-
 // What the sky lets a sextant take, when no star is suggested.
 UiString skyLine(const SightPlan& plan) {
   if (plan.sunUpAllDay) return UiString::PlanMidnightSunLine;

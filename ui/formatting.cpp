@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bodies/rise_set.h"
+#include "core/calendar.h"
 #include "ui/text_output.h"
 
 void showSouthLetter(bool shown) { uiSettings.southLetterShown = shown; }
@@ -401,4 +402,22 @@ void printTimeHms(double time, int level) {
   } else {
     printPicture(secondsPicture(level, "s"), secondsWithoutHalfUnit(seconds, level));
   }
+}
+
+// "2027-03-15 20:54:29" of a Julian day UT, rounded to the second (a
+// time that rounds to 24 h is the next day's midnight).
+std::string dateTimeText(double julianDay) {
+  const double midnight = std::floor(julianDay - 0.5) + 0.5;
+  long seconds = std::lround((julianDay - midnight) * 86400.0);
+  double day0 = midnight;
+  if (seconds >= 86400) {
+    seconds -= 86400;
+    day0 += 1.0;
+  }
+  const CalendarDate date = julianDayToCalendar(day0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02ld:%02ld:%02ld", static_cast<int>(date.year),
+                static_cast<int>(date.month), static_cast<int>(std::lround(date.day)), seconds / 3600,
+                seconds / 60 % 60, seconds % 60);
+  return text;
 }

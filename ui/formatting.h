@@ -132,3 +132,6 @@ void printTimeHms(double time, int level);
 // the second) when the zone, rounded to the second, is not a whole number
 // of minutes (5.3045 typed is 5h 30m 45s), else 2 (hours and minutes).
 int zoneLevel(double zoneHours);
+
+// "2027-03-15 20:54:29" of a Julian day UT, rounded to the second.
+std::string dateTimeText(double julianDay);

@@ -101,7 +101,6 @@ std::string clockText(double julianDayUT, double hours) {
   return text;
 }
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 FieldAnswer refused(UiString w) {
   FieldAnswer a;
@@ -119,7 +118,7 @@ FieldAnswer taken(double v) {
 double askNumber(int row, const std::string& prompt, double low, double high, std::optional<double> blankValue) {
   screen::locate(row, kLeft);
   return readField(prompt, [&](const std::string& text) {
-    if (isBlank(text) && blankValue) return taken(*blankValue);
+    if (isBlankEntry(text) && blankValue) return taken(*blankValue);
     const ParsedNumber n = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (n.verdict != NumberVerdict::Number) return refused(kNotANumber);
     if (n.value < low || n.value > high) return refused(kOutOfRange);
@@ -133,7 +132,7 @@ std::optional<double> askAngle(int row, const std::string& prompt, double larges
   screen::locate(row, kLeft);
   bool blank = false;
   const double degrees = readField(prompt, [&](const std::string& text) {
-    blank = isBlank(text);
+    blank = isBlankEntry(text);
     if (blank && blankAllowed) return taken(0.0);
     const ParsedNumber n = parseDegreesMinutes(text, largest);
     if (n.verdict != NumberVerdict::Number) return refused(n.verdict == NumberVerdict::OutOfRange ? kOutOfRange : kNotANumber);

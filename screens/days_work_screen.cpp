@@ -92,14 +92,7 @@ std::string minutesText(double radians) {
   return text;
 }
 // "12:19:42" of a Julian day UT moved by hours.
-std::string clockText(double julianDayUT, double hours) {
-  const double day = julianDayUT + hours / 24.0 + 0.5;
-  long seconds = std::lround((day - std::floor(day)) * 86400.0);
-  if (seconds >= 86400) seconds -= 86400;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
-}
+std::string clockText(double julianDayUT, double hours) { return sightTimeText(julianDayUT + hours / 24.0); }
 
 
 FieldAnswer refused(UiString w) {

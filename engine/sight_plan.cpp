@@ -120,8 +120,7 @@ double apparentAltitudeFor(double trueAltitude, double temperatureC, double pres
 }
 
 std::optional<Instant> starSightTwilight(const Instant& localMidnight, const Observer& observer, bool morning) {
-  const Twilight t = computeTwilight(localMidnight, Observer{observer.latitude, observer.longitude, 0.0},
-                                     kStarSightTwilightDegrees * kRadiansPerDegree);
+  const Twilight t = computeTwilight(localMidnight, observer, kStarSightTwilightDegrees * kRadiansPerDegree);
   return morning ? t.begins : t.ends;
 }
 
@@ -166,6 +165,6 @@ SightPlan computeSightPlan(const Instant& instant, const Observer& observer, con
                    [](const PlanEntry& a, const PlanEntry& b) { return a.azimuth < b.azimuth; });
   plan.suggested = suggestThreeStars(plan.usable);
   plan.localMidnight = localMidnightUT;
-  plan.twilight = computeDayTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0});
+  plan.twilight = computeDayTwilight(localMidnightUT, observer);
   return plan;
 }

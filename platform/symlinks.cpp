@@ -59,8 +59,3 @@ LinkEnd followLinks(const std::string& path) {
   end.refusal = std::strerror(ELOOP);
   return end;
 }
-
-std::string symlinkTarget(const std::string& path) {
-  const LinkEnd end = followLinks(path);
-  return end.refusal.empty() ? end.path : std::string();
-}

@@ -18,8 +18,3 @@ struct LinkEnd {
 };
 
 LinkEnd followLinks(const std::string& path);
-
-// The file a path names at the end of its symbolic links (the path itself
-// when it is no link), also when that file does not exist yet; empty when
-// followLinks refuses them.
-std::string symlinkTarget(const std::string& path);

@@ -59,7 +59,6 @@ echo "(astronomy-engine $(node -p 'require("./bench/peers/node_modules/astronomy
   "Swiss Ephemeris (npm swisseph $(node -p 'require("./bench/peers/node_modules/swisseph/package.json").version'), Moshier)," \
   "PyEphem $(/usr/bin/python3 -c 'import ephem; print(ephem.__version__)'))"
 printf '| work | tolmera | astronomy-engine | Swiss Ephemeris | PyEphem | tolmera faster than each |\n|---|---|---|---|---|---|\n'
-status=0
 for what in place_sun place_moon place_mars place_jupiter riseset_sun twilight_civil; do
   t=$(value "$work/t.time" $what)
   a=$(value "$work/a.time" $what)
@@ -69,7 +68,6 @@ for what in place_sun place_moon place_mars place_jupiter riseset_sun twilight_c
   note=""
   if [[ $what == place_* ]] && awk -v t="$t" -v a="$a" 'BEGIN {exit !(a / t < 2.0)}'; then
     note="   target not met (at least 2 x astronomy-engine)"
-    status=1
   fi
   printf '| %s | %s | %s | %s | %s | %s |%s\n' "$what" "$t" "$a" "$s" "$p" "$ratios" "$note"
 done
@@ -79,6 +77,5 @@ echo
 echo "Same work (tolmera against each peer; limits: places 60\", the Moon 600\", events 15 s):"
 for peer in "a astronomy-engine" "s Swiss_Ephemeris" "p PyEphem"; do
   read -r file name <<<"$peer"
-  /usr/bin/python3 bench/peers/compare_calls.py "$work/t.txt" "$work/$file.txt" "$name" 60 600 15 || status=1
+  /usr/bin/python3 bench/peers/compare_calls.py "$work/t.txt" "$work/$file.txt" "$name" 60 600 15 || true
 done
-exit 0

@@ -13,31 +13,10 @@
 
 #include "core/failure.h"
 #include "platform/printer.h"
+#include "support/environment.h"
 #include "support/temp_directory.h"
 
 namespace {
-
-// Sets PATH for one test and puts the old value back.
-class PathOverride {
- public:
-  explicit PathOverride(const std::string& path) {
-    const char* old = std::getenv("PATH");
-    had_ = old != nullptr;
-    if (old) old_ = old;
-    setenv("PATH", path.c_str(), 1);
-  }
-  ~PathOverride() {
-    if (had_) {
-      setenv("PATH", old_.c_str(), 1);
-    } else {
-      unsetenv("PATH");
-    }
-  }
-
- private:
-  bool had_ = false;
-  std::string old_;
-};
 
 int failureCode(void (*action)()) {
   try {
@@ -83,7 +62,7 @@ TEST_F(PrinterTest, a_spooler_that_never_returns_is_stopped_at_the_time_limit) {
   std::filesystem::create_directory(dir.file("bin"));
   dir.write("bin/lp", "#!/bin/sh\nexec /bin/sleep 600\n");
   chmod(dir.file("bin/lp").c_str(), 0755);
-  PathOverride path(dir.file("bin"));
+  ScopedEnvironment path("PATH", dir.file("bin"));
   setPrinterFile("");
   setSpoolerTimeLimit(300);
   printerWrite("report\n");
@@ -108,7 +87,7 @@ TEST_F(PrinterTest, a_stopped_spooler_leaves_no_child_behind) {
   std::filesystem::create_directory(dir.file("bin"));
   dir.write("bin/lp", "#!/bin/sh\n/bin/sleep 600 &\necho $! > \"" + dir.file("child.pid") + "\"\nwait\n");
   chmod(dir.file("bin/lp").c_str(), 0755);
-  PathOverride path(dir.file("bin"));
+  ScopedEnvironment path("PATH", dir.file("bin"));
   setPrinterFile("");
   setSpoolerTimeLimit(300);
   printerWrite("report\n");
@@ -137,7 +116,7 @@ TEST_F(PrinterTest, unwritable_printer_file_raises_device_failure) {
 
 TEST_F(PrinterTest, without_file_or_spooler_output_goes_to_PRINTER_TXT) {
   TempDirectory dir(true);
-  PathOverride path(dir.file("empty-bin"));
+  ScopedEnvironment path("PATH", dir.file("empty-bin"));
   setPrinterFile("");
   printerWrite("line 1\n");
   printerFlush();
@@ -152,7 +131,7 @@ TEST_F(PrinterTest, spooler_gets_one_job_per_flush_as_utf8_with_fixed_arguments)
   dir.write("bin/lp", "#!/bin/sh\necho \"args:$#:$*\" >> \"" + dir.file("lp.log") + "\"\n/bin/cat >> \"" +
                           dir.file("lp.jobs") + "\"\necho request id is fake-1\n");
   chmod(dir.file("bin/lp").c_str(), 0755);
-  PathOverride path(dir.file("bin"));
+  ScopedEnvironment path("PATH", dir.file("bin"));
   setPrinterFile("");
   printerWrite("caf\x82 ");
   printerWrite("; $(touch pwned)\n\f");
@@ -170,7 +149,7 @@ TEST_F(PrinterTest, refusing_spooler_raises_device_failure_and_keeps_the_job) {
   std::filesystem::create_directory(dir.file("bin"));
   dir.write("bin/lp", "#!/bin/sh\n/bin/cat > /dev/null\nexit 1\n");
   chmod(dir.file("bin/lp").c_str(), 0755);
-  PathOverride path(dir.file("bin"));
+  ScopedEnvironment path("PATH", dir.file("bin"));
   setPrinterFile("");
   printerWrite("report\n");
   EXPECT_EQ(failureCode([] { printerFlush(); }), failure::kDeviceIo);

@@ -92,16 +92,8 @@ std::string minutesText(double radians) {
   return text;
 }
 // "12:19:42" of a Julian day UT moved by hours.
-std::string clockText(double julianDayUT, double hours) {
-  const double day = julianDayUT + hours / 24.0 + 0.5;
-  long seconds = std::lround((day - std::floor(day)) * 86400.0);
-  if (seconds >= 86400) seconds -= 86400;
-  char text[64];
-  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
-}
+std::string clockText(double julianDayUT, double hours) { return sightTimeText(julianDayUT + hours / 24.0); }
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 FieldAnswer refused(UiString w) {
   FieldAnswer a;
@@ -119,7 +111,7 @@ FieldAnswer taken(double v) {
 double askNumber(int row, const std::string& prompt, double low, double high, std::optional<double> blankValue) {
   screen::locate(row, kLeft);
   return readField(prompt, [&](const std::string& text) {
-    if (isBlank(text) && blankValue) return taken(*blankValue);
+    if (isBlankEntry(text) && blankValue) return taken(*blankValue);
     const ParsedNumber n = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (n.verdict != NumberVerdict::Number) return refused(kNotANumber);
     if (n.value < low || n.value > high) return refused(kOutOfRange);
@@ -133,7 +125,7 @@ std::optional<double> askAngle(int row, const std::string& prompt, double larges
   screen::locate(row, kLeft);
   bool blank = false;
   const double degrees = readField(prompt, [&](const std::string& text) {
-    blank = isBlank(text);
+    blank = isBlankEntry(text);
     if (blank && blankAllowed) return taken(0.0);
     const ParsedNumber n = parseDegreesMinutes(text, largest);
     if (n.verdict != NumberVerdict::Number) return refused(n.verdict == NumberVerdict::OutOfRange ? kOutOfRange : kNotANumber);

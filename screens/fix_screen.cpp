@@ -81,8 +81,8 @@ double deadReckoningLongitude(const FixView& view) {
   return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : view.observer.longitude;
 }
 
-void refresh(FixView& view) {
-  view.log = sightLogAccess().read ? sightLogAccess().read() : LoggedSights{};
+// The round and its fix from the log as read, the choices and the DR.
+void recompute(FixView& view) {
   view.usedIndex.clear();
   view.round = RoundOfSights{};
   view.windowStart = sightWindowStart(view.log.sights, kFixWindowHours);
@@ -98,6 +98,13 @@ void refresh(FixView& view) {
   view.fix = view.computed ? checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
                                                 view.round.deadReckoningLongitude, view.round.run)
                            : CheckedFix{};
+}
+
+// Reads the log (when the screen opens and after each change of it), then
+// the round and its fix.
+void refresh(FixView& view) {
+  view.log = sightLogAccess().read ? sightLogAccess().read() : LoggedSights{};
+  recompute(view);
 }
 
 // "45°12.3'N" of an angle in radians.
@@ -354,7 +361,7 @@ bool showFixScreen(bool keepPending, const Session& session) {
                     choices().takenOut.erase(id);
                     choices().takenIn.insert(id);
                   }
-                  refresh(view);
+                  recompute(view);
                 } else if (key == "D") {
                   if (count == 0) return ModalAction::Beep;
                   if (confirmed(UiString::FixDeleteQuestion)) {
@@ -375,11 +382,11 @@ bool showFixScreen(bool keepPending, const Session& session) {
                 } else if (key == "E") {
                   askDeadReckoning();
                   changed = true;
-                  refresh(view);
+                  recompute(view);
                 } else if (key == "R") {
                   askCourseAndSpeed();
                   changed = true;
-                  refresh(view);
+                  recompute(view);
                 } else if (key == "P") {
                   if (view.round.sights.size() < 2 || !view.fix.found || !sightLogAccess().plot)
                     return ModalAction::Beep;

@@ -1,5 +1,6 @@
 #include "core/angles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__FAST_MATH__)
@@ -63,4 +64,10 @@ double interpolateThree(double y1, double y2, double y3, double n) {
   double b = y3 - y2;
   double c = b - a;
   return y2 + n * (a + b + n * c) / 2.0;
+}
+
+double arcBetweenDirections(double altitude1, double azimuth1, double altitude2, double azimuth2) {
+  const double c = std::sin(altitude1) * std::sin(altitude2) +
+                   std::cos(altitude1) * std::cos(altitude2) * std::cos(azimuth1 - azimuth2);
+  return std::acos(std::clamp(c, -1.0, 1.0));
 }

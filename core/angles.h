@@ -28,6 +28,9 @@ double reduceAngleSigned(double a);
 float foldToHalfTurn(double a);
 // log10 x for x > 0.
 double commonLogarithm(double x);
+// The arc on the sky (radians, [0, pi]) between two directions given by
+// altitude and azimuth, by the cosine rule.
+double arcBetweenDirections(double altitude1, double azimuth1, double altitude2, double azimuth2);
 // c[0] + c[1] x + ... + c[n] x^n by Horner's scheme.
 double evaluatePolynomial(const double* c, std::int16_t n, double x);
 // Value at the fraction n (-1..1) of the interval from three equally spaced values.

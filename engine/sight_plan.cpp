@@ -36,13 +36,6 @@ std::vector<SightBody> solarSystemBodies() {
   return bodies;
 }
 
-// The angle between two directions of the sky given by altitude and azimuth.
-double separation(double altitude1, double azimuth1, double altitude2, double azimuth2) {
-  const double c = std::sin(altitude1) * std::sin(altitude2) +
-                   std::cos(altitude1) * std::cos(altitude2) * std::cos(azimuth1 - azimuth2);
-  return std::acos(std::clamp(c, -1.0, 1.0));
-}
-
 // The Sun's lowest altitude over the local day, sampled every 10 minutes
 // (near its lowest the altitude changes by far less than a degree in 10
 // minutes, and only the sign of the lowest matters here).
@@ -120,8 +113,7 @@ double apparentAltitudeFor(double trueAltitude, double temperatureC, double pres
 }
 
 std::optional<Instant> starSightTwilight(const Instant& localMidnight, const Observer& observer, bool morning) {
-  const Twilight t = computeTwilight(localMidnight, Observer{observer.latitude, observer.longitude, 0.0},
-                                     kStarSightTwilightDegrees * kRadiansPerDegree);
+  const Twilight t = computeTwilight(localMidnight, observer, kStarSightTwilightDegrees * kRadiansPerDegree);
   return morning ? t.begins : t.ends;
 }
 
@@ -158,7 +150,7 @@ SightPlan computeSightPlan(const Instant& instant, const Observer& observer, con
     const double apparent = apparentAltitudeFor(at.altitude, temperatureC, pressureHpa);
     if (!within(apparent, kPlanLowestAltitudeDegrees, kPlanHighestAltitudeDegrees)) continue;
     if (body.kind != SightBody::Kind::Sun &&
-        separation(at.altitude, at.azimuth, sun.altitude, sun.azimuth) < kSunGlareDegrees * kRadiansPerDegree)
+        arcBetweenDirections(at.altitude, at.azimuth, sun.altitude, sun.azimuth) < kSunGlareDegrees * kRadiansPerDegree)
       continue;
     plan.usable.push_back(PlanEntry{body, apparent, at.azimuth, at.magnitude});
   }
@@ -166,6 +158,6 @@ SightPlan computeSightPlan(const Instant& instant, const Observer& observer, con
                    [](const PlanEntry& a, const PlanEntry& b) { return a.azimuth < b.azimuth; });
   plan.suggested = suggestThreeStars(plan.usable);
   plan.localMidnight = localMidnightUT;
-  plan.twilight = computeDayTwilight(Instant::fromUT(localMidnight), Observer{latitude, longitude, 0.0});
+  plan.twilight = computeDayTwilight(localMidnightUT, observer);
   return plan;
 }

@@ -23,11 +23,8 @@ std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzim
     candidate.observedAltitude = reduced.observedAltitude;
     candidate.magnitude =
         locateBody(body, sight.julianDayUT, latitude, longitude, 0.0).magnitude;
-    // The arc between the two directions on the sky, by the cosine rule.
-    const double c = std::sin(reduced.observedAltitude) * std::sin(reduced.computedAltitude) +
-                     std::cos(reduced.observedAltitude) * std::cos(reduced.computedAltitude) *
-                         std::cos(reduced.azimuth - observedAzimuth);
-    candidate.separation = std::acos(std::clamp(c, -1.0, 1.0));
+    candidate.separation = arcBetweenDirections(reduced.observedAltitude, observedAzimuth,
+                                                reduced.computedAltitude, reduced.azimuth);
     found.push_back(candidate);
   }
   std::stable_sort(found.begin(), found.end(), [](const IdentifiedBody& a, const IdentifiedBody& b) {

@@ -44,7 +44,7 @@ void setColours(int fg, int bg) {
 }
 int foreground() { return s().foreground; }
 int background() { return s().background; }
-std::uint8_t currentAttribute() { return s().attributeMap[attributeOf(s().foreground, s().background)]; }
+std::uint8_t currentAttribute() { return mappedAttribute(s().foreground, s().background); }
 
 void setAttributeMap(const AttributeMap& map) { s().attributeMap = map; }
 void clearAttributeMap() { s().attributeMap = identityMap(); }

@@ -55,8 +55,9 @@ void produceTablePages(int year, int firstNumber, const std::function<void(const
 void produceBookPages(const BookRequest& request, const std::function<void(const PrintedPage&)>& sink) {
   // The day after the last, for the last opening's moonrise and moonset.
   const bool withNext = almanacDaysSupported(request.from, request.days + 1);
-  // The star files are read with the first day, after the series' (a
-  // missing series file is the first fault told).
+  // The star files are read once, for the Polaris tables or else with the
+  // first day, after the series' (a missing series file is then the first
+  // fault told).
   std::optional<AlmanacStarFiles> starFilesRead;
   const auto starFiles = [&]() -> const AlmanacStarFiles& {
     if (!starFilesRead) starFilesRead = readAlmanacStarFiles();
@@ -67,7 +68,7 @@ void produceBookPages(const BookRequest& request, const std::function<void(const
   PolarisTables polaris;
   if (tables) {
     corrections = correctionYearOf(request.tablesYear);
-    polaris = computePolarisTables(request.tablesYear);
+    polaris = computePolarisTables(request.tablesYear, starFiles());
   }
 
   int number = 1;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "almanac/almanac_compute.h"
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/frames.h"
@@ -144,13 +145,14 @@ PrintedPage pageOf(const PolarisTables& t, int firstColumn, int number, AlmanacL
 
 }  // namespace
 
-PolarisTables computePolarisTables(int year) {
-  const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
-  for (const NavigationListEntry& entry : readNavigationList()) {
+PolarisTables computePolarisTables(int year) { return computePolarisTables(year, readAlmanacStarFiles()); }
+
+PolarisTables computePolarisTables(int year, const AlmanacStarFiles& files) {
+  for (const NavigationListEntry& entry : files.navigationList) {
     std::string name = entry.commonName;
     name.erase(name.find_last_not_of(' ') + 1);
     if (name != "Polaris") continue;
-    if (const std::optional<StarRecord> record = findStarRecord(records, entry.catalogueName)) {
+    if (const std::optional<StarRecord> record = findStarRecord(files.records, entry.catalogueName)) {
       return computePolarisTables(year, *record);
     }
   }

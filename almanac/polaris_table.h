@@ -27,6 +27,8 @@
 #include "almanac/printed_page.h"
 #include "bodies/star_catalogue.h"
 
+struct AlmanacStarFiles;
+
 inline constexpr std::array<double, 13> kPolarisA1Latitudes = {0, 10, 20, 30, 40, 45, 50, 55, 60, 62, 64, 66, 68};
 inline constexpr std::array<double, 7> kPolarisAzimuthLatitudes = {0, 20, 40, 50, 55, 60, 65};
 inline constexpr int kPolarisColumns = 36;  // of ten degrees of LHA Aries
@@ -43,8 +45,10 @@ struct PolarisTables {
 };
 
 // From Polaris's apparent place at 12h UT of every day of the year. The
-// first form reads the star files.
+// first form reads the star files; the second finds Polaris in files
+// already read.
 PolarisTables computePolarisTables(int year);
+PolarisTables computePolarisTables(int year, const AlmanacStarFiles& files);
 PolarisTables computePolarisTables(int year, const StarRecord& polaris);
 
 inline constexpr const char* kPolarisHeader = "part,lha_aries_deg,argument,correction_deg";

@@ -1,7 +1,7 @@
 #include "engine/twilight.h"
 
 #include <cmath>
-#include <utility>
+#include <vector>
 
 #include "bodies/altitude_crossings.h"
 #include "engine/apparent_track.h"
@@ -28,18 +28,10 @@ double sunAltitudeAt(const Instant& instant, const Observer& observer) {
   return sunAltitude(source, instant.julianDayUT(), observer);
 }
 
-// The search over the Sun's places of the day tabulated once (as rising and
-// setting tabulate theirs), the observer at sea level.
-Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
-  MappedPositions source;
-  const double midnight = localMidnight.julianDayUT();
-  const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
-  const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
-  const AltitudeCrossings found = std::move(
-      findAltitudeCrossings([&](double jd) { return sun.sineOfGeocentricAltitude(jd, atSeaLevel); }, midnight,
-                            midnight + 1.0, {std::sin(sun.topocentricCrossingAltitude(altitude, atSeaLevel))},
-                            kCrossingSearchStep, kSineOfAltitudeCurvature)
-          .front());
+namespace {
+
+// The twilight of a day from the crossings of its depression.
+Twilight twilightOf(const AltitudeCrossings& found) {
   Twilight twilight;
   switch (found.state) {
     case AltitudeWindowState::AboveAllWindow:
@@ -62,7 +54,34 @@ Twilight computeTwilight(const Instant& localMidnight, const Observer& observer,
   return twilight;
 }
 
+// The search over the Sun's places of the day tabulated once (as rising and
+// setting tabulate theirs), the observer at sea level, for every depression
+// at once: one twilight a depression, in their order.
+std::vector<Twilight> twilightsAt(const Instant& localMidnight, const Observer& observer,
+                                  const std::vector<double>& altitudes) {
+  MappedPositions source;
+  const double midnight = localMidnight.julianDayUT();
+  const ApparentTrack sun(source, Body::Sun, midnight, 1.0);
+  const ApparentTrack::Horizon atSeaLevel(Observer{observer.latitude, observer.longitude, 0.0});
+  std::vector<double> sines;
+  for (double altitude : altitudes) sines.push_back(std::sin(sun.topocentricCrossingAltitude(altitude, atSeaLevel)));
+  std::vector<Twilight> twilights;
+  for (const AltitudeCrossings& found :
+       findAltitudeCrossings([&](double jd) { return sun.sineOfGeocentricAltitude(jd, atSeaLevel); }, midnight,
+                             midnight + 1.0, sines, kCrossingSearchStep, kSineOfAltitudeCurvature)) {
+    twilights.push_back(twilightOf(found));
+  }
+  return twilights;
+}
+
+}  // namespace
+
+Twilight computeTwilight(const Instant& localMidnight, const Observer& observer, double altitude) {
+  return twilightsAt(localMidnight, observer, {altitude}).front();
+}
+
 DayTwilight computeDayTwilight(const Instant& localMidnight, const Observer& observer) {
-  return DayTwilight{computeTwilight(localMidnight, observer, kCivilTwilightAltitude),
-                     computeTwilight(localMidnight, observer, kNauticalTwilightAltitude)};
+  const std::vector<Twilight> t =
+      twilightsAt(localMidnight, observer, {kCivilTwilightAltitude, kNauticalTwilightAltitude});
+  return DayTwilight{t[0], t[1]};
 }

@@ -70,7 +70,6 @@ struct FixView {
   std::vector<std::size_t> usedIndex;  // the log's index of each sight of the round
   RoundOfSights round;
   CheckedFix fix;
-  bool computed = false;
   Observer observer;  // the session's: the DR until one is entered
 };
 
@@ -94,10 +93,9 @@ void recompute(FixView& view) {
   view.round.deadReckoningLatitude = deadReckoningLatitude(view);
   view.round.deadReckoningLongitude = deadReckoningLongitude(view);
   view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
-  view.computed = !view.round.sights.empty();
-  view.fix = view.computed ? checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
-                                                view.round.deadReckoningLongitude, view.round.run)
-                           : CheckedFix{};
+  view.fix = view.round.sights.empty() ? CheckedFix{}
+                                       : checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
+                                                            view.round.deadReckoningLongitude, view.round.run);
 }
 
 // Reads the log (when the screen opens and after each change of it), then
@@ -147,7 +145,7 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
     std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.julianDayUT).c_str(), name.c_str());
     std::string line = text;
     const auto at = std::find(view.usedIndex.begin(), view.usedIndex.end(), i);
-    if (at != view.usedIndex.end() && view.computed) {
+    if (at != view.usedIndex.end()) {
       const CheckedSight& c = view.fix.sights[static_cast<std::size_t>(at - view.usedIndex.begin())];
       std::snprintf(text, sizeof text, " %7.1f %s %5.1f\xF8", std::fabs(c.fromDeadReckoning.interceptNm),
                     c.fromDeadReckoning.interceptNm >= 0.0 ? (isFrench() ? "V" : "T") : (isFrench() ? "O" : "A"),

@@ -51,8 +51,6 @@ constexpr int kOnOffColumn = 50;
 
 bool isFrench() { return uiSettings.language == Language::French; }
 
-bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 // "? out of range 0..90°": a number beyond what the question takes.
 std::string rangeRefusal(double largest, const std::string& unit) {
   const std::string number = formatPicture("#####", largest);
@@ -82,7 +80,7 @@ constexpr double kSmallestSextantAltitude = 0.1 / 60.0;  // degrees
 bool askSextantAltitude(double& degrees) {
   bool sight = true;
   degrees = readField(uiText(UiString::SightSextantAltitudeQuestion), [&sight](const std::string& text) {
-    sight = !isBlankText(text);
+    sight = !isBlankEntry(text);
     if (!sight) return taken(0.0);
     // Minutes of 60 or more get the plain refusal, an angle beyond the
     // sextant's the range.
@@ -136,7 +134,7 @@ std::optional<SightBody> screenSightBody(bool star, bool moon, const SightTarget
 // The size of the index error in minutes of arc; Enter alone is none.
 double askIndexErrorSize() {
   return readField(uiText(UiString::SightIndexErrorQuestion), [](const std::string& text) {
-    if (isBlankText(text)) return taken(0.0);
+    if (isBlankEntry(text)) return taken(0.0);
     const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (typed.verdict != NumberVerdict::Number) return refused(refusalText(typed.verdict, uiSettings.language));
     // The sign comes from the next question.
@@ -166,7 +164,7 @@ float askHeightOfEye(double observerHeight) {
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
                              uiText(UiString::SightHeightClose);
   const double typed = readField(prompt, [shownDefault, largest, metres](const std::string& text) {
-    if (isBlankText(text)) return taken(shownDefault);
+    if (isBlankEntry(text)) return taken(shownDefault);
     const ParsedNumber height = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (height.verdict != NumberVerdict::Number) return refused(refusalText(height.verdict, uiSettings.language));
     if (height.value < 0.0 || height.value > largest) return refused(rangeRefusal(largest, metres ? " m" : " ft"));

@@ -14,15 +14,13 @@ namespace {
 
 bool isFrench() { return uiSettings.language == Language::French; }
 
-bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 }  // namespace
 
 double askSightTime(double reference, bool screenOnly, double screenInstant) {
   double instant = screenOnly ? screenInstant : reference;
   readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
     FieldAnswer answer;
-    if (isBlankText(text)) {
+    if (isBlankEntry(text)) {
       answer.taken = true;
       return answer;
     }

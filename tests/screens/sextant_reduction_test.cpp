@@ -43,6 +43,9 @@ constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
 
+// The body's Zn as the screens hold it (from the north through the east).
+double azimuthFromNorth = 0.0;
+
 // azimuthFromNorth from the driver's azimuth (counted from the south through
 // the west), as the screens set it.
 double computeAzimuthFromNorth() {
@@ -51,7 +54,7 @@ double computeAzimuthFromNorth() {
 }
 
 // The target as the driver's last results give it (the state's fields and
-// azimuthFromNorth, ui/detail_header.h): the body the screens showed.
+// azimuthFromNorth): the body the screens showed.
 SightTarget sightTargetOfState(SightOf of) {
   SightTarget target;
   target.of = of;

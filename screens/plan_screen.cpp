@@ -163,8 +163,8 @@ void showSightPlanScreen(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
   const auto planAt = [&](double at) {
-    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
-                            uiSettings.airPressure);
+    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+                            session.preferences.airPressure);
   };
   double at = session.instant.julianDay;
   PlanInstant which = PlanInstant::Session;

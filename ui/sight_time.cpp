@@ -7,7 +7,6 @@
 #include "engine/sight_observation.h"
 #include "ui/ui_settings.h"
 #include "ui/number_entry.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -16,7 +15,7 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
-double askSightTime(double reference, bool screenOnly, double screenInstant) {
+double askSightTime(double reference, bool screenOnly, double screenInstant, double watchErrorSeconds) {
   double instant = screenOnly ? screenInstant : reference;
   readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
     FieldAnswer answer;
@@ -29,7 +28,7 @@ double askSightTime(double reference, bool screenOnly, double screenInstant) {
       answer.refusal = refusalText(t.verdict, uiSettings.language);
       return answer;
     }
-    const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
+    const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
     if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
       answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
       return answer;

@@ -7,12 +7,12 @@
 #include <string>
 
 // The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
-// error of the options taken off) on the day nearest the reference; Enter
+// error, seconds fast positive, taken off) on the day nearest the reference; Enter
 // alone: the reference. screenOnly: the body has a place at the screen's
 // instant alone (a star outside the navigational list), so that the sight
 // is of that instant: Enter takes it and another typed time is refused.
 // Julian days of UT. Esc throws EntryCancelled.
-double askSightTime(double reference, bool screenOnly, double screenInstant);
+double askSightTime(double reference, bool screenOnly, double screenInstant, double watchErrorSeconds);
 
 // hh:mm:ss of a Julian day UT.
 std::string sightTimeText(double julianDayUT);

@@ -30,7 +30,7 @@ std::optional<double> amplitudeFormula(double declination, double latitude) {
 DayAmplitudes sunAmplitudes(const LocalDay& local, const Observer& position, double heightOfEyeMetres) {
   DayAmplitudes day;
   const Observer observer{position.latitude, position.longitude, 0.0};
-  const Instant noon = Instant::fromUT(localDayStartUT(local) + 0.5);
+  const Instant noon = Instant::fromUT(localDayStart(local).julianDayUT() + 0.5);
   const Place sunAtNoon = computePlace(Body::Sun, noon, observer);
   const double sextant = 2.0 * sunAtNoon.semidiameter;
   const double apparent = sextant - dipOfHorizon(heightOfEyeMetres);
@@ -39,10 +39,10 @@ DayAmplitudes sunAmplitudes(const LocalDay& local, const Observer& position, dou
 
   const auto add = [&](AmplitudeHorizon horizon, double altitude) {
     const DayAltitudeCrossings crossings = computeAltitudeCrossings(Body::Sun, local, observer, altitude);
-    const auto one = [&](double at, bool rising) {
+    const auto one = [&](const Instant& at, bool rising) {
+      const Place sun = computePlace(Body::Sun, at, observer);
       SunAmplitude event;
-      event.instant = Instant::fromUT(at);
-      const Place sun = computePlace(Body::Sun, event.instant, observer);
+      event.instant = at;
       event.rising = rising;
       event.horizon = horizon;
       event.azimuth = sun.azimuth;
@@ -51,8 +51,8 @@ DayAmplitudes sunAmplitudes(const LocalDay& local, const Observer& position, dou
       event.declination = sun.apparentDeclination;
       day.events.push_back(event);
     };
-    for (double at : crossings.upward) one(at, true);
-    for (double at : crossings.downward) one(at, false);
+    for (const Instant& at : crossings.upward) one(at, true);
+    for (const Instant& at : crossings.downward) one(at, false);
   };
   add(AmplitudeHorizon::Celestial, 0.0);
   add(AmplitudeHorizon::Visible, day.visibleAltitude);

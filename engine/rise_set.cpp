@@ -60,15 +60,15 @@ RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Obs
             : day.status == kBelowHorizonAllDay ? DayState::BelowAllDay
                                                 : DayState::RisesAndSets;
   r.dayStartCenturies = base;
-  r.dayStartUT = base * kDaysPerCentury + kJ2000;
+  const double dayStartUT = base * kDaysPerCentury + kJ2000;
+  r.dayStart = Instant::fromUT(dayStartUT);
   RiseSetDayAngles& a = r.dayAngles;
   a.rise = times.rise;
   a.transit = times.transit;
   a.set = times.set;
   a.noTransit = times.noTransit;
   if (!times.noTransit) {
-    r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
-    r.transitUT = r.transit.julianDayUT;
+    r.transit = Instant::fromUT(dayStartUT + times.transitDays);
   }
   if (r.state == DayState::RisesAndSets) {
     a.noRise = day.riseCount == 0;
@@ -79,10 +79,14 @@ RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Obs
     if (day.setCount > 0) a.set = day.set[0];
     if (a.twoRises) a.secondRise = day.rise[1];
     if (a.twoSets) a.secondSet = day.set[1];
-    for (int k = 0; k < day.riseCount; ++k) r.risings.push_back(r.dayStartUT + day.riseDays[static_cast<std::size_t>(k)]);
-    for (int k = 0; k < day.setCount; ++k) r.settings.push_back(r.dayStartUT + day.setDays[static_cast<std::size_t>(k)]);
-    if (!r.risings.empty()) r.rising = DayEvent{true, r.risings.front()};
-    if (!r.settings.empty()) r.setting = DayEvent{true, r.settings.front()};
+    for (int k = 0; k < day.riseCount; ++k) {
+      r.risings.push_back(Instant::fromUT(dayStartUT + day.riseDays[static_cast<std::size_t>(k)]));
+    }
+    for (int k = 0; k < day.setCount; ++k) {
+      r.settings.push_back(Instant::fromUT(dayStartUT + day.setDays[static_cast<std::size_t>(k)]));
+    }
+    if (!r.risings.empty()) r.rising = r.risings.front();
+    if (!r.settings.empty()) r.setting = r.settings.front();
   }
   return r;
 }
@@ -110,8 +114,9 @@ double localDayCenturies0h(const LocalDay& day) {
   return toJulianCenturies(calendarToJulianDay(date));
 }
 
-double localDayStartUT(const LocalDay& day) {
-  return computeRiseSetBaseInstant(localDayCenturies0h(day), day.zoneHours) * kDaysPerCentury + kJ2000;
+Instant localDayStart(const LocalDay& day) {
+  return Instant::fromUT(computeRiseSetBaseInstant(localDayCenturies0h(day), day.zoneHours) * kDaysPerCentury +
+                         kJ2000);
 }
 
 // The tabulation at the day before, of and after the base instant, in
@@ -189,7 +194,7 @@ RiseTransitSet computeSeriesRiseTransitSet(Body body, const LocalDay& day, const
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                               double altitude) {
   MappedPositions source;
-  const double start = localDayStartUT(day);
+  const double start = localDayStart(day).julianDayUT();
   const ApparentTrack track(source, body, start, 1.0);
   const ApparentTrack::Horizon horizon(observer);
   const AltitudeCrossings found = std::move(
@@ -209,7 +214,7 @@ DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, co
       break;
   }
   for (const AltitudeCrossing& c : found.crossings) {
-    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(c.instant);
+    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(Instant::fromUT(c.instant));
   }
   return result;
 }

@@ -323,8 +323,8 @@ CalendarInstant clockInstant() {
   return instant;
 }
 
-double sightReferenceInstant(const Session& session) {
-  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
+Instant sightReferenceInstant(const Session& session) {
+  return Instant::fromUT(session.instantSet ? session.instant.julianDay : clockInstant().julianDay);
 }
 
 Session runEntryDialog(EntryDialog which, const Session& session, const std::function<void(const Session&)>& keep) {

@@ -42,7 +42,9 @@ constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 bool isFrench() { return uiSettings.language == Language::French; }
 
-using SightId = std::pair<std::string, double>;  // body and time
+using SightId = std::pair<std::string, double>;  // body and time (Julian day UT)
+
+SightId idOf(const Sight& sight) { return SightId{sight.body.name, sight.instant.julianDayUT()}; }
 
 // The navigator's choices for the run, by body and time: the sights taken
 // out of the fix, and the sights older than the window (engine/
@@ -58,15 +60,15 @@ SightChoices& choices() {
   return kept;
 }
 
-bool used(const Sight& sight, double windowStart) {
-  const SightId id{sight.body.name, sight.julianDayUT};
+bool used(const Sight& sight, const Instant& windowStart) {
+  const SightId id = idOf(sight);
   if (choices().takenOut.count(id) != 0) return false;
-  return sight.julianDayUT >= windowStart || choices().takenIn.count(id) != 0;
+  return inWindow(sight.instant, windowStart) || choices().takenIn.count(id) != 0;
 }
 
 struct FixView {
   LoggedSights log;
-  double windowStart = 0.0;            // Julian day: older sights start as not used
+  Instant windowStart = Instant::fromUT(2451545.0);  // older sights start as not used
   std::vector<std::size_t> usedIndex;  // the log's index of each sight of the round
   RoundOfSights round;
   CheckedFix fix;
@@ -94,8 +96,10 @@ void recompute(FixView& view) {
   view.round.deadReckoningLongitude = deadReckoningLongitude(view);
   view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
   view.fix = view.round.sights.empty() ? CheckedFix{}
-                                       : checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
-                                                            view.round.deadReckoningLongitude, view.round.run);
+                                       : checkFixFromSights(
+                                           view.round.sights,
+                                           Observer{view.round.deadReckoningLatitude, view.round.deadReckoningLongitude, 0.0},
+                                           view.round.run);
 }
 
 // Reads the log (when the screen opens and after each change of it), then
@@ -142,7 +146,7 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
     std::string name = s.body.name.substr(0, 13);
     name.resize(13, ' ');
     char text[120];
-    std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.julianDayUT).c_str(), name.c_str());
+    std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.instant).c_str(), name.c_str());
     std::string line = text;
     const auto at = std::find(view.usedIndex.begin(), view.usedIndex.end(), i);
     if (at != view.usedIndex.end()) {
@@ -155,8 +159,8 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
         std::snprintf(text, sizeof text, " %+7.2f", *c.residualNm);
         line += text;
       }
-    } else if (at == view.usedIndex.end() && s.julianDayUT < view.windowStart &&
-               choices().takenOut.count({s.body.name, s.julianDayUT}) == 0) {
+    } else if (at == view.usedIndex.end() && !inWindow(s.instant, view.windowStart) &&
+               choices().takenOut.count(idOf(s)) == 0) {
       char hours[16];
       std::snprintf(hours, sizeof hours, " %.0f h", kFixWindowHours);
       line += "  " + uiText(UiString::FixOlderUnused) + hours;
@@ -190,7 +194,7 @@ void drawFix(const FixView& view) {
     printText((uiText(UiString::FixNoFix) + fix.noFixReason).substr(0, 75));
   } else {
     printText(uiText(UiString::FixAt));
-    printText(dateTimeText(fix.julianDayUT).substr(11) + (isFrench() ? " TU  " : " UT  "));
+    printText(dateTimeText(fix.instant).substr(11) + (isFrench() ? " TU  " : " UT  "));
     printText(angleText(fix.latitude, 2, 'N', 'S') + " " + angleText(fix.longitude, 3, 'E', 'W'));
     char text[120];
     std::snprintf(text, sizeof text, "  %.1f%s%03.0f\xF8", fix.distanceFromDrNm, uiText(UiString::FixFromDr).c_str(),
@@ -351,7 +355,7 @@ bool showFixScreen(bool keepPending, const Session& session) {
                 } else if (key == Key(1, keys::kEnter)) {
                   if (count == 0) return ModalAction::Beep;
                   const Sight& s = view.log.sights[current];
-                  const SightId id{s.body.name, s.julianDayUT};
+                  const SightId id = idOf(s);
                   if (used(s, view.windowStart)) {
                     choices().takenIn.erase(id);
                     choices().takenOut.insert(id);

@@ -82,7 +82,7 @@ UiString skyLine(const SightPlan& plan) {
 }
 
 void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session, PlanInstant which,
-          double at) {
+          const Instant& at) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::PlanHeading);
@@ -163,11 +163,11 @@ void showSightPlanScreen(const Session& session) {
   printAt(12, 25, uiText(UiString::SummaryComputing));
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
-  const auto planAt = [&](double at) {
-    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
+  const auto planAt = [&](const Instant& at) {
+    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
                             uiSettings.airPressure);
   };
-  double at = session.instant.julianDay;
+  Instant at = instantOf(session);
   PlanInstant which = PlanInstant::Session;
   SightPlan plan = planAt(at);
   std::size_t current = 0;
@@ -194,7 +194,7 @@ void showSightPlanScreen(const Session& session) {
                   runKeyPrompt();
                   return ModalAction::Stay;
                 }
-                at = twilight->julianDayUT();
+                at = *twilight;
                 which = morning ? PlanInstant::Morning : PlanInstant::Evening;
                 plan = planAt(at);
                 count = plan.usable.size();

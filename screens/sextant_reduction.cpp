@@ -253,7 +253,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   screen::locate(17, 5);
   // A star outside the navigational list has its place at the screen's
   // instant only: its sight is of that instant.
-  const double sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), session.instant.julianDay);
+  const Instant sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), instantOf(session));
   clearRows(17, 17);
   screen::locate(17, 5);
   double typedAltitude = 0.0;
@@ -303,7 +303,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
     if (logBody->kind == SightBody::Kind::Planet) which = logBody->planet;
     const std::optional<StarRecord> record =
         logBody->kind == SightBody::Kind::Star ? std::optional<StarRecord>(logBody->star) : std::nullopt;
-    reduced = reduceSight(which, Instant::fromUT(sightTime), session.observer, input, record);
+    reduced = reduceSight(which, sightTime, session.observer, input, record);
   } else {
     SightedBody body;
     body.altitude = target.altitude;
@@ -360,10 +360,10 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   kept.line.longitude = session.observer.longitude;
   kept.line.azimuth = reduced.azimuth;
   kept.line.interceptNm = reduced.interceptNm;
-  kept.line.julianDayUT = sightTime;
+  kept.line.instant = sightTime;
   if (logBody) {
     kept.sight.body = *logBody;
-    kept.sight.julianDayUT = sightTime;
+    kept.sight.instant = sightTime;
     kept.sight.sextantAltitude = input.sextantAltitude;
     kept.sight.limb = star ? Limb::Centre : limbSign < 0 ? Limb::Upper : Limb::Lower;
     kept.sight.indexCorrection = input.indexCorrection;

@@ -14,6 +14,7 @@
 #include "engine/sailings.h"
 #include "engine/sight_observation.h"
 #include "engine/star_identification.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -355,7 +356,7 @@ void compassCheck(const Session& s) {
     if (index < 1 || index == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planet = planetFromDesignIndex(index).value_or(Body::Venus);
+    planet.planet = planetOfPickItem(index).value_or(Body::Venus);
     planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(index)]);
     body = planet;
   }

@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/sight_plan.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -144,7 +145,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       break;
     case SightBody::Kind::Planet:
       showSouthLetter(false);
-      showPlanetScreen(designBodyIndex(entry.body.planet), session);
+      showPlanetScreen(planetPickItem(entry.body.planet), session);
       break;
     case SightBody::Kind::Star:
       showSouthLetter(false);

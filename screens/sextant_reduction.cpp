@@ -11,6 +11,7 @@
 #include "core/frames.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "screens/entry_form.h"
 #include "screens/kept_sights.h"
@@ -122,7 +123,7 @@ std::optional<SightBody> screenSightBody(bool star, bool moon, const SightTarget
     body.name = "Moon";
   } else if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount) {
     body.kind = SightBody::Kind::Planet;
-    body.planet = planetFromDesignIndex(target.planetIndex).value_or(Body::Venus);
+    body.planet = planetOfPickItem(target.planetIndex).value_or(Body::Venus);
     body.name = planetLogName(target.planetIndex);
   } else {
     body.kind = SightBody::Kind::Sun;

@@ -8,6 +8,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "engine/place.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -112,7 +113,7 @@ bool isPlanetShown(int body);
 void planetStep() {
   chosenBody = pickPlanet();
   const int body = chosenBody;
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) {
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
@@ -250,8 +251,8 @@ const Command kCommands[] = {
 // The planets the summary computes (every one but the Earth); Pluto within
 // the years of its series.
 bool isPlanetShown(int body) {
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) return false;
-  const std::optional<Body> planet = planetFromDesignIndex(body);
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) return false;
+  const std::optional<Body> planet = planetOfPickItem(body);
   const auto& computed = DaySummary::kPlanets;
   return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
 }

@@ -26,7 +26,7 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
     s.planets[i] = placeInFrame(source, planet, frame, observer);
     s.planetEvents[i] = riseSetFrom(source, planet, day, observer, instant);
   }
-  s.twilight = computeDayTwilight(Instant::fromUT(localDayStartUT(day)), observer);
+  s.twilight = computeDayTwilight(localDayStart(day), observer);
   const MoonPhysical moon = computeMoonPhysical(instant);
   s.moonAgeDays = moon.ageDays;
   s.moonIlluminatedFraction = moon.fractionIlluminated;

@@ -15,6 +15,7 @@
 #include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
+#include "engine/planet_series_numbers.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 
 struct Tabulation {
   std::array<double, 4> alpha{};
@@ -60,15 +60,15 @@ RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Obs
             : day.status == kBelowHorizonAllDay ? DayState::BelowAllDay
                                                 : DayState::RisesAndSets;
   r.dayStartCenturies = base;
-  r.dayStartUT = base * kDaysPerCentury + kJ2000;
+  const double dayStartUT = base * kDaysPerCentury + kJ2000;
+  r.dayStart = Instant::fromUT(dayStartUT);
   RiseSetDayAngles& a = r.dayAngles;
   a.rise = times.rise;
   a.transit = times.transit;
   a.set = times.set;
   a.noTransit = times.noTransit;
   if (!times.noTransit) {
-    r.transit = DayEvent{true, r.dayStartUT + times.transitDays};
-    r.transitUT = r.transit.julianDayUT;
+    r.transit = Instant::fromUT(dayStartUT + times.transitDays);
   }
   if (r.state == DayState::RisesAndSets) {
     a.noRise = day.riseCount == 0;
@@ -79,10 +79,14 @@ RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Obs
     if (day.setCount > 0) a.set = day.set[0];
     if (a.twoRises) a.secondRise = day.rise[1];
     if (a.twoSets) a.secondSet = day.set[1];
-    for (int k = 0; k < day.riseCount; ++k) r.risings.push_back(r.dayStartUT + day.riseDays[static_cast<std::size_t>(k)]);
-    for (int k = 0; k < day.setCount; ++k) r.settings.push_back(r.dayStartUT + day.setDays[static_cast<std::size_t>(k)]);
-    if (!r.risings.empty()) r.rising = DayEvent{true, r.risings.front()};
-    if (!r.settings.empty()) r.setting = DayEvent{true, r.settings.front()};
+    for (int k = 0; k < day.riseCount; ++k) {
+      r.risings.push_back(Instant::fromUT(dayStartUT + day.riseDays[static_cast<std::size_t>(k)]));
+    }
+    for (int k = 0; k < day.setCount; ++k) {
+      r.settings.push_back(Instant::fromUT(dayStartUT + day.setDays[static_cast<std::size_t>(k)]));
+    }
+    if (!r.risings.empty()) r.rising = r.risings.front();
+    if (!r.settings.empty()) r.setting = r.settings.front();
   }
   return r;
 }
@@ -99,7 +103,7 @@ DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& o
 // rising by much: their place at the instant serves for the day. Mercury,
 // which moves up to two degrees a day, is tabulated as the inner planets are.
 bool heldFixedOverTheDay(Body body) {
-  return body != Body::Moon && body != Body::Mercury && designBodyIndex(body) > 4;
+  return body == Body::Saturn || body == Body::Uranus || body == Body::Neptune || body == Body::Pluto;
 }
 
 double localDayCenturies0h(const LocalDay& day) {
@@ -110,8 +114,9 @@ double localDayCenturies0h(const LocalDay& day) {
   return toJulianCenturies(calendarToJulianDay(date));
 }
 
-double localDayStartUT(const LocalDay& day) {
-  return computeRiseSetBaseInstant(localDayCenturies0h(day), day.zoneHours) * kDaysPerCentury + kJ2000;
+Instant localDayStart(const LocalDay& day) {
+  return Instant::fromUT(computeRiseSetBaseInstant(localDayCenturies0h(day), day.zoneHours) * kDaysPerCentury +
+                         kJ2000);
 }
 
 // The tabulation at the day before, of and after the base instant, in
@@ -139,11 +144,11 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
     holdFixed(t, p.topocentricRightAscension, p.topocentricDeclination);
   } else {
     t.h0 = body == Body::Sun ? kSunStandardAltitude : kOtherStandardAltitude;
-    const auto index = static_cast<int16>(designBodyIndex(body));
+    const auto index = planetSeriesNumber(body);
     for (int c = 1; c <= 3; ++c) {
       const double Tc = uT + (c - 2) / kDaysPerCentury;
       const SphericalPosition helio = body == Body::Sun ? SphericalPosition{} : source.heliocentric(index, Tc);
-      const SphericalPosition earth = source.heliocentric(kEarthIndex, Tc);
+      const SphericalPosition earth = source.heliocentric(kEarthSeries, Tc);
       const SphericalPosition g = heliocentricToGeocentric(helio, earth);
       store(t, c, g.longitude, g.latitude, frame.meanObliquity);
     }
@@ -189,7 +194,7 @@ RiseTransitSet computeSeriesRiseTransitSet(Body body, const LocalDay& day, const
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                               double altitude) {
   MappedPositions source;
-  const double start = localDayStartUT(day);
+  const double start = localDayStart(day).julianDayUT();
   const ApparentTrack track(source, body, start, 1.0);
   const ApparentTrack::Horizon horizon(observer);
   const AltitudeCrossings found = std::move(
@@ -209,7 +214,7 @@ DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, co
       break;
   }
   for (const AltitudeCrossing& c : found.crossings) {
-    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(c.instant);
+    (c.direction == CrossingDirection::Rising ? result.upward : result.downward).push_back(Instant::fromUT(c.instant));
   }
   return result;
 }

@@ -9,7 +9,11 @@
 // the days where a body only just rises or sets and the days with two.
 // Standard altitudes of the centre: the Sun -50', the planets and stars
 // -34', the Moon 0.7275 times its horizontal parallax - 34'. No refraction
-// model beyond that. Times in UT.
+// model beyond that.
+//
+// Every time is an Instant counted in UT (its Julian day of UT exactly as
+// the search found it, Delta T from the engine's table); latitude north and
+// longitude EAST positive, radians; altitudes of the centre, radians.
 #pragma once
 
 #include <optional>
@@ -47,23 +51,20 @@ struct RiseSetDayAngles {
   float secondSet = 0.0f;
 };
 
-struct DayEvent {
-  bool happens = false;      // false: "no such event this day"
-  double julianDayUT = 0.0;  // when it happens
-};
+// When an event of the day happens (UT); empty: no such event this day.
+using DayEvent = std::optional<Instant>;
 
 struct RiseTransitSet {
   DayState state = DayState::RisesAndSets;
   DayEvent rising;    // the first rising, only with RisesAndSets
   DayEvent transit;   // upper transit, unless it falls on another day
   DayEvent setting;   // the first setting, only with RisesAndSets
-  // Every rising and setting within the local day (UT Julian days, at most
-  // two of each), and the upper transit.
-  std::vector<double> risings;
-  std::optional<double> transitUT;
-  std::vector<double> settings;
-  double dayStartUT = 0.0;         // Julian day (UT) of the local midnight
-  double dayStartCenturies = 0.0;  // the same in Julian centuries from J2000.0
+  // Every rising and setting within the local day (UT, at most two of
+  // each).
+  std::vector<Instant> risings;
+  std::vector<Instant> settings;
+  Instant dayStart = Instant::fromUT(2451545.0);  // the local midnight (UT)
+  double dayStartCenturies = 0.0;  // the same in Julian centuries of UT from J2000.0
   RiseSetDayAngles dayAngles;
 };
 
@@ -89,11 +90,11 @@ RiseTransitSet computeSeriesRiseTransitSet(Body body, const LocalDay& day, const
 // found by the crossing search of bodies/altitude_crossings.h.
 struct DayAltitudeCrossings {
   DayState state = DayState::RisesAndSets;  // Above/BelowAllDay: no crossing
-  std::vector<double> upward;    // UT Julian days
-  std::vector<double> downward;
+  std::vector<Instant> upward;  // UT
+  std::vector<Instant> downward;
 };
 DayAltitudeCrossings computeAltitudeCrossings(Body body, const LocalDay& day, const Observer& observer,
                                               double altitude);
 
-// Julian day (UT) of the local midnight that begins the day.
-double localDayStartUT(const LocalDay& day);
+// The local midnight that begins the day (UT).
+Instant localDayStart(const LocalDay& day);

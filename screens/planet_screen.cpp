@@ -5,6 +5,7 @@
 
 #include "core/frames.h"
 #include "engine/body.h"
+#include "ui/planet_pick.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
@@ -70,7 +71,7 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
 }  // namespace
 
 std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const Session& session, BodyScreenVariant variant) {
-  const std::optional<Body> body = planetFromDesignIndex(planetIndex);
+  const std::optional<Body> body = planetOfPickItem(planetIndex);
   if (!body) return std::nullopt;
   PlanetScreen shown;
   shown.planet = askSunOrPlanet(*body, session);

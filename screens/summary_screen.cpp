@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/planet_pick.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
@@ -60,7 +61,7 @@ SummaryScreen openSummaryScreen(const Session& session) {
   shown.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
   shown.localMidnight = localMidnightOf(session);
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
-    shown.planetLabels[i] = planetLabel(designBodyIndex(DaySummary::kPlanets[i]));
+    shown.planetLabels[i] = planetLabel(planetPickItem(DaySummary::kPlanets[i]));
   }
   return shown;
 }

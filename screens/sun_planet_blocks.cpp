@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/frames.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -29,7 +30,7 @@ SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
   shown.azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
   shown.greenwichHourAngle = greenwichHourAngle(session, shown.place.apparentRightAscension);
   shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
-  shown.planetIndex = designBodyIndex(body);
+  shown.planetIndex = planetPickItem(body);
   return shown;
 }
 

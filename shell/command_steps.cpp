@@ -7,7 +7,7 @@
 #include "ui/ui_settings.h"
 
 void printReportWhenAsked(const Session& session) {
-  if (uiSettings.autoPrintReport == -1 && printSunMoonReport(session)) {
+  if (session.preferences.autoPrintReport && printSunMoonReport(session)) {
     shellState.statusNotice = reportPrintedText(printerDestination(), uiSettings.language);
   }
 }

@@ -5,5 +5,5 @@
 #include "ui/session.h"
 
 // The printed report of the day's summary when the options ask for it
-// (autoPrintReport -1); the status row then says where it went.
+// (the session's preferences); the status row then says where it went.
 void printReportWhenAsked(const Session& session);

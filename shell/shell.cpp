@@ -8,6 +8,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "engine/place.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -86,6 +87,23 @@ void checkSunPlace() {
 void enterField(EntryDialog dialog) {
   session = runEntryDialog(dialog, session, [](const Session& changed) { writeConfiguration(changed); });
   checkSunPlace();
+}
+
+// Menu 4, Options: the session as the screen leaves it, then the restart
+// a changed language, height unit or colour scheme asks for.
+void options() {
+  const OptionsResult result = optionsScreen(session, uiSettings.language, shellState.colourScheme);
+  session = result.session;
+  if (result.restartDue) requestRestart();
+}
+
+// The fix screen: a DR or run entered there is kept in the session and in
+// the settings file.
+void fixScreen(bool keepPending) {
+  if (const std::optional<SightRoundSettings> round = showFixScreen(keepPending, session)) {
+    session.sights = *round;
+    writeConfiguration(session);
+  }
 }
 
 bool isPlanetShown(int body);
@@ -194,7 +212,7 @@ void ariesScreen() { openScreen(screenOf(ScreenKind::Aries)); }
 void planetStep(int menu) {
   chosenBody = pickPlanet();
   const int body = chosenBody;
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) {
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
@@ -279,16 +297,16 @@ const Command kCommands[] = {
     {2, 4, [] { browseStars(2); }, Leaves::Screen},
     {2, 5, [] { planetStep(2); }, Leaves::ScreenOrSame},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
-    {2, 7, [] { if (showFixScreen(false, session)) writeConfiguration(session); }, Leaves::Cleared},
+    {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { if (showFixScreen(true, session)) writeConfiguration(session); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { fixScreen(true); }, Leaves::Cleared},
     {3, 1, [] { sunScreen(3); }, Leaves::Screen},
     {3, 2, [] { moonScreen(3); }, Leaves::Screen},
     {3, 3, ariesScreen, Leaves::Screen},
     {3, 4, [] { browseStars(3); }, Leaves::Screen},
     {3, 5, [] { readPlanetNames(uiSettings.language); planetStep(3); }, Leaves::ScreenOrSame},
-    {4, 1, [] { optionsScreen(session, uiSettings.language, uiSettings.heightUnitFactor, shellState.colourScheme); }},
+    {4, 1, options},
     {4, 2, summary, Leaves::Screen},
     {4, 3, tides, Leaves::Screen},
     {4, 4, [] { notInThisVersion(); }},
@@ -303,8 +321,8 @@ const Command kCommands[] = {
 // The planets the summary computes (every one but the Earth); Pluto within
 // the years of its series.
 bool isPlanetShown(int body) {
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) return false;
-  const std::optional<Body> planet = planetFromDesignIndex(body);
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) return false;
+  const std::optional<Body> planet = planetOfPickItem(body);
   const auto& computed = DaySummary::kPlanets;
   return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
 }
@@ -390,7 +408,7 @@ void drawShownScreenAgain() {
     // Nothing to compute at start-up: the message above has said why.
   } else if (restart && shownScreen.kind != ScreenKind::None) {
     drawShownScreenAgain();
-  } else if (!restart && shellState.startupSummary == -1) {
+  } else if (!restart && session.preferences.startupSummary) {
     guardedStep(summary);
     shownScreen = screenOf(ScreenKind::Summary);
   } else {

@@ -7,7 +7,6 @@
 #include "engine/sight_observation.h"
 #include "ui/ui_settings.h"
 #include "ui/number_entry.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -16,8 +15,9 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
-double askSightTime(double reference, bool screenOnly, double screenInstant) {
-  double instant = screenOnly ? screenInstant : reference;
+Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
+                     double watchErrorSeconds) {
+  Instant instant = screenOnly ? screenInstant : reference;
   readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
     FieldAnswer answer;
     if (isBlankEntry(text)) {
@@ -29,8 +29,8 @@ double askSightTime(double reference, bool screenOnly, double screenInstant) {
       answer.refusal = refusalText(t.verdict, uiSettings.language);
       return answer;
     }
-    const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
-    if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
+    const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
+    if (screenOnly && std::fabs(typed.julianDayUT() - screenInstant.julianDayUT()) * 86400.0 >= 0.5) {
       answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
       return answer;
     }
@@ -42,7 +42,8 @@ double askSightTime(double reference, bool screenOnly, double screenInstant) {
   return instant;
 }
 
-std::string sightTimeText(double julianDayUT) {
+std::string sightTimeText(const Instant& instant) {
+  const double julianDayUT = instant.julianDayUT();
   const double midnight = std::floor(julianDayUT - 0.5) + 0.5;
   long seconds = std::lround((julianDayUT - midnight) * 86400.0);
   if (seconds >= 86400) seconds -= 86400;
@@ -51,6 +52,6 @@ std::string sightTimeText(double julianDayUT) {
   return text;
 }
 
-std::string sightTimeSuffix(double julianDayUT) {
-  return uiText(UiString::SightTimeLabel) + sightTimeText(julianDayUT) + (isFrench() ? " TU" : " UT");
+std::string sightTimeSuffix(const Instant& instant) {
+  return uiText(UiString::SightTimeLabel) + sightTimeText(instant) + (isFrench() ? " TU" : " UT");
 }

@@ -80,21 +80,21 @@ int main(int argc, char** argv) {
   }
   const std::size_t days = std::min<std::size_t>(cases.size(), 500);
   const double riseUs = medianMicroseconds(days, [&] {
-    for (std::size_t i = 0; i < days; ++i) sink += computeRiseTransitSet(Body::Sun, dayOf(cases[i]), observerOf(cases[i])).dayStartUT;
+    for (std::size_t i = 0; i < days; ++i) sink += computeRiseTransitSet(Body::Sun, dayOf(cases[i]), observerOf(cases[i])).dayStart.julianDayUT();
   });
   std::printf("time riseset_sun %.3f\n", riseUs);
   const double twilightUs = medianMicroseconds(days, [&] {
     for (std::size_t i = 0; i < days; ++i) {
-      sink += computeTwilight(Instant::fromUT(localDayStartUT(dayOf(cases[i]))), observerOf(cases[i]),
+      sink += computeTwilight(localDayStart(dayOf(cases[i])), observerOf(cases[i]),
                               -6.0 * kRadiansPerDegree).state == TwilightState::None;
     }
   });
   std::printf("time twilight_civil %.3f\n", twilightUs);
   for (std::size_t i = 0; i < days; ++i) {
     const RiseTransitSet r = computeRiseTransitSet(Body::Sun, dayOf(cases[i]), observerOf(cases[i]));
-    if (r.rising.happens) std::fprintf(out, "rise %zu %.7f\n", i, r.rising.julianDayUT);
-    if (r.setting.happens) std::fprintf(out, "set %zu %.7f\n", i, r.setting.julianDayUT);
-    const Twilight t = computeTwilight(Instant::fromUT(localDayStartUT(dayOf(cases[i]))), observerOf(cases[i]),
+    if (r.rising.has_value()) std::fprintf(out, "rise %zu %.7f\n", i, r.rising->julianDayUT());
+    if (r.setting.has_value()) std::fprintf(out, "set %zu %.7f\n", i, r.setting->julianDayUT());
+    const Twilight t = computeTwilight(localDayStart(dayOf(cases[i])), observerOf(cases[i]),
                                        -6.0 * kRadiansPerDegree);
     if (t.begins) std::fprintf(out, "civil_begin %zu %.7f\n", i, t.begins->julianDayUT());
     if (t.ends) std::fprintf(out, "civil_end %zu %.7f\n", i, t.ends->julianDayUT());

@@ -57,9 +57,9 @@ void writeEvents(const char* path, const std::vector<DayEvents>& days) {
     std::fprintf(out, "day %.6f", d.base);
     for (const auto& [name, r] : d.bodies) {
       const int status = r.state == DayState::RisesAndSets ? 0 : r.state == DayState::AboveAllDay ? 1 : 2;
-      // A rising or setting that the day lacks is written as 0.
-      std::fprintf(out, " %s %d %.6f %.6f %.6f", name, status, r.rising.happens ? r.rising.julianDayUT : 0.0,
-                   r.transit.julianDayUT, r.setting.happens ? r.setting.julianDayUT : 0.0);
+      // An event that the day lacks is written as 0.
+      std::fprintf(out, " %s %d %.6f %.6f %.6f", name, status, r.rising ? r.rising->julianDayUT() : 0.0,
+                   r.transit ? r.transit->julianDayUT() : 0.0, r.setting ? r.setting->julianDayUT() : 0.0);
     }
     for (const PhaseEvent& p : d.phases) {
       std::fprintf(out, " phase %d %.6f", static_cast<int>(p.phase), p.instant.julianDayUT());
@@ -117,7 +117,7 @@ int runHourly(int argc, char** argv, bool direct) {
                             direct ? computeRiseTransitSet(kBodies[b].body, day, a.observer, noon)
                                    : ephemeris.riseTransitSet(kBodies[b].body, day, a.observer, noon));
     }
-    e.base = e.bodies[0].second.dayStartUT;
+    e.base = e.bodies[0].second.dayStart.julianDayUT();
   }
   // The phases of the days: all from the first instant to the end.
   const double end = first + a.days;
@@ -155,7 +155,7 @@ int runSummary(int argc, char** argv) {
     DayEvents& e = days[static_cast<std::size_t>(d)];
     for (const Named& n : kBodies) e.bodies.emplace_back(n.name, ephemeris.riseTransitSet(n.body, day, a.observer, noon));
     e.phases = summaryPhases(day.year, day.month, noon);
-    e.base = e.bodies[0].second.dayStartUT;
+    e.base = e.bodies[0].second.dayStart.julianDayUT();
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("seconds %.6f\n", seconds);

@@ -20,6 +20,6 @@ int main() {
               venus.apparentDeclination * kDegreesPerRadian, venus.altitude * kDegreesPerRadian,
               venus.azimuth * kDegreesPerRadian);
   const RiseTransitSet day = computeRiseTransitSet(Body::Moon, LocalDay{2026, 3, 20, 1.0}, paris);
-  if (day.rising.happens) std::printf("Moonrise JD %.5f UT\n", day.rising.julianDayUT);
+  if (day.rising.has_value()) std::printf("Moonrise JD %.5f UT\n", day.rising->julianDayUT());
   return 0;
 }

@@ -41,7 +41,7 @@ TEST(apparent_track_test, twilight_from_the_tabulated_sun_is_the_search_over_eve
       SCOPED_TRACE(std::string(c.where) + " at " + std::to_string(altitude));
       const Observer observer{c.latitude * kDegree, c.eastLongitude * kDegree, 0.0};
       const LocalDay day{c.year, c.month, c.day, 0.0};
-      const Instant midnight = Instant::fromUT(localDayStartUT(day));
+      const Instant midnight = localDayStart(day);
       const Twilight t = computeTwilight(midnight, observer, altitude * kDegree);
       const double start = midnight.julianDayUT();
       const AltitudeCrossings direct = findAltitudeCrossings(
@@ -73,7 +73,7 @@ TEST(apparent_track_test, crossings_of_the_sun_and_the_moon_are_the_search_over_
         const Observer observer{c.latitude * kDegree, c.eastLongitude * kDegree, 0.0};
         const LocalDay day{c.year, c.month, c.day, 0.0};
         const DayAltitudeCrossings t = computeAltitudeCrossings(body, day, observer, altitude * kDegree);
-        const double start = localDayStartUT(day);
+        const double start = localDayStart(day).julianDayUT();
         const AltitudeCrossings direct = findAltitudeCrossings(
             [&](double jd) {
               const Place p = computePlace(body, Instant::fromUT(jd), observer);
@@ -86,8 +86,8 @@ TEST(apparent_track_test, crossings_of_the_sun_and_the_moon_are_the_search_over_
         }
         ASSERT_EQ(t.upward.size(), up.size());
         ASSERT_EQ(t.downward.size(), down.size());
-        for (std::size_t i = 0; i < up.size(); ++i) EXPECT_NEAR(t.upward[i], up[i], kTenthOfSecond);
-        for (std::size_t i = 0; i < down.size(); ++i) EXPECT_NEAR(t.downward[i], down[i], kTenthOfSecond);
+        for (std::size_t i = 0; i < up.size(); ++i) EXPECT_NEAR(t.upward[i].julianDayUT(), up[i], kTenthOfSecond);
+        for (std::size_t i = 0; i < down.size(); ++i) EXPECT_NEAR(t.downward[i].julianDayUT(), down[i], kTenthOfSecond);
       }
     }
   }

@@ -74,14 +74,17 @@ TEST(bulk_test, rising_and_setting_agree_with_the_direct_search) {
       const RiseTransitSet direct = computeRiseTransitSet(body, day, observer);
       const RiseTransitSet fitted = ephemeris.riseTransitSet(body, day, observer);
       ASSERT_EQ(fitted.state, direct.state) << bodyName(body) << " day " << d;
-      ASSERT_EQ(fitted.rising.happens, direct.rising.happens) << bodyName(body) << " day " << d;
-      ASSERT_EQ(fitted.setting.happens, direct.setting.happens) << bodyName(body) << " day " << d;
-      EXPECT_NEAR(fitted.transit.julianDayUT, direct.transit.julianDayUT, 0.05 / 86400.0) << bodyName(body);
-      if (direct.rising.happens) {
-        EXPECT_NEAR(fitted.rising.julianDayUT, direct.rising.julianDayUT, 0.05 / 86400.0) << bodyName(body);
+      ASSERT_EQ(fitted.rising.has_value(), direct.rising.has_value()) << bodyName(body) << " day " << d;
+      ASSERT_EQ(fitted.setting.has_value(), direct.setting.has_value()) << bodyName(body) << " day " << d;
+      ASSERT_EQ(fitted.transit.has_value(), direct.transit.has_value()) << bodyName(body) << " day " << d;
+      if (direct.transit) {
+        EXPECT_NEAR(fitted.transit->julianDayUT(), direct.transit->julianDayUT(), 0.05 / 86400.0) << bodyName(body);
       }
-      if (direct.setting.happens) {
-        EXPECT_NEAR(fitted.setting.julianDayUT, direct.setting.julianDayUT, 0.05 / 86400.0) << bodyName(body);
+      if (direct.rising.has_value()) {
+        EXPECT_NEAR(fitted.rising->julianDayUT(), direct.rising->julianDayUT(), 0.05 / 86400.0) << bodyName(body);
+      }
+      if (direct.setting.has_value()) {
+        EXPECT_NEAR(fitted.setting->julianDayUT(), direct.setting->julianDayUT(), 0.05 / 86400.0) << bodyName(body);
       }
     }
   }

@@ -123,13 +123,13 @@ TEST(engine_api_test, rising_transit_setting_of_venus_at_boston) {
   const RiseTransitSet r = computeRiseTransitSet(Body::Venus, LocalDay{1988, 3, 20, 0.0}, boston);
   ASSERT_EQ(r.state, DayState::RisesAndSets);
   const double day = 2447240.5;
-  ASSERT_TRUE(r.rising.happens && r.transit.happens && r.setting.happens);
-  EXPECT_NEAR(r.rising.julianDayUT, day + (12.0 + 25.0 / 60.0) / 24.0, 1.0 * kMinute);
-  EXPECT_NEAR(r.transit.julianDayUT, day + (19.0 + 41.0 / 60.0) / 24.0, 1.0 * kMinute);
-  EXPECT_NEAR(r.setting.julianDayUT, day + (2.0 + 55.0 / 60.0) / 24.0, 1.0 * kMinute);
+  ASSERT_TRUE(r.rising.has_value() && r.transit.has_value() && r.setting.has_value());
+  EXPECT_NEAR(r.rising->julianDayUT(), day + (12.0 + 25.0 / 60.0) / 24.0, 1.0 * kMinute);
+  EXPECT_NEAR(r.transit->julianDayUT(), day + (19.0 + 41.0 / 60.0) / 24.0, 1.0 * kMinute);
+  EXPECT_NEAR(r.setting->julianDayUT(), day + (2.0 + 55.0 / 60.0) / 24.0, 1.0 * kMinute);
   ASSERT_EQ(r.risings.size(), 1u);
-  EXPECT_EQ(r.risings[0], r.rising.julianDayUT);
-  EXPECT_EQ(r.dayStartUT, day);
+  EXPECT_EQ(r.risings[0].julianDayUT(), r.rising->julianDayUT());
+  EXPECT_EQ(r.dayStart.julianDayUT(), day);
 }
 
 // The day's states: the Sun above all day at midsummer north of the polar
@@ -140,7 +140,7 @@ TEST(engine_api_test, day_states) {
   const RiseTransitSet winter = computeRiseTransitSet(Body::Sun, LocalDay{2026, 12, 21, 1.0}, tromso);
   EXPECT_EQ(winter.state, DayState::BelowAllDay);
   EXPECT_TRUE(winter.risings.empty() && winter.settings.empty());
-  EXPECT_TRUE(winter.transit.happens);
+  EXPECT_TRUE(winter.transit.has_value());
   // Over a month at Paris the Moon misses one rising (its day is 50 minutes
   // longer than the solar day) and rises on the other days.
   const Observer paris{48.85 * kDegree, 2.35 * kDegree, 0.0};
@@ -148,7 +148,7 @@ TEST(engine_api_test, day_states) {
   for (int d = 1; d <= 30; ++d) {
     const RiseTransitSet m = computeRiseTransitSet(Body::Moon, LocalDay{2026, 4, d, 2.0}, paris);
     ASSERT_EQ(m.state, DayState::RisesAndSets) << d;
-    if (!m.rising.happens) ++withoutRising;
+    if (!m.rising.has_value()) ++withoutRising;
   }
   EXPECT_EQ(withoutRising, 1);
 }
@@ -187,26 +187,20 @@ TEST(engine_api_test, instant_scales) {
   EXPECT_NEAR(tt.centuriesTT(), ut.centuriesTT(), 1e-14);
 }
 
-// The bodies' names and the design's numbering.
-TEST(engine_api_test, body_numbers) {
+// The bodies' names, and which of them are planets.
+TEST(engine_api_test, body_names) {
   const struct {
     Body body;
     const char* name;
-    int index;
-  } cases[] = {{Body::Sun, "Sun", 0},         {Body::Moon, "Moon", -1},      {Body::Venus, "Venus", 1},
-               {Body::Mars, "Mars", 3},       {Body::Jupiter, "Jupiter", 4}, {Body::Saturn, "Saturn", 5},
-               {Body::Mercury, "Mercury", 6}, {Body::Uranus, "Uranus", 7},   {Body::Neptune, "Neptune", 8},
-               {Body::Pluto, "Pluto", 9}};
+    bool planet;
+  } cases[] = {{Body::Sun, "Sun", false},         {Body::Moon, "Moon", false},      {Body::Venus, "Venus", true},
+               {Body::Mars, "Mars", true},        {Body::Jupiter, "Jupiter", true}, {Body::Saturn, "Saturn", true},
+               {Body::Mercury, "Mercury", true},  {Body::Uranus, "Uranus", true},   {Body::Neptune, "Neptune", true},
+               {Body::Pluto, "Pluto", true}};
   for (const auto& c : cases) {
     EXPECT_STREQ(bodyName(c.body), c.name);
-    EXPECT_EQ(designBodyIndex(c.body), c.index) << c.name;
-    if (c.index >= 0) {
-      EXPECT_EQ(planetFromDesignIndex(c.index), c.body) << c.name;
-    }
-    EXPECT_EQ(isPlanet(c.body), c.index > 0) << c.name;
+    EXPECT_EQ(isPlanet(c.body), c.planet) << c.name;
   }
-  EXPECT_EQ(planetFromDesignIndex(2), std::nullopt);  // the Earth
-  EXPECT_EQ(planetFromDesignIndex(99), std::nullopt);
 }
 
 // The hour angle and the horizon of Meeus's example 13.b: Venus from the US

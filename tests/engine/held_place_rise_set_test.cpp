@@ -77,14 +77,16 @@ TEST(held_place_rise_set_test, saturn_and_beyond_rise_and_set_at_the_frame_insta
         computeRiseTransitSet(c.body, LocalDay{c.year, c.month, c.day, c.zoneHours}, observer, frame);
     ASSERT_EQ(r.risings.size(), 1u) << where;
     ASSERT_EQ(r.settings.size(), 1u) << where;
-    ASSERT_TRUE(r.transitUT.has_value()) << where;
-    const double rise = whenHourAngle(alpha, observer.longitude, -h0, r.risings[0]);
-    const double set = whenHourAngle(alpha, observer.longitude, h0, r.settings[0]);
-    const double transit = whenHourAngle(alpha, observer.longitude, 0.0, *r.transitUT);
-    EXPECT_NEAR(r.risings[0], rise, 0.2 * kSecond) << where << " off by " << (r.risings[0] - rise) / kSecond << " s";
-    EXPECT_NEAR(r.settings[0], set, 0.2 * kSecond) << where << " off by " << (r.settings[0] - set) / kSecond << " s";
-    EXPECT_NEAR(*r.transitUT, transit, 0.2 * kSecond)
-        << where << " off by " << (*r.transitUT - transit) / kSecond << " s";
+    ASSERT_TRUE(r.transit.has_value()) << where;
+    const double risingUT = r.risings[0].julianDayUT();
+    const double settingUT = r.settings[0].julianDayUT();
+    const double transitUT = r.transit->julianDayUT();
+    const double rise = whenHourAngle(alpha, observer.longitude, -h0, risingUT);
+    const double set = whenHourAngle(alpha, observer.longitude, h0, settingUT);
+    const double transit = whenHourAngle(alpha, observer.longitude, 0.0, transitUT);
+    EXPECT_NEAR(risingUT, rise, 0.2 * kSecond) << where << " off by " << (risingUT - rise) / kSecond << " s";
+    EXPECT_NEAR(settingUT, set, 0.2 * kSecond) << where << " off by " << (settingUT - set) / kSecond << " s";
+    EXPECT_NEAR(transitUT, transit, 0.2 * kSecond) << where << " off by " << (transitUT - transit) / kSecond << " s";
   }
 }
 
@@ -99,8 +101,8 @@ TEST(held_place_rise_set_test, mercury_is_tabulated_over_the_day) {
   const RiseTransitSet r = computeRiseTransitSet(Body::Mercury, LocalDay{2026, 3, 5, -5.0}, observer, frame);
   ASSERT_EQ(r.risings.size(), 1u);
   ASSERT_EQ(r.settings.size(), 1u);
-  EXPECT_NEAR(r.risings[0], 2461104.969972, 3.0 * kSecond);
-  EXPECT_NEAR(r.settings[0], 2461105.466261, 3.0 * kSecond);
+  EXPECT_NEAR(r.risings[0].julianDayUT(), 2461104.969972, 3.0 * kSecond);
+  EXPECT_NEAR(r.settings[0].julianDayUT(), 2461105.466261, 3.0 * kSecond);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(local_day_test, every_date_begins_at_its_local_midnight) {
         date.day = day;
         const double midnightUT = calendarToJulianDay(date);
         for (double zone : zones) {
-          const double start = localDayStartUT(LocalDay{year, month, day, zone});
+          const double start = localDayStart(LocalDay{year, month, day, zone}).julianDayUT();
           if (std::fabs(start - (midnightUT - zone / 24.0)) > 1.0 * kSecond) {
             ADD_FAILURE() << year << "-" << month << "-" << day << " zone " << zone << ": the day begins "
                           << (start - midnightUT + zone / 24.0) / kDay << " day from its local midnight";

@@ -146,12 +146,13 @@ const char* stateName(DayState s) {
   return "?";
 }
 
-void expectSameTimes(const std::vector<double>& got, const std::vector<double>& peer, const char* what,
+void expectSameTimes(const std::vector<Instant>& got, const std::vector<double>& peer, const char* what,
                      const std::string& where) {
   ASSERT_EQ(got.size(), peer.size()) << where << ": " << what;
   for (std::size_t k = 0; k < peer.size(); ++k) {
-    EXPECT_NEAR(got[k], peer[k], kTolerance)
-        << where << ": " << what << " " << k + 1 << " off by " << (got[k] - peer[k]) / kMinute << " min";
+    EXPECT_NEAR(got[k].julianDayUT(), peer[k], kTolerance)
+        << where << ": " << what << " " << k + 1 << " off by " << (got[k].julianDayUT() - peer[k]) / kMinute
+        << " min";
   }
 }
 
@@ -167,9 +168,9 @@ TEST(polar_days_test, events_and_day_states_are_the_peers) {
     expectSameTimes(r.risings, d.risings, "rising", where);
     expectSameTimes(r.settings, d.settings, "setting", where);
     if (d.transit != 0.0) {
-      ASSERT_TRUE(r.transitUT.has_value()) << where;
-      EXPECT_NEAR(*r.transitUT, d.transit, kTolerance)
-          << where << ": transit off by " << (*r.transitUT - d.transit) / kMinute << " min";
+      ASSERT_TRUE(r.transit.has_value()) << where;
+      EXPECT_NEAR(r.transit->julianDayUT(), d.transit, kTolerance)
+          << where << ": transit off by " << (r.transit->julianDayUT() - d.transit) / kMinute << " min";
     }
   }
 }

@@ -228,18 +228,18 @@ constexpr double kEventTolerance = 30.0 * kSecondOfTime;
 void expectEvent(const DayEvent& event, double peer, double tolerance, const char* what) {
   SCOPED_TRACE(what);
   if (peer == 0.0) {
-    EXPECT_FALSE(event.happens);
+    EXPECT_FALSE(event.has_value());
     return;
   }
-  ASSERT_TRUE(event.happens);
-  EXPECT_NEAR(event.julianDayUT, peer, tolerance);
+  ASSERT_TRUE(event.has_value());
+  EXPECT_NEAR(event->julianDayUT(), peer, tolerance);
 }
 
 TEST(engine_library_peer_test, rising_transit_and_setting_of_the_local_day) {
   for (const PeerEvents& peer : kPeerEvents) {
     const PeerObserver& o = kObservers[peer.observer];
     SCOPED_TRACE(std::string(peer.body) + " from " + o.name);
-    EXPECT_NEAR(localDayStartUT(o.day()), peer.localMidnightUT, 1e-6);
+    EXPECT_NEAR(localDayStart(o.day()).julianDayUT(), peer.localMidnightUT, 1e-6);
     const std::optional<Body> named = bodyNamed(peer.body);
     if (!named) {
       // Sirius: the star's own rising and setting.
@@ -261,8 +261,8 @@ TEST(engine_library_peer_test, rising_transit_and_setting_of_the_local_day) {
           computeAltitudeCrossings(body, o.day(), o.observer(), -50.0 * kMinuteOfArc);
       ASSERT_FALSE(crossings.upward.empty());
       ASSERT_FALSE(crossings.downward.empty());
-      EXPECT_NEAR(crossings.upward.front(), peer.rising, tolerance);
-      EXPECT_NEAR(crossings.downward.front(), peer.setting, tolerance);
+      EXPECT_NEAR(crossings.upward.front().julianDayUT(), peer.rising, tolerance);
+      EXPECT_NEAR(crossings.downward.front().julianDayUT(), peer.setting, tolerance);
       // And the day's summary holds the same Sun.
       const DaySummary summary = computeDaySummary(o.day(), o.observer(), Instant::fromUT(peer.localMidnightUT));
       expectEvent(summary.sunEvents.rising, peer.rising, tolerance, "summary rising");

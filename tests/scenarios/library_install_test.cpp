@@ -27,7 +27,7 @@ std::string expectedOutput() {
   char text[256];
   std::snprintf(text, sizeof text, "Venus GHA %.4f Dec %.4f Hc %.4f Zn %.4f\nMoonrise JD %.5f UT\n",
                 venus.greenwichHourAngle * kDegreesPerRadian, venus.apparentDeclination * kDegreesPerRadian,
-                venus.altitude * kDegreesPerRadian, venus.azimuth * kDegreesPerRadian, day.rising.julianDayUT);
+                venus.altitude * kDegreesPerRadian, venus.azimuth * kDegreesPerRadian, day.rising->julianDayUT());
   return text;
 }
 

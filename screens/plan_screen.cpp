@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/sight_plan.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -144,7 +145,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       break;
     case SightBody::Kind::Planet:
       showSouthLetter(false);
-      showPlanetScreen(designBodyIndex(entry.body.planet), session);
+      showPlanetScreen(planetPickItem(entry.body.planet), session);
       break;
     case SightBody::Kind::Star:
       showSouthLetter(false);
@@ -163,8 +164,8 @@ void showSightPlanScreen(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
   const auto planAt = [&](const Instant& at) {
-    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
-                            uiSettings.airPressure);
+    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+                            session.preferences.airPressure);
   };
   Instant at = instantOf(session);
   PlanInstant which = PlanInstant::Session;

@@ -141,7 +141,7 @@ std::optional<double> askAngle(int row, const std::string& prompt, double larges
 // Enter takes the running clock's now or the instant set.
 Instant askTimeOfSight(const Session& s, int row) {
   screen::locate(row, kLeft);
-  return askSightTime(sightReferenceInstant(s), false, instantOf(s));
+  return askSightTime(sightReferenceInstant(s), false, instantOf(s), s.sights.watchErrorSeconds);
 }
 
 // The sight's questions from a row: its time, Hs (nothing: no sight), the
@@ -161,8 +161,8 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
   const double ic = askNumber(row + 1, uiText(UiString::DaysWorkIndexQuestion),
                               -kLargestIndexError, kLargestIndexError, 0.0);
   sight.indexCorrection = ic / kMinutesPerRadian;
-  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
+  const bool metres = s.preferences.heightUnit == HeightUnit::Metres;
+  const double factor = static_cast<double>(heightUnitFactor(s.preferences));
   const double shown = std::round(s.observer.height * factor);
   char height[24];
   std::snprintf(height, sizeof height, "%.0f", shown);
@@ -180,9 +180,9 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
     sight.limb = Limb::Centre;
   }
   screen::locate(airRow, kLeft);
-  sight.temperatureC = askAirTemperature(uiSettings.airTemperature);
+  sight.temperatureC = askAirTemperature(s.preferences.airTemperature);
   screen::locate(airRow, kPressureColumn);
-  sight.pressureHpa = askAirPressure(uiSettings.airPressure);
+  sight.pressureHpa = askAirPressure(s.preferences.airPressure);
   if (nextRow) *nextRow = airRow + 1;
   return sight;
 }
@@ -311,8 +311,7 @@ void polaris(const Session& s) {
 
 void amplitudes(const Session& s) {
   drawHeader(s, UiString::AmplitudeHeading);
-  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
+  const double factor = static_cast<double>(heightUnitFactor(s.preferences));
   const double eye = askNumber(kFirstQuestionRow,
                                uiText(UiString::AmplitudeEyeQuestion),
                                0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,7 +21,6 @@
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
-#include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 
@@ -73,13 +73,16 @@ struct FixView {
   RoundOfSights round;
   CheckedFix fix;
   Observer observer;  // the session's: the DR until one is entered
+  // The DR and the run as the navigator leaves them (the session's on
+  // opening).
+  SightRoundSettings settings;
 };
 
 double deadReckoningLatitude(const FixView& view) {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLatitude : view.observer.latitude;
+  return view.settings.deadReckoningKept ? view.settings.deadReckoningLatitude : view.observer.latitude;
 }
 double deadReckoningLongitude(const FixView& view) {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : view.observer.longitude;
+  return view.settings.deadReckoningKept ? view.settings.deadReckoningLongitude : view.observer.longitude;
 }
 
 // The round and its fix from the log as read, the choices and the DR.
@@ -94,7 +97,7 @@ void recompute(FixView& view) {
   }
   view.round.deadReckoningLatitude = deadReckoningLatitude(view);
   view.round.deadReckoningLongitude = deadReckoningLongitude(view);
-  view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
+  view.round.run = RunBetweenSights{view.settings.runCourse, view.settings.runSpeedKnots};
   view.fix = view.round.sights.empty() ? CheckedFix{}
                                        : checkFixFromSights(
                                            view.round.sights,
@@ -125,7 +128,7 @@ void drawDeadReckoning(const FixView& view) {
   std::snprintf(text, sizeof text, "%s%s %s%s   %s%03.0f\xF8 %4.1f%s", uiText(UiString::FixDrLabel).c_str(),
                 angleText(view.round.deadReckoningLatitude, 2, 'N', 'S').c_str(),
                 angleText(view.round.deadReckoningLongitude, 3, 'E', 'W').c_str(),
-                shellState.deadReckoningKept ? "" : (isFrench() ? " (observateur)" : " (observer)"),
+                view.settings.deadReckoningKept ? "" : (isFrench() ? " (observateur)" : " (observer)"),
                 uiText(UiString::FixRunCourse).c_str(), view.round.run.course * kDegreesPerRadian,
                 view.round.run.speedKnots, uiText(UiString::FixKnots).c_str());
   printText(text);
@@ -251,7 +254,7 @@ FieldAnswer numberOrBlank(const std::string& text, double largest) {
 
 // Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
 // Esc at either question (EntryCancelled) leaves the run as it was.
-void askCourseAndSpeed() {
+void askCourseAndSpeed(SightRoundSettings& settings) {
   screen::locate(kQuestionRow, 5);
   const double course = readField(uiText(UiString::FixCourseQuestion),
                                   [](const std::string& text) { return numberOrBlank(text, 360.0); });
@@ -259,13 +262,13 @@ void askCourseAndSpeed() {
   screen::locate(kQuestionRow, 5);
   const double speed = readField(uiText(UiString::FixSpeedQuestion),
                                  [](const std::string& text) { return numberOrBlank(text, kLargestSpeedKnots); });
-  shellState.runCourse = course * kRadiansPerDegree;
-  shellState.runSpeedKnots = speed;
+  settings.runCourse = course * kRadiansPerDegree;
+  settings.runSpeedKnots = speed;
 }
 
 // The DR: latitude and longitude as DD.MM (west positive, as the position
 // dialog takes it); Enter alone at the latitude: the observer's position.
-void askDeadReckoning() {
+void askDeadReckoning(SightRoundSettings& settings) {
   screen::locate(kQuestionRow, 5);
   bool blank = false;
   const double latitude = readField(uiText(UiString::FixDrLatitudeQuestion), [&blank](const std::string& text) {
@@ -285,15 +288,15 @@ void askDeadReckoning() {
     return answer;
   });
   if (blank) {
-    shellState.deadReckoningKept = false;
+    settings.deadReckoningKept = false;
     return;
   }
   clearRows(kQuestionRow, kQuestionRow);
   screen::locate(kQuestionRow, 5);
   const double west = readDegreesMinutes(uiText(UiString::FixDrLongitudeQuestion), kLargestLongitude);
-  shellState.deadReckoningKept = true;
-  shellState.deadReckoningLatitude = latitude * kRadiansPerDegree;
-  shellState.deadReckoningLongitude = -west;
+  settings.deadReckoningKept = true;
+  settings.deadReckoningLatitude = latitude * kRadiansPerDegree;
+  settings.deadReckoningLongitude = -west;
 }
 
 // A question at the bottom row; Esc is a no.
@@ -315,7 +318,7 @@ void tell(const std::string& text) {
 
 }  // namespace
 
-bool showFixScreen(bool keepPending, const Session& session) {
+std::optional<SightRoundSettings> showFixScreen(bool keepPending, const Session& session) {
   bool changed = false;
   if (keepPending) {
     const std::string fault = keepPendingSight();
@@ -324,6 +327,7 @@ bool showFixScreen(bool keepPending, const Session& session) {
   markPendingSightSeen();
   FixView view;
   view.observer = session.observer;
+  view.settings = session.sights;
   refresh(view);
   std::size_t current = view.log.sights.empty() ? 0 : view.log.sights.size() - 1;
   std::size_t top = 0;
@@ -382,11 +386,11 @@ bool showFixScreen(bool keepPending, const Session& session) {
                     refresh(view);
                   }
                 } else if (key == "E") {
-                  askDeadReckoning();
+                  askDeadReckoning(view.settings);
                   changed = true;
                   recompute(view);
                 } else if (key == "R") {
-                  askCourseAndSpeed();
+                  askCourseAndSpeed(view.settings);
                   changed = true;
                   recompute(view);
                 } else if (key == "P") {
@@ -414,5 +418,6 @@ bool showFixScreen(bool keepPending, const Session& session) {
               return ModalAction::Stay;
             }});
   clearRows(3, 23);
-  return changed;
+  if (!changed) return std::nullopt;
+  return view.settings;
 }

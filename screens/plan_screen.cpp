@@ -164,8 +164,8 @@ void showSightPlanScreen(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
   const auto planAt = [&](const Instant& at) {
-    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
-                            uiSettings.airPressure);
+    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+                            session.preferences.airPressure);
   };
   Instant at = instantOf(session);
   PlanInstant which = PlanInstant::Session;

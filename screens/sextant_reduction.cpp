@@ -157,9 +157,9 @@ bool askOnTheArc() {
 // The height of eye in metres. The prompt shows the observer's height in
 // whole units of the unit in use, within what the question takes; Enter
 // alone keeps that value.
-float askHeightOfEye(double observerHeight) {
-  const bool metres = uiSettings.heightUnitFactor == 1.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
+float askHeightOfEye(double observerHeight, const Preferences& preferences) {
+  const bool metres = preferences.heightUnit == HeightUnit::Metres;
+  const double factor = static_cast<double>(heightUnitFactor(preferences));
   const double largest = metres ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
   const double shownDefault = std::round(std::clamp(observerHeight * factor, 0.0, largest));
   const std::string prompt = uiText(UiString::SightHeightOfEyeQuestion) + formatPicture("######", shownDefault) +
@@ -176,13 +176,13 @@ float askHeightOfEye(double observerHeight) {
 
 // Row 18 from column 1: the height of eye through the picture of its size
 // and unit, and the dip (minutes of arc).
-void printHeightAndDip(float heightOfEye, double dipMinutes) {
-  const bool metres = uiSettings.heightUnitFactor == 1.0f;
+void printHeightAndDip(float heightOfEye, double dipMinutes, const Preferences& preferences) {
+  const bool metres = preferences.heightUnit == HeightUnit::Metres;
   const UiString pictureString =
       heightOfEye < kHeightThreshold
           ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
           : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
-  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * uiSettings.heightUnitFactor;
+  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * heightUnitFactor(preferences);
   printPicture(uiText(pictureString), shown);
   printText(uiText(UiString::SightDipLabel));
   printSubtractedMinutes(dipMinutes);
@@ -253,7 +253,8 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   screen::locate(17, 5);
   // A star outside the navigational list has its place at the screen's
   // instant only: its sight is of that instant.
-  const Instant sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), instantOf(session));
+  const Instant sightTime = askSightTime(sightReferenceInstant(session), !logBody.has_value(), instantOf(session),
+                                         session.sights.watchErrorSeconds);
   clearRows(17, 17);
   screen::locate(17, 5);
   double typedAltitude = 0.0;
@@ -270,7 +271,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   indexError /= 60.0f;
 
   screen::locate(19, 5);
-  const float heightOfEye = askHeightOfEye(session.observer.height);
+  const float heightOfEye = askHeightOfEye(session.observer.height, session.preferences);
 
   int limbSign = 0;
   if (!star) {
@@ -281,9 +282,9 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   // times the factor of the nautical almanac's additional refraction table;
   // Enter keeps the usual air of the options.
   screen::locate(kAirRow, 5);
-  const double temperature = askAirTemperature(uiSettings.airTemperature);
+  const double temperature = askAirTemperature(session.preferences.airTemperature);
   screen::locate(kAirRow, kPressureColumn);
-  const double pressure = askAirPressure(uiSettings.airPressure);
+  const double pressure = askAirPressure(session.preferences.airPressure);
   screen::showCursor(false);
 
   SightInput input;
@@ -333,7 +334,7 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
     printSignedMinutes(reduced.semidiameter * kMinutesOfArcPerRadian);
   }
   endLine();
-  printHeightAndDip(heightOfEye, reduced.dipMinutes);
+  printHeightAndDip(heightOfEye, reduced.dipMinutes, session.preferences);
   if (!star) {
     printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");

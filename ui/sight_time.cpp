@@ -7,7 +7,6 @@
 #include "engine/sight_observation.h"
 #include "ui/ui_settings.h"
 #include "ui/number_entry.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -16,7 +15,8 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
-Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant) {
+Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
+                     double watchErrorSeconds) {
   Instant instant = screenOnly ? screenInstant : reference;
   readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
     FieldAnswer answer;
@@ -29,7 +29,7 @@ Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& s
       answer.refusal = refusalText(t.verdict, uiSettings.language);
       return answer;
     }
-    const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
+    const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
     if (screenOnly && std::fabs(typed.julianDayUT() - screenInstant.julianDayUT()) * 86400.0 >= 0.5) {
       answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
       return answer;

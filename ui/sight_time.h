@@ -9,12 +9,13 @@
 #include "engine/instant.h"
 
 // The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
-// error of the options taken off) on the day nearest the reference; Enter
+// error, seconds fast positive, taken off) on the day nearest the reference; Enter
 // alone: the reference. screenOnly: the body has a place at the screen's
 // instant alone (a star outside the navigational list), so that the sight
 // is of that instant: Enter takes it and another typed time is refused.
 // Esc throws EntryCancelled.
-Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant);
+Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
+                     double watchErrorSeconds);
 
 // hh:mm:ss of an instant's UT.
 std::string sightTimeText(const Instant& instant);

@@ -105,6 +105,13 @@ const std::string kStandardAir = "<Enter><Enter>";
 
 class SextantTest : public BodyScreenTest {
  protected:
+  // The session the state's copy holds, with the preferences of the test.
+  Session sightSession() const {
+    Session session = sessionOfState();
+    session.preferences = preferences;
+    return session;
+  }
+  Preferences preferences;  // metres, the standard air
   // The driver for the body, then the sight with the typed keys, the air
   // left at its standard (Enter twice) unless the keys say otherwise.
   void sight(const std::string& word, int body, const std::string& keys, const std::string& air = kStandardAir) {
@@ -114,7 +121,7 @@ class SextantTest : public BodyScreenTest {
     state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
     showSouthLetter(false);
-    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sessionOfState());
+    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sightSession());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -201,8 +208,8 @@ TEST_F(SextantTest, the_air_changes_the_refraction) {
 // The usual air of the options is what Enter keeps, and the prompts show
 // it: the same cold, heavy air set there gives the same sight as typed.
 TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
-  uiSettings.airTemperature = -10.0;
-  uiSettings.airPressure = 1040.0;
+  preferences.airTemperature = -10.0;
+  preferences.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
@@ -285,7 +292,7 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   computeAzimuthFromNorth();
   state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sessionOfState()));
+  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sightSession()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
@@ -382,7 +389,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     state.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState())) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -475,22 +482,21 @@ TEST_F(SextantTest, height_of_eye_default_and_zero) {
 
 TEST_F(SextantTest, height_pictures_by_size_and_unit) {
   struct Case {
-    float unitFactor;
+    HeightUnit unit;
     const char* typed;  // in the unit
     UiString picture;
     double shown;       // in the unit
     const char* dip;
   };
-  constexpr float kFeetPerMetre = 3.2808399f;
   // 30 ft = 9.144 m: dip 5.4'; 150 m: dip 21.8'; 600 ft = 182.9 m: 24.0'.
   const Case cases[] = {
-      {1.0f, "9", UiString::HeightOfEyeMetresSmallPicture, 9.0, "-0°05.3'"},
-      {kFeetPerMetre, "30", UiString::HeightOfEyeFeetSmallPicture, 30.0, "-0°05.4'"},
-      {1.0f, "150", UiString::HeightOfEyeMetresLargePicture, 150.0, "-0°21.8'"},
-      {kFeetPerMetre, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
+      {HeightUnit::Metres, "9", UiString::HeightOfEyeMetresSmallPicture, 9.0, "-0°05.3'"},
+      {HeightUnit::Feet, "30", UiString::HeightOfEyeFeetSmallPicture, 30.0, "-0°05.4'"},
+      {HeightUnit::Metres, "150", UiString::HeightOfEyeMetresLargePicture, 150.0, "-0°21.8'"},
+      {HeightUnit::Feet, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
   };
   for (const Case& c : cases) {
-    uiSettings.heightUnitFactor = c.unitFactor;
+    preferences.heightUnit = c.unit;
     sight("Sun", 0, std::string("23.30<Enter>0<Enter>") + c.typed + "<Enter>L<Enter>");
     const std::string height = cp437::toUtf8(formatPicture(uiText(c.picture), c.shown));
     expectAt(18, 1, height + ui(UiString::SightDipLabel) + c.dip);
@@ -507,7 +513,7 @@ TEST_F(SextantTest, questions_in_french) {
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState());
+  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {

@@ -198,8 +198,9 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
   summary_test::setObserverAndInstant(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
   state.observerHeight = 30.48;
-  uiSettings.heightUnitFactor = 3.2808399f;
-  showSunMoonSummary(sessionOfState());
+  Session session = sessionOfState();
+  session.preferences.heightUnit = HeightUnit::Feet;
+  showSunMoonSummary(session);
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_EQ(screenText(7, 5).substr(0, 51),
             cp437::fromUtf8("Position  33°52.000'S 151°12.000'E. Height   100 ft").value());

@@ -127,13 +127,6 @@ MoonScreen openMoonScreen(const Session& session, BodyScreenVariant variant) {
   if (variant == BodyScreenVariant::Navigation && m.apparentAltitude > 0.0) {
     SightTarget target;
     target.of = SightOf::Moon;
-    target.altitude = shown.body.altitude;
-    // Held in single-precision arcseconds, as the screen shows it.
-    target.semidiameter =
-        static_cast<double>(static_cast<float>(m.topocentricSemidiameter / kRadiansPerArcsecond)) *
-        kRadiansPerArcsecond;
-    target.altitudeParallax = m.altitudeParallax;
-    target.azimuth = shown.body.azimuthFromNorth;
     shown.sight = target;
   }
   return shown;

@@ -63,9 +63,8 @@ StarScreen openStarScreen(const StarRecord& star, const std::string& chosenName,
   if (variant == BodyScreenVariant::Navigation && s.apparentAltitude > 0.0) {
     SightTarget target;
     target.of = SightOf::Star;
-    target.altitude = shown.altitude;
-    target.azimuth = shown.azimuthFromNorth;
     target.starName = chosenName;
+    target.star = star;
     shown.sight = target;
   }
   return shown;

@@ -106,10 +106,6 @@ std::optional<SightTarget> sunOrPlanetSightOf(const SunOrPlanetOnScreen& body, B
   if (variant != BodyScreenVariant::Navigation || !(body.place.apparentAltitude > 0.0)) return std::nullopt;
   SightTarget target;
   target.of = SightOf::SunOrPlanet;
-  target.altitude = body.altitude;
-  target.semidiameter = static_cast<double>(body.semidiameterArcseconds) * kRadiansPerArcsecond;
-  target.altitudeParallax = body.place.altitudeParallax;
-  target.azimuth = body.azimuthFromNorth;
   target.planetIndex = body.planetIndex;
   return target;
 }

@@ -112,7 +112,7 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   // Zn from the north, as the screen shows it and the sight takes it.
   EXPECT_NEAR(shown_.azimuthFromNorth, std::fmod(driverResults.azimuth + kPi, kTwoPi), 1e-12);
   ASSERT_TRUE(shown_.sight.has_value());
-  EXPECT_EQ(shown_.sight->azimuth, shown_.azimuthFromNorth);
+  EXPECT_EQ(shown_.sight->starName, "Sirius        ");
 }
 
 TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {

@@ -55,8 +55,8 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     if (name == "--at") {
       o.at = parseUtcInstant(*value);
       if (!o.at) return "--at takes a UTC instant like 2027-03-15T18:42:10Z";
-      if (!computedDatesHold(o.at->julianDayUT()))
-        return "--at " + *value + ": " + outsideComputedDatesText(o.at->julianDayUT());
+      if (!computedDatesHold(*o.at))
+        return "--at " + *value + ": " + outsideComputedDatesText(*o.at);
     } else if (name == "--lat") {
       const AngleReading r = readAngleWord(*value, AngleWord::Latitude);
       if (!r.degrees) return "--lat " + r.fault;
@@ -74,8 +74,8 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     } else if (name == "--date") {
       o.date = parseDate(*value);
       if (!o.date || value->size() != 10) return "--date takes a date like 2027-03-15";
-      if (!computedDatesHold(o.date->julianDayUT()))
-        return "--date " + *value + ": " + outsideComputedDatesText(o.date->julianDayUT());
+      if (!computedDatesHold(*o.date))
+        return "--date " + *value + ": " + outsideComputedDatesText(*o.date);
     } else if (name == "--temperature") {
       const std::optional<double> t = decimalNumber(*value);
       if (!t || *t < -50.0 || *t > 60.0) return "--temperature takes degrees C from -50 to 60";
@@ -252,8 +252,8 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
     at = Instant::fromUT(
         calendarToJulianDay(CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
                                          now.day + (now.hour * 3600.0 + now.minute * 60.0 + now.second) / 86400.0}));
-    if (!computedDatesHold(at.julianDayUT())) {
-      err << "tolmera plan: the PC clock: " << outsideComputedDatesText(at.julianDayUT())
+    if (!computedDatesHold(at)) {
+      err << "tolmera plan: the PC clock: " << outsideComputedDatesText(at)
           << "; give the instant with --at\n";
       return kStatusUsage;
     }

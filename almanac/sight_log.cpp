@@ -114,8 +114,8 @@ std::string readSightFields(const std::vector<std::string>& f, const BodyResolve
     return "temperature_c \"" + f[7] + "\" is not degrees C from -50 to 60";
   if (!pressure || *pressure < kLowestPressureHpa || *pressure > kHighestPressureHpa)
     return "pressure_hpa \"" + f[8] + "\" is not hPa from 850 to 1100";
-  if (!computedDatesHold(instant->julianDayUT()))
-    return "utc " + f[0] + ": " + outsideComputedDatesText(instant->julianDayUT());
+  if (!computedDatesHold(*instant))
+    return "utc " + f[0] + ": " + outsideComputedDatesText(*instant);
   const std::string unavailable = check(*body, *instant);
   if (!unavailable.empty()) return unavailable;
   sight.body = *body;

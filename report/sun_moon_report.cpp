@@ -90,7 +90,7 @@ std::string composeSunMoonReport(const Session& session) {
   page.endLine();
 
   for (const PhaseEvent& phase : summary.phases) {
-    printPhaseLine(phaseInstant(phase), session.zoneHours);
+    printPhaseLine(phase, session.zoneHours);
     page.endLine();
   }
   writeOutput(kLineFeed);

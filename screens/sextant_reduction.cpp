@@ -296,23 +296,16 @@ void askAndReduceSight(const SightTarget& target, const Session& session) {
   input.pressureHpa = pressure;
   // The reduction: the engine's one entry point, the body placed at the
   // sight's time from the session's observer; a star outside the
-  // navigational list, which only the screen places, as the screen has it.
-  SightResult reduced;
+  // navigational list by the screen's record of it, at the screen's instant.
+  Body which = Body::Sun;
+  std::optional<StarRecord> record = target.star;
   if (logBody) {
-    Body which = Body::Sun;
     if (logBody->kind == SightBody::Kind::Moon) which = Body::Moon;
     if (logBody->kind == SightBody::Kind::Planet) which = logBody->planet;
-    const std::optional<StarRecord> record =
-        logBody->kind == SightBody::Kind::Star ? std::optional<StarRecord>(logBody->star) : std::nullopt;
-    reduced = reduceSight(which, sightTime, session.observer, input, record);
-  } else {
-    SightedBody body;
-    body.altitude = target.altitude;
-    body.semidiameter = target.semidiameter;
-    body.altitudeParallax = target.altitudeParallax;
-    body.azimuth = target.azimuth;
-    reduced = reduceSightOf(body, input);
+    record = logBody->kind == SightBody::Kind::Star ? std::optional<StarRecord>(logBody->star) : std::nullopt;
   }
+  const SightResult reduced =
+      reduceSight(which, logBody ? sightTime : instantOf(session), session.observer, input, record);
 
   // The display.
   clearRows(17, kAirRow);

@@ -6,28 +6,28 @@
 // star screens after their rise line.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "bodies/star_catalogue.h"
 #include "ui/session.h"
 
 // What the sight is of: a star has no limb question, no semidiameter and no
 // parallax; the Moon takes its topocentric semidiameter.
 enum class SightOf { SunOrPlanet, Moon, Star };
 
-// The body on the screen as its sight takes it, at the screen's instant
-// (radians).
+// The body on the screen whose sight is taken; the engine places it.
 struct SightTarget {
   SightOf of = SightOf::SunOrPlanet;
-  double altitude = 0.0;          // as the screen shows it: topocentric, airless
-  double semidiameter = 0.0;      // as the screen shows it: the Moon's topocentric; 0 for a star
-  double altitudeParallax = 0.0;  // geocentric less topocentric altitude; 0 for a star
-  double azimuth = 0.0;             // Zn, from the north
   // Which body it is, for its name in the questions and the sight log: the
   // planet's number in the planet pick list (1 and 3..9; 0 the Sun), and
   // the star's name as it was chosen (the common name of a navigational
   // star, else the catalogue name).
   int planetIndex = 0;
   std::string starName;
+  // A star's catalogue record, as the screen reduces it: the place of a
+  // star outside the navigational list (which the sight log cannot name).
+  std::optional<StarRecord> star;
 };
 
 

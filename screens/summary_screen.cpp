@@ -71,7 +71,7 @@ void showSunMoonSummary(const Session& session) {
 
   for (std::size_t i = 0; i < summary.phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
-    printPhaseLine(phaseInstant(summary.phases[i]), session.zoneHours);
+    printPhaseLine(summary.phases[i], session.zoneHours);
   }
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {

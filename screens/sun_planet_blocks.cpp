@@ -108,10 +108,6 @@ void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const S
       showSouthLetter(false);
       SightTarget target;
       target.of = SightOf::SunOrPlanet;
-      target.altitude = body.altitude;
-      target.semidiameter = static_cast<double>(body.semidiameterArcseconds) * kRadiansPerArcsecond;
-      target.altitudeParallax = body.place.altitudeParallax;
-      target.azimuth = azimuthCountedFromNorth(body.azimuthFromSouth);
       target.planetIndex = body.planetIndex;
       reduceSextantSight(target, session);
     }

@@ -18,6 +18,7 @@
 #include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "core/frames.h"
+#include "engine/star_reduction.h"
 #include "support/driver_results.h"
 
 namespace {
@@ -50,30 +51,29 @@ double computeAzimuthFromNorth() {
   return azimuthFromNorth;
 }
 
-// The target as the driver's last results give it (the state's fields and
-// azimuthFromNorth, ui/detail_header.h): the body the screens showed.
+// Vega's catalogue place (J2000.0: 18h36m56.336s, +38 47' 01.28"; proper
+// motion 0.201"/yr of the angle in right ascension, 0.287"/yr in
+// declination), under a name no navigational star has: a star the sight
+// log cannot name, which the reduction places by its record.
+StarRecord offListStar() {
+  StarRecord star;
+  star.name = "TESTSTARLyr";
+  star.rightAscension = (18.0 + 36.0 / 60.0 + 56.336 / 3600.0) * 15.0 * kRadiansPerDegree;
+  star.declination = (38.0 + 47.0 / 60.0 + 1.28 / 3600.0) * kRadiansPerDegree;
+  star.magnitude = 0.03f;
+  star.properMotionRightAscension = 0.201f;
+  star.properMotionDeclination = 0.287f;
+  return star;
+}
+
+// The target of the body the screens showed (the state's body and star
+// name); a star target carries its record, as the star screen gives it.
 SightTarget sightTargetOfState(SightOf of) {
   SightTarget target;
   target.of = of;
-  target.altitude = driverResults.altitude;
-  target.azimuth = azimuthFromNorth;
   target.planetIndex = state.bodyIndex;
   target.starName = state.selectedStarName;
-  switch (of) {
-    case SightOf::Star:
-      break;
-    case SightOf::Moon:
-      // Held in single-precision arcseconds, as the screen shows it.
-      target.semidiameter =
-          static_cast<double>(static_cast<float>(driverResults.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
-          kRadiansPerArcsecond;
-      target.altitudeParallax = driverResults.altitudeParallax;
-      break;
-    case SightOf::SunOrPlanet:
-      target.semidiameter = static_cast<double>(driverResults.semidiameter) * kRadiansPerArcsecond;
-      target.altitudeParallax = driverResults.altitudeParallax;
-      break;
-  }
+  if (of == SightOf::Star) target.star = offListStar();
   return target;
 }
 
@@ -266,9 +266,7 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
-  // The reduction takes the Moon's topocentric semidiameter from its
-  // target and leaves the driver's results as they were.
-  EXPECT_NEAR(sightTargetOfState(SightOf::Moon).semidiameter / kRadiansPerArcsecond, kMoonSemidiameter * 60.0, 0.5);
+  // The reduction leaves the driver's results as they were.
   EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
   EXPECT_EQ(driverResults.altitude, results.altitude);
 }
@@ -285,9 +283,11 @@ TEST_F(SextantTest, planet_lower_limb) {
 }
 
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
-  // With the Sun's altitudes standing in for a star's: Ho = 23°30.0' -
-  // 5.328' - 2.281' = 23°22.4' (no limb, no semidiameter); the script holds
-  // no answer for a limb question, only the air's two.
+  // A star outside the navigational list, placed by its record at the
+  // screen's instant: Ho = 23°30.0' - 5.328' - 2.281' = 23°22.391' (no
+  // limb, no semidiameter, no parallax), Hc Vega's altitude there (its
+  // apparent place, engine/star_reduction.h); the script holds no answer
+  // for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   state.runningClock = false;
@@ -297,7 +297,17 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
   EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
-  EXPECT_EQ(sightTargetOfState(SightOf::Star).semidiameter, 0.0);
+  const Session session = sessionOfState();
+  const double hc = reduceStar(offListStar(), instantOf(session), session.observer).altitude / kMinuteOfArc;
+  const std::string interceptRow = row(21);
+  const std::size_t at = interceptRow.find(ui(UiString::SightInterceptLabel));
+  ASSERT_NE(at, std::string::npos) << interceptRow;
+  // Vega stands some 52 degrees higher: the intercept is past its field,
+  // after the overflow mark.
+  std::string figure = interceptRow.substr(at + ui(UiString::SightInterceptLabel).size());
+  figure.erase(0, figure.find_first_not_of(" %"));
+  const double shown = std::stod(figure);
+  EXPECT_NEAR(shown, std::fabs(23.0 * 60.0 + 22.391 - hc), 0.06) << interceptRow;
   EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
   EXPECT_EQ(driverResults.altitude, results.altitude);
 }

@@ -210,7 +210,7 @@ void ariesScreen() { openScreen(screenOf(ScreenKind::Aries)); }
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice (and leave the screen beneath).
 void planetStep(int menu) {
-  chosenBody = pickPlanet();
+  chosenBody = pickPlanet(shellState.planetChoices);
   const int body = chosenBody;
   if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
@@ -298,7 +298,7 @@ const Command kCommands[] = {
     {2, 5, [] { planetStep(2); }, Leaves::ScreenOrSame},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
     {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
-    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
     {2, kKeepSightItem, [] { fixScreen(true); }, Leaves::Cleared},
     {3, 1, [] { sunScreen(3); }, Leaves::Screen},

@@ -19,6 +19,10 @@
 // whose largest gap is smallest is taken (brightness breaking a tie), so
 // that the lines still cut as widely as the sky allows. Fewer than three
 // such stars: no suggestion.
+//
+// Angles in radians, azimuths from the north through the east; the
+// observer latitude north and longitude EAST positive; instants as Instants
+// of UT; altitudes topocentric, of the apparent places of date.
 #pragma once
 
 #include <optional>

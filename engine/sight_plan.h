@@ -21,8 +21,9 @@
 // such stars: no suggestion.
 //
 // Angles in radians, azimuths from the north through the east; the
-// observer latitude north and longitude EAST positive; instants as Instants
-// of UT; altitudes topocentric, of the apparent places of date.
+// observer's latitude north and longitude EAST positive; instants Instants
+// of UT; the places apparent and topocentric, of the true equator and
+// equinox of date; the air in degrees C and hPa.
 #pragma once
 
 #include <optional>

@@ -3,12 +3,12 @@
 // and azimuth computed for an assumed position, the intercept (Marcq St
 // Hilaire).
 //
-// Angles in radians, altitudes from the horizon, azimuths from the north
-// through the east; the assumed position an Observer (latitude north,
-// longitude EAST positive); the sight's instant an Instant, its UT the
-// time the watch gave. The bodies' places are apparent, of the true equator
-// and equinox of date (engine/place.h, engine/star_reduction.h); Hc and Ho
-// are geocentric, of the centre, as the navigator's almanac tabulates.
+// Angles in radians (altitudes from the horizon, azimuths from the north
+// through the east), intercepts in nautical miles, the height of eye in
+// metres, the air in degrees C and hPa; the sight's instant an Instant of
+// UT; the assumed position an Observer (latitude north, longitude EAST
+// positive); the bodies' places apparent, of the true equator and equinox
+// of date (engine/place.h, engine/star_reduction.h).
 #pragma once
 
 #include <optional>

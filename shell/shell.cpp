@@ -111,7 +111,7 @@ bool isPlanetShown(int body);
 // years of its series, else the notice names them. The Earth and Esc show
 // the default notice.
 void planetStep() {
-  chosenBody = pickPlanet();
+  chosenBody = pickPlanet(shellState.planetChoices);
   const int body = chosenBody;
   if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
@@ -228,7 +228,7 @@ const Command kCommands[] = {
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
     {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
-    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
     {2, kKeepSightItem, [] { fixScreen(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},

@@ -63,7 +63,7 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
   printApparentDiameter(planet);
   endLine();
   printText(uiText(UiString::PlanetParallaxLabel));
-  printAngleDms(horizontalParallax(p.distanceAu), 5);
+  printAngleDms(planet.horizontalParallax, 5);
 }
 
 }  // namespace

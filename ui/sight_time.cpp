@@ -16,30 +16,23 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
+FieldAnswer sightTimeAnswer(const std::string& text, double reference, bool screenOnly, double screenInstant,
+                            double watchErrorSeconds) {
+  if (isBlankEntry(text)) return takenAnswer(screenOnly ? screenInstant : reference);
+  const ParsedNumber t = parseTimeOfDay(text);
+  if (t.verdict != NumberVerdict::Number) return refusedAnswer(refusalText(t.verdict, uiSettings.language));
+  const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
+  if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
+    return refusedAnswer(isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only");
+  }
+  return takenAnswer(typed);
+}
+
 double askSightTime(double reference, bool screenOnly, double screenInstant) {
-  double instant = screenOnly ? screenInstant : reference;
-  readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
-    FieldAnswer answer;
-    if (isBlankEntry(text)) {
-      answer.taken = true;
-      return answer;
-    }
-    const ParsedNumber t = parseTimeOfDay(text);
-    if (t.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(t.verdict, uiSettings.language);
-      return answer;
-    }
-    const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - shellState.watchErrorSeconds);
-    if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
-      answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
-      return answer;
-    }
-    instant = typed;
-    answer.taken = true;
-    answer.value = t.value;
-    return answer;
+  const double watchError = shellState.watchErrorSeconds;
+  return readField(uiText(UiString::SightTimeQuestion), [=](const std::string& text) {
+    return sightTimeAnswer(text, reference, screenOnly, screenInstant, watchError);
   });
-  return instant;
 }
 
 std::string sightTimeText(double julianDayUT) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/field_question.h"
+
 // The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
 // error of the options taken off) on the day nearest the reference; Enter
 // alone: the reference. screenOnly: the body has a place at the screen's
@@ -13,6 +15,13 @@
 // is of that instant: Enter takes it and another typed time is refused.
 // Julian days of UT. Esc throws EntryCancelled.
 double askSightTime(double reference, bool screenOnly, double screenInstant);
+
+// What the sight's time question makes of a typed text, as askSightTime
+// takes it: the sight's instant (Julian day UT) for a time or Enter alone,
+// else the refusal. watchErrorSeconds: the watch's error of the options
+// (the watch fast: positive), taken off the typed time.
+FieldAnswer sightTimeAnswer(const std::string& text, double reference, bool screenOnly, double screenInstant,
+                            double watchErrorSeconds);
 
 // hh:mm:ss of a Julian day UT.
 std::string sightTimeText(double julianDayUT);

@@ -12,6 +12,7 @@
 #include "core/calendar.h"
 #include "core/failure.h"
 #include "engine/compass_check.h"
+#include "engine/observer.h"
 
 namespace {
 
@@ -29,19 +30,19 @@ const char* horizonWord(AmplitudeHorizon h) {
 }
 
 int printAmplitudes(const DaysWorkOptions& o, const StoredPosition& at, std::ostream& out) {
-  const CalendarDate date = julianDayToCalendar(*o.date);
+  const CalendarDate date = julianDayToCalendar(o.date->julianDayUT());
   LocalDay day;
   day.year = date.year;
   day.month = date.month;
   day.day = static_cast<int>(std::lround(std::floor(date.day)));
   const int zone = static_cast<int>(std::lround(at.longitude * kDegreesPerRadian / 15.0));
   day.zoneHours = zone;
-  const DayAmplitudes amplitudes = sunAmplitudes(day, at.latitude, at.longitude, o.eye);
+  const DayAmplitudes amplitudes = sunAmplitudes(day, Observer{at.latitude, at.longitude, 0.0}, o.eye);
   if (o.csv) {
     out << "event,horizon,utc,zn_deg,amplitude_deg,dec_deg\n";
     for (const SunAmplitude& a : amplitudes.events) {
       out << (a.rising ? "rising" : "setting") << "," << horizonWord(a.horizon) << ","
-          << formatUtcInstant(a.julianDayUT) << "," << csvDegrees(a.azimuth, 2) << ","
+          << formatUtcInstant(a.instant) << "," << csvDegrees(a.azimuth, 2) << ","
           << csvDegrees(a.amplitude, 2) << "," << csvDegrees(a.declination, 4) << "\n";
     }
     return 0;
@@ -63,7 +64,7 @@ int printAmplitudes(const DaysWorkOptions& o, const StoredPosition& at, std::ost
   out << "  event     horizon    UTC                    Zn       amplitude   dec\n";
   for (const SunAmplitude& a : amplitudes.events) {
     std::snprintf(line, sizeof line, "  %-8s  %-9s  %s   %s   %-10s  %s\n", a.rising ? "rising" : "setting",
-                  horizonWord(a.horizon), formatUtcInstant(a.julianDayUT).c_str(), courseText(a.azimuth).c_str(),
+                  horizonWord(a.horizon), formatUtcInstant(a.instant).c_str(), courseText(a.azimuth).c_str(),
                   amplitudeText(a.amplitude, a.rising).c_str(), latitudeText(a.declination).c_str());
     out << line;
   }
@@ -126,7 +127,7 @@ int runCompassCommand(const std::vector<std::string>& arguments, const StoredPos
     const std::optional<double> variation =
         o.variation ? std::optional<double>(*o.variation * kRadiansPerDegree) : std::nullopt;
     const CompassError e =
-        checkCompass(*body, *o.at, at.latitude, at.longitude, *o.bearing * kRadiansPerDegree, variation);
+        checkCompass(*body, *o.at, Observer{at.latitude, at.longitude, 0.0}, *o.bearing * kRadiansPerDegree, variation);
     if (o.csv) {
       out << "utc,body,lat_deg,lon_deg,zn_deg,altitude_deg,bearing_deg,error_deg,variation_deg,deviation_deg\n";
       out << formatUtcInstant(*o.at) << "," << body->name << "," << csvDegrees(at.latitude) << ","

@@ -158,10 +158,10 @@ std::optional<StoredPosition> positionOrStored(const DaysWorkOptions& o, const S
   return std::nullopt;
 }
 
-Sight sightOfOptions(const DaysWorkOptions& o, const SightBody& body, double julianDayUT) {
+Sight sightOfOptions(const DaysWorkOptions& o, const SightBody& body, const Instant& instant) {
   Sight sight;
   sight.body = body;
-  sight.julianDayUT = julianDayUT;
+  sight.instant = instant;
   sight.sextantAltitude = o.hs.value_or(0.0) * kRadiansPerDegree;
   const bool disc = body.kind == SightBody::Kind::Sun || body.kind == SightBody::Kind::Moon;
   sight.limb = disc ? o.limb : Limb::Centre;

@@ -2,7 +2,8 @@
 // identify, sail), read by one reader: each command names the options it
 // takes, and every value is checked here, positions and angles in the
 // forms of almanac/position_words.h. Degrees, knots, hours, nautical miles,
-// minutes of arc and metres as the user gives them.
+// minutes of arc and metres as the user gives them; instants as Instants
+// of UT.
 #pragma once
 
 #include <iosfwd>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "almanac/fix_command.h"
+#include "engine/instant.h"
 #include "engine/sight_observation.h"
 
 struct DaysWorkOptions {
@@ -18,8 +20,8 @@ struct DaysWorkOptions {
   bool csv = false;
   bool amplitude = false;                 // --amplitude (a flag)
   std::optional<std::string> dataDirectory;
-  std::optional<double> at;               // --at, Julian day UT
-  std::optional<double> date;             // --date, Julian day UT of its 0 h
+  std::optional<Instant> at;              // --at
+  std::optional<Instant> date;            // --date, its 0 h UT
   std::optional<double> latitude, longitude;  // --lat, --lon (or --dr), degrees
   std::optional<double> fromLatitude, fromLongitude, toLatitude, toLongitude;  // --from, --to
   std::optional<double> course, speed, hours, distance;
@@ -59,4 +61,4 @@ std::optional<StoredPosition> positionOrStored(const DaysWorkOptions& options, c
 
 // The sight of the options: the body, the instant, Hs and its corrections
 // (radians), the limb for the Sun and the Moon.
-Sight sightOfOptions(const DaysWorkOptions& options, const SightBody& body, double julianDayUT);
+Sight sightOfOptions(const DaysWorkOptions& options, const SightBody& body, const Instant& instant);

@@ -19,10 +19,11 @@
 #include "bodies/pluto.h"
 #include "core/angles.h"
 #include "core/calendar.h"
-#include "core/delta_t.h"
 #include "core/failure.h"
 #include "engine/computed_dates.h"
 #include "engine/fix_assessment.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
 #include "engine/sight_window.h"
 #include "engine/star_files.h"
 #include "platform/sight_log_file.h"
@@ -144,10 +145,9 @@ std::string degreesMinutes(double angle, int degreeDigits, char positive, char n
   return s;
 }
 
-std::string plutoCheck(const SightBody& body, double julianDayUT) {
+std::string plutoCheck(const SightBody& body, const Instant& instant) {
   if (body.kind != SightBody::Kind::Planet || body.planet != Body::Pluto) return {};
-  const double T = toJulianCenturies(julianDayUT);
-  if (plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury)) return {};
+  if (plutoSeriesCovers(instant.centuriesTT())) return {};
   return "Pluto is computed only for the years " + std::to_string(kPlutoFirstYear) + " to " +
          std::to_string(kPlutoLastYear);
 }
@@ -164,7 +164,7 @@ std::string subjectOf(const FixWarning& warning, const FixInput& input) {
   if (!warning.sight) return {};
   const std::size_t i = *warning.sight;
   return "line " + std::to_string(input.lineNumbers[i]) + ", " + input.sights[i].body.name + " at " +
-         formatUtcInstant(input.sights[i].julianDayUT);
+         formatUtcInstant(input.sights[i].instant);
 }
 
 void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix, const std::string& note) {
@@ -186,7 +186,7 @@ void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix, 
     const Sight& sight = input.sights[i];
     const double sd = sight.limb == Limb::Upper ? -r.semidiameter : r.semidiameter;
     std::snprintf(line, sizeof line, "%4d  %-20s  %-14s %s  %s %s %s %s %s   %s\n", input.lineNumbers[i],
-                  formatUtcInstant(sight.julianDayUT).c_str(), sight.body.name.c_str(),
+                  formatUtcInstant(sight.instant).c_str(), sight.body.name.c_str(),
                   degreesMinutes(sight.sextantAltitude, 2, ' ', '-', 1).c_str(),
                   minutesText(sight.indexCorrection).c_str(), minutesText(-r.dip).c_str(),
                   minutesText(-r.refraction).c_str(), minutesText(sd).c_str(), minutesText(r.parallax).c_str(),
@@ -210,7 +210,7 @@ void printText(std::ostream& out, const FixInput& input, const CheckedFix& fix, 
   }
   out << "\n";
   if (!fix.found) return;
-  out << "Fix at " << formatUtcInstant(fix.julianDayUT) << ": " << degreesMinutes(fix.latitude, 2, 'N', 'S') << " "
+  out << "Fix at " << formatUtcInstant(fix.instant) << ": " << degreesMinutes(fix.latitude, 2, 'N', 'S') << " "
       << degreesMinutes(fix.longitude, 3, 'E', 'W') << "\n";
   std::snprintf(line, sizeof line, "  %.1f NM from the DR, bearing %05.1f\xC2\xB0\n", fix.distanceFromDrNm,
                 fix.bearingFromDr * kDegreesPerRadian);
@@ -237,7 +237,7 @@ void printCsv(std::ostream& out, const FixInput& input, const CheckedFix& fix,
   for (std::size_t i = 0; i < fix.sights.size(); ++i) {
     const CheckedSight& c = fix.sights[i];
     const ReducedSight& r = c.fromDeadReckoning;
-    std::snprintf(line, sizeof line, "sight,%s,%s,%.5f,%.5f,%.2f,%.2f,", formatUtcInstant(input.sights[i].julianDayUT).c_str(),
+    std::snprintf(line, sizeof line, "sight,%s,%s,%.5f,%.5f,%.2f,%.2f,", formatUtcInstant(input.sights[i].instant).c_str(),
                   csvField(input.sights[i].body.name).c_str(), r.observedAltitude * kDegreesPerRadian,
                   r.computedAltitude * kDegreesPerRadian, r.azimuth * kDegreesPerRadian, r.interceptNm);
     out << line;
@@ -250,7 +250,7 @@ void printCsv(std::ostream& out, const FixInput& input, const CheckedFix& fix,
     out << line;
   }
   if (fix.found) {
-    std::snprintf(line, sizeof line, "fix,%s,,,,,,,%.6f,%.6f,", formatUtcInstant(fix.julianDayUT).c_str(),
+    std::snprintf(line, sizeof line, "fix,%s,,,,,,,%.6f,%.6f,", formatUtcInstant(fix.instant).c_str(),
                   fix.latitude * kDegreesPerRadian, fix.longitude * kDegreesPerRadian);
     out << line;
     if (fix.ellipse) {
@@ -397,13 +397,13 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
       input.run = RunBetweenSights{stored.course, stored.speedKnots};
     }
     const CheckedFix fix =
-        checkFixFromSights(input.sights, input.deadReckoningLatitude, input.deadReckoningLongitude, input.run);
+        checkFixFromSights(input.sights, Observer{input.deadReckoningLatitude, input.deadReckoningLongitude, 0.0}, input.run);
     for (const FixWarning& warning : fix.warnings) {
       const std::string subject = subjectOf(warning, input);
       const std::string text = (subject.empty() ? std::string() : subject + ": ") + warning.message;
       std::string row = "warning,";
       if (warning.sight) {
-        row += formatUtcInstant(input.sights[*warning.sight].julianDayUT) + "," +
+        row += formatUtcInstant(input.sights[*warning.sight].instant) + "," +
                csvField(input.sights[*warning.sight].body.name);
       } else {
         row += ",";

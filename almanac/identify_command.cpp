@@ -9,6 +9,7 @@
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "core/failure.h"
+#include "engine/observer.h"
 #include "engine/star_identification.h"
 
 namespace {
@@ -54,7 +55,7 @@ int runIdentifyCommand(const std::vector<std::string>& arguments, const StoredPo
     const Sight sight = sightOfOptions(o, SightBody{}, *o.at);
     const double zn = *o.zn * kRadiansPerDegree;
     const std::vector<IdentifiedBody> found =
-        identifyBody(sight, zn, dr.latitude, dr.longitude, identificationCandidates());
+        identifyBody(sight, zn, Observer{dr.latitude, dr.longitude, 0.0}, identificationCandidates());
     char line[200];
     if (o.csv) {
       out << "rank,name,magnitude,hc_deg,zn_deg,ho_deg,separation_deg\n";

@@ -10,15 +10,17 @@
 #include "almanac/sight_log.h"
 #include "core/angles.h"
 #include "core/failure.h"
+#include "engine/instant.h"
 #include "engine/noon_sight.h"
+#include "engine/observer.h"
 
 namespace {
 
 constexpr const char* kCommand = "tolmera noon";
 
-// "12:19:42" of a Julian day UT moved by hours.
-std::string clockText(double julianDayUT, double hours) {
-  const std::string utc = formatUtcInstant(julianDayUT + hours / 24.0);
+// "12:19:42" of an instant's UT moved by hours.
+std::string clockText(const Instant& instant, double hours) {
+  const std::string utc = formatUtcInstant(instant.plusDays(hours / 24.0));
   return utc.substr(11, 8);
 }
 
@@ -65,19 +67,19 @@ int runNoonCommand(const std::vector<std::string>& arguments, const StoredPositi
   try {
     // 12:00 zone time of the date at the DR's longitude.
     const int zone = static_cast<int>(std::lround(-position.longitude * kDegreesPerRadian / 15.0));
-    const double drTime = *o.date + (12.0 + zone) / 24.0;
+    const Instant drTime = Instant::fromUT(o.date->julianDayUT() + (12.0 + zone) / 24.0);
     const ShipMotion motion{o.course.value_or(0.0) * kRadiansPerDegree, o.speed.value_or(0.0)};
-    const NoonTime noon = localApparentNoon(drTime, position.latitude, position.longitude, motion);
+    const NoonTime noon = localApparentNoon(drTime, Observer{position.latitude, position.longitude, 0.0}, motion);
     std::optional<NoonLatitude> latitude;
     Sight sight;
     if (o.hs) {
-      sight = sightOfOptions(o, *findSightBody("Sun"), noon.julianDayUT);
+      sight = sightOfOptions(o, *findSightBody("Sun"), noon.instant);
       latitude = latitudeFromMeridianAltitude(noon, sight);
     }
     if (o.csv) {
       out << "noon_utc,zone,zone_time,lat_deg,lon_deg,dec_deg,hc_deg,sun_bears,ho_deg,zd_deg,latitude_deg\n";
-      out << formatUtcInstant(noon.julianDayUT) << "," << zoneText(noon.zoneHours) << ","
-          << clockText(noon.julianDayUT, -noon.zoneHours) << "," << csvDegrees(noon.latitude) << ","
+      out << formatUtcInstant(noon.instant) << "," << zoneText(noon.zoneHours) << ","
+          << clockText(noon.instant, -noon.zoneHours) << "," << csvDegrees(noon.latitude) << ","
           << csvDegrees(noon.longitude) << "," << csvDegrees(noon.declination) << ","
           << csvDegrees(noon.meridianAltitude, 4) << "," << (noon.sunBearsNorth ? "north" : "south") << ",";
       if (latitude) {
@@ -94,8 +96,8 @@ int runNoonCommand(const std::vector<std::string>& arguments, const StoredPositi
         out << ", running " << courseText(motion.course) << " at " << o.speed.value_or(0.0) << " kn";
       }
       out << "\n";
-      out << "Local apparent noon    " << formatUtcInstant(noon.julianDayUT) << "   zone time "
-          << clockText(noon.julianDayUT, -noon.zoneHours) << " (zone " << zoneText(noon.zoneHours) << ")\n";
+      out << "Local apparent noon    " << formatUtcInstant(noon.instant) << "   zone time "
+          << clockText(noon.instant, -noon.zoneHours) << " (zone " << zoneText(noon.zoneHours) << ")\n";
       if (motion.speedKnots > 0.0) {
         out << "  the ship then at     " << positionText(noon.latitude, noon.longitude) << "\n";
       }

@@ -21,18 +21,18 @@ namespace {
 
 struct PlanOptions {
   bool help = false;
-  std::optional<double> at;  // Julian day UT
+  std::optional<Instant> at;  // --at
   std::optional<double> latitude, longitude;  // degrees
   bool csv = false;
   std::optional<std::string> dataDirectory;
   std::optional<bool> morning;      // --twilight morning (true) or evening (false)
-  std::optional<double> date;       // --date: Julian day of its 0h UT
+  std::optional<Instant> date;      // --date: its 0h UT
   double temperature = kStandardTemperatureC;
   double pressure = kStandardPressureHpa;
 };
 
-// YYYY-MM-DD as the Julian day of its 0h UT.
-std::optional<double> parseDate(const std::string& text) {
+// YYYY-MM-DD as the instant of its 0h UT.
+std::optional<Instant> parseDate(const std::string& text) {
   return parseUtcInstant(text + "T00:00:00Z");
 }
 
@@ -55,7 +55,8 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     if (name == "--at") {
       o.at = parseUtcInstant(*value);
       if (!o.at) return "--at takes a UTC instant like 2027-03-15T18:42:10Z";
-      if (!computedDatesHold(*o.at)) return "--at " + *value + ": " + outsideComputedDatesText(*o.at);
+      if (!computedDatesHold(*o.at))
+        return "--at " + *value + ": " + outsideComputedDatesText(*o.at);
     } else if (name == "--lat") {
       const AngleReading r = readAngleWord(*value, AngleWord::Latitude);
       if (!r.degrees) return "--lat " + r.fault;
@@ -73,7 +74,8 @@ std::string parseOptions(const std::vector<std::string>& arguments, PlanOptions&
     } else if (name == "--date") {
       o.date = parseDate(*value);
       if (!o.date || value->size() != 10) return "--date takes a date like 2027-03-15";
-      if (!computedDatesHold(*o.date)) return "--date " + *value + ": " + outsideComputedDatesText(*o.date);
+      if (!computedDatesHold(*o.date))
+        return "--date " + *value + ": " + outsideComputedDatesText(*o.date);
     } else if (name == "--temperature") {
       const std::optional<double> t = decimalNumber(*value);
       if (!t || *t < -50.0 || *t > 60.0) return "--temperature takes degrees C from -50 to 60";
@@ -110,8 +112,8 @@ std::string twilightText(const Twilight& twilight) {
     case TwilightState::BeginsOrEnds:
       break;
   }
-  return (twilight.begins ? formatUtcInstant(twilight.begins->julianDayUT()) : std::string("none that day")) + " to " +
-         (twilight.ends ? formatUtcInstant(twilight.ends->julianDayUT()) : std::string("none that day"));
+  return (twilight.begins ? formatUtcInstant(*twilight.begins) : std::string("none that day")) + " to " +
+         (twilight.ends ? formatUtcInstant(*twilight.ends) : std::string("none that day"));
 }
 
 bool isSuggested(const SightPlan& plan, std::size_t i) {
@@ -143,7 +145,7 @@ std::string skyText(const SightPlan& plan) {
   return line;
 }
 
-void printText(std::ostream& out, const SightPlan& plan, double at, double latitude, double longitude) {
+void printText(std::ostream& out, const SightPlan& plan, const Instant& at, double latitude, double longitude) {
   out << "Sights at " << formatUtcInstant(at) << " from " << degreesMinutes(latitude, 2, 'N', 'S') << " "
       << degreesMinutes(longitude, 3, 'E', 'W') << "\n";
   const char* upAllDay = "none: the Sun is up all day";
@@ -195,8 +197,8 @@ void printCsv(std::ostream& out, const SightPlan& plan) {
       out << "twilight," << kind << (t.state == TwilightState::AllNight ? "_all_night" : "_none") << ",,,,,\n";
       return;
     }
-    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(t.begins->julianDayUT()) << "\n";
-    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(t.ends->julianDayUT()) << "\n";
+    if (t.begins) out << "twilight," << kind << "_begins,,,,," << formatUtcInstant(*t.begins) << "\n";
+    if (t.ends) out << "twilight," << kind << "_ends,,,,," << formatUtcInstant(*t.ends) << "\n";
   };
   twilightRows("nautical", plan.twilight.nautical);
   twilightRows("civil", plan.twilight.civil);
@@ -242,15 +244,17 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
           startCommand("tolmera plan", fault, o.help, o.dataDirectory, planUsageText(), out, err)) {
     return *status;
   }
-  double at = 0.0;
+  Instant at = Instant::fromUT(2451545.0);
   if (o.at) {
     at = *o.at;
   } else {
     const ClockReading now = readClock();
-    at = calendarToJulianDay(CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
-                                          now.day + (now.hour * 3600.0 + now.minute * 60.0 + now.second) / 86400.0});
+    at = Instant::fromUT(
+        calendarToJulianDay(CalendarDate{static_cast<int16>(now.year), static_cast<int16>(now.month),
+                                         now.day + (now.hour * 3600.0 + now.minute * 60.0 + now.second) / 86400.0}));
     if (!computedDatesHold(at)) {
-      err << "tolmera plan: the PC clock: " << outsideComputedDatesText(at) << "; give the instant with --at\n";
+      err << "tolmera plan: the PC clock: " << outsideComputedDatesText(at)
+          << "; give the instant with --at\n";
       return kStatusUsage;
     }
   }
@@ -270,21 +274,22 @@ int runPlanCommand(const std::vector<std::string>& arguments, const StoredPositi
   }
   // The local day by the longitude: its midnight in UT.
   const double offset = longitude / kTwoPi;  // days
-  double midnight = std::floor((o.date ? *o.date + 0.5 : at) + offset - 0.5) + 0.5 - offset;
+  const Instant midnight = Instant::fromUT(
+      std::floor((o.date ? o.date->julianDayUT() + 0.5 : at.julianDayUT()) + offset - 0.5) + 0.5 - offset);
   try {
     if (o.morning) {
       const std::optional<Instant> twilight =
-          starSightTwilight(Instant::fromUT(midnight), Observer{latitude, longitude, 0.0}, *o.morning);
+          starSightTwilight(midnight, Observer{latitude, longitude, 0.0}, *o.morning);
       if (!twilight) {
         err << "tolmera plan: no " << (*o.morning ? "morning" : "evening")
             << " twilight that day: the Sun's centre does not cross 9 degrees below the horizon "
             << (*o.morning ? "rising" : "setting") << " (local day from " << formatUtcInstant(midnight) << ")\n";
         return kStatusFailed;
       }
-      at = twilight->julianDayUT();
+      at = *twilight;
     }
-    const SightPlan plan = computeSightPlan(Instant::fromUT(at), Observer{latitude, longitude, 0.0},
-                                            Instant::fromUT(midnight), o.temperature, o.pressure);
+    const SightPlan plan = computeSightPlan(at, Observer{latitude, longitude, 0.0}, midnight,
+                                            o.temperature, o.pressure);
     if (o.csv) {
       printCsv(out, plan);
     } else {

@@ -49,11 +49,22 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::string timeOfDay(double julianDayUT) {
+std::string timeOfDay(const Instant& instant) {
   // "20:24Z" from "2026-03-21T20:24:00Z" (to the minute; seconds when set).
-  const std::string full = formatUtcInstant(julianDayUT);
+  const std::string full = formatUtcInstant(instant);
   const std::string seconds = full.substr(17, 2);
   return full.substr(11, 5) + (seconds == "00" ? "" : ":" + seconds) + "Z";
+}
+
+// The instant of the latest (latest true) or the earliest of the sights,
+// which are not empty.
+Instant extremeInstant(const std::vector<Sight>& sights, bool latest) {
+  Instant found = sights.front().instant;
+  for (const Sight& sight : sights) {
+    const double at = sight.instant.julianDayUT();
+    if (latest ? at > found.julianDayUT() : at < found.julianDayUT()) found = sight.instant;
+  }
+  return found;
 }
 
 std::string angleLabel(double minutesTotal, char positive, char negative) {
@@ -380,8 +391,8 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
 
   const Point dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
   const Point fixPoint = s.toSheet(fix.latitude, fix.longitude);
-  double last = round.sights.front().julianDayUT;
-  for (const Sight& sight : round.sights) last = std::max(last, sight.julianDayUT);
+  const Instant lastInstant = extremeInstant(round.sights, true);
+  const double last = lastInstant.julianDayUT();
   std::vector<PlottedSight> plotted;
   for (std::size_t i = 0; i < round.sights.size(); ++i) {
     const CheckedSight& c = fix.sights[i];
@@ -390,7 +401,7 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     p.advancedDr = dr;
     p.azimuth = c.fromDeadReckoning.azimuth;
     p.interceptNm = c.fromDeadReckoning.interceptNm;
-    p.advanced = round.run.speedKnots > 0.0 && round.sights[i].julianDayUT < last - 0.5 / 86400.0;
+    p.advanced = round.run.speedKnots > 0.0 && round.sights[i].instant.julianDayUT() < last - 0.5 / 86400.0;
     plotted.push_back(p);
   }
   // What must be on the sheet: the DR, the fix with its ellipse, every DR of
@@ -412,7 +423,7 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
   cairo_set_font_face(cr, bold);
   cairo_set_font_size(cr, 13.0);
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-  s.text(kMargin, kMargin + 6.0, "Plotting sheet: fix at " + formatUtcInstant(fix.julianDayUT));
+  s.text(kMargin, kMargin + 6.0, "Plotting sheet: fix at " + formatUtcInstant(fix.instant));
   cairo_set_font_face(cr, face);
   cairo_set_font_size(cr, 8.5);
   char line[240];
@@ -441,17 +452,16 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     s.line(first, dr);
     arrowHead(s, dr, round.run.course);
     // Where the run starts: the DR of the first sight.
-    double earliest = last;
-    for (const Sight& sight : round.sights) earliest = std::min(earliest, sight.julianDayUT);
+    const Instant earliest = extremeInstant(round.sights, false);
     // (not when it would stand on the last DR's label, the run being short
     // for the scale)
     const double apart = std::hypot(first.x - dr.x, first.y - dr.y) * s.pointsPerNm;
-    if (earliest < last && apart > 24.0) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
+    if (earliest.julianDayUT() < last && apart > 24.0) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
   }
   for (std::size_t i = 0; i < plotted.size(); ++i) {
     const PlottedSight& p = plotted[i];
     const Colour& colour = kSightColours[i % kColourCount];
-    const std::string label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].julianDayUT);
+    const std::string label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].instant);
     const bool firstSide = i % 2 == 0;
     // The azimuth line through the DR, from the foot of an intercept away
     // (behind the DR) to past that of one toward, the arrow at the body's
@@ -483,9 +493,9 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
   if (fix.ellipse) drawEllipse(s, fixPoint, *fix.ellipse);
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   cairo_set_font_face(cr, bold);
-  drawMark(s, fixPoint, "Fix " + timeOfDay(fix.julianDayUT), 4.0, fixPoint.y >= dr.y ? -4.0 : 10.0);
+  drawMark(s, fixPoint, "Fix " + timeOfDay(fix.instant), 4.0, fixPoint.y >= dr.y ? -4.0 : 10.0);
   cairo_set_font_face(cr, face);
-  drawMark(s, dr, "DR " + timeOfDay(last), 3.0, fixPoint.y >= dr.y ? 10.0 : -4.0);
+  drawMark(s, dr, "DR " + timeOfDay(lastInstant), 3.0, fixPoint.y >= dr.y ? 10.0 : -4.0);
   cairo_restore(cr);
   drawScaleBar(s);
 
@@ -521,7 +531,7 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     s.text(columns[0], y, round.sights[i].body.name);
-    s.text(columns[1], y, formatUtcInstant(round.sights[i].julianDayUT));
+    s.text(columns[1], y, formatUtcInstant(round.sights[i].instant));
     std::snprintf(line, sizeof line, "%05.1f\xC2\xB0", c.fromDeadReckoning.azimuth * kDegreesPerRadian);
     s.text(columns[2], y, line);
     std::snprintf(line, sizeof line, "%.1f NM %s", std::fabs(c.fromDeadReckoning.interceptNm),
@@ -537,7 +547,7 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
   std::snprintf(line, sizeof line, "DR %s %s at %s",
                 angleLabel(round.deadReckoningLatitude * kMinutesPerRadian, 'N', 'S').c_str(),
                 angleLabel(round.deadReckoningLongitude * kMinutesPerRadian, 'E', 'W').c_str(),
-                formatUtcInstant(last).c_str());
+                formatUtcInstant(lastInstant).c_str());
   std::string text = line;
   if (round.run.speedKnots > 0.0) {
     std::snprintf(line, sizeof line, "; run %05.1f\xC2\xB0 at %.1f kn (the arrow)", round.run.course * kDegreesPerRadian,

@@ -85,7 +85,7 @@ std::string readSightFields(const std::vector<std::string>& f, const BodyResolve
              std::to_string(kLongestField) + " characters)";
     }
   }
-  const std::optional<double> instant = parseUtcInstant(f[0]);
+  const std::optional<Instant> instant = parseUtcInstant(f[0]);
   const std::optional<SightBody> body = resolve(f[1]);
   const std::optional<double> degrees = decimalNumber(f[2]);
   const std::optional<double> minutes = decimalNumber(f[3]);
@@ -114,11 +114,12 @@ std::string readSightFields(const std::vector<std::string>& f, const BodyResolve
     return "temperature_c \"" + f[7] + "\" is not degrees C from -50 to 60";
   if (!pressure || *pressure < kLowestPressureHpa || *pressure > kHighestPressureHpa)
     return "pressure_hpa \"" + f[8] + "\" is not hPa from 850 to 1100";
-  if (!computedDatesHold(*instant)) return "utc " + f[0] + ": " + outsideComputedDatesText(*instant);
+  if (!computedDatesHold(*instant))
+    return "utc " + f[0] + ": " + outsideComputedDatesText(*instant);
   const std::string unavailable = check(*body, *instant);
   if (!unavailable.empty()) return unavailable;
   sight.body = *body;
-  sight.julianDayUT = *instant;
+  sight.instant = *instant;
   sight.sextantAltitude = (*degrees + *minutes / 60.0) * kRadiansPerDegree;
   sight.limb = limb == "lower" ? Limb::Lower : limb == "upper" ? Limb::Upper : Limb::Centre;
   sight.indexCorrection = *index / 60.0 * kRadiansPerDegree;
@@ -142,7 +143,7 @@ std::string shortDecimal(double value) {
 
 }  // namespace
 
-std::optional<double> parseUtcInstant(std::string_view text) {
+std::optional<Instant> parseUtcInstant(std::string_view text) {
   // YYYY-MM-DDThh:mm:ssZ, read by position.
   if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
       text[16] != ':' || text[19] != 'Z') {
@@ -159,10 +160,11 @@ std::optional<double> parseUtcInstant(std::string_view text) {
   if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
   const CalendarDate date{static_cast<int16>(year), static_cast<int16>(month),
                           day + (hour * 3600.0 + minute * 60.0 + second) / 86400.0};
-  return calendarToJulianDay(date);
+  return Instant::fromUT(calendarToJulianDay(date));
 }
 
-std::string formatUtcInstant(double julianDayUT) {
+std::string formatUtcInstant(const Instant& instant) {
+  const double julianDayUT = instant.julianDayUT();
   double midnight = std::floor(julianDayUT - 0.5) + 0.5;
   long seconds = std::lround((julianDayUT - midnight) * 86400.0);
   if (seconds >= 86400) {
@@ -302,7 +304,7 @@ std::string formatSightLogLine(const Sight& sight) {
   const double totalMinutes = std::round(sight.sextantAltitude * kDegreesPerRadian * 6000.0) / 100.0;
   const double degrees = std::floor(totalMinutes / 60.0);
   const char* limb = sight.limb == Limb::Lower ? "lower" : sight.limb == Limb::Upper ? "upper" : "";
-  return formatUtcInstant(sight.julianDayUT) + "," + sight.body.name + "," + shortDecimal(degrees) + "," +
+  return formatUtcInstant(sight.instant) + "," + sight.body.name + "," + shortDecimal(degrees) + "," +
          shortDecimal(totalMinutes - degrees * 60.0) + "," + limb + "," +
          shortDecimal(sight.indexCorrection * kDegreesPerRadian * 60.0) + "," + shortDecimal(sight.heightOfEyeMetres) +
          "," + shortDecimal(sight.temperatureC) + "," + shortDecimal(sight.pressureHpa);

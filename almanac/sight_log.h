@@ -4,7 +4,8 @@
 //   utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa
 //
 // (the seven-column header without the air is read too) and one sight a
-// line: utc as 2027-03-15T18:42:10Z; body a name of the
+// line: utc as 2027-03-15T18:42:10Z (Universal Time, to the second; an
+// Instant of UT in the program); body a name of the
 // navigational list, Sun, Moon or a planet, matched without case and
 // punctuation; hs_deg whole degrees and hs_min minutes of the sextant
 // altitude (0 to 90 degrees); limb lower, upper or empty (the centre, for
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/instant.h"
 #include "engine/sight_observation.h"
 
 inline constexpr char kSightLogHeader[] = "utc,body,hs_deg,hs_min,limb,ic_min,eye_m,temperature_c,pressure_hpa";
@@ -56,7 +58,7 @@ struct SightAir {
 // be computed at an instant (Pluto only within the years of its series;
 // empty when it can, else the reason).
 using BodyResolver = std::function<std::optional<SightBody>(std::string_view)>;
-using BodyInstantCheck = std::function<std::string(const SightBody&, double julianDayUT)>;
+using BodyInstantCheck = std::function<std::string(const SightBody&, const Instant&)>;
 
 // The text of a sight log file, "-" for standard input, read piece by
 // piece up to kLargestSightLog bytes. Nothing when it cannot be read, and
@@ -73,9 +75,9 @@ SightLog parseSightLog(std::string_view text, const BodyResolver& resolve, const
 // correction in minutes, the height of eye in metres and the air.
 std::string formatSightLogLine(const Sight& sight);
 
-// "2027-03-15T18:42:10Z" as a Julian day of UT; nothing for any other text
-// or an impossible date or time.
-std::optional<double> parseUtcInstant(std::string_view text);
+// "2027-03-15T18:42:10Z" as an instant of UT (Delta T from the engine's
+// table); nothing for any other text or an impossible date or time.
+std::optional<Instant> parseUtcInstant(std::string_view text);
 
-// A Julian day of UT as "2027-03-15T18:42:10Z" (to the nearest second).
-std::string formatUtcInstant(double julianDayUT);
+// An instant as "2027-03-15T18:42:10Z", its UT to the nearest second.
+std::string formatUtcInstant(const Instant& instant);

@@ -19,11 +19,11 @@
 #include "core/sidereal_time.h"
 #include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
+#include "engine/planet_series_numbers.h"
 
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
-constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 
 // A Chebyshev series of some components over blocks of a fixed length
 // (days of TT from J2000.0), fitted on demand at N nodes.
@@ -122,7 +122,7 @@ class ChebyshevFit {
   std::int64_t lastIndex_ = 0;
 };
 
-// 32 nodes a block. Block lengths (days) by the design's body number:
+// 32 nodes a block. Block lengths (days) by the planet files' number:
 // 1 Venus, 2 Earth, 3 Mars, 4 Jupiter, 5 Saturn, 6 Mercury, 7 Uranus,
 // 8 Neptune; each at most some five times the shortest period in the body's
 // series (the Earth's 7.0 days, Mercury's 6.3, Venus's 21.8, Mars's 47.0,
@@ -131,7 +131,6 @@ class ChebyshevFit {
 // microarcsecond. Longer blocks with more nodes cost fewer evaluations of
 // the series than short ones with few.
 constexpr int kNodes = 32;
-constexpr int16 kPlutoIndex = 9;
 constexpr std::array<double, 9> kPlanetBlockDays = {0.0, 64.0, 32.0, 128.0, 256.0, 512.0, 28.0, 512.0, 64.0};
 constexpr double kMoonBlockDays = 28.0;
 constexpr double kNutationBlockDays = 28.0;
@@ -151,9 +150,9 @@ class ChebyshevPositions : public PositionSource {
  public:
   // The series the fits read, decoded from the files as checked when the
   // ephemeris was made.
-  const PlanetSeries& series(int16 designBody) {
-    std::optional<PlanetSeries>& s = series_[static_cast<std::size_t>(designBody)];
-    if (!s) s = files_.series(designBody);
+  const PlanetSeries& series(int16 seriesNumber) {
+    std::optional<PlanetSeries>& s = series_[static_cast<std::size_t>(seriesNumber)];
+    if (!s) s = files_.series(seriesNumber);
     return *s;
   }
 
@@ -166,14 +165,14 @@ class ChebyshevPositions : public PositionSource {
 
   // Rectangular heliocentric ecliptic coordinates of date (AU); the origin
   // for the bodies without series.
-  std::array<double, 3> heliocentricRectangular(int16 designBody, double T) {
+  std::array<double, 3> heliocentricRectangular(int16 seriesNumber, double T) {
     // Pluto's 43 terms cost less than a fit: evaluated as they stand.
-    if (designBody == kPlutoIndex) return rectangular(computePlutoHeliocentric(T));
-    if (!hasPlanetSeries(designBody)) return {0.0, 0.0, 0.0};
+    if (seriesNumber == kPlutoSeries) return rectangular(computePlutoHeliocentric(T));
+    if (!hasPlanetSeries(seriesNumber)) return {0.0, 0.0, 0.0};
     std::array<double, 3> mapped{};
-    if (map_ != nullptr && map_->planet(designBody, T, mapped)) return mapped;
-    const PlanetSeries& terms = series(designBody);
-    return planets_[static_cast<std::size_t>(designBody)].at(
+    if (map_ != nullptr && map_->planet(seriesNumber, T, mapped)) return mapped;
+    const PlanetSeries& terms = series(seriesNumber);
+    return planets_[static_cast<std::size_t>(seriesNumber)].at(
         T, [&terms](double middle, double half, const std::array<double, kNodes>&) {
           return evaluatePlanetSeriesAtNodes(terms, middle, half);
         });
@@ -189,12 +188,12 @@ class ChebyshevPositions : public PositionSource {
     });
   }
 
-  SphericalPosition heliocentric(int16 designBody, double T) override {
-    if (designBody == kPlutoIndex) return computePlutoHeliocentric(T);
-    if (!hasPlanetSeries(designBody)) return SphericalPosition{};
-    Last<SphericalPosition>& last = lastPlanet_[static_cast<std::size_t>(designBody)];
+  SphericalPosition heliocentric(int16 seriesNumber, double T) override {
+    if (seriesNumber == kPlutoSeries) return computePlutoHeliocentric(T);
+    if (!hasPlanetSeries(seriesNumber)) return SphericalPosition{};
+    Last<SphericalPosition>& last = lastPlanet_[static_cast<std::size_t>(seriesNumber)];
     if (last.valid && last.T == T) return last.value;
-    last = {true, T, spherical(heliocentricRectangular(designBody, T))};
+    last = {true, T, spherical(heliocentricRectangular(seriesNumber, T))};
     return last.value;
   }
 
@@ -291,16 +290,16 @@ AlmanacPlace Ephemeris::almanacPlace(Body body, const Instant& instant) {
     c.cosDeltaPsi = std::cos(nutation.inLongitude);
     c.siderealTime = computeMeanSiderealTime(TU) + c.cosMeanObliquity * nutation.inLongitude;
     c.aberration = computeAberrationTerms(T);
-    c.earth = c.positions.heliocentricRectangular(kEarthIndex, T);
+    c.earth = c.positions.heliocentricRectangular(kEarthSeries, T);
   }
   std::array<double, 3> g{};
   if (body == Body::Moon) {
     g = c.positions.moonRectangular(T);
   } else {
-    const auto index = static_cast<int16>(designBodyIndex(body));
+    const auto index = planetSeriesNumber(body);
     std::array<double, 3> p = c.positions.heliocentricRectangular(index, T);
     for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];
-    if (hasPlanetSeries(index) || index == kPlutoIndex) {  // one pass of light time for a planet
+    if (hasPlanetSeries(index) || index == kPlutoSeries) {  // one pass of light time for a planet
       const double distance = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
       p = c.positions.heliocentricRectangular(index, T - distance * kLightTimePerAu);
       for (std::size_t k = 0; k < 3; ++k) g[k] = p[k] - c.earth[k];

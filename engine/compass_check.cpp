@@ -10,9 +10,9 @@
 #include "engine/place.h"
 #include "engine/rise_set.h"
 
-CompassError checkCompass(const SightBody& body, double julianDayUT, double latitude, double longitude,
+CompassError checkCompass(const SightBody& body, const Instant& instant, const Observer& observer,
                           double compassBearing, std::optional<double> variation) {
-  const BodyAtPosition at = locateBody(body, julianDayUT, latitude, longitude, 0.0);
+  const BodyAtPosition at = locateBody(body, instant, Observer{observer.latitude, observer.longitude, 0.0});
   CompassError result;
   result.trueAzimuth = at.azimuth;
   result.altitude = at.altitude;
@@ -27,9 +27,9 @@ std::optional<double> amplitudeFormula(double declination, double latitude) {
   return std::asin(s);
 }
 
-DayAmplitudes sunAmplitudes(const LocalDay& local, double latitude, double longitude, double heightOfEyeMetres) {
+DayAmplitudes sunAmplitudes(const LocalDay& local, const Observer& position, double heightOfEyeMetres) {
   DayAmplitudes day;
-  const Observer observer{latitude, longitude, 0.0};
+  const Observer observer{position.latitude, position.longitude, 0.0};
   const Instant noon = Instant::fromUT(localDayStart(local).julianDayUT() + 0.5);
   const Place sunAtNoon = computePlace(Body::Sun, noon, observer);
   const double sextant = 2.0 * sunAtNoon.semidiameter;
@@ -42,7 +42,7 @@ DayAmplitudes sunAmplitudes(const LocalDay& local, double latitude, double longi
     const auto one = [&](const Instant& at, bool rising) {
       const Place sun = computePlace(Body::Sun, at, observer);
       SunAmplitude event;
-      event.julianDayUT = at.julianDayUT();
+      event.instant = at;
       event.rising = rising;
       event.horizon = horizon;
       event.azimuth = sun.azimuth;
@@ -57,6 +57,6 @@ DayAmplitudes sunAmplitudes(const LocalDay& local, double latitude, double longi
   add(AmplitudeHorizon::Celestial, 0.0);
   add(AmplitudeHorizon::Visible, day.visibleAltitude);
   std::sort(day.events.begin(), day.events.end(),
-            [](const SunAmplitude& x, const SunAmplitude& y) { return x.julianDayUT < y.julianDayUT; });
+            [](const SunAmplitude& x, const SunAmplitude& y) { return x.instant.julianDayUT() < y.instant.julianDayUT(); });
   return day;
 }

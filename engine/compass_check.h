@@ -3,13 +3,17 @@
 // amplitude at rising and setting.
 //
 // Angles in radians; azimuths and bearings from the north through the
-// east; errors, variation and deviation east positive; latitude north
-// positive, longitude EAST positive; instants Julian days of UT.
+// east; errors, variation and deviation east positive; positions as an
+// Observer (latitude north positive, longitude EAST positive; its height
+// not used: a compass is read at the sea's level); instants Instants of UT;
+// the bodies' places apparent and topocentric.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "engine/instant.h"
+#include "engine/observer.h"
 #include "engine/rise_set.h"
 #include "engine/sight_observation.h"
 
@@ -21,7 +25,7 @@ struct CompassError {
 };
 
 // The body located by locateBody at the instant and position.
-CompassError checkCompass(const SightBody& body, double julianDayUT, double latitude, double longitude,
+CompassError checkCompass(const SightBody& body, const Instant& instant, const Observer& observer,
                           double compassBearing, std::optional<double> variation);
 
 // Where a rising or setting Sun is taken for its amplitude.
@@ -31,7 +35,7 @@ enum class AmplitudeHorizon {
 };
 
 struct SunAmplitude {
-  double julianDayUT = 0.0;
+  Instant instant = Instant::fromUT(2451545.0);  // UT
   bool rising = true;
   AmplitudeHorizon horizon = AmplitudeHorizon::Celestial;
   double azimuth = 0.0;      // Zn then
@@ -53,7 +57,7 @@ struct DayAmplitudes {
 // sextant altitude above the visible horizon 2 SD; less the dip for
 // heightOfEyeMetres and the refraction (the sight reduction's) it is the
 // true altitude of the centre whose crossing is searched.
-DayAmplitudes sunAmplitudes(const LocalDay& local, double latitude, double longitude, double heightOfEyeMetres);
+DayAmplitudes sunAmplitudes(const LocalDay& local, const Observer& observer, double heightOfEyeMetres);
 
 // The amplitude by the navigator's formula: sin A = sin(declination) /
 // cos(latitude), radians, north positive. None where |sin A| > 1.

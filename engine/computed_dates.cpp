@@ -26,12 +26,14 @@ std::string computedDatesText() {
          dateText(kLastComputedDate.year, kLastComputedDate.month, kLastComputedDate.day);
 }
 
-bool computedDatesHold(double julianDayUT) {
+bool computedDatesHold(const Instant& instant) {
+  const double julianDayUT = instant.julianDayUT();
   return std::isfinite(julianDayUT) && julianDayUT >= midnightOf(kFirstComputedDate) &&
          julianDayUT < midnightOf(kLastComputedDate) + 1.0;
 }
 
-std::string outsideComputedDatesText(double julianDayUT) {
+std::string outsideComputedDatesText(const Instant& instant) {
+  const double julianDayUT = instant.julianDayUT();
   std::string date = "that instant";
   try {
     const CalendarDate d = julianDayToCalendar(std::floor(julianDayUT - 0.5) + 0.5);

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/instant.h"
+
 struct ComputedDate {
   int year = 0, month = 0, day = 0;
 };
@@ -17,10 +19,10 @@ inline constexpr ComputedDate kLastComputedDate{2499, 12, 31};
 // "1600-01-01 to 2499-12-31".
 std::string computedDatesText();
 
-// Whether an instant (Julian day of UT) falls on one of those dates, from
-// 0h of the first to the end of the last.
-bool computedDatesHold(double julianDayUT);
+// Whether an instant falls on one of those dates (of UT), from 0h of the
+// first to the end of the last.
+bool computedDatesHold(const Instant& instant);
 
 // "the date 2600-01-01 is outside the dates computed, 1600-01-01 to
 // 2499-12-31": the refusal of an instant outside them, by its date.
-std::string outsideComputedDatesText(double julianDayUT);
+std::string outsideComputedDatesText(const Instant& instant);

@@ -74,18 +74,20 @@ std::optional<ErrorEllipse> errorEllipse(const std::vector<double>& azimuths, co
   return ellipse;
 }
 
-CheckedFix checkFixFromSights(const std::vector<Sight>& sights, double deadReckoningLatitude,
-                              double deadReckoningLongitude, const RunBetweenSights& run) {
+CheckedFix checkFixFromSights(const std::vector<Sight>& sights, const Observer& deadReckoning,
+                              const RunBetweenSights& run) {
   CheckedFix checked;
-  double last = sights.empty() ? 0.0 : sights.front().julianDayUT;
-  for (const Sight& sight : sights) last = std::fmax(last, sight.julianDayUT);
+  const double deadReckoningLatitude = deadReckoning.latitude;
+  const double deadReckoningLongitude = deadReckoning.longitude;
+  double last = sights.empty() ? 0.0 : sights.front().instant.julianDayUT();
+  for (const Sight& sight : sights) last = std::fmax(last, sight.instant.julianDayUT());
   std::vector<double> azimuths;
   for (std::size_t i = 0; i < sights.size(); ++i) {
     CheckedSight c;
     c.deadReckoningLatitude = deadReckoningLatitude;
     c.deadReckoningLongitude = deadReckoningLongitude;
-    runBack(c.deadReckoningLatitude, c.deadReckoningLongitude, run, last, sights[i].julianDayUT);
-    c.fromDeadReckoning = reduceSightAt(sights[i], c.deadReckoningLatitude, c.deadReckoningLongitude);
+    runBack(c.deadReckoningLatitude, c.deadReckoningLongitude, run, last, sights[i].instant.julianDayUT());
+    c.fromDeadReckoning = reduceSightAt(sights[i], Observer{c.deadReckoningLatitude, c.deadReckoningLongitude, 0.0});
     azimuths.push_back(c.fromDeadReckoning.azimuth);
     checked.sights.push_back(c);
     const ReducedSight& r = c.fromDeadReckoning;
@@ -104,7 +106,7 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, double deadRecko
   }
   checked.crossing = widestCrossing(azimuths);
 
-  const FixFromSights result = computeFixFromSights(sights, deadReckoningLatitude, deadReckoningLongitude, run);
+  const FixFromSights result = computeFixFromSights(sights, deadReckoning, run);
   checked.iterations = result.iterations;
   if (!result.fix.found) {
     checked.noFixReason = result.fix.problem;
@@ -124,7 +126,7 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, double deadRecko
   checked.found = true;
   checked.latitude = result.fix.latitude;
   checked.longitude = result.fix.longitude;
-  checked.julianDayUT = result.fix.julianDayUT;
+  checked.instant = result.fix.instant;
   checked.distanceFromDrNm =
       distanceNm(deadReckoningLatitude, deadReckoningLongitude, checked.latitude, checked.longitude);
   checked.bearingFromDr = initialCourse(deadReckoningLatitude, deadReckoningLongitude, checked.latitude, checked.longitude);
@@ -133,8 +135,8 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, double deadRecko
   for (std::size_t i = 0; i < sights.size(); ++i) {
     double latitude = checked.latitude;
     double longitude = checked.longitude;
-    runBack(latitude, longitude, run, last, sights[i].julianDayUT);
-    const double residual = reduceSightAt(sights[i], latitude, longitude).interceptNm;
+    runBack(latitude, longitude, run, last, sights[i].instant.julianDayUT());
+    const double residual = reduceSightAt(sights[i], Observer{latitude, longitude, 0.0}).interceptNm;
     checked.sights[i].residualNm = residual;
     residuals.push_back(residual);
   }

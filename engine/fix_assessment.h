@@ -2,7 +2,9 @@
 // fix_from_sights.h) with, for each sight, its reduction from the DR and its
 // residual at the fix, the fix's distance and bearing from the DR, its 95 %
 // error ellipse, and the checks that say whether to trust it. Angles in
-// radians, distances in nautical miles.
+// radians (latitudes north, longitudes EAST positive; bearings from the
+// north through the east), distances in nautical miles, instants Instants of
+// UT.
 //
 // The error ellipse: with n >= 3 lines of unit normals a_i = (sin Zn,
 // cos Zn) (east, north) and residuals r_i at the fix, the variance of a
@@ -21,6 +23,8 @@
 #include <vector>
 
 #include "engine/fix_from_sights.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
 #include "engine/sight_observation.h"
 
 // The limits of the checks.
@@ -59,7 +63,7 @@ struct CheckedFix {
   std::string noFixReason;           // when not found: why (lines too nearly parallel, no convergence, a pole passed)
   double latitude = 0.0;             // the fix, radians, longitude east positive
   double longitude = 0.0;
-  double julianDayUT = 0.0;          // its time: the last sight's
+  Instant instant = Instant::fromUT(2451545.0);  // its time: the last sight's
   double distanceFromDrNm = 0.0;
   double bearingFromDr = 0.0;        // initial great-circle course from the DR to the fix, radians
   std::optional<ErrorEllipse> ellipse;  // three sights or more
@@ -77,10 +81,10 @@ struct RoundOfSights {
   RunBetweenSights run;
 };
 
-// deadReckoningLatitude, deadReckoningLongitude: radians, longitude east
-// positive, the DR at the time of the last sight; run: between the sights.
-CheckedFix checkFixFromSights(const std::vector<Sight>& sights, double deadReckoningLatitude,
-                              double deadReckoningLongitude, const RunBetweenSights& run);
+// deadReckoning: the DR at the time of the last sight (its height is not
+// used); run: between the sights.
+CheckedFix checkFixFromSights(const std::vector<Sight>& sights, const Observer& deadReckoning,
+                              const RunBetweenSights& run);
 
 // The ellipse from the azimuths and the residuals (NM) of three lines or
 // more, as described above; none for fewer lines or parallel ones.

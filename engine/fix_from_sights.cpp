@@ -19,13 +19,13 @@ double distanceNm(double latitude1, double longitude1, double latitude2, double 
   return 2.0 * std::asin(std::sqrt(std::min(1.0, h))) * kMinutesPerRadian;
 }
 
-FixFromSights computeFixFromSights(const std::vector<Sight>& sights, double deadReckoningLatitude,
-                                   double deadReckoningLongitude, const RunBetweenSights& run) {
+FixFromSights computeFixFromSights(const std::vector<Sight>& sights, const Observer& deadReckoning,
+                                   const RunBetweenSights& run) {
   FixFromSights result;
-  double latitude = deadReckoningLatitude;
-  double longitude = deadReckoningLongitude;
-  double last = sights.empty() ? 0.0 : sights.front().julianDayUT;
-  for (const Sight& sight : sights) last = std::max(last, sight.julianDayUT);
+  double latitude = deadReckoning.latitude;
+  double longitude = deadReckoning.longitude;
+  double last = sights.empty() ? 0.0 : sights.front().instant.julianDayUT();
+  for (const Sight& sight : sights) last = std::max(last, sight.instant.julianDayUT());
   for (int round = 1; round <= kMaxFixIterations; ++round) {
     result.iterations = round;
     result.reductions.clear();
@@ -35,11 +35,11 @@ FixFromSights computeFixFromSights(const std::vector<Sight>& sights, double dead
       double apLatitude = latitude;
       double apLongitude = longitude;
       moveAlongCourse(apLatitude, apLongitude, run.course + kPi,
-                      run.speedKnots * (last - sight.julianDayUT) * kHoursPerDay);
-      const ReducedSight reduced = reduceSightAt(sight, apLatitude, apLongitude);
+                      run.speedKnots * (last - sight.instant.julianDayUT()) * kHoursPerDay);
+      const ReducedSight reduced = reduceSightAt(sight, Observer{apLatitude, apLongitude, 0.0});
       result.reductions.push_back(reduced);
       result.lines.push_back(
-          LineOfPosition{apLatitude, apLongitude, reduced.azimuth, reduced.interceptNm, sight.julianDayUT});
+          LineOfPosition{apLatitude, apLongitude, reduced.azimuth, reduced.interceptNm, sight.instant});
     }
     result.fix = fixFromLines(result.lines, run);
     if (!result.fix.found) return result;

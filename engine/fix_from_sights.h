@@ -3,10 +3,13 @@
 // fix, dead-reckoned back by the run), the lines of position are advanced to
 // the last sight and crossed by least squares, and the reduction is repeated
 // from the new position until the fix moves less than kFixConvergenceNm.
+// Angles in radians, latitudes north and longitudes EAST positive, distances
+// in nautical miles, the sights' instants Instants of UT.
 #pragma once
 
 #include <vector>
 
+#include "engine/observer.h"
 #include "engine/sight_fix.h"
 #include "engine/sight_observation.h"
 
@@ -24,10 +27,10 @@ struct FixFromSights {
   double lastMoveNm = 0.0;                // how far the last round moved the fix
 };
 
-// deadReckoningLatitude, deadReckoningLongitude: radians, longitude east
-// positive, the position at the time of the last sight.
-FixFromSights computeFixFromSights(const std::vector<Sight>& sights, double deadReckoningLatitude,
-                                   double deadReckoningLongitude, const RunBetweenSights& run);
+// deadReckoning: the position at the time of the last sight (its height is
+// not used).
+FixFromSights computeFixFromSights(const std::vector<Sight>& sights, const Observer& deadReckoning,
+                                   const RunBetweenSights& run);
 
 // The distance in nautical miles between two positions (radians), great
 // circle.

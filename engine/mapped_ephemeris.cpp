@@ -12,11 +12,11 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "engine/planet_files.h"
+#include "engine/planet_series_numbers.h"
 
 namespace {
 
 constexpr double kDaysPerCentury = 36525.0;
-constexpr int16 kPlutoIndex = 9;
 
 // The files mapped so far (kept for the life of the program: a source made
 // before a change of the data directory may still read its own), and the
@@ -105,9 +105,9 @@ bool MappedEphemeris::evaluate(const Table& t, double T, double* out) const {
   return true;
 }
 
-bool MappedEphemeris::planet(int16 designBody, double T, std::array<double, 3>& out) const {
-  if (designBody < 1 || designBody > 8) return false;
-  return evaluate(tables_[static_cast<std::size_t>(designBody)], T, out.data());
+bool MappedEphemeris::planet(int16 seriesNumber, double T, std::array<double, 3>& out) const {
+  if (seriesNumber < 1 || seriesNumber > 8) return false;
+  return evaluate(tables_[static_cast<std::size_t>(seriesNumber)], T, out.data());
 }
 
 bool MappedEphemeris::moon(double T, std::array<double, 3>& out) const {
@@ -134,12 +134,12 @@ SphericalPosition sphericalOf(const std::array<double, 3>& v) {
 
 }  // namespace
 
-SphericalPosition MappedPositions::heliocentric(int16 designBody, double T) {
-  if (designBody == kPlutoIndex) return computePlutoHeliocentric(T);
-  if (!hasPlanetSeries(designBody)) return SphericalPosition{};
+SphericalPosition MappedPositions::heliocentric(int16 seriesNumber, double T) {
+  if (seriesNumber == kPlutoSeries) return computePlutoHeliocentric(T);
+  if (!hasPlanetSeries(seriesNumber)) return SphericalPosition{};
   std::array<double, 3> v{};
-  if (map_ != nullptr && map_->planet(designBody, T, v)) return sphericalOf(v);
-  return direct().heliocentric(designBody, T);
+  if (map_ != nullptr && map_->planet(seriesNumber, T, v)) return sphericalOf(v);
+  return direct().heliocentric(seriesNumber, T);
 }
 
 MoonPosition MappedPositions::moon(double T) {

@@ -22,10 +22,10 @@ class MappedEphemeris {
   static const MappedEphemeris* current();
 
   // Rectangular ecliptic coordinates of date at T Julian centuries (TT): a
-  // planet's heliocentric (design body 1..8, AU), the Moon's geocentric
+  // planet's heliocentric (planet files number 1..8, AU), the Moon's geocentric
   // (km); the nutation in longitude and obliquity (radians). False when T
   // lies outside the file's span.
-  bool planet(int16 designBody, double T, std::array<double, 3>& out) const;
+  bool planet(int16 seriesNumber, double T, std::array<double, 3>& out) const;
   bool moon(double T, std::array<double, 3>& out) const;
   bool nutation(double T, std::array<double, 2>& out) const;
 
@@ -50,7 +50,7 @@ class MappedEphemeris {
 class MappedPositions : public PositionSource {
  public:
   MappedPositions() : map_(MappedEphemeris::current()) {}
-  SphericalPosition heliocentric(int16 designBody, double T) override;
+  SphericalPosition heliocentric(int16 seriesNumber, double T) override;
   MoonPosition moon(double T) override;
   Nutation nutation(double T) override;
 

@@ -1,5 +1,6 @@
 #include "engine/moon_phases.h"
 
+#include <array>
 #include <cmath>
 
 #include "bodies/moon_phases.h"
@@ -22,8 +23,21 @@ PhaseEvent eventOf(std::int32_t lunation, int phase) {
                     Instant::fromTT(computePhaseInstant(lunation, static_cast<int16>(phase))), lunation};
 }
 
-}  // namespace
+// The summary's list as the phases are computed: each phase's lunation,
+// number (0 new, 1 first quarter, 2 full, 3 last quarter) and Julian
+// Ephemeris Day.
+struct PhaseInstant {
+  std::int32_t lunation = 0;
+  int16 phase = 0;
+  double instant = 0.0;
+};
+using PhaseList = std::array<PhaseInstant, 4>;
 
+// The four consecutive principal phases that start with the first not more
+// than 7 days before the Julian day (UT) of the instant: a first estimate of
+// the quarter from the year and month of the date (floor rule, also before
+// 2000), then one quarter on while the first phase lies more than 7 days
+// before the instant.
 PhaseList listPhases(const CalendarDate& date, double julianDay) {
   const float year = static_cast<float>(date.year) + static_cast<float>(date.month - 1) / 12.0f;
   const float a = std::floor(year * kQuartersPerYear - kQuarterOfYearZero);
@@ -57,6 +71,8 @@ PhaseList listPhases(const CalendarDate& date, double julianDay) {
     }
   }
 }
+
+}  // namespace
 
 // From a quarter a little before the instant, phase by phase: a phase's
 // periodic terms move it by well under a day from its mean instant, so

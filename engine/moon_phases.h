@@ -3,7 +3,6 @@
 // ephemeris).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,19 +28,3 @@ std::vector<PhaseEvent> summaryPhases(int year, int month, const Instant& instan
 
 // English name ("New Moon", "First Quarter", "Full Moon", "Last Quarter").
 const char* moonPhaseName(MoonPhase phase);
-
-// The summary's list in the design's form: each phase's lunation, number
-// (0 new, 1 first quarter, 2 full, 3 last quarter) and Julian Ephemeris Day.
-struct PhaseInstant {
-  std::int32_t lunation = 0;
-  int16 phase = 0;
-  double instant = 0.0;
-};
-using PhaseList = std::array<PhaseInstant, 4>;
-
-// The four consecutive principal phases that start with the first not more
-// than 7 days before the Julian day (UT) of the instant: a first estimate of
-// the quarter from the year and month of the date (floor rule, also before
-// 2000), then one quarter on while the first phase lies more than 7 days
-// before the instant.
-PhaseList listPhases(const CalendarDate& date, double julianDay);

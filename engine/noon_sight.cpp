@@ -28,8 +28,11 @@ SeaPosition shipAt(double at, double positionAt, double latitude, double longitu
 
 }  // namespace
 
-NoonTime localApparentNoon(double positionAt, double latitude, double longitude, const ShipMotion& motion) {
+NoonTime localApparentNoon(const Instant& positionInstant, const Observer& position, const ShipMotion& motion) {
   NoonTime noon;
+  const double positionAt = positionInstant.julianDayUT();
+  const double latitude = position.latitude;
+  const double longitude = position.longitude;
   double t = positionAt;
   // First guess: the Sun's hour angle at the start, to the nearest transit.
   for (int i = 0; i < kMostIterations; ++i) {
@@ -46,8 +49,8 @@ NoonTime localApparentNoon(double positionAt, double latitude, double longitude,
     if (std::fabs(step) < kStepLimitDays) break;
   }
   const SeaPosition ship = shipAt(t, positionAt, latitude, longitude, motion);
-  const Place sun = computePlace(Body::Sun, Instant::fromUT(t), Observer{ship.latitude, ship.longitude, 0.0});
-  noon.julianDayUT = t;
+  noon.instant = Instant::fromUT(t);
+  const Place sun = computePlace(Body::Sun, noon.instant, Observer{ship.latitude, ship.longitude, 0.0});
   noon.latitude = ship.latitude;
   noon.longitude = ship.longitude;
   noon.declination = sun.topocentricDeclination;
@@ -59,7 +62,7 @@ NoonTime localApparentNoon(double positionAt, double latitude, double longitude,
 }
 
 NoonLatitude latitudeFromMeridianAltitude(const NoonTime& noon, const Sight& sight) {
-  const ReducedSight reduced = reduceSightAt(sight, noon.latitude, noon.longitude);
+  const ReducedSight reduced = reduceSightAt(sight, Observer{noon.latitude, noon.longitude, 0.0});
   NoonLatitude result;
   result.observedAltitude = reduced.observedAltitude;
   result.zenithDistance = kHalfPi - reduced.observedAltitude;

@@ -3,13 +3,16 @@
 // meridian altitude expected at the DR latitude, and the latitude from an
 // observed meridian altitude.
 //
-// Angles in radians, latitude north positive, longitude EAST positive,
-// instants as Julian days of UT, speeds in knots, courses from the north
-// through the east.
+// Angles in radians, latitude north positive, longitude EAST positive
+// (positions as an Observer, its height not used), instants as Instants of
+// UT, speeds in knots, courses from the north through the east; the Sun's
+// place apparent, of the true equator and equinox of date, topocentric.
 #pragma once
 
 #include <optional>
 
+#include "engine/instant.h"
+#include "engine/observer.h"
 #include "engine/sight_observation.h"
 
 struct ShipMotion {
@@ -18,7 +21,7 @@ struct ShipMotion {
 };
 
 struct NoonTime {
-  double julianDayUT = 0.0;  // local apparent noon
+  Instant instant = Instant::fromUT(2451545.0);  // local apparent noon, UT
   double latitude = 0.0;     // the ship's DR position then
   double longitude = 0.0;
   double declination = 0.0;        // the Sun's, topocentric apparent, at noon
@@ -29,13 +32,13 @@ struct NoonTime {
   int iterations = 0;
 };
 
-// The Sun's upper transit at the ship: the ship at (latitude, longitude)
-// at the instant positionAt, running on the rhumb line of motion. From
+// The Sun's upper transit at the ship: the ship at position at the
+// instant positionAt, running on the rhumb line of motion. From
 // positionAt, the Sun's local hour angle at the ship's longitude of each
 // instant is driven to 0 by Newton's step (the Sun's hour angle turning at
 // 15 degrees an hour plus the ship's change of longitude) until a step is
 // below a tenth of a second. The transit nearest positionAt is found.
-NoonTime localApparentNoon(double positionAt, double latitude, double longitude, const ShipMotion& motion);
+NoonTime localApparentNoon(const Instant& positionAt, const Observer& position, const ShipMotion& motion);
 
 struct NoonLatitude {
   double observedAltitude = 0.0;  // Ho, by the sight reduction of the Sun at noon

@@ -12,12 +12,10 @@
 #include "core/sidereal_time.h"
 #include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
+#include "engine/planet_series_numbers.h"
 
 namespace {
 
-constexpr int16 kSunIndex = 0;
-constexpr int16 kEarthIndex = 2;
-constexpr int16 kPlutoIndex = 9;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
 
@@ -81,11 +79,11 @@ Place moonPlace(PositionSource& source, const Frame& frame, const Observer& obse
 
 }  // namespace
 
-SphericalPosition DirectPositions::heliocentric(int16 designBody, double T) {
-  if (designBody == kPlutoIndex) return computePlutoHeliocentric(T);
-  if (!hasPlanetSeries(designBody)) return SphericalPosition{};
-  Last<SphericalPosition>& last = planets_[static_cast<std::size_t>(designBody)];
-  if (!last.valid || last.T != T) last = {true, T, evaluatePlanetSeries(files_.series(designBody), T)};
+SphericalPosition DirectPositions::heliocentric(int16 seriesNumber, double T) {
+  if (seriesNumber == kPlutoSeries) return computePlutoHeliocentric(T);
+  if (!hasPlanetSeries(seriesNumber)) return SphericalPosition{};
+  Last<SphericalPosition>& last = planets_[static_cast<std::size_t>(seriesNumber)];
+  if (!last.valid || last.T != T) last = {true, T, evaluatePlanetSeries(files_.series(seriesNumber), T)};
   return last.value;
 }
 
@@ -128,14 +126,14 @@ Place placeInFrame(PositionSource& source, Body body, const Frame& frame, const 
   Place p;
   p.body = body;
   copyFrame(p, frame);
-  const auto index = static_cast<int16>(designBodyIndex(body));
+  const auto index = planetSeriesNumber(body);
   const double T = frame.T;
-  SphericalPosition helio = index == kSunIndex ? SphericalPosition{} : source.heliocentric(index, T);
+  SphericalPosition helio = index == kSunSeries ? SphericalPosition{} : source.heliocentric(index, T);
   p.heliocentric = helio;
-  const SphericalPosition earth = source.heliocentric(kEarthIndex, T);
+  const SphericalPosition earth = source.heliocentric(kEarthSeries, T);
   SphericalPosition geo = heliocentricToGeocentric(helio, earth);
   p.geocentric = geo;
-  if (index != kSunIndex) {
+  if (index != kSunSeries) {
     const double lightTimeT = T - geo.distance * kLightTimePerAu;
     helio = source.heliocentric(index, lightTimeT);
     geo = heliocentricToGeocentric(helio, earth);
@@ -186,7 +184,7 @@ Place placeInFrame(PositionSource& source, Body body, const Frame& frame, const 
 
 MoonPhysicalAndSun moonPhysicalInFrame(PositionSource& source, const Frame& frame) {
   MoonPhysicalAndSun r;
-  r.sun = computeSunFromEarth(source.heliocentric(kEarthIndex, frame.T));
+  r.sun = computeSunFromEarth(source.heliocentric(kEarthSeries, frame.T));
   MoonPosition moon = source.moon(frame.T);
   double obliquity = frame.meanObliquity;
   r.physical = computeMoonPhysicalEphemeris(frame.T, moon, r.sun, obliquity, frame.nutation.inLongitude,
@@ -216,7 +214,7 @@ SunPhysical sunPhysicalOf(const Place& sun, const Instant& instant) {
 SunPhysical computeSunPhysical(const Instant& instant) {
   MappedPositions source;
   const double T = instant.centuriesTT();
-  const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, source.heliocentric(kEarthIndex, T));
+  const SphericalPosition sun = heliocentricToGeocentric(SphericalPosition{}, source.heliocentric(kEarthSeries, T));
   const SolarDisc disc = computeSolarDisc(instant.julianDayUT(), sun.longitude, computeMeanObliquity(T),
                                           computeNutation(T).inLongitude);
   return SunPhysical{disc.axisAngle, disc.heliographicLatitude, disc.heliographicLongitude};

@@ -9,10 +9,10 @@
 
 PolarisLatitude latitudeByPolaris(const Sight& sight, double longitude, std::optional<double> drLatitude) {
   PolarisLatitude result;
-  const Instant instant = Instant::fromUT(sight.julianDayUT);
+  const Instant& instant = sight.instant;
   const double guess = drLatitude.value_or(sight.sextantAltitude);
   // Ho does not depend on the latitude (a star has no parallax nor disc).
-  const ReducedSight reduced = reduceSightAt(sight, guess, longitude);
+  const ReducedSight reduced = reduceSightAt(sight, Observer{guess, longitude, 0.0});
   result.observedAltitude = reduced.observedAltitude;
   const StarReductionSteps star = reduceStar(sight.body.star, instant, Observer{guess, longitude, 0.0});
   result.localHourAngle = star.localHourAngle;

@@ -1,7 +1,10 @@
 // The latitude by Polaris: from the observed altitude of the pole star
 // and its apparent place at the instant, the latitude at which the star
 // stands at that altitude, by the spherical triangle itself (no table of
-// corrections), and the star's azimuth there for a compass check.
+// corrections), and the star's azimuth there for a compass check. Angles in
+// radians (latitude north, longitude EAST positive, azimuth from the north
+// through the east); the sight's instant an Instant of UT; the star's place
+// apparent, of the true equator and equinox of date.
 #pragma once
 
 #include <optional>

@@ -13,10 +13,11 @@
 class PositionSource {
  public:
   virtual ~PositionSource() = default;
-  // Heliocentric ecliptic place of a design body (2 the Earth, 9 Pluto from
+  // Heliocentric ecliptic place of a body by its number in the planet files
+  // (engine/planet_series_numbers.h: 2 the Earth, 9 Pluto from
   // its own series, meant for the years it covers; 0 the origin) at T Julian
   // centuries (TT), mean ecliptic and equinox of date.
-  virtual SphericalPosition heliocentric(int16 designBody, double T) = 0;
+  virtual SphericalPosition heliocentric(int16 seriesNumber, double T) = 0;
   // The Moon's geometric geocentric place at T (TT).
   virtual MoonPosition moon(double T) = 0;
   // The nutation at T (TT); only inLongitude and inObliquity are used.
@@ -28,7 +29,7 @@ class PositionSource {
 // instant the request asks about (the last instant of each is kept).
 class DirectPositions : public PositionSource {
  public:
-  SphericalPosition heliocentric(int16 designBody, double T) override;
+  SphericalPosition heliocentric(int16 seriesNumber, double T) override;
   MoonPosition moon(double T) override;
   Nutation nutation(double T) override;
   // The files checked for this request.

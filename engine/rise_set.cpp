@@ -15,6 +15,7 @@
 #include "engine/mapped_ephemeris.h"
 #include "engine/place_chain.h"
 #include "engine/star_reduction.h"
+#include "engine/planet_series_numbers.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSunStandardAltitude = -0.014543828656868749;    // -50'
 constexpr double kOtherStandardAltitude = -0.009890780871051864;  // -34'
-constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 
 struct Tabulation {
   std::array<double, 4> alpha{};
@@ -103,7 +103,7 @@ DayRisingsAndSettings crossingsFromTables(const Tabulation& t, const Observer& o
 // rising by much: their place at the instant serves for the day. Mercury,
 // which moves up to two degrees a day, is tabulated as the inner planets are.
 bool heldFixedOverTheDay(Body body) {
-  return body != Body::Moon && body != Body::Mercury && designBodyIndex(body) > 4;
+  return body == Body::Saturn || body == Body::Uranus || body == Body::Neptune || body == Body::Pluto;
 }
 
 double localDayCenturies0h(const LocalDay& day) {
@@ -144,11 +144,11 @@ RiseTransitSet riseSetFrom(PositionSource& source, Body body, const LocalDay& da
     holdFixed(t, p.topocentricRightAscension, p.topocentricDeclination);
   } else {
     t.h0 = body == Body::Sun ? kSunStandardAltitude : kOtherStandardAltitude;
-    const auto index = static_cast<int16>(designBodyIndex(body));
+    const auto index = planetSeriesNumber(body);
     for (int c = 1; c <= 3; ++c) {
       const double Tc = uT + (c - 2) / kDaysPerCentury;
       const SphericalPosition helio = body == Body::Sun ? SphericalPosition{} : source.heliocentric(index, Tc);
-      const SphericalPosition earth = source.heliocentric(kEarthIndex, Tc);
+      const SphericalPosition earth = source.heliocentric(kEarthSeries, Tc);
       const SphericalPosition g = heliocentricToGeocentric(helio, earth);
       store(t, c, g.longitude, g.latitude, frame.meanObliquity);
     }

@@ -53,14 +53,17 @@ Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSight
     fix.problem = "a fix needs two sights or more";
     return fix;
   }
-  double last = lines.front().julianDayUT;
-  for (const LineOfPosition& line : lines) last = std::max(last, line.julianDayUT);
+  Instant lastInstant = lines.front().instant;
+  for (const LineOfPosition& line : lines) {
+    if (line.instant.julianDayUT() > lastInstant.julianDayUT()) lastInstant = line.instant;
+  }
+  const double last = lastInstant.julianDayUT();
 
   // Each assumed position advanced to the time of the last sight.
   std::vector<LineOfPosition> advanced = lines;
   for (LineOfPosition& line : advanced) {
     moveAlongCourse(line.latitude, line.longitude, run.course,
-                    run.speedKnots * (last - line.julianDayUT) * kHoursPerDay);
+                    run.speedKnots * (last - line.instant.julianDayUT()) * kHoursPerDay);
   }
   const double latitude0 = advanced.back().latitude;
   const double longitude0 = advanced.back().longitude;
@@ -96,7 +99,7 @@ Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSight
   const double north = (a11 * b2 - a12 * b1) / determinant;
 
   fix.found = true;
-  fix.julianDayUT = last;
+  fix.instant = lastInstant;
   fix.latitude = latitude0 + north / kMinutesPerRadian;
   fix.longitude = reduceAngleSigned(longitude0 + east / (kMinutesPerRadian * std::cos(latitude0)));
   if (advanced.size() >= 3) {

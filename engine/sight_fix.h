@@ -6,7 +6,9 @@
 // sum of the squared distances to the lines smallest is the fix. Pure
 // functions; nautical miles on a plane tangent at the last sight's advanced
 // assumed position, which for lines within some tens of miles of each other
-// is exact to far under a cable.
+// is exact to far under a cable. Angles in radians, latitudes north and
+// longitudes EAST positive, azimuths and courses from the north through the
+// east; the sights' instants Instants of UT.
 #pragma once
 
 #include <cstddef>
@@ -14,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/instant.h"
+
 struct LineOfPosition {
   double latitude = 0.0;       // assumed position, radians, north positive
   double longitude = 0.0;      // assumed position, radians, EAST positive
   double azimuth = 0.0;        // Zn of the body, radians from north through east
   double interceptNm = 0.0;    // Ho - Hc in nautical miles (minutes of arc), toward positive
-  double julianDayUT = 0.0;    // the instant of the sight
+  Instant instant = Instant::fromUT(2451545.0);  // of the sight, UT
 };
 
 // The run between the sights: course over the ground (radians from north
@@ -49,7 +53,7 @@ struct Fix {
   std::string problem;             // when not found: why, in English
   double latitude = 0.0;           // radians, north positive
   double longitude = 0.0;          // radians, east positive, -pi..pi
-  double julianDayUT = 0.0;        // the time of the fix: the last sight's
+  Instant instant = Instant::fromUT(2451545.0);  // the time of the fix: the last sight's
   std::optional<double> errorNm;   // with three lines or more: the largest distance of a line from the fix
 };
 

@@ -94,10 +94,7 @@ std::vector<SightBody> navigationalStars() {
   return stars;
 }
 
-BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double latitude, double longitude,
-                          double heightMetres) {
-  const Instant instant = Instant::fromUT(julianDayUT);
-  const Observer observer{latitude, longitude, heightMetres};
+BodyAtPosition locateBody(const SightBody& body, const Instant& instant, const Observer& observer) {
   BodyAtPosition at;
   if (body.kind == SightBody::Kind::Star) {
     const StarReductionSteps star = reduceStar(body.star, instant, observer);
@@ -135,7 +132,7 @@ double airRefractionFactor(double temperatureC, double pressureHpa) {
   return (pressureHpa / kStandardPressureHpa) * (283.0 / (273.0 + temperatureC));
 }
 
-ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude) {
+ReducedSight reduceSightAt(const Sight& sight, const Observer& assumed) {
   SightInput input;
   input.sextantAltitude = sight.sextantAltitude;
   input.indexCorrection = sight.indexCorrection;
@@ -152,7 +149,7 @@ ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude
   const std::optional<StarRecord> star =
       sight.body.kind == SightBody::Kind::Star ? std::optional<StarRecord>(sight.body.star) : std::nullopt;
   const SightResult reduced =
-      reduceSight(which, Instant::fromUT(sight.julianDayUT), Observer{latitude, longitude, 0.0}, input, star);
+      reduceSight(which, sight.instant, Observer{assumed.latitude, assumed.longitude, 0.0}, input, star);
   ReducedSight r;
   r.dip = -reduced.dip;
   r.apparentAltitude = sight.sextantAltitude + sight.indexCorrection + reduced.dip;
@@ -166,12 +163,13 @@ ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude
   return r;
 }
 
-double nearestInstantOfTime(double referenceJulianDayUT, double secondsOfDay) {
+Instant nearestInstantOfTime(const Instant& reference, double secondsOfDay) {
+  const double referenceJulianDayUT = reference.julianDayUT();
   const double midnight = std::floor(referenceJulianDayUT - 0.5) + 0.5;
   double best = midnight + secondsOfDay / 86400.0;
   for (double day : {-1.0, 1.0}) {
     const double candidate = midnight + day + secondsOfDay / 86400.0;
     if (std::fabs(candidate - referenceJulianDayUT) < std::fabs(best - referenceJulianDayUT)) best = candidate;
   }
-  return best;
+  return Instant::fromUT(best);
 }

@@ -2,6 +2,13 @@
 // (computePlace, reduceStar), the corrections of the sextant altitude (index, dip, refraction for
 // the air's temperature and pressure, semidiameter, parallax) and the
 // intercept with the body's azimuth.
+//
+// Angles in radians; altitudes from the horizon, azimuths from the north
+// through the east; positions as an Observer (engine/observer.h: geodetic
+// latitude north positive, longitude EAST positive); instants as Instant
+// (engine/instant.h), the sight's time being Universal Time; the bodies'
+// places apparent, of the true equinox and equator of date, topocentric
+// where said.
 #pragma once
 
 #include <optional>
@@ -11,6 +18,8 @@
 
 #include "bodies/star_catalogue.h"
 #include "engine/body.h"
+#include "engine/instant.h"
+#include "engine/observer.h"
 #include "core/types.h"
 
 // What a sight is of: the Sun, the Moon, a planet (which one) or a
@@ -44,7 +53,7 @@ constexpr double kStandardPressureHpa = 1010.0;
 
 struct Sight {
   SightBody body;
-  double julianDayUT = 0.0;
+  Instant instant = Instant::fromUT(2451545.0);  // when it was taken, UT
   double sextantAltitude = 0.0;   // Hs, radians
   Limb limb = Limb::Centre;
   double indexCorrection = 0.0;   // radians, added to Hs (positive off the arc)
@@ -62,10 +71,9 @@ struct BodyAtPosition {
   double magnitude = 0.0;           // planets and stars; the Sun -26.7, the Moon -12.7
 };
 
-// latitude (north positive), longitude (EAST positive), radians; height of
-// the observer in metres.
-BodyAtPosition locateBody(const SightBody& body, double julianDayUT, double latitude, double longitude,
-                          double heightMetres);
+// The body at the instant from the observer (its height in metres enters
+// the Moon's parallax).
+BodyAtPosition locateBody(const SightBody& body, const Instant& instant, const Observer& observer);
 
 // The dip of the sea horizon, radians (to be subtracted): 1.776' per square
 // root of the height of eye in metres, as the sight reduction screen uses.
@@ -94,12 +102,13 @@ struct ReducedSight {
   double azimuth = 0.0;            // Zn
 };
 
-// The instant (Julian day UT) of a time of day (seconds of UT from 0 h;
-// beyond 0 to 86400 when a watch error moved it) on the day that puts it
-// nearest to the reference instant: a sight typed as 23h59m when the
-// reference is 00h01m is the previous day's.
-double nearestInstantOfTime(double referenceJulianDayUT, double secondsOfDay);
+// The instant of a time of day (seconds of UT from 0 h; beyond 0 to 86400
+// when a watch error moved it) on the UT day that puts it nearest to the
+// reference instant: a sight typed as 23h59m when the reference is 00h01m
+// is the previous day's. Delta T from the engine's table at the result.
+Instant nearestInstantOfTime(const Instant& reference, double secondsOfDay);
 
-// The sight reduced from an assumed position (radians, longitude east
-// positive; the observer's height does not enter a sight at sea).
-ReducedSight reduceSightAt(const Sight& sight, double latitude, double longitude);
+// The sight reduced from an assumed position by reduceSight
+// (engine/sight_reduction.h); the assumed position's height is not used
+// (a sight at sea is taken at the sea's level, the height of eye apart).
+ReducedSight reduceSightAt(const Sight& sight, const Observer& assumed);

@@ -39,8 +39,7 @@ std::vector<SightBody> solarSystemBodies() {
 // The Sun's lowest altitude over the local day, sampled every 10 minutes
 // (near its lowest the altitude changes by far less than a degree in 10
 // minutes, and only the sign of the lowest matters here).
-double lowestSunAltitude(double localMidnight, double latitude, double longitude) {
-  const Observer observer{latitude, longitude, 0.0};
+double lowestSunAltitude(double localMidnight, const Observer& observer) {
   double lowest = 10.0;
   for (int step = 0; step <= 144; ++step) {
     lowest = std::min(lowest, sunAltitudeAt(Instant::fromUT(localMidnight + step / 144.0), observer));
@@ -119,21 +118,19 @@ std::optional<Instant> starSightTwilight(const Instant& localMidnight, const Obs
 
 SightPlan computeSightPlan(const Instant& instant, const Observer& observer, const Instant& localMidnightUT,
                            double temperatureC, double pressureHpa) {
-  const double julianDayUT = instant.julianDayUT();
-  const double latitude = observer.latitude;
-  const double longitude = observer.longitude;
+  const Observer atSea{observer.latitude, observer.longitude, 0.0};
   const double localMidnight = localMidnightUT.julianDayUT();
   SightPlan plan;
   SightBody sunBody;
   sunBody.kind = SightBody::Kind::Sun;
   sunBody.name = "Sun";
-  const BodyAtPosition sun = locateBody(sunBody, julianDayUT, latitude, longitude, 0.0);
+  const BodyAtPosition sun = locateBody(sunBody, instant, atSea);
   plan.sunAltitude = sun.altitude;
   plan.sky = sun.altitude >= kStarSightSunDegrees * kRadiansPerDegree   ? PlanSky::Daylight
              : sun.altitude >= kDarkHorizonSunDegrees * kRadiansPerDegree ? PlanSky::Stars
                                                                           : PlanSky::Dark;
   plan.sunUpAllDay =
-      lowestSunAltitude(localMidnight, latitude, longitude) > kSunriseAltitudeDegrees * kRadiansPerDegree;
+      lowestSunAltitude(localMidnight, atSea) > kSunriseAltitudeDegrees * kRadiansPerDegree;
   std::vector<SightBody> bodies = solarSystemBodies();
   if (plan.sky != PlanSky::Daylight) {
     const std::vector<SightBody> stars = navigationalStars();
@@ -146,7 +143,7 @@ SightPlan computeSightPlan(const Instant& instant, const Observer& observer, con
     if (plan.sky == PlanSky::Daylight && planet && body.planet != Body::Venus) continue;
     const BodyAtPosition at = body.kind == SightBody::Kind::Sun
                                   ? sun
-                                  : locateBody(body, julianDayUT, latitude, longitude, 0.0);
+                                  : locateBody(body, instant, atSea);
     const double apparent = apparentAltitudeFor(at.altitude, temperatureC, pressureHpa);
     if (!within(apparent, kPlanLowestAltitudeDegrees, kPlanHighestAltitudeDegrees)) continue;
     if (body.kind != SightBody::Kind::Sun &&

@@ -12,18 +12,22 @@ constexpr double kHalfSecondDays = 0.5 / 86400.0;
 
 }  // namespace
 
-double sightWindowStart(const std::vector<Sight>& sights, double hours) {
-  if (sights.empty() || !(hours > 0.0)) return -std::numeric_limits<double>::infinity();
-  double latest = sights.front().julianDayUT;
-  for (const Sight& sight : sights) latest = std::max(latest, sight.julianDayUT);
-  return latest - hours / 24.0 - kHalfSecondDays;
+Instant sightWindowStart(const std::vector<Sight>& sights, double hours) {
+  if (sights.empty() || !(hours > 0.0)) return Instant::fromUT(-std::numeric_limits<double>::infinity(), 0.0);
+  double latest = sights.front().instant.julianDayUT();
+  for (const Sight& sight : sights) latest = std::max(latest, sight.instant.julianDayUT());
+  return Instant::fromUT(latest - hours / 24.0 - kHalfSecondDays);
+}
+
+bool inWindow(const Instant& sight, const Instant& windowStart) {
+  return sight.julianDayUT() >= windowStart.julianDayUT();
 }
 
 SightWindow selectSightWindow(const std::vector<Sight>& sights, double hours) {
   SightWindow window;
-  const double start = sightWindowStart(sights, hours);
+  const Instant start = sightWindowStart(sights, hours);
   for (std::size_t i = 0; i < sights.size(); ++i) {
-    if (sights[i].julianDayUT >= start) {
+    if (inWindow(sights[i].instant, start)) {
       window.sights.push_back(sights[i]);
       window.indices.push_back(i);
     } else {

@@ -5,14 +5,15 @@
 
 #include "core/angles.h"
 
-std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzimuth, double latitude,
-                                         double longitude, const std::vector<SightBody>& candidates) {
+std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzimuth, const Observer& deadReckoning,
+                                         const std::vector<SightBody>& candidates) {
+  const Observer atSea{deadReckoning.latitude, deadReckoning.longitude, 0.0};
   std::vector<IdentifiedBody> found;
   for (const SightBody& body : candidates) {
     Sight asThis = sight;
     asThis.body = body;
     asThis.limb = Limb::Centre;
-    const ReducedSight reduced = reduceSightAt(asThis, latitude, longitude);
+    const ReducedSight reduced = reduceSightAt(asThis, atSea);
     const double dAzimuth = std::fabs(reduceAngleSigned(reduced.azimuth - observedAzimuth));
     const double dAltitude = std::fabs(reduced.observedAltitude - reduced.computedAltitude);
     if (dAzimuth > kIdentifyAzimuthWindow || dAltitude > kIdentifyAltitudeWindow) continue;
@@ -21,8 +22,7 @@ std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzim
     candidate.computedAltitude = reduced.computedAltitude;
     candidate.azimuth = reduced.azimuth;
     candidate.observedAltitude = reduced.observedAltitude;
-    candidate.magnitude =
-        locateBody(body, sight.julianDayUT, latitude, longitude, 0.0).magnitude;
+    candidate.magnitude = locateBody(body, sight.instant, atSea).magnitude;
     candidate.separation = arcBetweenDirections(reduced.observedAltitude, observedAzimuth,
                                                 reduced.computedAltitude, reduced.azimuth);
     found.push_back(candidate);

@@ -1,10 +1,13 @@
 // Which body was that: the navigational stars and the planets whose
 // computed altitude and azimuth at the DR lie near an observed altitude and
-// azimuth, nearest first.
+// azimuth, nearest first. Angles in radians, azimuths from the north
+// through the east; the DR as an Observer (latitude north, longitude EAST
+// positive, its height not used); the sight's instant an Instant of UT.
 #pragma once
 
 #include <vector>
 
+#include "engine/observer.h"
 #include "engine/sight_observation.h"
 
 // How far a candidate may lie from the observation, radians.
@@ -23,12 +26,12 @@ struct IdentifiedBody {
 // sight: the observation with its instant, Hs and corrections (its body is
 // ignored: each candidate in turn is reduced by reduceSightAt as the
 // observed body, its limb the centre); observedAzimuth radians from north;
-// latitude and longitude (EAST positive) the DR, radians. The candidates
+// deadReckoning the DR. The candidates
 // are the bodies given (the navigational stars and the planets, in the
 // program), those within the windows in altitude and azimuth kept, by
 // their arc from the observation on the sky.
-std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzimuth, double latitude,
-                                         double longitude, const std::vector<SightBody>& candidates);
+std::vector<IdentifiedBody> identifyBody(const Sight& sight, double observedAzimuth, const Observer& deadReckoning,
+                                         const std::vector<SightBody>& candidates);
 
 // The candidates of the program: the navigational stars, then the planets
 // Venus, Mars, Jupiter and Saturn.

@@ -16,16 +16,19 @@ namespace {
 
 struct SettingsRead {
   double timeZone, observerHeight, observerLatitude, observerLongitude;
-  float heightUnitFactor;
+  HeightUnit heightUnit;
   Language language;
-  int startupSummary;
+  bool startupSummary;
   std::string colourScheme;
+  double airTemperature, airPressure, watchErrorSeconds;
   bool operator==(const SettingsRead&) const = default;
 };
 
 SettingsRead currentSettings(const Session& session) {
   return {session.zoneHours, session.observer.height, session.observer.latitude, session.observer.longitude,
-          uiSettings.heightUnitFactor, uiSettings.language, shellState.startupSummary, shellState.colourScheme};
+          session.preferences.heightUnit, uiSettings.language, session.preferences.startupSummary,
+          shellState.colourScheme, session.preferences.airTemperature, session.preferences.airPressure,
+          session.sights.watchErrorSeconds};
 }
 
 void checkRanges(const SettingsRead& s) {
@@ -33,10 +36,12 @@ void checkRanges(const SettingsRead& s) {
   FUZZ_CHECK(std::isfinite(s.observerHeight));
   FUZZ_CHECK(std::isfinite(s.observerLatitude) && std::fabs(s.observerLatitude) <= 1.5707963267948966);
   FUZZ_CHECK(std::isfinite(s.observerLongitude) && std::fabs(s.observerLongitude) <= 6.283185307179586);
-  FUZZ_CHECK(s.heightUnitFactor == 1.0f || s.heightUnitFactor == 3.2808399f);
+  FUZZ_CHECK(s.heightUnit == HeightUnit::Metres || s.heightUnit == HeightUnit::Feet);
   FUZZ_CHECK(s.language == Language::English || s.language == Language::French);
-  FUZZ_CHECK(s.startupSummary == 0 || s.startupSummary == -1);
   FUZZ_CHECK(s.colourScheme == "COL" || s.colourScheme == "B" || s.colourScheme == "R");
+  FUZZ_CHECK(s.airTemperature >= -50.0 && s.airTemperature <= 60.0);
+  FUZZ_CHECK(s.airPressure >= 850.0 && s.airPressure <= 1100.0);
+  FUZZ_CHECK(std::fabs(s.watchErrorSeconds) <= 3600.0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // number read is finite.
   const std::optional<double> number = decimalNumber(text);
   if (number) FUZZ_CHECK(std::isfinite(*number) && text.size() <= kLongestDecimalNumber);
-  const SightLog log = parseSightLog(text, resolve, [](const SightBody&, double) { return std::string(); });
+  const SightLog log = parseSightLog(text, resolve, [](const SightBody&, const Instant&) { return std::string(); });
   const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   if (!log.ok) {
     FUZZ_CHECK(log.sights.empty());
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(log.sights.size() == log.lineNumbers.size());
   for (std::size_t i = 0; i < log.sights.size(); ++i) {
     const Sight& s = log.sights[i];
-    FUZZ_CHECK(std::isfinite(s.julianDayUT));
+    FUZZ_CHECK(std::isfinite(s.instant.julianDayUT()));
     FUZZ_CHECK(s.sextantAltitude >= 0.0 && s.sextantAltitude <= 1.5707963267948966 + 1e-12);
     FUZZ_CHECK(std::fabs(s.indexCorrection) <= 10.0 / 60.0 * 0.017453292519943295 + 1e-12);
     FUZZ_CHECK(s.heightOfEyeMetres >= 0.0 && s.heightOfEyeMetres <= 1000.0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/day_summary.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "core/failure.h"
 #include "platform/printer.h"
@@ -89,14 +90,14 @@ std::string composeSunMoonReport(const Session& session) {
   page.endLine();
 
   for (const PhaseEvent& phase : summary.phases) {
-    printPhaseLine(phaseInstant(phase), session.zoneHours);
+    printPhaseLine(phase, session.zoneHours);
     page.endLine();
   }
   writeOutput(kLineFeed);
   page.endLine();
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
-    std::string name = planetLabel(designBodyIndex(DaySummary::kPlanets[i]));
+    std::string name = planetLabel(planetPickItem(DaySummary::kPlanets[i]));
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
     printPlanetLine(summary, i);

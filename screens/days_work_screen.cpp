@@ -14,6 +14,7 @@
 #include "engine/sailings.h"
 #include "engine/sight_observation.h"
 #include "engine/star_identification.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -91,8 +92,8 @@ std::string minutesText(double radians) {
   std::snprintf(text, sizeof text, "%+.1f'", radians * kMinutesPerRadian);
   return text;
 }
-// "12:19:42" of a Julian day UT moved by hours.
-std::string clockText(double julianDayUT, double hours) { return sightTimeText(julianDayUT + hours / 24.0); }
+// "12:19:42" of an instant's UT moved by hours.
+std::string clockText(const Instant& instant, double hours) { return sightTimeText(instant.plusDays(hours / 24.0)); }
 
 
 FieldAnswer refused(UiString w) {
@@ -138,9 +139,9 @@ std::optional<double> askAngle(int row, const std::string& prompt, double larges
 
 // The time of the sight or bearing at a row, as every sight asks it:
 // Enter takes the running clock's now or the instant set.
-double askTimeOfSight(const Session& s, int row) {
+Instant askTimeOfSight(const Session& s, int row) {
   screen::locate(row, kLeft);
-  return askSightTime(sightReferenceInstant(s), false, s.instant.julianDay);
+  return askSightTime(sightReferenceInstant(s), false, instantOf(s), s.sights.watchErrorSeconds);
 }
 
 // The sight's questions from a row: its time, Hs (nothing: no sight), the
@@ -148,20 +149,20 @@ double askTimeOfSight(const Session& s, int row) {
 // disc the limb, then the air (Enter: the usual air of the options). Rows
 // row to row + 5 (row + 4 for a star); nextRow is the row after them.
 std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, int* nextRow = nullptr) {
-  const double julianDayUT = askTimeOfSight(s, row);
+  const Instant instant = askTimeOfSight(s, row);
   ++row;
   const std::optional<double> hs =
       askAngle(row, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false);
   if (!hs) return std::nullopt;
   Sight sight;
   sight.body = body;
-  sight.julianDayUT = julianDayUT;
+  sight.instant = instant;
   sight.sextantAltitude = *hs;
   const double ic = askNumber(row + 1, uiText(UiString::DaysWorkIndexQuestion),
                               -kLargestIndexError, kLargestIndexError, 0.0);
   sight.indexCorrection = ic / kMinutesPerRadian;
-  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
+  const bool metres = s.preferences.heightUnit == HeightUnit::Metres;
+  const double factor = static_cast<double>(heightUnitFactor(s.preferences));
   const double shown = std::round(s.observer.height * factor);
   char height[24];
   std::snprintf(height, sizeof height, "%.0f", shown);
@@ -179,9 +180,9 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
     sight.limb = Limb::Centre;
   }
   screen::locate(airRow, kLeft);
-  sight.temperatureC = askAirTemperature(uiSettings.airTemperature);
+  sight.temperatureC = askAirTemperature(s.preferences.airTemperature);
   screen::locate(airRow, kPressureColumn);
-  sight.pressureHpa = askAirPressure(uiSettings.airPressure);
+  sight.pressureHpa = askAirPressure(s.preferences.airPressure);
   if (nextRow) *nextRow = airRow + 1;
   return sight;
 }
@@ -236,11 +237,10 @@ void noonSight(const Session& s) {
                                  0.0, 100.0, 0.0);
   // The position set is the DR at 12:00 zone time of the date set.
   const double midnight = calendarToJulianDay(s.instant.date0h);
-  const double drTime = midnight + (12.0 - s.zoneHours) / 24.0;
-  const NoonTime noon = localApparentNoon(drTime, s.observer.latitude, s.observer.longitude,
-                                          ShipMotion{course * kRadiansPerDegree, speed});
-  printAt(12, kLeft, uiText(UiString::NoonTimeLabel) + clockText(noon.julianDayUT, 0.0) +
-                         uiText(UiString::NoonUtAfter) + clockText(noon.julianDayUT, s.zoneHours) +
+  const Instant drTime = Instant::fromUT(midnight + (12.0 - s.zoneHours) / 24.0);
+  const NoonTime noon = localApparentNoon(drTime, s.observer, ShipMotion{course * kRadiansPerDegree, speed});
+  printAt(12, kLeft, uiText(UiString::NoonTimeLabel) + clockText(noon.instant, 0.0) +
+                         uiText(UiString::NoonUtAfter) + clockText(noon.instant, s.zoneHours) +
                          uiText(UiString::NoonZoneTimeAfter));
   if (speed > 0.0) {
     printAt(13, kLeft, uiText(UiString::NoonShipLabel) + latitudeText(noon.latitude) + " " +
@@ -258,7 +258,7 @@ void noonSight(const Session& s) {
   const NoonLatitude found = latitudeFromMeridianAltitude(noon, *sight);
   printAt(16, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude) +
                          uiText(UiString::NoonZenithDistanceLabel) + altitudeText(found.zenithDistance) +
-                         sightTimeSuffix(sight->julianDayUT));
+                         sightTimeSuffix(sight->instant));
   if (found.ambiguous) {
     printAt(18, kLeft, uiText(UiString::NoonSunInZenith));
     waitForKey(kBackStatus);
@@ -275,7 +275,7 @@ void noonSight(const Session& s) {
   kept.line.longitude = noon.longitude;
   kept.line.azimuth = noon.sunBearsNorth ? 0.0 : kPi;
   kept.line.interceptNm = (found.observedAltitude - noon.meridianAltitude) * kMinutesPerRadian;
-  kept.line.julianDayUT = sight->julianDayUT;
+  kept.line.instant = sight->instant;
   kept.sight = *sight;  // the noon sight at its time and air, as the sight log keeps it
   setPendingSight(kept);
   offerToKeepPendingSight(uiText(UiString::NoonKeepStatus));
@@ -293,7 +293,7 @@ void polaris(const Session& s) {
   const PolarisLatitude found = latitudeByPolaris(*sight, s.observer.longitude, s.observer.latitude);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Ho " + altitudeText(found.observedAltitude) +
-                        sightTimeSuffix(sight->julianDayUT));
+                        sightTimeSuffix(sight->instant));
   if (!found.found) {
     printAt(11, kLeft, uiText(UiString::PolarisNoLatitude));
     waitForKey(kBackStatus);
@@ -311,12 +311,11 @@ void polaris(const Session& s) {
 
 void amplitudes(const Session& s) {
   drawHeader(s, UiString::AmplitudeHeading);
-  const bool metres = uiSettings.heightUnitFactor == 1.0f || uiSettings.heightUnitFactor == 0.0f;
-  const double factor = metres ? 1.0 : static_cast<double>(uiSettings.heightUnitFactor);
+  const double factor = static_cast<double>(heightUnitFactor(s.preferences));
   const double eye = askNumber(kFirstQuestionRow,
                                uiText(UiString::AmplitudeEyeQuestion),
                                0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;
-  const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer.latitude, s.observer.longitude, eye);
+  const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer, eye);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, uiText(UiString::AmplitudeHorizonsNote));
   printAt(10, kLeft, uiText(UiString::AmplitudeHorizonsNoteEnd));
@@ -331,7 +330,7 @@ void amplitudes(const Session& s) {
     std::string line = std::string(a.rising ? uiText(UiString::AmplitudeRising) : uiText(UiString::AmplitudeSetting)) + " " +
                        (a.horizon == AmplitudeHorizon::Celestial ? uiText(UiString::AmplitudeCelestial)
                                                                  : uiText(UiString::AmplitudeVisible)) +
-                       "  " + clockText(a.julianDayUT, 0.0) + uiText(UiString::AmplitudeUt) + "   Zn " + courseText(a.azimuth) +
+                       "  " + clockText(a.instant, 0.0) + uiText(UiString::AmplitudeUt) + "   Zn " + courseText(a.azimuth) +
                        uiText(UiString::AmplitudeLabel) + amplitude;
     printAt(row++, kLeft, line);
   }
@@ -357,7 +356,7 @@ void compassCheck(const Session& s) {
     if (index < 1 || index == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planet = planetFromDesignIndex(index).value_or(Body::Venus);
+    planet.planet = planetOfPickItem(index).value_or(Body::Venus);
     planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(index)]);
     body = planet;
   }
@@ -373,7 +372,7 @@ void compassCheck(const Session& s) {
   }
   drawHeader(s, kToolLabels[2]);
   if (!body) return;
-  const double bearingTime = askTimeOfSight(s, kFirstQuestionRow);
+  const Instant bearingTime = askTimeOfSight(s, kFirstQuestionRow);
   const double bearing = askNumber(kFirstQuestionRow + 1, uiText(UiString::CompassBearingQuestion),
                                    0.0, 360.0, std::nullopt);
   const std::optional<double> variation =
@@ -381,7 +380,7 @@ void compassCheck(const Session& s) {
                180.0, true, true);
   // Typed west positive, as the longitude; the engine counts east positive.
   const std::optional<double> variationEast = variation ? std::optional<double>(-*variation) : std::nullopt;
-  const CompassError e = checkCompass(*body, bearingTime, s.observer.latitude, s.observer.longitude, bearing * kRadiansPerDegree,
+  const CompassError e = checkCompass(*body, bearingTime, s.observer, bearing * kRadiansPerDegree,
                                       variationEast);
   clearRows(kFirstQuestionRow, 21);
   // The Sun and the Moon by their names in the language; planets and stars
@@ -420,9 +419,9 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
                               360.0, std::nullopt);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree) +
-                        sightTimeSuffix(sight->julianDayUT));
+                        sightTimeSuffix(sight->instant));
   const std::vector<IdentifiedBody> found =
-      identifyBody(*sight, zn * kRadiansPerDegree, s.observer.latitude, s.observer.longitude, identificationCandidates());
+      identifyBody(*sight, zn * kRadiansPerDegree, s.observer, identificationCandidates());
   if (found.empty()) {
     printAt(11, kLeft, uiText(UiString::IdentifyNoBody));
     waitForKey(backStatus);
@@ -451,7 +450,7 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
   kept.line.longitude = s.observer.longitude;
   kept.line.azimuth = b.azimuth;
   kept.line.interceptNm = (b.observedAltitude - b.computedAltitude) * kMinutesPerRadian;
-  kept.line.julianDayUT = sight->julianDayUT;
+  kept.line.instant = sight->instant;
   kept.sight = *sight;
   kept.sight.body = b.body;
   kept.sight.limb = Limb::Centre;

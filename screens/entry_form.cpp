@@ -86,13 +86,11 @@ double dateDialogFraction(const CalendarInstant& instant) {
 }
 
 // The height in the unit in use.
-float heightFactor() { return uiSettings.heightUnitFactor == 0.0f ? 1.0f : uiSettings.heightUnitFactor; }
-
-void printHeight(double height) {
-  if (uiSettings.heightUnitFactor == 1.0f) {
+void printHeight(double height, const Preferences& preferences) {
+  if (preferences.heightUnit == HeightUnit::Metres) {
     printPicture("#####.#m.", height);
   } else {
-    printPicture("###### ft", height * heightFactor());
+    printPicture("###### ft", height * heightUnitFactor(preferences));
   }
 }
 
@@ -185,7 +183,7 @@ void drawPosition(const Session& s) {
   printDegreesMinutes(west, "##.###");
   screen::print(west < 0.0 ? "E" : "W");
   printAt(14, kPositionColumn, uiText(UiString::PositionDialogHeight));
-  printHeight(s.observer.height);
+  printHeight(s.observer.height, s.preferences);
   printAt(15, kPositionColumn, uiText(UiString::PositionDialogKeyHint));
 }
 
@@ -210,7 +208,7 @@ Next actPosition(const Key& key, Session& s) {
     clearPromptRow();
     screen::locate(kPromptRow, kPositionColumn);
     // Typed in the unit in use; the limits are heights in metres.
-    const double factor = heightFactor();
+    const double factor = heightUnitFactor(s.preferences);
     s.observer.height =
         readNumber(uiText(UiString::PositionDialogHeight), kLowestHeight * factor, kLargestHeight * factor) / factor;
     return Next::Top;
@@ -323,8 +321,8 @@ CalendarInstant clockInstant() {
   return instant;
 }
 
-double sightReferenceInstant(const Session& session) {
-  return session.instantSet ? session.instant.julianDay : clockInstant().julianDay;
+Instant sightReferenceInstant(const Session& session) {
+  return Instant::fromUT(session.instantSet ? session.instant.julianDay : clockInstant().julianDay);
 }
 
 Session runEntryDialog(EntryDialog which, const Session& session, const std::function<void(const Session&)>& keep) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/calendar_instant.h"
+#include "engine/instant.h"
 #include "engine/language.h"
 #include "ui/session.h"
 
@@ -16,9 +17,9 @@ enum class EntryDialog { Time, Date, JulianDay, Position, Zone };
 // The instant of the PC clock (UT), its fields consistent; nothing drawn.
 CalendarInstant clockInstant();
 
-// The instant a sight's time question starts from (Julian day UT): the
-// running clock's now, or the instant the user set.
-double sightReferenceInstant(const Session& session);
+// The instant a sight's time question starts from (UT): the running
+// clock's now, or the instant the user set.
+Instant sightReferenceInstant(const Session& session);
 
 // The dialog of one field on a copy of the session, left with Enter or Esc:
 // the session as the user left it. When the position or the zone dialog

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,7 +21,6 @@
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
-#include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
 
@@ -42,7 +42,9 @@ constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 bool isFrench() { return uiSettings.language == Language::French; }
 
-using SightId = std::pair<std::string, double>;  // body and time
+using SightId = std::pair<std::string, double>;  // body and time (Julian day UT)
+
+SightId idOf(const Sight& sight) { return SightId{sight.body.name, sight.instant.julianDayUT()}; }
 
 // The navigator's choices for the run, by body and time: the sights taken
 // out of the fix, and the sights older than the window (engine/
@@ -58,26 +60,29 @@ SightChoices& choices() {
   return kept;
 }
 
-bool used(const Sight& sight, double windowStart) {
-  const SightId id{sight.body.name, sight.julianDayUT};
+bool used(const Sight& sight, const Instant& windowStart) {
+  const SightId id = idOf(sight);
   if (choices().takenOut.count(id) != 0) return false;
-  return sight.julianDayUT >= windowStart || choices().takenIn.count(id) != 0;
+  return inWindow(sight.instant, windowStart) || choices().takenIn.count(id) != 0;
 }
 
 struct FixView {
   LoggedSights log;
-  double windowStart = 0.0;            // Julian day: older sights start as not used
+  Instant windowStart = Instant::fromUT(2451545.0);  // older sights start as not used
   std::vector<std::size_t> usedIndex;  // the log's index of each sight of the round
   RoundOfSights round;
   CheckedFix fix;
   Observer observer;  // the session's: the DR until one is entered
+  // The DR and the run as the navigator leaves them (the session's on
+  // opening).
+  SightRoundSettings settings;
 };
 
 double deadReckoningLatitude(const FixView& view) {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLatitude : view.observer.latitude;
+  return view.settings.deadReckoningKept ? view.settings.deadReckoningLatitude : view.observer.latitude;
 }
 double deadReckoningLongitude(const FixView& view) {
-  return shellState.deadReckoningKept ? shellState.deadReckoningLongitude : view.observer.longitude;
+  return view.settings.deadReckoningKept ? view.settings.deadReckoningLongitude : view.observer.longitude;
 }
 
 // The round and its fix from the log as read, the choices and the DR.
@@ -92,10 +97,12 @@ void recompute(FixView& view) {
   }
   view.round.deadReckoningLatitude = deadReckoningLatitude(view);
   view.round.deadReckoningLongitude = deadReckoningLongitude(view);
-  view.round.run = RunBetweenSights{shellState.runCourse, shellState.runSpeedKnots};
+  view.round.run = RunBetweenSights{view.settings.runCourse, view.settings.runSpeedKnots};
   view.fix = view.round.sights.empty() ? CheckedFix{}
-                                       : checkFixFromSights(view.round.sights, view.round.deadReckoningLatitude,
-                                                            view.round.deadReckoningLongitude, view.round.run);
+                                       : checkFixFromSights(
+                                           view.round.sights,
+                                           Observer{view.round.deadReckoningLatitude, view.round.deadReckoningLongitude, 0.0},
+                                           view.round.run);
 }
 
 // Reads the log (when the screen opens and after each change of it), then
@@ -121,7 +128,7 @@ void drawDeadReckoning(const FixView& view) {
   std::snprintf(text, sizeof text, "%s%s %s%s   %s%03.0f\xF8 %4.1f%s", uiText(UiString::FixDrLabel).c_str(),
                 angleText(view.round.deadReckoningLatitude, 2, 'N', 'S').c_str(),
                 angleText(view.round.deadReckoningLongitude, 3, 'E', 'W').c_str(),
-                shellState.deadReckoningKept ? "" : (isFrench() ? " (observateur)" : " (observer)"),
+                view.settings.deadReckoningKept ? "" : (isFrench() ? " (observateur)" : " (observer)"),
                 uiText(UiString::FixRunCourse).c_str(), view.round.run.course * kDegreesPerRadian,
                 view.round.run.speedKnots, uiText(UiString::FixKnots).c_str());
   printText(text);
@@ -142,7 +149,7 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
     std::string name = s.body.name.substr(0, 13);
     name.resize(13, ' ');
     char text[120];
-    std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.julianDayUT).c_str(), name.c_str());
+    std::snprintf(text, sizeof text, "%3zu  %s  %s", i + 1, dateTimeText(s.instant).c_str(), name.c_str());
     std::string line = text;
     const auto at = std::find(view.usedIndex.begin(), view.usedIndex.end(), i);
     if (at != view.usedIndex.end()) {
@@ -155,8 +162,8 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
         std::snprintf(text, sizeof text, " %+7.2f", *c.residualNm);
         line += text;
       }
-    } else if (at == view.usedIndex.end() && s.julianDayUT < view.windowStart &&
-               choices().takenOut.count({s.body.name, s.julianDayUT}) == 0) {
+    } else if (at == view.usedIndex.end() && !inWindow(s.instant, view.windowStart) &&
+               choices().takenOut.count(idOf(s)) == 0) {
       char hours[16];
       std::snprintf(hours, sizeof hours, " %.0f h", kFixWindowHours);
       line += "  " + uiText(UiString::FixOlderUnused) + hours;
@@ -190,7 +197,7 @@ void drawFix(const FixView& view) {
     printText((uiText(UiString::FixNoFix) + fix.noFixReason).substr(0, 75));
   } else {
     printText(uiText(UiString::FixAt));
-    printText(dateTimeText(fix.julianDayUT).substr(11) + (isFrench() ? " TU  " : " UT  "));
+    printText(dateTimeText(fix.instant).substr(11) + (isFrench() ? " TU  " : " UT  "));
     printText(angleText(fix.latitude, 2, 'N', 'S') + " " + angleText(fix.longitude, 3, 'E', 'W'));
     char text[120];
     std::snprintf(text, sizeof text, "  %.1f%s%03.0f\xF8", fix.distanceFromDrNm, uiText(UiString::FixFromDr).c_str(),
@@ -247,7 +254,7 @@ FieldAnswer numberOrBlank(const std::string& text, double largest) {
 
 // Course 0 to 360 degrees and speed 0 to 100 knots; Enter alone keeps 0.
 // Esc at either question (EntryCancelled) leaves the run as it was.
-void askCourseAndSpeed() {
+void askCourseAndSpeed(SightRoundSettings& settings) {
   screen::locate(kQuestionRow, 5);
   const double course = readField(uiText(UiString::FixCourseQuestion),
                                   [](const std::string& text) { return numberOrBlank(text, 360.0); });
@@ -255,13 +262,13 @@ void askCourseAndSpeed() {
   screen::locate(kQuestionRow, 5);
   const double speed = readField(uiText(UiString::FixSpeedQuestion),
                                  [](const std::string& text) { return numberOrBlank(text, kLargestSpeedKnots); });
-  shellState.runCourse = course * kRadiansPerDegree;
-  shellState.runSpeedKnots = speed;
+  settings.runCourse = course * kRadiansPerDegree;
+  settings.runSpeedKnots = speed;
 }
 
 // The DR: latitude and longitude as DD.MM (west positive, as the position
 // dialog takes it); Enter alone at the latitude: the observer's position.
-void askDeadReckoning() {
+void askDeadReckoning(SightRoundSettings& settings) {
   screen::locate(kQuestionRow, 5);
   bool blank = false;
   const double latitude = readField(uiText(UiString::FixDrLatitudeQuestion), [&blank](const std::string& text) {
@@ -281,15 +288,15 @@ void askDeadReckoning() {
     return answer;
   });
   if (blank) {
-    shellState.deadReckoningKept = false;
+    settings.deadReckoningKept = false;
     return;
   }
   clearRows(kQuestionRow, kQuestionRow);
   screen::locate(kQuestionRow, 5);
   const double west = readDegreesMinutes(uiText(UiString::FixDrLongitudeQuestion), kLargestLongitude);
-  shellState.deadReckoningKept = true;
-  shellState.deadReckoningLatitude = latitude * kRadiansPerDegree;
-  shellState.deadReckoningLongitude = -west;
+  settings.deadReckoningKept = true;
+  settings.deadReckoningLatitude = latitude * kRadiansPerDegree;
+  settings.deadReckoningLongitude = -west;
 }
 
 // A question at the bottom row; Esc is a no.
@@ -311,7 +318,7 @@ void tell(const std::string& text) {
 
 }  // namespace
 
-bool showFixScreen(bool keepPending, const Session& session) {
+std::optional<SightRoundSettings> showFixScreen(bool keepPending, const Session& session) {
   bool changed = false;
   if (keepPending) {
     const std::string fault = keepPendingSight();
@@ -320,6 +327,7 @@ bool showFixScreen(bool keepPending, const Session& session) {
   markPendingSightSeen();
   FixView view;
   view.observer = session.observer;
+  view.settings = session.sights;
   refresh(view);
   std::size_t current = view.log.sights.empty() ? 0 : view.log.sights.size() - 1;
   std::size_t top = 0;
@@ -351,7 +359,7 @@ bool showFixScreen(bool keepPending, const Session& session) {
                 } else if (key == Key(1, keys::kEnter)) {
                   if (count == 0) return ModalAction::Beep;
                   const Sight& s = view.log.sights[current];
-                  const SightId id{s.body.name, s.julianDayUT};
+                  const SightId id = idOf(s);
                   if (used(s, view.windowStart)) {
                     choices().takenIn.erase(id);
                     choices().takenOut.insert(id);
@@ -378,11 +386,11 @@ bool showFixScreen(bool keepPending, const Session& session) {
                     refresh(view);
                   }
                 } else if (key == "E") {
-                  askDeadReckoning();
+                  askDeadReckoning(view.settings);
                   changed = true;
                   recompute(view);
                 } else if (key == "R") {
-                  askCourseAndSpeed();
+                  askCourseAndSpeed(view.settings);
                   changed = true;
                   recompute(view);
                 } else if (key == "P") {
@@ -410,5 +418,6 @@ bool showFixScreen(bool keepPending, const Session& session) {
               return ModalAction::Stay;
             }});
   clearRows(3, 23);
-  return changed;
+  if (!changed) return std::nullopt;
+  return view.settings;
 }

@@ -10,9 +10,13 @@
 // reduced last, Esc leaves.
 #pragma once
 
+#include <optional>
+
 #include "ui/session.h"
 
 // keepPending: the screen opens by the F key after a sight and keeps that
-// sight first. The session's observer is the DR until one is entered. True when the DR or the run changed (the shell then writes
-// the settings).
-bool showFixScreen(bool keepPending, const Session& session);
+// sight first. The DR and the run are the session's on opening (its
+// observer the DR until one is entered). Returns the round's settings as
+// left when the DR or the run was entered (the shell keeps them in the
+// session and writes the settings file), nothing otherwise.
+std::optional<SightRoundSettings> showFixScreen(bool keepPending, const Session& session);

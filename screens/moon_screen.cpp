@@ -142,13 +142,6 @@ void showMoonScreen(const Session& session) {
       showSouthLetter(false);
       SightTarget target;
       target.of = SightOf::Moon;
-      target.altitude = moon.body.altitude;
-      // Held in single-precision arcseconds, as the screen shows it.
-      target.semidiameter =
-          static_cast<double>(static_cast<float>(m.topocentricSemidiameter / kRadiansPerArcsecond)) *
-          kRadiansPerArcsecond;
-      target.altitudeParallax = m.altitudeParallax;
-      target.azimuth = azimuthCountedFromNorth(moon.body.azimuthFromSouth);
       reduceSextantSight(target, session);
     }
     return;

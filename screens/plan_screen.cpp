@@ -11,6 +11,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "engine/sight_plan.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -81,7 +82,7 @@ UiString skyLine(const SightPlan& plan) {
 }
 
 void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session, PlanInstant which,
-          double at) {
+          const Instant& at) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::PlanHeading);
@@ -144,7 +145,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       break;
     case SightBody::Kind::Planet:
       showSouthLetter(false);
-      showPlanetScreen(designBodyIndex(entry.body.planet), session);
+      showPlanetScreen(planetPickItem(entry.body.planet), session);
       break;
     case SightBody::Kind::Star:
       showSouthLetter(false);
@@ -162,11 +163,11 @@ void showSightPlanScreen(const Session& session) {
   printAt(12, 25, uiText(UiString::SummaryComputing));
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
   const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
-  const auto planAt = [&](double at) {
-    return computeSightPlan(Instant::fromUT(at), session.observer, Instant::fromUT(midnight), uiSettings.airTemperature,
-                            uiSettings.airPressure);
+  const auto planAt = [&](const Instant& at) {
+    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+                            session.preferences.airPressure);
   };
-  double at = session.instant.julianDay;
+  Instant at = instantOf(session);
   PlanInstant which = PlanInstant::Session;
   SightPlan plan = planAt(at);
   std::size_t current = 0;
@@ -193,7 +194,7 @@ void showSightPlanScreen(const Session& session) {
                   runKeyPrompt();
                   return ModalAction::Stay;
                 }
-                at = twilight->julianDayUT();
+                at = *twilight;
                 which = morning ? PlanInstant::Morning : PlanInstant::Evening;
                 plan = planAt(at);
                 count = plan.usable.size();

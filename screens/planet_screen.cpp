@@ -5,6 +5,7 @@
 
 #include "core/frames.h"
 #include "engine/body.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -71,7 +72,7 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&)
 }  // namespace
 
 void showPlanetScreen(int planetIndex, const Session& session) {
-  const std::optional<Body> body = planetFromDesignIndex(planetIndex);
+  const std::optional<Body> body = planetOfPickItem(planetIndex);
   if (!body) return;
   const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
   startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session);

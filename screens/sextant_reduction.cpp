@@ -10,6 +10,7 @@
 #include "core/frames.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "screens/entry_form.h"
 #include "screens/kept_sights.h"
@@ -141,12 +142,14 @@ FieldAnswer heightOfEyeAnswer(const std::string& text, double shownDefault, doub
   return takenAnswer(height.value);
 }
 
-bool inMetres(const SightForm& form) { return form.heightUnitFactor == 1.0f; }
+bool inMetres(const SightForm& form) { return form.session.preferences.heightUnit == HeightUnit::Metres; }
+
+double heightFactor(const SightForm& form) { return static_cast<double>(heightUnitFactor(form.session.preferences)); }
 
 // The height of eye the prompt shows and Enter keeps: the observer's height
 // in whole units of the unit in use, within what the question takes.
 double shownHeightOfEye(const SightForm& form) {
-  const double factor = inMetres(form) ? 1.0 : static_cast<double>(form.heightUnitFactor);
+  const double factor = heightFactor(form);
   const double largest = inMetres(form) ? kLargestHeightOfEyeMetres : kLargestHeightOfEyeFeet;
   return std::round(std::clamp(form.session.observer.height * factor, 0.0, largest));
 }
@@ -177,7 +180,7 @@ std::optional<SightBody> screenSightBody(const SightTarget& target) {
     body.name = "Moon";
   } else if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount) {
     body.kind = SightBody::Kind::Planet;
-    body.planet = planetFromDesignIndex(target.planetIndex).value_or(Body::Venus);
+    body.planet = planetOfPickItem(target.planetIndex).value_or(Body::Venus);
     body.name = planetLogName(target.planetIndex);
   } else {
     body.kind = SightBody::Kind::Sun;
@@ -230,27 +233,20 @@ SightInput sightInputOf(const SightForm& form) {
 
 // The reduction: the engine's one entry point, the body placed at the
 // sight's time from the session's observer; a star outside the
-// navigational list, which only the screen places, as the screen has it.
+// navigational list by the screen's record of it, at the screen's instant.
 // The line of position then waits to be kept for a fix (the F key).
 void reduceAnsweredSight(SightForm& form) {
   const SightInput input = sightInputOf(form);
   const SightAnswers& a = form.answers;
+  Body which = Body::Sun;
+  std::optional<StarRecord> record = form.target.star;
   if (form.logBody) {
-    Body which = Body::Sun;
     if (form.logBody->kind == SightBody::Kind::Moon) which = Body::Moon;
     if (form.logBody->kind == SightBody::Kind::Planet) which = form.logBody->planet;
-    const std::optional<StarRecord> record = form.logBody->kind == SightBody::Kind::Star
-                                                 ? std::optional<StarRecord>(form.logBody->star)
-                                                 : std::nullopt;
-    form.reduced = reduceSight(which, Instant::fromUT(a.julianDayUT), form.session.observer, input, record);
-  } else {
-    SightedBody body;
-    body.altitude = form.target.altitude;
-    body.semidiameter = form.target.semidiameter;
-    body.altitudeParallax = form.target.altitudeParallax;
-    body.azimuth = form.target.azimuth;
-    form.reduced = reduceSightOf(body, input);
+    record = form.logBody->kind == SightBody::Kind::Star ? std::optional<StarRecord>(form.logBody->star) : std::nullopt;
   }
+  form.reduced =
+      reduceSight(which, form.logBody ? a.instant : instantOf(form.session), form.session.observer, input, record);
   form.stage = SightFormStage::Reduced;
 
   KeptSight kept;
@@ -259,10 +255,10 @@ void reduceAnsweredSight(SightForm& form) {
   kept.line.longitude = form.session.observer.longitude;
   kept.line.azimuth = form.reduced.azimuth;
   kept.line.interceptNm = form.reduced.interceptNm;
-  kept.line.julianDayUT = a.julianDayUT;
+  kept.line.instant = a.instant;
   if (form.logBody) {
     kept.sight.body = *form.logBody;
-    kept.sight.julianDayUT = a.julianDayUT;
+    kept.sight.instant = a.instant;
     kept.sight.sextantAltitude = input.sextantAltitude;
     kept.sight.limb = ofStar(form) ? Limb::Centre : a.upperLimb ? Limb::Upper : Limb::Lower;
     kept.sight.indexCorrection = input.indexCorrection;
@@ -281,7 +277,7 @@ void takeAnswer(SightForm& form, double value) {
   SightAnswers& a = form.answers;
   switch (form.open) {
     case SightQuestion::Time:
-      a.julianDayUT = value;
+      a.instant = Instant::fromUT(value);
       break;
     case SightQuestion::SextantAltitude:
       if (value <= kSmallestSextantAltitude) {
@@ -297,8 +293,7 @@ void takeAnswer(SightForm& form, double value) {
       a.onTheArc = static_cast<int>(value) == kOnTheArcLetter;
       break;
     case SightQuestion::HeightOfEye: {
-      const double factor = inMetres(form) ? 1.0 : static_cast<double>(form.heightUnitFactor);
-      a.heightOfEyeMetres = static_cast<float>(value / factor);
+      a.heightOfEyeMetres = static_cast<float>(value / heightFactor(form));
       break;
     }
     case SightQuestion::Limb:
@@ -317,13 +312,13 @@ void takeAnswer(SightForm& form, double value) {
 
 // Row 18 from column 1: the height of eye through the picture of its size
 // and unit, and the dip (minutes of arc).
-void printHeightAndDip(float heightOfEye, double dipMinutes, float heightUnitFactor) {
-  const bool metres = heightUnitFactor == 1.0f;
+void printHeightAndDip(float heightOfEye, double dipMinutes, const Preferences& preferences) {
+  const bool metres = preferences.heightUnit == HeightUnit::Metres;
   const UiString pictureString =
       heightOfEye < kHeightThreshold
           ? (metres ? UiString::HeightOfEyeMetresSmallPicture : UiString::HeightOfEyeFeetSmallPicture)
           : (metres ? UiString::HeightOfEyeMetresLargePicture : UiString::HeightOfEyeFeetLargePicture);
-  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * heightUnitFactor;
+  const double shown = metres ? heightOfEye : static_cast<double>(heightOfEye) * heightUnitFactor(preferences);
   printPicture(uiText(pictureString), shown);
   printText(uiText(UiString::SightDipLabel));
   printSubtractedMinutes(dipMinutes);
@@ -354,7 +349,7 @@ void drawReducedSight(const SightForm& form) {
     printSignedMinutes(reduced.semidiameter * kMinutesOfArcPerRadian);
   }
   endLine();
-  printHeightAndDip(a.heightOfEyeMetres, reduced.dipMinutes, form.heightUnitFactor);
+  printHeightAndDip(a.heightOfEyeMetres, reduced.dipMinutes, form.session.preferences);
   if (!star) {
     printText(uiText(UiString::SightParallaxLabel));
     printDegreesMinutes(reduced.parallax, "##.#");
@@ -371,7 +366,7 @@ void drawReducedSight(const SightForm& form) {
   printDegreesMinutes(reduced.azimuth, "##.#");
   printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
-  printText(sightTimeSuffix(a.julianDayUT));
+  printText(sightTimeSuffix(a.instant));
   endLine();
 }
 
@@ -404,10 +399,6 @@ SightForm openSightForm(const SightTarget& target, const Session& session) {
   form.referenceInstant = sightReferenceInstant(session);
   form.logBody = screenSightBody(target);
   form.shownName = sightBodyName(target);
-  form.watchErrorSeconds = shellState.watchErrorSeconds;
-  form.heightUnitFactor = uiSettings.heightUnitFactor;
-  form.usualTemperatureC = uiSettings.airTemperature;
-  form.usualPressureHpa = uiSettings.airPressure;
   for (std::size_t r = 0; r < form.rowsBeneath.size(); ++r) {
     for (std::size_t c = 0; c < kScreenColumns; ++c) {
       form.rowsBeneath[r][c] = screen::cellAt(kFirstSightRow + static_cast<int>(r), static_cast<int>(c) + 1);
@@ -425,10 +416,10 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
     case SightQuestion::Time: {
       // A star outside the navigational list has its place at the screen's
       // instant only: its sight is of that instant.
-      const double reference = form.referenceInstant;
+      const Instant reference = form.referenceInstant;
       const bool screenOnly = !form.logBody.has_value();
-      const double screenInstant = form.session.instant.julianDay;
-      const double watchError = form.watchErrorSeconds;
+      const Instant screenInstant = instantOf(form.session);
+      const double watchError = form.session.sights.watchErrorSeconds;
       question.row = 17;
       question.prompt = uiText(UiString::SightTimeQuestion);
       question.check = [=](const std::string& text) {
@@ -469,14 +460,14 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
     // times the factor of the nautical almanac's additional refraction
     // table; Enter keeps the usual air of the options.
     case SightQuestion::AirTemperature: {
-      const double usual = form.usualTemperatureC;
+      const double usual = form.session.preferences.airTemperature;
       question.row = kLastSightRow;
       question.prompt = airTemperaturePrompt(usual);
       question.check = [usual](const std::string& text) { return airTemperatureAnswer(text, usual); };
       break;
     }
     case SightQuestion::AirPressure: {
-      const double usual = form.usualPressureHpa;
+      const double usual = form.session.preferences.airPressure;
       question.row = kLastSightRow;
       question.column = kPressureColumn;
       question.prompt = airPressurePrompt(usual);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "bodies/star_catalogue.h"
+#include "engine/instant.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "platform/keyboard.h"
@@ -23,20 +25,18 @@
 // parallax; the Moon takes its topocentric semidiameter.
 enum class SightOf { SunOrPlanet, Moon, Star };
 
-// The body on the screen as its sight takes it, at the screen's instant
-// (radians).
+// The body on the screen whose sight is taken; the engine places it.
 struct SightTarget {
   SightOf of = SightOf::SunOrPlanet;
-  double altitude = 0.0;          // as the screen shows it: topocentric, airless
-  double semidiameter = 0.0;      // as the screen shows it: the Moon's topocentric; 0 for a star
-  double altitudeParallax = 0.0;  // geocentric less topocentric altitude; 0 for a star
-  double azimuth = 0.0;             // Zn, from the north
   // Which body it is, for its name in the questions and the sight log: the
   // planet's number in the planet pick list (1 and 3..9; 0 the Sun), and
   // the star's name as it was chosen (the common name of a navigational
   // star, else the catalogue name).
   int planetIndex = 0;
   std::string starName;
+  // A star's catalogue record, as the screen reduces it: the place of a
+  // star outside the navigational list (which the sight log cannot name).
+  std::optional<StarRecord> star;
 };
 
 
@@ -72,9 +72,9 @@ enum class SightFormStage {
 
 // What the answered questions gave, in the units the reduction takes.
 struct SightAnswers {
-  double julianDayUT = 0.0;      // the sight's time
-  float sextantAltitude = 0.0f;  // Hs, degrees
-  float indexErrorSize = 0.0f;   // minutes of arc, without its sign
+  Instant instant = Instant::fromUT(0.0);  // the sight's time (UT)
+  float sextantAltitude = 0.0f;            // Hs, degrees
+  float indexErrorSize = 0.0f;             // minutes of arc, without its sign
   bool onTheArc = false;
   float heightOfEyeMetres = 0.0f;
   bool upperLimb = false;
@@ -87,18 +87,14 @@ struct SightAnswers {
 struct SightForm {
   SightTarget target;
   Session session;
-  // Taken when the form opens: the instant the time question starts from
-  // (Julian day UT), the body as the engine and the log name it (none for a
-  // star outside the navigational list, whose sight is of the screen's
-  // instant), its name as the screens show it, the watch's error, the unit
-  // of heights (feet per metre, 1 for metres) and the usual air.
-  double referenceInstant = 0.0;
+  // Taken when the form opens: the instant the time question starts from,
+  // the body as the engine and the log name it (none for a star outside the
+  // navigational list, whose sight is of the screen's instant) and its name
+  // as the screens show it. The watch's error, the unit of heights and the
+  // usual air are the session's.
+  Instant referenceInstant = Instant::fromUT(0.0);
   std::optional<SightBody> logBody;
   std::string shownName;
-  double watchErrorSeconds = 0.0;
-  float heightUnitFactor = 1.0f;
-  double usualTemperatureC = kStandardTemperatureC;
-  double usualPressureHpa = kStandardPressureHpa;
   // The screen beneath: the cells of rows 17 to 21 and the colours as the
   // body screen left them, which the questions are drawn over.
   std::array<std::array<Cell, kScreenColumns>, 5> rowsBeneath{};

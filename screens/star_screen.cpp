@@ -99,9 +99,8 @@ void showStarScreen(const StarRecord& star, const std::string& chosenName, const
   if (uiSettings.activeMenu == kNavigationMenu && s.apparentAltitude > 0.0) {
     SightTarget target;
     target.of = SightOf::Star;
-    target.altitude = horizon.altitude;
-    target.azimuth = azimuthFromNorth;
     target.starName = chosenName;
+    target.star = star;
     reduceSextantSight(target, session);
   }
 }

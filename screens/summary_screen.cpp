@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
+#include "ui/planet_pick.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
@@ -70,7 +71,7 @@ void showSunMoonSummary(const Session& session) {
 
   for (std::size_t i = 0; i < summary.phases.size(); ++i) {
     at(kFirstPhaseRow + static_cast<int>(i), kPhaseColumn);
-    printPhaseLine(phaseInstant(summary.phases[i]), session.zoneHours);
+    printPhaseLine(summary.phases[i], session.zoneHours);
   }
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
@@ -81,7 +82,7 @@ void showSunMoonSummary(const Session& session) {
       screen::print(std::string(kClosingBlanks, ' '));
     }
     at(row, kLeftColumn);
-    screen::print(planetLabel(designBodyIndex(DaySummary::kPlanets[i])));
+    screen::print(planetLabel(planetPickItem(DaySummary::kPlanets[i])));
     at(row, kPlanetRiseColumn);
     printPlanetLine(summary, i);
   }

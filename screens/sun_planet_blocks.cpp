@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/frames.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -27,7 +28,7 @@ SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
   shown.azimuthFromSouth = horizon.azimuth;
   shown.altitude = horizon.altitude;
   shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
-  shown.planetIndex = designBodyIndex(body);
+  shown.planetIndex = planetPickItem(body);
   return shown;
 }
 
@@ -107,10 +108,6 @@ void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const S
       showSouthLetter(false);
       SightTarget target;
       target.of = SightOf::SunOrPlanet;
-      target.altitude = body.altitude;
-      target.semidiameter = static_cast<double>(body.semidiameterArcseconds) * kRadiansPerArcsecond;
-      target.altitudeParallax = body.place.altitudeParallax;
-      target.azimuth = azimuthCountedFromNorth(body.azimuthFromSouth);
       target.planetIndex = body.planetIndex;
       reduceSextantSight(target, session);
     }

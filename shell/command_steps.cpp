@@ -24,7 +24,7 @@ void withoutSightQuestionsStep(void (*draw)()) {
 // The summary, then the printed report when the option asks for it.
 void showSunMoonSummaryStep(const Session& session) {
   showSunMoonSummary(session);
-  if (uiSettings.autoPrintReport == -1 && printSunMoonReport(session)) {
+  if (session.preferences.autoPrintReport && printSunMoonReport(session)) {
     shellState.statusNotice = reportPrintedText(printerDestination(), uiSettings.language);
   }
 }

@@ -11,6 +11,6 @@
 void showStarAgainStep(const StarRecord& star, const std::string& chosenName, const Session& session);
 // Runs a drawing step with the sight questions held (see SightQuestionsHeld).
 void withoutSightQuestionsStep(void (*draw)());
-// The summary screen, and the printed report after it when autoPrintReport
-// is -1.
+// The summary screen, and the printed report after it when the session's
+// preferences ask for it.
 void showSunMoonSummaryStep(const Session& session);

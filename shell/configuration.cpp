@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.2808399f;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -336,7 +335,7 @@ std::string encodeSettings(const Settings& settings) {
   const std::size_t flags = recordOffset(5);
   for (std::size_t i = 0; i < 4; ++i) bytes[flags + i] = settings.keptFlags[i];
   bytes[flags + 4] = settings.startupSummary ? 'Y' : 'S';
-  bytes[flags + 5] = settings.heightUnitFactor == 1.0f ? 'M' : 'P';
+  bytes[flags + 5] = settings.heightUnit == HeightUnit::Metres ? 'M' : 'P';
   bytes[flags + 6] = settings.language == Language::French ? 'F' : 'E';
   bytes[flags + 7] = settings.colourScheme == "COL" ? 'C' : settings.colourScheme == kNightScheme ? 'R' : 'B';
   putDouble(bytes, 6, settings.airPressure);
@@ -402,7 +401,7 @@ Settings decodeSettings(const std::string& bytes) {
     for (std::size_t i = 0; i < 4; ++i) settings.keptFlags[i] = flags[i];
   }
   settings.startupSummary = flags[4] == 'Y';
-  settings.heightUnitFactor = flags[5] == 'P' ? kFeetPerMetre : 1.0f;
+  settings.heightUnit = flags[5] == 'P' ? HeightUnit::Feet : HeightUnit::Metres;
   settings.language = flags[6] == 'F' ? Language::French : Language::English;
   // The monochrome or the night scheme only when it was chosen: a first run
   // is in colour.
@@ -424,13 +423,13 @@ Settings settingsOf(const Session& session) {
   Settings settings;
   settings.zoneHours = session.zoneHours;
   settings.observer = session.observer;
-  settings.heightUnitFactor = uiSettings.heightUnitFactor;
+  settings.heightUnit = session.preferences.heightUnit;
   settings.language = uiSettings.language;
-  settings.startupSummary = shellState.startupSummary == -1;
+  settings.startupSummary = session.preferences.startupSummary;
   settings.colourScheme = shellState.colourScheme;
-  settings.airTemperature = uiSettings.airTemperature;
-  settings.airPressure = uiSettings.airPressure;
-  static_cast<SightRoundSettings&>(settings) = shellState;  // the round of sights, whole
+  settings.airTemperature = session.preferences.airTemperature;
+  settings.airPressure = session.preferences.airPressure;
+  static_cast<SightRoundSettings&>(settings) = session.sights;  // the round of sights, whole
   settings.keptFlags = keptFlagCharacters();
   return settings;
 }
@@ -438,12 +437,12 @@ Settings settingsOf(const Session& session) {
 void applySettings(const Settings& settings, Session& session) {
   session.zoneHours = settings.zoneHours;
   session.observer = settings.observer;
-  uiSettings.airPressure = settings.airPressure;
-  uiSettings.airTemperature = settings.airTemperature;
-  static_cast<SightRoundSettings&>(shellState) = settings;  // the round of sights, whole
+  session.preferences.airPressure = settings.airPressure;
+  session.preferences.airTemperature = settings.airTemperature;
+  session.sights = settings;  // the round of sights, whole
   if (settings.flagsRead) keptFlagCharacters() = settings.keptFlags;
-  shellState.startupSummary = settings.startupSummary ? -1 : 0;
-  uiSettings.heightUnitFactor = settings.heightUnitFactor;
+  session.preferences.startupSummary = settings.startupSummary;
+  session.preferences.heightUnit = settings.heightUnit;
   uiSettings.language = settings.language;
   shellState.colourScheme = settings.colourScheme;
 }

@@ -47,7 +47,7 @@ struct Settings : SightRoundSettings {
   // Latitude north positive and longitude EAST positive (radians), height
   // in metres; the file keeps the longitude west positive.
   Observer observer;
-  float heightUnitFactor = 1.0f;  // 1: metres; the feet per metre: feet
+  HeightUnit heightUnit = HeightUnit::Metres;
   Language language = Language::English;
   bool startupSummary = false;        // the summary screen at start-up
   std::string colourScheme = "COL";   // "COL", "B" or the night's "R"
@@ -71,22 +71,22 @@ Settings decodeSettings(const std::string& bytes);
 Settings readSettingsFile();
 void writeSettingsFile(const Settings& settings);
 
-// The settings as the program holds them (the session's observer and zone,
-// the shared state and the shell's record) and back: what readConfiguration
-// and writeConfiguration go through.
+// The settings as the program holds them and back: the session's observer,
+// zone, preferences (but the printed report, which the file does not keep)
+// and round of sights; the language and the colour scheme of the display's
+// context (uiSettings, shellState). What readConfiguration and
+// writeConfiguration go through.
 Settings settingsOf(const Session& session);
 void applySettings(const Settings& settings, Session& session);
 
-// Reads the file into the session's observer and zone, and into
-// uiSettings.heightUnitFactor, language, airTemperature,
-// airPressure, and shellState.startupSummary
-// and colourScheme. A file that exists but cannot be read goes through the
+// Reads the file into the session (as applySettings) and the display's
+// language and colour scheme. A file that exists but cannot be read goes through the
 // failure handler (failure 75); when that step is skipped the values of an
 // empty file are set.
 void readConfiguration(Session& session);
 
-// Writes all twelve records from the session's observer and zone and the
-// current state, with fresh fillers. The
+// Writes all twelve records from the session and the display's language
+// and colour scheme, with fresh fillers. The
 // records go to a new file beside the old one (SDATA3.DAT.<process>.tmp),
 // which is then renamed over it, so a crash or a full disk never leaves a
 // damaged or empty file; a symbolic link is followed and its target
@@ -115,7 +115,7 @@ void removeStaleConfigurationFiles();
 // file is missing or readable, else the text for standard error.
 std::string configurationStartupProblem();
 
-// The twelve records as written for the session and the current state
+// The twelve records as written for the session and the display's context
 // (fillers drawn afresh), and their reading into them (encodeSettings and
 // decodeSettings); exposed for the tests.
 std::string configurationRecords(const Session& session);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float kFeetPerMetre = 3.2808399f;
 constexpr int kLineColumn = 20;
 // Columns inside the frame, cleared before a line is drawn so that a shorter
 // label in the other language leaves nothing of the longer one.
@@ -60,15 +59,12 @@ void drawLine(const OptionLine& line, const std::string& value) {
   screen::print(value);
 }
 
+}  // namespace
 
-// Raises the restart request through the handler, which restarts the shell;
-// without a handler the request is thrown directly.
-[[noreturn]] void requestRestart() {
+void requestRestart() {
   guardedStep([] { raiseFailure(failure::kRestartRequest); });
   throw RestartRequest{};
 }
-
-}  // namespace
 
 OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
   const Key key = foldKey(rawKey);
@@ -101,22 +97,22 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
       next.colourScheme = kNightScheme;
       break;
     case 'M':
-      next.heightUnitFactor = 1.0f;
+      next.preferences.heightUnit = HeightUnit::Metres;
       break;
     case 'P':
-      next.heightUnitFactor = kFeetPerMetre;
+      next.preferences.heightUnit = HeightUnit::Feet;
       break;
     case 'O':
-      next.autoPrintReport = -1;
+      next.preferences.autoPrintReport = true;
       break;
     case 'N':
-      next.autoPrintReport = 0;
+      next.preferences.autoPrintReport = false;
       break;
     case 'Y':
-      next.startupSummary = -1;
+      next.preferences.startupSummary = true;
       break;
     case 'S':
-      next.startupSummary = 0;
+      next.preferences.startupSummary = false;
       break;
     case 'T':
       step.outcome = OptionsOutcome::AskAir;
@@ -133,10 +129,10 @@ OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
 void drawOptions(const OptionSettings& settings) {
   const std::string values[] = {
       settings.language == Language::French ? "<Fr>" : "<En>",
-      settings.heightUnitFactor != 1.0f ? "<P>" : "<M>",
+      settings.preferences.heightUnit == HeightUnit::Feet ? "<P>" : "<M>",
       settings.colourScheme == kNightScheme ? "<R>" : settings.colourScheme != "COL" ? "<B>" : "<C>",
-      settings.autoPrintReport == -1 ? "<O>" : "<N>",
-      settings.startupSummary == -1 ? "<Y>" : "<S>",
+      settings.preferences.autoPrintReport ? "<O>" : "<N>",
+      settings.preferences.startupSummary ? "<Y>" : "<S>",
   };
   std::size_t i = 0;
   for (const OptionLine& line : kOptionLines) drawLine(line, values[i++]);
@@ -146,8 +142,8 @@ void drawOptions(const OptionSettings& settings) {
   screen::locate(kAirRow, kInnerLeft);
   screen::print(std::string(static_cast<std::size_t>(kInnerRight - kInnerLeft + 1), ' '));
   screen::locate(kAirRow, kLineColumn);
-  screen::print(uiText(UiString::OptionsAir) + airValueText(settings.airTemperature) + "\xF8" "C " +
-                airValueText(settings.airPressure) + "hPa");
+  screen::print(uiText(UiString::OptionsAir) + airValueText(settings.preferences.airTemperature) + "\xF8" "C " +
+                airValueText(settings.preferences.airPressure) + "hPa");
   screen::locate(kAirRow, kValueColumn);
   screen::setColours(uiSettings.alertForeground, uiSettings.selectionBackground);
   screen::print("<T>");
@@ -181,9 +177,9 @@ OptionSettings askAirSettings(const OptionSettings& settings) {
   };
   try {
     clearHint();
-    next.airTemperature = askAirTemperature(settings.airTemperature);
+    next.preferences.airTemperature = askAirTemperature(settings.preferences.airTemperature);
     clearHint();
-    next.airPressure = askAirPressure(settings.airPressure);
+    next.preferences.airPressure = askAirPressure(settings.preferences.airPressure);
   } catch (const EntryCancelled&) {
     next = settings;
   }
@@ -216,15 +212,8 @@ OptionSettings askWatchSettings(const OptionSettings& settings) {
   return next;
 }
 
-void optionsScreen(const Session& session, Language& language, float& heightUnitFactor, std::string& colourScheme) {
-  const OptionSettings entry{language,
-                             heightUnitFactor,
-                             colourScheme,
-                             uiSettings.autoPrintReport,
-                             shellState.startupSummary,
-                             uiSettings.airTemperature,
-                             uiSettings.airPressure,
-                             shellState.watchErrorSeconds};
+OptionsResult optionsScreen(const Session& session, Language& language, std::string& colourScheme) {
+  const OptionSettings entry{language, colourScheme, session.preferences, session.sights.watchErrorSeconds};
 
   std::string status = uiText(UiString::OptionsStatus);
   showStatus(status);
@@ -246,13 +235,7 @@ void optionsScreen(const Session& session, Language& language, float& heightUnit
     }
     settings = next;
     language = settings.language;
-    heightUnitFactor = settings.heightUnitFactor;
     colourScheme = settings.colourScheme;
-    uiSettings.autoPrintReport = settings.autoPrintReport;
-    shellState.startupSummary = settings.startupSummary;
-    uiSettings.airTemperature = settings.airTemperature;
-    uiSettings.airPressure = settings.airPressure;
-    shellState.watchErrorSeconds = settings.watchErrorSeconds;
   };
   bool undone = false;
   runModal({[&] { drawOptions(settings); },
@@ -282,15 +265,19 @@ void optionsScreen(const Session& session, Language& language, float& heightUnit
     restoreRegion(16, 64, 10, 22, saved, displaySegment());
     menuStatus = uiText(UiString::MenuBarStatus);
     showStatus(menuStatus);
-    return;
+    return OptionsResult{session, false};
   }
   setNormalColours();
   restoreRegion(16, 64, 10, 22, saved, displaySegment());
-  writeConfiguration(session);
-  if (heightUnitFactor != entry.heightUnitFactor || language != entry.language ||
-      colourScheme != entry.colourScheme) {
-    requestRestart();
+  OptionsResult result{session, false};
+  result.session.preferences = settings.preferences;
+  result.session.sights.watchErrorSeconds = settings.watchErrorSeconds;
+  writeConfiguration(result.session);
+  result.restartDue = settings.preferences.heightUnit != entry.preferences.heightUnit ||
+                      language != entry.language || colourScheme != entry.colourScheme;
+  if (!result.restartDue) {
+    menuStatus = uiText(UiString::MenuBarStatus);
+    showStatus(menuStatus);
   }
-  menuStatus = uiText(UiString::MenuBarStatus);
-  showStatus(menuStatus);
+  return result;
 }

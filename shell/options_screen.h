@@ -14,15 +14,12 @@
 #include "platform/keyboard.h"
 #include "ui/session.h"
 
-// The settings the screen shows and changes.
+// The settings the screen shows and changes: the display's language and
+// colour scheme, and the session's preferences and watch error.
 struct OptionSettings {
   Language language = Language::English;
-  float heightUnitFactor = 1.0f;
   std::string colourScheme = "COL";
-  int16 autoPrintReport = 0;
-  int16 startupSummary = 0;
-  double airTemperature = 10.0;  // degrees C
-  double airPressure = 1010.0;   // hPa
+  Preferences preferences;
   double watchErrorSeconds = 0.0;  // fast positive, taken off typed sight times
 };
 
@@ -53,9 +50,21 @@ OptionSettings askAirSettings(const OptionSettings& settings);
 // positive, -3600 to 3600; Enter keeps the value shown, Esc leaves it.
 OptionSettings askWatchSettings(const OptionSettings& settings);
 
-// Works on the three settings given and on uiSettings.autoPrintReport,
-// uiSettings.airTemperature, uiSettings.airPressure, shellState.startupSummary and
-// shellState.watchErrorSeconds; the settings file written on leaving keeps
-// the session's observer and zone. Throws RestartRequest when a restart is
-// due.
-void optionsScreen(const Session& session, Language& language, float& heightUnitFactor, std::string& colourScheme);
+// What the screen leaves: the session with the preferences and the watch
+// error as chosen (the session given after Esc), and whether the shell is
+// to restart (a changed language, height unit or colour scheme).
+struct OptionsResult {
+  Session session;
+  bool restartDue = false;
+};
+
+// The screen over a copy of the session's choices. The language and the
+// colour scheme given (the display's) follow the keys at once, and go back
+// as they were after Esc. Enter writes the settings file from the changed
+// session before returning.
+OptionsResult optionsScreen(const Session& session, Language& language, std::string& colourScheme);
+
+// Raises the restart request through the failure handler, which restarts
+// the shell; without a handler the request is thrown directly
+// (RestartRequest).
+[[noreturn]] void requestRestart();

@@ -8,6 +8,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "engine/place.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
@@ -87,6 +88,23 @@ void enterField(EntryDialog dialog) {
   checkSunPlace();
 }
 
+// Menu 4, Options: the session as the screen leaves it, then the restart
+// a changed language, height unit or colour scheme asks for.
+void options() {
+  const OptionsResult result = optionsScreen(session, uiSettings.language, shellState.colourScheme);
+  session = result.session;
+  if (result.restartDue) requestRestart();
+}
+
+// The fix screen: a DR or run entered there is kept in the session and in
+// the settings file.
+void fixScreen(bool keepPending) {
+  if (const std::optional<SightRoundSettings> round = showFixScreen(keepPending, session)) {
+    session.sights = *round;
+    writeConfiguration(session);
+  }
+}
+
 bool isPlanetShown(int body);
 
 // The planet step: the screen shows every planet; Pluto only within the
@@ -95,7 +113,7 @@ bool isPlanetShown(int body);
 void planetStep() {
   chosenBody = pickPlanet();
   const int body = chosenBody;
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) {
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
@@ -209,16 +227,16 @@ const Command kCommands[] = {
     {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
     {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
     {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
-    {2, 7, [] { if (showFixScreen(false, session)) writeConfiguration(session); }, Leaves::Cleared},
+    {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
-    {2, kKeepSightItem, [] { if (showFixScreen(true, session)) writeConfiguration(session); }, Leaves::Cleared},
+    {2, kKeepSightItem, [] { fixScreen(true); }, Leaves::Cleared},
     {3, 1, sunScreen, Leaves::Screen, sunScreen},
     {3, 2, moonScreen, Leaves::Screen, moonScreen},
     {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
     {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
     {3, 5, [] { readPlanetNames(uiSettings.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {4, 1, [] { optionsScreen(session, uiSettings.language, uiSettings.heightUnitFactor, shellState.colourScheme); }},
+    {4, 1, options},
     {4, 2, [] { showSunMoonSummaryStep(session); }, Leaves::Screen, drawSummaryAgain},
     {4, 3, [] { tides(); }, Leaves::Screen, tides},
     {4, 4, [] { notInThisVersion(); }},
@@ -233,8 +251,8 @@ const Command kCommands[] = {
 // The planets the summary computes (every one but the Earth); Pluto within
 // the years of its series.
 bool isPlanetShown(int body) {
-  if (body == kPlutoIndex && !plutoCoversInstant(session)) return false;
-  const std::optional<Body> planet = planetFromDesignIndex(body);
+  if (body == kPlutoPickItem && !plutoCoversInstant(session)) return false;
+  const std::optional<Body> planet = planetOfPickItem(body);
   const auto& computed = DaySummary::kPlanets;
   return planet && std::find(computed.begin(), computed.end(), *planet) != computed.end();
 }
@@ -318,7 +336,7 @@ void drawShownScreenAgain() {
     // Nothing to compute at start-up: the message above has said why.
   } else if (restart && shownScreen.draw) {
     drawShownScreenAgain();
-  } else if (!restart && shellState.startupSummary == -1) {
+  } else if (!restart && session.preferences.startupSummary) {
     guardedStep([] { showSunMoonSummaryStep(session); });
     shownScreen = ShownScreen{drawSummaryAgain, uiSettings.activeMenu, 0};
   } else {

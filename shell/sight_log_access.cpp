@@ -30,7 +30,7 @@ LoggedSights readLog() {
     const std::vector<StarRecord> records = readStarFile(kNavigationStarFile);
     const SightLog log = parseSightLog(
         *text, [&](std::string_view name) { return findSightBody(name, list, records); },
-        [](const SightBody&, double) { return std::string(); });
+        [](const SightBody&, const Instant&) { return std::string(); });
     logged.damagedLine = log.damagedLine;
     if (!log.ok) {
       logged.problem = logged.path + ": " + (log.errors.empty() ? std::string("cannot be read") : log.errors.front());
@@ -51,7 +51,7 @@ std::string replaceLog(const std::vector<Sight>& sights) {
 
 // The sheet as a PDF in the current directory, named by the fix's time.
 std::string plot(const RoundOfSights& round, const CheckedFix& fix, std::string& path) {
-  std::string stamp = formatUtcInstant(fix.julianDayUT);  // 2027-03-15T21:01:00Z
+  std::string stamp = formatUtcInstant(fix.instant);  // 2027-03-15T21:01:00Z
   std::string compact;
   for (char c : stamp)
     if (c != '-' && c != ':') compact += c;

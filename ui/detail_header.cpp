@@ -43,10 +43,10 @@ constexpr int kRiseLineColumn = 10;
 
 
 void printObserverHeight(const Session& session) {
-  if (uiSettings.heightUnitFactor == 1.0f) {
+  if (session.preferences.heightUnit == HeightUnit::Metres) {
     printPicture("#####.#m.", session.observer.height);
   } else {
-    printPicture("###### ft", session.observer.height * uiSettings.heightUnitFactor);
+    printPicture("###### ft", session.observer.height * heightUnitFactor(session.preferences));
   }
 }
 

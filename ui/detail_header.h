@@ -52,8 +52,8 @@ enum class RiseLabels { SunPlanetStar, Moon };
 // ended.
 void drawRiseLine(RiseLabels labels, const DayEvents& events);
 
-// The observer's height as the header shows it: "#####.#m." in metres when
-// heightUnitFactor is exactly 1, else "###### ft".
+// The observer's height as the header shows it: "#####.#m." in metres,
+// "###### ft" in feet (the session's height unit).
 void printObserverHeight(const Session& session);
 
 // Row 6 from column 5: weekday, date, " at ", time of day (UT), Julian day;

@@ -404,9 +404,10 @@ void printTimeHms(double time, int level) {
   }
 }
 
-// "2027-03-15 20:54:29" of a Julian day UT, rounded to the second (a
+// "2027-03-15 20:54:29" of an instant's UT, rounded to the second (a
 // time that rounds to 24 h is the next day's midnight).
-std::string dateTimeText(double julianDay) {
+std::string dateTimeText(const Instant& instant) {
+  const double julianDay = instant.julianDayUT();
   const double midnight = std::floor(julianDay - 0.5) + 0.5;
   long seconds = std::lround((julianDay - midnight) * 86400.0);
   double day0 = midnight;

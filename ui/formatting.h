@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/instant.h"
 #include "engine/rise_set.h"
 #include "ui/ui_settings.h"
 
@@ -133,5 +134,5 @@ void printTimeHms(double time, int level);
 // of minutes (5.3045 typed is 5h 30m 45s), else 2 (hours and minutes).
 int zoneLevel(double zoneHours);
 
-// "2027-03-15 20:54:29" of a Julian day UT, rounded to the second.
-std::string dateTimeText(double julianDay);
+// "2027-03-15 20:54:29" of an instant's UT, rounded to the second.
+std::string dateTimeText(const Instant& instant);

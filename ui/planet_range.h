@@ -7,8 +7,6 @@
 
 #include "ui/session.h"
 
-constexpr int kPlutoIndex = 9;
-
 // True when the session's instant (UT; TD through the engine's Delta T) lies
 // within the years of Pluto's series.
 bool plutoCoversInstant(const Session& session);

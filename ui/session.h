@@ -1,8 +1,14 @@
-// What the user has set: the instant, the observer and the time zone. The
-// shell keeps one for the run (the instant from the PC clock at start-up,
-// the observer and the zone from the settings file) and the dialogs of the
-// Input menu return a changed copy; each screen is handed the session and
-// asks the engine with its values.
+// What the user has set, as one value the shell keeps for the run and hands
+// to each screen: the instant (or the running clock), the observer and the
+// time zone, the choices of the options (the height unit, the usual air of
+// the sights, the printed report after the summary, the summary at
+// start-up) and the round of sights (DR, run, watch error). The shell fills
+// it at start-up (the instant from the PC clock, the rest from the settings
+// file); the dialogs of the Input menu, the options screen and the fix
+// screen return a changed copy, which the shell keeps and the settings file
+// writes. The display's own context (the language and its texts, the
+// colours, the menu tables) is the ui's (ui/ui_settings.h,
+// ui/shell_state.h), not the session's.
 #pragma once
 
 #include <cmath>
@@ -11,6 +17,30 @@
 #include "engine/instant.h"
 #include "engine/observer.h"
 #include "engine/rise_set.h"
+#include "ui/sight_round_settings.h"
+
+// The unit the screens show and take heights in (the observer's height,
+// the height of eye); the session and the engine keep metres.
+enum class HeightUnit { Metres, Feet };
+
+constexpr float kFeetPerMetre = 3.2808399f;
+
+// The choices of the options screen.
+struct Preferences {
+  HeightUnit heightUnit = HeightUnit::Metres;
+  // The usual air of the sights: what Enter takes in the sight questions.
+  double airTemperature = 10.0;  // degrees C
+  double airPressure = 1010.0;   // hPa
+  // The printed report after the summary screen (not kept between runs).
+  bool autoPrintReport = false;
+  // The summary screen at start-up, in place of the menus alone.
+  bool startupSummary = false;
+};
+
+// Shown units per metre: 1 for metres, the feet per metre for feet.
+inline float heightUnitFactor(const Preferences& preferences) {
+  return preferences.heightUnit == HeightUnit::Feet ? kFeetPerMetre : 1.0f;
+}
 
 struct Session {
   // Universal Time as entered: the date with the time of day as its day's
@@ -27,6 +57,11 @@ struct Session {
   Observer observer;
   // Hours, east positive: zone time = UT + zoneHours.
   double zoneHours = 0.0;
+  // The options' choices.
+  Preferences preferences;
+  // The round of sights: the fix's DR and run, the watch error of typed
+  // sight times.
+  SightRoundSettings sights;
 };
 
 // The session's instant for the engine: Universal Time, Delta T from the

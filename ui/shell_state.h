@@ -1,13 +1,12 @@
 // The shell's own variables: the title line, the menu tables, the planet pick
-// list labels, the notice text, the last chosen item, the start-up choice and
-// the colour scheme. One record for the run, beside the UI settings (ui/ui_settings.h).
+// list labels, the notice text, the last chosen item and the colour scheme.
+// One record for the run, beside the UI settings (ui/ui_settings.h).
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "ui/ui_settings.h"
-#include "ui/sight_round_settings.h"
 
 constexpr int kMenuCount = 6;
 constexpr int kMaxMenuItems = 8;
@@ -22,9 +21,7 @@ using MenuItemCounts = std::array<int16, kMenuCount + 1>;
 using MenuItems = std::array<std::array<std::string, kMaxMenuItems + 1>, kMenuCount + 1>;
 using PlanetChoices = std::array<std::string, kPlanetChoiceCount + 1>;
 
-// With the round of sights (ui/sight_round_settings.h), kept with the
-// settings.
-struct ShellState : SightRoundSettings {
+struct ShellState {
   std::string titleLine;
   MenuTitles menuTitles{};
   MenuItemCounts menuItemCounts{};
@@ -35,7 +32,6 @@ struct ShellState : SightRoundSettings {
   // (where the printed report went), then forgets.
   std::string statusNotice;
   int16 chosenItem = 0;       // 0: none
-  int16 startupSummary = 0;   // -1: the summary screen at start-up
   std::string colourScheme;   // "COL", "B" or the night's "R"
 };
 

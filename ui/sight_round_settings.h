@@ -2,8 +2,8 @@
 // DR the fix starts from (radians, longitude EAST positive; when not kept,
 // the observer's position), the run between the sights (course radians,
 // speed knots) and the watch error (seconds, fast positive) taken off typed
-// sight times. The shell's state holds it for the run, the settings file
-// keeps it between runs.
+// sight times. The session holds it for the run (ui/session.h), the
+// settings file keeps it between runs.
 #pragma once
 
 struct SightRoundSettings {

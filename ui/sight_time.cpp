@@ -7,7 +7,6 @@
 #include "engine/sight_observation.h"
 #include "ui/ui_settings.h"
 #include "ui/number_entry.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -16,26 +15,27 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
-FieldAnswer sightTimeAnswer(const std::string& text, double reference, bool screenOnly, double screenInstant,
-                            double watchErrorSeconds) {
-  if (isBlankEntry(text)) return takenAnswer(screenOnly ? screenInstant : reference);
+FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, bool screenOnly,
+                            const Instant& screenInstant, double watchErrorSeconds) {
+  if (isBlankEntry(text)) return takenAnswer((screenOnly ? screenInstant : reference).julianDayUT());
   const ParsedNumber t = parseTimeOfDay(text);
   if (t.verdict != NumberVerdict::Number) return refusedAnswer(refusalText(t.verdict, uiSettings.language));
-  const double typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
-  if (screenOnly && std::fabs(typed - screenInstant) * 86400.0 >= 0.5) {
+  const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
+  if (screenOnly && std::fabs(typed.julianDayUT() - screenInstant.julianDayUT()) * 86400.0 >= 0.5) {
     return refusedAnswer(isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only");
   }
-  return takenAnswer(typed);
+  return takenAnswer(typed.julianDayUT());
 }
 
-double askSightTime(double reference, bool screenOnly, double screenInstant) {
-  const double watchError = shellState.watchErrorSeconds;
-  return readField(uiText(UiString::SightTimeQuestion), [=](const std::string& text) {
-    return sightTimeAnswer(text, reference, screenOnly, screenInstant, watchError);
-  });
+Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
+                     double watchErrorSeconds) {
+  return Instant::fromUT(readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
+    return sightTimeAnswer(text, reference, screenOnly, screenInstant, watchErrorSeconds);
+  }));
 }
 
-std::string sightTimeText(double julianDayUT) {
+std::string sightTimeText(const Instant& instant) {
+  const double julianDayUT = instant.julianDayUT();
   const double midnight = std::floor(julianDayUT - 0.5) + 0.5;
   long seconds = std::lround((julianDayUT - midnight) * 86400.0);
   if (seconds >= 86400) seconds -= 86400;
@@ -44,6 +44,6 @@ std::string sightTimeText(double julianDayUT) {
   return text;
 }
 
-std::string sightTimeSuffix(double julianDayUT) {
-  return uiText(UiString::SightTimeLabel) + sightTimeText(julianDayUT) + (isFrench() ? " TU" : " UT");
+std::string sightTimeSuffix(const Instant& instant) {
+  return uiText(UiString::SightTimeLabel) + sightTimeText(instant) + (isFrench() ? " TU" : " UT");
 }

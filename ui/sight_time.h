@@ -1,30 +1,31 @@
 // The time of a sight: the question every sight asks first, "Time of sight
 // UT (HH.MMSS, Enter: now)", and the sight's time as its result line shows
 // it. The body screens' sight reduction and the day's-work tools ask it the
-// same way.
+// same way. Instants of UT; the time shown is their UT.
 #pragma once
 
 #include <string>
 
+#include "engine/instant.h"
 #include "ui/field_question.h"
 
 // The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
-// error of the options taken off) on the day nearest the reference; Enter
+// error, seconds fast positive, taken off) on the day nearest the reference; Enter
 // alone: the reference. screenOnly: the body has a place at the screen's
 // instant alone (a star outside the navigational list), so that the sight
 // is of that instant: Enter takes it and another typed time is refused.
-// Julian days of UT. Esc throws EntryCancelled.
-double askSightTime(double reference, bool screenOnly, double screenInstant);
+// Esc throws EntryCancelled.
+Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
+                     double watchErrorSeconds);
 
-// What the sight's time question makes of a typed text, as askSightTime
-// takes it: the sight's instant (Julian day UT) for a time or Enter alone,
-// else the refusal. watchErrorSeconds: the watch's error of the options
-// (the watch fast: positive), taken off the typed time.
-FieldAnswer sightTimeAnswer(const std::string& text, double reference, bool screenOnly, double screenInstant,
-                            double watchErrorSeconds);
+// What that question makes of a typed text: the sight's instant for a time
+// or Enter alone, as the Julian day of its UT (Instant::fromUT gives it
+// back), else the refusal.
+FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, bool screenOnly,
+                            const Instant& screenInstant, double watchErrorSeconds);
 
-// hh:mm:ss of a Julian day UT.
-std::string sightTimeText(double julianDayUT);
+// hh:mm:ss of an instant's UT.
+std::string sightTimeText(const Instant& instant);
 
 // " at hh:mm:ss UT" (French " à hh:mm:ss TU"), as a result line ends.
-std::string sightTimeSuffix(double julianDayUT);
+std::string sightTimeSuffix(const Instant& instant);

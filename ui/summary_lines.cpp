@@ -87,25 +87,22 @@ void printRiseLine(RiseLineBody body, const RiseTransitSet& events) {
 
 void printRiseLine(RiseLineBody body, const DayEvents& events) { printLine(body, events); }
 
-PhaseInstant phaseInstant(const PhaseEvent& phase) {
-  return PhaseInstant{phase.lunation, static_cast<int16>(phase.phase), phase.instant.julianDayTT()};
-}
-
 const char* phaseName(int phase, Language language) {
   if (phase < 0 || phase > 3) return "";
   return language == Language::French ? kFrenchPhases[phase] : kEnglishPhases[phase];
 }
 
-void printPhaseLine(const PhaseInstant& phase, double zoneHours) {
+void printPhaseLine(const PhaseEvent& phase, double zoneHours) {
   // French puts a blank before the colon.
-  writeOutput(std::string(phaseName(phase.phase, uiSettings.language)) +
+  writeOutput(std::string(phaseName(static_cast<int>(phase.phase), uiSettings.language)) +
               (uiSettings.language == Language::French ? " : " : ": "));
   // The instant is in dynamical time: to Universal Time with Delta T at the
   // phase, then to the zone, rounded to the minute shown, and only then split
   // into a date and a time (taking Delta T off the time alone gave negative
   // times on the day before where Delta T is large).
-  const double deltaT = computeDeltaT(toJulianCenturies(phase.instant));
-  const double local = phase.instant - deltaT / kSecondsPerDay + zoneHours / 24.0;
+  const double julianDayTT = phase.instant.julianDayTT();
+  const double deltaT = computeDeltaT(toJulianCenturies(julianDayTT));
+  const double local = julianDayTT - deltaT / kSecondsPerDay + zoneHours / 24.0;
   const double minute = std::floor((local + 0.5) * kMinutesPerDay + 0.5) / kMinutesPerDay - 0.5;
   const CalendarDate date = julianDayToCalendar(minute);
   printDate(date);

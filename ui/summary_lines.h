@@ -29,14 +29,11 @@ void printRiseLine(RiseLineBody body, const DayEvents& events);
 // The 13-character name of a phase in the language.
 const char* phaseName(int phase, Language language);
 
-// The design's form of a phase of the engine's list.
-PhaseInstant phaseInstant(const PhaseEvent& phase);
-
 // Phase name, ": ", the date and the time in the zone (hours, east
 // positive): the instant taken to Universal Time with Delta T at the phase,
 // to the zone, and rounded to the minute before it is split into the date
 // and the time.
-void printPhaseLine(const PhaseInstant& phase, double zoneHours);
+void printPhaseLine(const PhaseEvent& phase, double zoneHours);
 
 // A planet's name of the pick list without its leading spaces and hot-letter
 // markers, in capitals when the language is English.

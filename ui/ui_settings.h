@@ -1,9 +1,10 @@
-// The program's user-interface settings and state: the language and its
-// texts, the height unit, the colours of the scheme, the menu being worked
-// in, the usual air of the sights. One record for the run, starting zeroed,
-// written directly by its writers (single thread): the options screen and
-// the settings file (shell/configuration.h), the colour scheme
-// (ui/windows.h), the UI-string loader (ui/ui_strings.h) and the menu bar.
+// The display's own context: the language and its texts, the month names,
+// the colours of the scheme, the menu being worked in and the formatter's
+// south letter. One record for the run, starting zeroed, written directly
+// by its writers (single thread): the options screen and the settings file
+// (shell/configuration.h), the colour scheme (ui/windows.h), the UI-string
+// loader (ui/ui_strings.h) and the menu bar. What the user has set and the
+// screens compute with is the session's (ui/session.h).
 #pragma once
 
 #include <array>
@@ -16,7 +17,6 @@
 constexpr int kUiStringCount = 398;
 
 struct UiSettings {
-  float heightUnitFactor = 0.0f;  // 1 for metres, else feet per metre
   // Whether the formatter writes "S" before a negative angle (ui/formatting.h
   // showSouthLetter).
   bool southLetterShown = false;
@@ -25,11 +25,6 @@ struct UiSettings {
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 activeMenu = 0;
-  int16 autoPrintReport = 0;  // -1: print after the summary screen
-  // The usual air of the sights, set in the options and kept in the
-  // settings file: what Enter takes in the sight questions.
-  double airTemperature = 10.0;  // degrees C
-  double airPressure = 1010.0;   // hPa
   int16 normalForeground = 0;
   int16 normalBackground = 0;
   int16 fieldBackground = 0;

@@ -118,7 +118,7 @@ int runAlmanac(int argc, char** argv) {
     double base;
     double deltaT;
     Events events[6];
-    PhaseList phases;
+    std::vector<PhaseEvent> phases;
   };
   std::vector<Day> results(static_cast<std::size_t>(days));
 
@@ -131,7 +131,7 @@ int runAlmanac(int argc, char** argv) {
       day.base = baseJulianDay();
       day.events[b] = eventsOf(kBodies[b], day.base);
       if (b == 1) {
-        day.phases = listPhases(state.instantDate, state.julianDay);
+        day.phases = summaryPhases(state.instantDate.year, state.instantDate.month, Instant::fromUT(state.julianDay));
         day.deltaT = state.deltaT;
       }
     }
@@ -149,8 +149,8 @@ int runAlmanac(int argc, char** argv) {
         std::fprintf(out, " %s %d %.6f %.6f %.6f", kBodies[b].name, e.status, e.rise, e.transit, e.set);
       }
       // In UT, as the summary shows them.
-      for (const PhaseInstant& p : day.phases) {
-        std::fprintf(out, " phase %d %.6f", p.phase, p.instant - day.deltaT / 86400.0);
+      for (const PhaseEvent& p : day.phases) {
+        std::fprintf(out, " phase %d %.6f", static_cast<int>(p.phase), p.instant.julianDayTT() - day.deltaT / 86400.0);
       }
       std::fprintf(out, "\n");
     }
@@ -203,9 +203,10 @@ int runPlaces() {
                   body.name, hourAngle(alpha), degrees(delta), e.status, degrees(h0), e.rise, e.transit, e.set);
       if (moon) {
         std::printf(",\"phases\":[");
-        const PhaseList phases = listPhases(state.instantDate, state.julianDay);
+        const std::vector<PhaseEvent> phases =
+            summaryPhases(state.instantDate.year, state.instantDate.month, Instant::fromUT(state.julianDay));
         for (std::size_t i = 0; i < phases.size(); ++i) {
-          std::printf("%s[%d,%.8f]", i ? "," : "", phases[i].phase, phases[i].instant);
+          std::printf("%s[%d,%.8f]", i ? "," : "", static_cast<int>(phases[i].phase), phases[i].instant.julianDayTT());
         }
         std::printf("]");
       }

@@ -240,17 +240,16 @@ TEST(altitude_corrections_table, sun_and_moon_are_the_sight_reductions) {
     SCOPED_TRACE(std::string(c.body) + " " + std::to_string(c.month) + " " + std::to_string(c.day));
     Sight sight;
     sight.body = *findSightBody(c.body);
-    sight.julianDayUT = julianDay(2027, c.month, c.day);
+    sight.instant = Instant::fromUT(julianDay(2027, c.month, c.day));
     sight.limb = c.lower ? Limb::Lower : Limb::Upper;
-    const double latitude = 0.0;
-    const double longitude = c.longitude * kRadiansPerDegree;
+    const Observer position{0.0, c.longitude * kRadiansPerDegree, 0.0};
     // Hs the airless altitude plus the refraction: Ha where the body is seen.
-    const BodyAtPosition at = locateBody(sight.body, sight.julianDayUT, latitude, longitude, 0.0);
+    const BodyAtPosition at = locateBody(sight.body, sight.instant, position);
     double ha = at.altitude;
     for (int i = 0; i < 4; ++i) ha = at.altitude + refractionForAir(ha, 10.0, 1010.0);
     ASSERT_GT(ha, 2.0 * kRadiansPerDegree) << "the case must see the body";
     sight.sextantAltitude = ha;
-    const ReducedSight r = reduceSightAt(sight, latitude, longitude);
+    const ReducedSight r = reduceSightAt(sight, position);
     const double correction = (r.observedAltitude - r.apparentAltitude) / kRadiansPerMinute;
     const double haDegrees = r.apparentAltitude / kRadiansPerDegree;
     if (std::string(c.body) == "Sun") {
@@ -258,7 +257,7 @@ TEST(altitude_corrections_table, sun_and_moon_are_the_sight_reductions) {
       const std::string table = std::string(c.lower ? "sun_lower_" : "sun_upper_") + (winter ? "oct_mar" : "apr_sep");
       EXPECT_NEAR(between(cells, table, haDegrees, -1.0), correction, 0.15);
     } else {
-      const Place moon = computePlace(Body::Moon, Instant::fromUT(sight.julianDayUT), Observer{});
+      const Place moon = computePlace(Body::Moon, sight.instant, Observer{});
       const double hp = moon.horizontalParallax / kRadiansPerMinute;
       const double step = 0.5;
       const double hpBelow = std::floor(hp / step) * step;

@@ -52,7 +52,7 @@ Ran runProgram(const TempDirectory& dir, const std::vector<std::string>& argumen
 SightLog parse(const std::string& text) {
   return parseSightLog(
       text, [](std::string_view) { return std::optional<SightBody>(SightBody{}); },
-      [](const SightBody&, double) { return std::string(); });
+      [](const SightBody&, const Instant&) { return std::string(); });
 }
 
 TEST(command_input_faults_test, numbers_of_any_length_are_read_without_recursion) {

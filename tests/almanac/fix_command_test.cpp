@@ -25,8 +25,8 @@ const std::string kHeader = std::string(kSightLogHeaderWithoutAir) + "\n";
 SightLog parse(const std::string& text) {
   return parseSightLog(
       text, [](std::string_view name) { return findSightBody(name); },
-      [](const SightBody& body, double jd) {
-        return body.kind == SightBody::Kind::Planet && body.planet == Body::Pluto && jd > 2488069.5
+      [](const SightBody& body, const Instant& instant) {
+        return body.kind == SightBody::Kind::Planet && body.planet == Body::Pluto && instant.julianDayUT() > 2488069.5
                    ? std::string("Pluto is computed only for the years 1885 to 2099")
                    : std::string();
       });
@@ -47,7 +47,7 @@ TEST(sight_log_test, good_lines) {
   EXPECT_NEAR(sun.sextantAltitude, (12.0 + 30.5 / 60.0) * kRadiansPerDegree, 1e-12);
   EXPECT_NEAR(sun.indexCorrection, -1.5 / 60.0 * kRadiansPerDegree, 1e-12);
   EXPECT_EQ(sun.heightOfEyeMetres, 3.2);
-  EXPECT_EQ(formatUtcInstant(sun.julianDayUT), "2027-03-15T18:42:10Z");
+  EXPECT_EQ(formatUtcInstant(sun.instant), "2027-03-15T18:42:10Z");
   EXPECT_EQ(log.sights[1].body.name, "Rigil Kent.");
   EXPECT_EQ(log.sights[1].limb, Limb::Centre);
   EXPECT_EQ(log.sights[1].indexCorrection, 0.0);
@@ -61,7 +61,7 @@ TEST(sight_log_test, the_air_and_the_written_line) {
   const SightLog log = parseSightLog(
       header + "2027-03-15T18:42:10Z,Sun,12,30.5,lower,-1.5,3.2,-5,1030\n"
                "2027-03-15T18:50:00Z,Sirius,40,0,,,10,,\n",
-      [](std::string_view name) { return findSightBody(name); }, [](const SightBody&, double) { return std::string(); },
+      [](std::string_view name) { return findSightBody(name); }, [](const SightBody&, const Instant&) { return std::string(); },
       SightAir{20.0, 990.0});
   ASSERT_TRUE(log.ok) << (log.errors.empty() ? "" : log.errors.front());
   ASSERT_EQ(log.sights.size(), 2u);
@@ -175,13 +175,13 @@ class fix_command_test : public ::testing::Test {
       double lo = lon;
       moveAlongCourse(la, lo, (45.0 + 180.0) * kRadiansPerDegree, 15.0 * p.minutesBefore / 60.0);
       const SightBody body = *findSightBody(p.name);
-      const double jd = last - p.minutesBefore / 1440.0;
-      const BodyAtPosition at = locateBody(body, jd, la, lo, 0.0);
+      const Instant at0 = Instant::fromUT(last - p.minutesBefore / 1440.0);
+      const BodyAtPosition at = locateBody(body, at0, Observer{la, lo, 0.0});
       double apparent = at.altitude;
       for (int k = 0; k < 20; ++k) apparent = at.altitude + refractionForAir(apparent, 10.0, 1010.0);
       const double hs = (apparent + dipOfHorizon(3.0)) * kDegreesPerRadian - 1.5 / 60.0;
       char line[120];
-      std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(jd).c_str(), p.name,
+      std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(at0).c_str(), p.name,
                     static_cast<int>(hs), (hs - std::floor(hs)) * 60.0);
       log += line;
     }
@@ -190,12 +190,13 @@ class fix_command_test : public ::testing::Test {
   // The line of a star's sight taken at a Julian day from a place (radians),
   // with the index correction and height of eye of the fixture's sights.
   static std::string sightLine(const char* name, double jd, double lat, double lon) {
-    const BodyAtPosition at = locateBody(*findSightBody(name), jd, lat, lon, 0.0);
+    const Instant instant = Instant::fromUT(jd);
+    const BodyAtPosition at = locateBody(*findSightBody(name), instant, Observer{lat, lon, 0.0});
     double apparent = at.altitude;
     for (int k = 0; k < 20; ++k) apparent = at.altitude + refractionForAir(apparent, 10.0, 1010.0);
     const double hs = (apparent + dipOfHorizon(3.0)) * kDegreesPerRadian - 1.5 / 60.0;
     char line[120];
-    std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(jd).c_str(), name,
+    std::snprintf(line, sizeof line, "%s,%s,%d,%.3f,,1.5,3\n", formatUtcInstant(instant).c_str(), name,
                   static_cast<int>(hs), (hs - std::floor(hs)) * 60.0);
     return line;
   }

@@ -126,17 +126,22 @@ TEST_F(plan_command_test, the_evening_star_sights) {
   const Planned text = plan({"--twilight", "evening", "--date", "2027-03-15", "--lat", "45.2", "--lon", "-30.6"});
   const std::size_t at = text.out.find("Sights at ");
   ASSERT_NE(at, std::string::npos);
-  const std::optional<double> instant = parseUtcInstant(text.out.substr(at + 10, 20));
+  // Julian days of UT of the times written.
+  const auto read = [](const std::string& utc) {
+    const std::optional<Instant> instant = parseUtcInstant(utc);
+    return instant ? std::optional<double>(instant->julianDayUT()) : std::nullopt;
+  };
+  const std::optional<double> instant = read(text.out.substr(at + 10, 20));
   ASSERT_TRUE(instant.has_value());
-  EXPECT_NEAR(*instant, *parseUtcInstant("2027-03-15T20:54:29Z"), 2.0 / 86400.0);
+  EXPECT_NEAR(*instant, *read("2027-03-15T20:54:29Z"), 2.0 / 86400.0);
   std::optional<double> civilEnds, nauticalEnds;
   for (const auto& row : p.rows) {
-    if (row[0] == "twilight" && row[1] == "civil_ends") civilEnds = parseUtcInstant(row[6]);
-    if (row[0] == "twilight" && row[1] == "nautical_ends") nauticalEnds = parseUtcInstant(row[6]);
+    if (row[0] == "twilight" && row[1] == "civil_ends") civilEnds = read(row[6]);
+    if (row[0] == "twilight" && row[1] == "nautical_ends") nauticalEnds = read(row[6]);
   }
   ASSERT_TRUE(civilEnds && nauticalEnds);
-  EXPECT_NEAR(*civilEnds, *parseUtcInstant("2027-03-15T20:37:23Z"), 2.0 / 86400.0);
-  EXPECT_NEAR(*nauticalEnds, *parseUtcInstant("2027-03-15T21:11:42Z"), 2.0 / 86400.0);
+  EXPECT_NEAR(*civilEnds, *read("2027-03-15T20:37:23Z"), 2.0 / 86400.0);
+  EXPECT_NEAR(*nauticalEnds, *read("2027-03-15T21:11:42Z"), 2.0 / 86400.0);
   EXPECT_GT(*instant, *civilEnds);
   EXPECT_LT(*instant, *nauticalEnds);
   int suggested = 0;

@@ -57,14 +57,14 @@ TEST(polaris_agreement_test, the_spherical_triangle_and_the_almanac_tables_agree
     SCOPED_TRACE(c.latitude);
     Sight sight;
     sight.body = *polaris;
-    sight.julianDayUT = c.julianDayUT;
+    sight.instant = Instant::fromUT(c.julianDayUT);
     sight.sextantAltitude = c.hs * kDegree;
     sight.limb = Limb::Centre;
     const PolarisLatitude rigorous = latitudeByPolaris(sight, c.longitude * kDegree);
     ASSERT_TRUE(rigorous.found);
     // LHA Aries: the local apparent sidereal time.
     const StarReductionSteps star =
-        reduceStar(polaris->star, Instant::fromUT(c.julianDayUT), Observer{c.latitude * kDegree, c.longitude * kDegree, 0.0});
+        reduceStar(polaris->star, sight.instant, Observer{c.latitude * kDegree, c.longitude * kDegree, 0.0});
     const double lhaAries = reduceAngle(star.localApparentSiderealTime) * kDegreesPerRadian;
     const int month = julianDayToCalendar(c.julianDayUT).month;
     const double printed =

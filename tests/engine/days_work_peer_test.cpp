@@ -15,7 +15,9 @@
 
 #include "core/angles.h"
 #include "engine/compass_check.h"
+#include "engine/instant.h"
 #include "engine/noon_sight.h"
+#include "engine/observer.h"
 #include "engine/polaris_latitude.h"
 #include "engine/star_identification.h"
 #include "support/units.h"
@@ -33,7 +35,7 @@ SightBody body(const char* name) {
 Sight sightOf(const char* name, double julianDayUT, double hsDegrees, Limb limb) {
   Sight sight;
   sight.body = body(name);
-  sight.julianDayUT = julianDayUT;
+  sight.instant = Instant::fromUT(julianDayUT);
   sight.sextantAltitude = hsDegrees * kDegree;
   sight.limb = limb;
   return sight;
@@ -63,14 +65,16 @@ TEST(days_work_peer_test, noon_time_and_latitude_against_pyephem) {
   for (const NoonCase& c : kNoonCases) {
     SCOPED_TRACE(c.what);
     const NoonTime atTruth =
-        localApparentNoon(c.transitUT - 0.25, c.latitude * kDegree, c.longitude * kDegree, ShipMotion{});
-    EXPECT_NEAR(atTruth.julianDayUT, c.transitUT, 10.0 * kSecond);
+        localApparentNoon(Instant::fromUT(c.transitUT - 0.25),
+                          Observer{c.latitude * kDegree, c.longitude * kDegree, 0.0}, ShipMotion{});
+    EXPECT_NEAR(atTruth.instant.julianDayUT(), c.transitUT, 10.0 * kSecond);
     EXPECT_EQ(atTruth.sunBearsNorth, c.sunBearsNorth);
     for (double drOffsetMinutes : {20.0, -40.0}) {
       const double drLatitude = c.latitude * kDegree + drOffsetMinutes * kMinuteOfArc;
-      const NoonTime noon = localApparentNoon(c.transitUT - 0.1, drLatitude, c.longitude * kDegree, ShipMotion{});
+      const NoonTime noon = localApparentNoon(Instant::fromUT(c.transitUT - 0.1),
+                                             Observer{drLatitude, c.longitude * kDegree, 0.0}, ShipMotion{});
       const NoonLatitude found =
-          latitudeFromMeridianAltitude(noon, sightOf("Sun", noon.julianDayUT, c.hsLowerLimb, Limb::Lower));
+          latitudeFromMeridianAltitude(noon, sightOf("Sun", noon.instant.julianDayUT(), c.hsLowerLimb, Limb::Lower));
       EXPECT_NEAR(found.latitude, c.latitude * kDegree, 0.2 * kMinuteOfArc) << "DR off " << drOffsetMinutes << "'";
       EXPECT_EQ(found.sunBearsNorth, c.sunBearsNorth);
       EXPECT_FALSE(found.ambiguous);
@@ -87,15 +91,17 @@ TEST(days_work_peer_test, noon_of_a_moving_ship_comes_earlier_running_east) {
   const double start = 2461578.01368257 - 4.0 * kHour;
   const double lat = 45.0 * kDegree;
   const double lon = -4.4833 * kDegree;
-  const NoonTime still = localApparentNoon(start, lat, lon, ShipMotion{});
-  const NoonTime east = localApparentNoon(start, lat, lon, ShipMotion{90.0 * kDegree, 20.0});
-  const NoonTime west = localApparentNoon(start, lat, lon, ShipMotion{270.0 * kDegree, 20.0});
+  const Instant from = Instant::fromUT(start);
+  const Observer dr{lat, lon, 0.0};
+  const NoonTime still = localApparentNoon(from, dr, ShipMotion{});
+  const NoonTime east = localApparentNoon(from, dr, ShipMotion{90.0 * kDegree, 20.0});
+  const NoonTime west = localApparentNoon(from, dr, ShipMotion{270.0 * kDegree, 20.0});
   const double gainedHours = 20.0 / 60.0 / std::cos(lat) / 15.0;  // hours of time gained per hour run
-  const double expectedShift = (still.julianDayUT - start) * gainedHours / (1.0 + gainedHours);
-  EXPECT_NEAR(still.julianDayUT - east.julianDayUT, expectedShift, 2.0 * kSecond);
-  EXPECT_GT(west.julianDayUT, still.julianDayUT);
+  const double expectedShift = (still.instant.julianDayUT() - start) * gainedHours / (1.0 + gainedHours);
+  EXPECT_NEAR(still.instant.julianDayUT() - east.instant.julianDayUT(), expectedShift, 2.0 * kSecond);
+  EXPECT_GT(west.instant.julianDayUT(), still.instant.julianDayUT());
   // The ship's longitude at noon is the one the Sun crossed.
-  EXPECT_NEAR(east.longitude - lon, (east.julianDayUT - start) / kHour * 20.0 / 60.0 / std::cos(lat) * kDegree,
+  EXPECT_NEAR(east.longitude - lon, (east.instant.julianDayUT() - start) / kHour * 20.0 / 60.0 / std::cos(lat) * kDegree,
               0.05 * kMinuteOfArc);
 }
 
@@ -147,7 +153,8 @@ TEST(days_work_peer_test, sun_azimuth_against_pyephem) {
     // variation, 8 degrees east of deviation.
     const double bearing = (c.zn - 3.0) * kDegree;
     const CompassError e =
-        checkCompass(sun, c.julianDayUT, c.latitude * kDegree, c.longitude * kDegree, bearing, -5.0 * kDegree);
+        checkCompass(sun, Instant::fromUT(c.julianDayUT), Observer{c.latitude * kDegree, c.longitude * kDegree, 0.0},
+                     bearing, -5.0 * kDegree);
     EXPECT_NEAR(e.trueAzimuth, c.zn * kDegree, 0.1 * kDegree);
     EXPECT_NEAR(e.error, 3.0 * kDegree, 0.1 * kDegree);
     ASSERT_TRUE(e.deviation.has_value());
@@ -171,7 +178,7 @@ TEST(days_work_peer_test, amplitude_against_the_formula) {
                         Case{2027, 3, 20, 10.0, -150.0}}) {
     SCOPED_TRACE(c.latitude);
     LocalDay day{c.year, c.month, c.day, std::round(c.longitude / 15.0)};
-    const DayAmplitudes amplitudes = sunAmplitudes(day, c.latitude * kDegree, c.longitude * kDegree, 0.0);
+    const DayAmplitudes amplitudes = sunAmplitudes(day, Observer{c.latitude * kDegree, c.longitude * kDegree, 0.0}, 0.0);
     int celestial = 0;
     for (const SunAmplitude& a : amplitudes.events) {
       if (a.horizon != AmplitudeHorizon::Celestial) continue;
@@ -208,10 +215,10 @@ TEST(days_work_peer_test, identify_returns_the_star_observed_first) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Sight sight;
-    sight.julianDayUT = c.julianDayUT;
+    sight.instant = Instant::fromUT(c.julianDayUT);
     sight.sextantAltitude = c.hs * kDegree;
-    const std::vector<IdentifiedBody> found = identifyBody(sight, c.zn * kDegree, (c.latitude + 0.5) * kDegree,
-                                                           (c.longitude - 0.5) * kDegree, candidates);
+    const std::vector<IdentifiedBody> found = identifyBody(
+        sight, c.zn * kDegree, Observer{(c.latitude + 0.5) * kDegree, (c.longitude - 0.5) * kDegree, 0.0}, candidates);
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found.front().body.name, c.name);
     EXPECT_LT(found.front().separation, 1.0 * kDegree);
@@ -222,9 +229,9 @@ TEST(days_work_peer_test, identify_returns_the_star_observed_first) {
   }
   // Straight down at the sea: nothing near.
   Sight nothing;
-  nothing.julianDayUT = 2461632.70833333;
+  nothing.instant = Instant::fromUT(2461632.70833333);
   nothing.sextantAltitude = 3.0 * kDegree;
-  EXPECT_TRUE(identifyBody(nothing, 1.0 * kDegree, 40.0 * kDegree, -60.0 * kDegree, candidates).empty());
+  EXPECT_TRUE(identifyBody(nothing, 1.0 * kDegree, Observer{40.0 * kDegree, -60.0 * kDegree, 0.0}, candidates).empty());
 }
 
 }  // namespace

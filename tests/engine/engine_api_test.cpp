@@ -187,26 +187,20 @@ TEST(engine_api_test, instant_scales) {
   EXPECT_NEAR(tt.centuriesTT(), ut.centuriesTT(), 1e-14);
 }
 
-// The bodies' names and the design's numbering.
-TEST(engine_api_test, body_numbers) {
+// The bodies' names, and which of them are planets.
+TEST(engine_api_test, body_names) {
   const struct {
     Body body;
     const char* name;
-    int index;
-  } cases[] = {{Body::Sun, "Sun", 0},         {Body::Moon, "Moon", -1},      {Body::Venus, "Venus", 1},
-               {Body::Mars, "Mars", 3},       {Body::Jupiter, "Jupiter", 4}, {Body::Saturn, "Saturn", 5},
-               {Body::Mercury, "Mercury", 6}, {Body::Uranus, "Uranus", 7},   {Body::Neptune, "Neptune", 8},
-               {Body::Pluto, "Pluto", 9}};
+    bool planet;
+  } cases[] = {{Body::Sun, "Sun", false},         {Body::Moon, "Moon", false},      {Body::Venus, "Venus", true},
+               {Body::Mars, "Mars", true},        {Body::Jupiter, "Jupiter", true}, {Body::Saturn, "Saturn", true},
+               {Body::Mercury, "Mercury", true},  {Body::Uranus, "Uranus", true},   {Body::Neptune, "Neptune", true},
+               {Body::Pluto, "Pluto", true}};
   for (const auto& c : cases) {
     EXPECT_STREQ(bodyName(c.body), c.name);
-    EXPECT_EQ(designBodyIndex(c.body), c.index) << c.name;
-    if (c.index >= 0) {
-      EXPECT_EQ(planetFromDesignIndex(c.index), c.body) << c.name;
-    }
-    EXPECT_EQ(isPlanet(c.body), c.index > 0) << c.name;
+    EXPECT_EQ(isPlanet(c.body), c.planet) << c.name;
   }
-  EXPECT_EQ(planetFromDesignIndex(2), std::nullopt);  // the Earth
-  EXPECT_EQ(planetFromDesignIndex(99), std::nullopt);
 }
 
 // The hour angle and the horizon of Meeus's example 13.b: Venus from the US

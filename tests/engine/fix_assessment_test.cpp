@@ -103,7 +103,8 @@ TEST(sight_time_test, the_day_nearest_the_instant) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(nearestInstantOfTime(midnight + c.reference, c.seconds), midnight + c.expected, 1e-9);
+    EXPECT_NEAR(nearestInstantOfTime(Instant::fromUT(midnight + c.reference), c.seconds).julianDayUT(),
+                midnight + c.expected, 1e-9);
   }
 }
 

@@ -37,13 +37,13 @@ Sight sightFrom(const std::string& name, double julianDayUT, double latitude, do
                 double indexCorrectionMinutes, double eyeMetres, double temperatureC, double pressureHpa) {
   Sight sight;
   sight.body = bodyNamed(name);
-  sight.julianDayUT = julianDayUT;
+  sight.instant = Instant::fromUT(julianDayUT);
   sight.limb = limb;
   sight.indexCorrection = indexCorrectionMinutes * kMinuteOfArc;
   sight.heightOfEyeMetres = eyeMetres;
   sight.temperatureC = temperatureC;
   sight.pressureHpa = pressureHpa;
-  const BodyAtPosition at = locateBody(sight.body, julianDayUT, latitude, longitude, 0.0);
+  const BodyAtPosition at = locateBody(sight.body, sight.instant, Observer{latitude, longitude, 0.0});
   double limbAltitude = at.altitude;
   if (limb == Limb::Lower) limbAltitude -= at.semidiameter;
   if (limb == Limb::Upper) limbAltitude += at.semidiameter;
@@ -109,7 +109,7 @@ TEST(fix_from_sights_test, known_position_from_a_dr_20_miles_off) {
       double drLatitude = latitude;
       double drLongitude = longitude;
       moveAlongCourse(drLatitude, drLongitude, drBearing * kDegree, 20.0);
-      const FixFromSights result = computeFixFromSights(sights, drLatitude, drLongitude, run);
+      const FixFromSights result = computeFixFromSights(sights, Observer{drLatitude, drLongitude, 0.0}, run);
       ASSERT_TRUE(result.fix.found) << result.fix.problem;
       EXPECT_TRUE(result.converged);
       EXPECT_LT(distanceNm(result.fix.latitude, result.fix.longitude, latitude, longitude), kNauticalMileTolerance)
@@ -135,7 +135,7 @@ TEST(fix_from_sights_test, known_position_from_a_dr_20_miles_off) {
 TEST(fix_from_sights_test, crossing_of_lines_by_least_squares) {
   const double apLatitude = 40.0 * kDegree;
   const double apLongitude = -70.0 * kDegree;
-  const double t = 2461120.5;
+  const Instant t = Instant::fromUT(2461120.5);
   const RunBetweenSights anchor{0.0, 0.0};
   const Fix two = fixFromLines({{apLatitude, apLongitude, 0.0, 5.0, t}, {apLatitude, apLongitude, kHalfPi, 3.0, t}},
                                anchor);
@@ -159,7 +159,7 @@ TEST(fix_from_sights_test, crossing_of_lines_by_least_squares) {
   // A line advanced by a run: the morning line toward 090, advanced 30 NM
   // on 000, then a noon line toward 180 at the same assumed position.
   const Fix running = fixFromLines({{apLatitude, apLongitude, kHalfPi, 0.0, t},
-                                    {apLatitude + 30.0 * kMinuteOfArc, apLongitude, kPi, 0.0, t + 3.0 / 24.0}},
+                                    {apLatitude + 30.0 * kMinuteOfArc, apLongitude, kPi, 0.0, t.plusDays(3.0 / 24.0)}},
                                    RunBetweenSights{0.0, 10.0});
   ASSERT_TRUE(running.found);
   EXPECT_NEAR(running.latitude, apLatitude + 30.0 * kMinuteOfArc, 1e-9);

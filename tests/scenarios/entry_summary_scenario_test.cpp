@@ -329,12 +329,12 @@ TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   state.timeZone = 10.0;
   state.observerLatitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
   state.observerLongitude = -(151.0 + 12.0 / 60) * 0.017453292519943295;
-  uiSettings.heightUnitFactor = 1.0f;
   uiSettings.language = Language::French;
-  shellState.startupSummary = -1;
   shellState.colourScheme = "COL";
+  Session session = sessionOfState();
+  session.preferences.startupSummary = true;
   ScriptOptions options = clockAt("2024-12-22 12:00:00");
-  options.files.push_back({kConfigurationFileName, configurationRecords()});
+  options.files.push_back({kConfigurationFileName, configurationRecords(session)});
   // The summary shows at start-up; Outils, Options, O (imprimer), Enter;
   // Outils, Résumé du jour prints it.
   ScriptRun run = runScript(kTitleKey + "<Dump>OOO<Enter>OR<Dump>", options);

@@ -20,6 +20,7 @@
 #include "engine/body.h"
 #include "engine/day_summary.h"
 #include "support/program_state.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 #include "platform/datafiles.h"
 #include "shell/menu_tables.h"
@@ -194,7 +195,7 @@ TEST_P(HelpListsTest, the_planets_topic_names_every_planet_of_the_list_and_the_s
   }
   const std::string summary = oneLine(help_.topics.at('Y'));
   for (Body body : DaySummary::kPlanets) {
-    const std::string name = plainName(shellState.planetChoices[static_cast<std::size_t>(designBodyIndex(body))]);
+    const std::string name = plainName(shellState.planetChoices[static_cast<std::size_t>(planetPickItem(body))]);
     EXPECT_NE(summary.find(name), std::string::npos) << name << " in: " << summary;
   }
 }

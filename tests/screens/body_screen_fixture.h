@@ -66,7 +66,6 @@ class BodyScreenTest : public ::testing::Test {
     buildMenuTables();
     std::string scheme = "COL";
     applyColourScheme(scheme);
-    uiSettings.heightUnitFactor = 1.0f;
     state.observerLatitude = kLatitudeDegrees * kRadiansPerDegree;
     state.observerLongitude = kLongitudeDegrees * kRadiansPerDegree;
     state.observerHeight = kHeightMetres;

@@ -48,6 +48,10 @@ std::string textAt(const std::string& dump, int row, int column, std::size_t len
   return cp437::toUtf8(dumpRow(dump, row).substr(static_cast<std::size_t>(column - 1), length));
 }
 
+// The session's preferences the dialogs are run with (metres unless a
+// test says feet).
+Preferences dialogPreferences;
+
 class entry_form_test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +63,7 @@ class entry_form_test : public ::testing::Test {
     readMonthNames(Language::English);
     std::string scheme = "COL";
     applyColourScheme(scheme);
-    uiSettings.heightUnitFactor = 1.0f;
+    dialogPreferences = Preferences{};
     setConfigurationPath(dir_.file(kConfigurationFileName));
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
     installScriptedKeys("");
@@ -96,9 +100,10 @@ class entry_form_test : public ::testing::Test {
     Session session;
     takeObserverAndZoneFromState(session);
     session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
+    session.preferences = dialogPreferences;
     copySessionToState(runEntryDialog(dialog, session, [](const Session& changed) {
       copySessionToState(changed);
-      writeConfiguration();
+      writeConfiguration(changed);
     }));
   }
 
@@ -306,7 +311,7 @@ TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
 }
 
 TEST_F(entry_form_test, height_in_feet) {
-  uiSettings.heightUnitFactor = 3.2808399f;
+  dialogPreferences.heightUnit = HeightUnit::Feet;
   const auto& dumps = run("Pos", "H100<Enter><Dump><Enter>");
   EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:        100 ft");
   EXPECT_NEAR(state.observerHeight, 30.48, 1e-5);
@@ -397,33 +402,34 @@ TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refus
 // written to the settings file, and after the next start reads the file the
 // dialog shows the same text and the state holds the same number.
 TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_file) {
-  constexpr float kFeetPerMetre = 3.2808399f;
+  constexpr HeightUnit kFeet = HeightUnit::Feet;
+  constexpr HeightUnit kMetres = HeightUnit::Metres;
   struct Case {
     const char* word;
     const char* keys;  // typed in the dialog
-    float unitFactor;
+    HeightUnit unit;
     int row, column, length;  // the value shown
     const char* shown;
   };
   const Case cases[] = {
-      {"Pos", "L90<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'N"},
-      {"Pos", "L-90<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'S"},
-      {"Pos", "L89.5999999<Enter>", 1.0f, 12, 23, 25, "Latitude:     90°00.000'N"},
-      {"Pos", "L-0.0001<Enter>", 1.0f, 12, 23, 25, "Latitude:      0°00.010'S"},
-      {"Pos", "N180<Enter>", 1.0f, 13, 23, 25, "Longitude:   180°00.000'W"},
-      {"Pos", "N-180<Enter>", 1.0f, 13, 23, 25, "Longitude:   180°00.000'E"},
-      {"Pos", "H99999<Enter>", 1.0f, 14, 23, 21, "Height:     99999.0m."},
-      {"Pos", "H100000<Enter>-9999<Enter>", 1.0f, 14, 23, 21, "Height:     -9999.0m."},
-      {"Pos", "H328080<Enter>", kFeetPerMetre, 14, 23, 21, "Height:     328080 ft"},
-      {"Pos", "H-32806<Enter>-32805<Enter>", kFeetPerMetre, 14, 23, 21, "Height:     -32805 ft"},
-      {"Zone", "<Del>24<Enter>", 1.0f, 12, 25, 23, "Current value: 24h  0m "},
-      {"Zone", "<Del>-24<Enter>", 1.0f, 12, 25, 23, "Current value: -24h  0m"},
-      {"Zone", "<Del>23.59<Enter>", 1.0f, 12, 25, 23, "Current value: 23h 59m "},
-      {"Zone", "<Del>-0.01<Enter>", 1.0f, 12, 25, 23, "Current value: - 0h  1m"},
+      {"Pos", "L90<Enter>", kMetres, 12, 23, 25, "Latitude:     90°00.000'N"},
+      {"Pos", "L-90<Enter>", kMetres, 12, 23, 25, "Latitude:     90°00.000'S"},
+      {"Pos", "L89.5999999<Enter>", kMetres, 12, 23, 25, "Latitude:     90°00.000'N"},
+      {"Pos", "L-0.0001<Enter>", kMetres, 12, 23, 25, "Latitude:      0°00.010'S"},
+      {"Pos", "N180<Enter>", kMetres, 13, 23, 25, "Longitude:   180°00.000'W"},
+      {"Pos", "N-180<Enter>", kMetres, 13, 23, 25, "Longitude:   180°00.000'E"},
+      {"Pos", "H99999<Enter>", kMetres, 14, 23, 21, "Height:     99999.0m."},
+      {"Pos", "H100000<Enter>-9999<Enter>", kMetres, 14, 23, 21, "Height:     -9999.0m."},
+      {"Pos", "H328080<Enter>", kFeet, 14, 23, 21, "Height:     328080 ft"},
+      {"Pos", "H-32806<Enter>-32805<Enter>", kFeet, 14, 23, 21, "Height:     -32805 ft"},
+      {"Zone", "<Del>24<Enter>", kMetres, 12, 25, 23, "Current value: 24h  0m "},
+      {"Zone", "<Del>-24<Enter>", kMetres, 12, 25, 23, "Current value: -24h  0m"},
+      {"Zone", "<Del>23.59<Enter>", kMetres, 12, 25, 23, "Current value: 23h 59m "},
+      {"Zone", "<Del>-0.01<Enter>", kMetres, 12, 25, 23, "Current value: - 0h  1m"},
   };
   for (const Case& c : cases) {
     state.observerLatitude = state.observerLongitude = state.observerHeight = state.timeZone = 0.0;
-    uiSettings.heightUnitFactor = c.unitFactor;
+    dialogPreferences.heightUnit = c.unit;
     const std::string typed = run(c.word, std::string(c.keys) + "<Dump><Enter>").back();
     EXPECT_EQ(textAt(typed, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
     const double latitude = state.observerLatitude, longitude = state.observerLongitude;
@@ -433,12 +439,15 @@ TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_fil
     resetUiSettings();
     loadUiStrings(Language::English);
     readMonthNames(Language::English);
-    readConfiguration();
+    Session next;
+    readConfiguration(next);
+    copySessionToState(next);
+    dialogPreferences = next.preferences;
     EXPECT_EQ(state.observerLatitude, latitude) << c.keys;
     EXPECT_EQ(state.observerLongitude, longitude) << c.keys;
     EXPECT_EQ(state.observerHeight, height) << c.keys;
     EXPECT_EQ(state.timeZone, zone) << c.keys;
-    EXPECT_EQ(uiSettings.heightUnitFactor, c.unitFactor) << c.keys;
+    EXPECT_EQ(next.preferences.heightUnit, c.unit) << c.keys;
     const std::string read = run(c.word, "<Dump><Enter>").back();
     EXPECT_EQ(textAt(read, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
   }

@@ -20,6 +20,7 @@
 #include "core/failure.h"
 #include "core/frames.h"
 #include "platform/key_script.h"
+#include "engine/star_reduction.h"
 #include "support/driver_results.h"
 
 namespace {
@@ -52,30 +53,29 @@ double computeAzimuthFromNorth() {
   return azimuthFromNorth;
 }
 
-// The target as the driver's last results give it (the state's fields and
-// azimuthFromNorth, ui/detail_header.h): the body the screens showed.
+// Vega's catalogue place (J2000.0: 18h36m56.336s, +38 47' 01.28"; proper
+// motion 0.201"/yr of the angle in right ascension, 0.287"/yr in
+// declination), under a name no navigational star has: a star the sight
+// log cannot name, which the reduction places by its record.
+StarRecord offListStar() {
+  StarRecord star;
+  star.name = "TESTSTARLyr";
+  star.rightAscension = (18.0 + 36.0 / 60.0 + 56.336 / 3600.0) * 15.0 * kRadiansPerDegree;
+  star.declination = (38.0 + 47.0 / 60.0 + 1.28 / 3600.0) * kRadiansPerDegree;
+  star.magnitude = 0.03f;
+  star.properMotionRightAscension = 0.201f;
+  star.properMotionDeclination = 0.287f;
+  return star;
+}
+
+// The target of the body the screens showed (the state's body and star
+// name); a star target carries its record, as the star screen gives it.
 SightTarget sightTargetOfState(SightOf of) {
   SightTarget target;
   target.of = of;
-  target.altitude = driverResults.altitude;
-  target.azimuth = azimuthFromNorth;
   target.planetIndex = state.bodyIndex;
   target.starName = state.selectedStarName;
-  switch (of) {
-    case SightOf::Star:
-      break;
-    case SightOf::Moon:
-      // Held in single-precision arcseconds, as the screen shows it.
-      target.semidiameter =
-          static_cast<double>(static_cast<float>(driverResults.moonTopocentricSemidiameter / kRadiansPerArcsecond)) *
-          kRadiansPerArcsecond;
-      target.altitudeParallax = driverResults.altitudeParallax;
-      break;
-    case SightOf::SunOrPlanet:
-      target.semidiameter = static_cast<double>(driverResults.semidiameter) * kRadiansPerArcsecond;
-      target.altitudeParallax = driverResults.altitudeParallax;
-      break;
-  }
+  if (of == SightOf::Star) target.star = offListStar();
   return target;
 }
 
@@ -107,6 +107,13 @@ const std::string kStandardAir = "<Enter><Enter>";
 
 class SextantTest : public BodyScreenTest {
  protected:
+  // The session the state's copy holds, with the preferences of the test.
+  Session sightSession() const {
+    Session session = sessionOfState();
+    session.preferences = preferences;
+    return session;
+  }
+  Preferences preferences;  // metres, the standard air
   // The driver for the body, then the sight with the typed keys, the air
   // left at its standard (Enter twice) unless the keys say otherwise.
   void sight(const std::string& word, int body, const std::string& keys, const std::string& air = kStandardAir) {
@@ -116,7 +123,7 @@ class SextantTest : public BodyScreenTest {
     state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
     showSouthLetter(false);
-    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sessionOfState());
+    reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sightSession());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
   // then a blank.
@@ -203,8 +210,8 @@ TEST_F(SextantTest, the_air_changes_the_refraction) {
 // The usual air of the options is what Enter keeps, and the prompts show
 // it: the same cold, heavy air set there gives the same sight as typed.
 TEST_F(SextantTest, enter_keeps_the_usual_air_of_the_options) {
-  uiSettings.airTemperature = -10.0;
-  uiSettings.airPressure = 1040.0;
+  preferences.airTemperature = -10.0;
+  preferences.airPressure = 1040.0;
   sight("Sun", 0, "23.30<Enter>2<Enter>N<Enter>9<Enter>L<Enter>", "<Dump><Enter><Dump><Enter>");
   expectAt(17, 1,
            "    Hs =   23°30.0'" + ui(UiString::SightIndexErrorLabel) + " -2.0'" + ui(UiString::SightRefractionLabel) +
@@ -261,9 +268,7 @@ TEST_F(SextantTest, moon_lower_limb_with_its_parallax) {
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + "  9.8" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
-  // The reduction takes the Moon's topocentric semidiameter from its
-  // target and leaves the driver's results as they were.
-  EXPECT_NEAR(sightTargetOfState(SightOf::Moon).semidiameter / kRadiansPerArcsecond, kMoonSemidiameter * 60.0, 0.5);
+  // The reduction leaves the driver's results as they were.
   EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
   EXPECT_EQ(driverResults.altitude, results.altitude);
 }
@@ -280,19 +285,31 @@ TEST_F(SextantTest, planet_lower_limb) {
 }
 
 TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
-  // With the Sun's altitudes standing in for a star's: Ho = 23°30.0' -
-  // 5.328' - 2.281' = 23°22.4' (no limb, no semidiameter); the script holds
-  // no answer for a limb question, only the air's two.
+  // A star outside the navigational list, placed by its record at the
+  // screen's instant: Ho = 23°30.0' - 5.328' - 2.281' = 23°22.391' (no
+  // limb, no semidiameter, no parallax), Hc Vega's altitude there (its
+  // apparent place, engine/star_reduction.h); the script holds no answer
+  // for a limb question, only the air's two.
   compute(2, "Sun", 0);
   computeAzimuthFromNorth();
   state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
-  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sessionOfState()));
+  EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sightSession()));
   expectAt(19, 5, ui(UiString::SightObservedAltitudeLabel) + "  23°22.4'");
   // A star has neither: no semidiameter and no parallax line.
   EXPECT_EQ(row(17).find(ui(UiString::SightSemidiameterLabel)), std::string::npos) << row(17);
   EXPECT_EQ(row(18).find(ui(UiString::SightParallaxInHcLabel)), std::string::npos) << row(18);
-  EXPECT_EQ(sightTargetOfState(SightOf::Star).semidiameter, 0.0);
+  const Session session = sessionOfState();
+  const double hc = reduceStar(offListStar(), instantOf(session), session.observer).altitude / kMinuteOfArc;
+  const std::string interceptRow = row(21);
+  const std::size_t at = interceptRow.find(ui(UiString::SightInterceptLabel));
+  ASSERT_NE(at, std::string::npos) << interceptRow;
+  // Vega stands some 52 degrees higher: the intercept is past its field,
+  // after the overflow mark.
+  std::string figure = interceptRow.substr(at + ui(UiString::SightInterceptLabel).size());
+  figure.erase(0, figure.find_first_not_of(" %"));
+  const double shown = std::stod(figure);
+  EXPECT_NEAR(shown, std::fabs(23.0 * 60.0 + 22.391 - hc), 0.06) << interceptRow;
   EXPECT_EQ(driverResults.semidiameter, results.semidiameter);
   EXPECT_EQ(driverResults.altitude, results.altitude);
 }
@@ -384,7 +401,7 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     state.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
     showSouthLetter(false);
-    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState())) << typed;
+    EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
     for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << typed << " row " << r;
@@ -477,22 +494,21 @@ TEST_F(SextantTest, height_of_eye_default_and_zero) {
 
 TEST_F(SextantTest, height_pictures_by_size_and_unit) {
   struct Case {
-    float unitFactor;
+    HeightUnit unit;
     const char* typed;  // in the unit
     UiString picture;
     double shown;       // in the unit
     const char* dip;
   };
-  constexpr float kFeetPerMetre = 3.2808399f;
   // 30 ft = 9.144 m: dip 5.4'; 150 m: dip 21.8'; 600 ft = 182.9 m: 24.0'.
   const Case cases[] = {
-      {1.0f, "9", UiString::HeightOfEyeMetresSmallPicture, 9.0, "-0°05.3'"},
-      {kFeetPerMetre, "30", UiString::HeightOfEyeFeetSmallPicture, 30.0, "-0°05.4'"},
-      {1.0f, "150", UiString::HeightOfEyeMetresLargePicture, 150.0, "-0°21.8'"},
-      {kFeetPerMetre, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
+      {HeightUnit::Metres, "9", UiString::HeightOfEyeMetresSmallPicture, 9.0, "-0°05.3'"},
+      {HeightUnit::Feet, "30", UiString::HeightOfEyeFeetSmallPicture, 30.0, "-0°05.4'"},
+      {HeightUnit::Metres, "150", UiString::HeightOfEyeMetresLargePicture, 150.0, "-0°21.8'"},
+      {HeightUnit::Feet, "600", UiString::HeightOfEyeFeetLargePicture, 600.0, "-0°24.0'"},
   };
   for (const Case& c : cases) {
-    uiSettings.heightUnitFactor = c.unitFactor;
+    preferences.heightUnit = c.unit;
     sight("Sun", 0, std::string("23.30<Enter>0<Enter>") + c.typed + "<Enter>L<Enter>");
     const std::string height = cp437::toUtf8(formatPicture(uiText(c.picture), c.shown));
     expectAt(18, 1, height + ui(UiString::SightDipLabel) + c.dip);
@@ -509,7 +525,7 @@ TEST_F(SextantTest, questions_in_french) {
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
   showSouthLetter(false);
-  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sessionOfState());
+  reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
   for (int i = 3; i < 5; ++i) {
@@ -541,7 +557,7 @@ class SightFormTest : public SextantTest {
     state.runningClock = false;
     SightTarget target = sightTargetOfState(of);
     target.starName = starName;
-    return openSightForm(target, sessionOfState());
+    return openSightForm(target, sightSession());
   }
   // Keys as a script writes them, one after the other into the form; what
   // the handler asked for at the last.
@@ -562,7 +578,7 @@ class SightFormTest : public SextantTest {
     }
     const SightAnswers& a = form.answers;
     char answers[200];
-    std::snprintf(answers, sizeof answers, "|%.9f %.6f %.3f %d %.3f %d %.2f %.2f %.6f", a.julianDayUT,
+    std::snprintf(answers, sizeof answers, "|%.9f %.6f %.3f %d %.3f %d %.2f %.2f %.6f", a.instant.julianDayUT(),
                   static_cast<double>(a.sextantAltitude), static_cast<double>(a.indexErrorSize), a.onTheArc,
                   static_cast<double>(a.heightOfEyeMetres), a.upperLimb, a.temperatureC, a.pressureHpa,
                   form.reduced.interceptNm);
@@ -663,13 +679,13 @@ TEST_F(SightFormTest, the_screens_time_only_for_a_star_outside_the_list) {
   EXPECT_EQ(form.fields[0].refusal, "? the screen's time only");
   press(form, "12.0000<Enter>");
   EXPECT_EQ(form.open, SightQuestion::SextantAltitude);
-  EXPECT_NEAR(form.answers.julianDayUT, sessionOfState().instant.julianDay, 0.5 / 86400.0);
+  EXPECT_NEAR(form.answers.instant.julianDayUT(), sessionOfState().instant.julianDay, 0.5 / 86400.0);
   // A listed star takes another time.
   SightForm listed = openForm(SightOf::Star, "Sirius");
   ASSERT_TRUE(listed.logBody.has_value());
   press(listed, "13.0000<Enter>");
   EXPECT_EQ(listed.open, SightQuestion::SextantAltitude);
-  EXPECT_NEAR((listed.answers.julianDayUT - sessionOfState().instant.julianDay) * 24.0, 1.0, 1e-6);
+  EXPECT_NEAR((listed.answers.instant.julianDayUT() - sessionOfState().instant.julianDay) * 24.0, 1.0, 1e-6);
 }
 
 TEST_F(SightFormTest, the_last_answer_reduces_the_sight_in_the_handler) {
@@ -731,7 +747,7 @@ TEST_F(SightFormTest, the_loop_and_the_form_show_the_same_screen) {
   const ScreenCells drawn = screen::cells();
   screen::reset();
   typeKeys(keys);
-  EXPECT_THROW(reduceSextantSight(form.target, sessionOfState()), ProgramEnd);
+  EXPECT_THROW(reduceSextantSight(form.target, sightSession()), ProgramEnd);
   EXPECT_TRUE(screen::cells() == drawn);
 }
 

@@ -198,8 +198,9 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
   summary_test::setObserverAndInstant(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
   state.observerHeight = 30.48;
-  uiSettings.heightUnitFactor = 3.2808399f;
-  showSunMoonSummary(sessionOfState());
+  Session session = sessionOfState();
+  session.preferences.heightUnit = HeightUnit::Feet;
+  showSunMoonSummary(session);
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_EQ(screenText(7, 5).substr(0, 51),
             cp437::fromUtf8("Position  33°52.000'S 151°12.000'E. Height   100 ft").value());
@@ -414,7 +415,9 @@ TEST_F(summary_screen_test, phase_times_in_universal_time_where_delta_t_is_large
   constexpr double kMinute = kDay / 1440.0;
   for (const Case& c : cases) {
     state.timeZone = c.zone;
-    const PhaseList phases = listPhases(julianDayToCalendar(c.julianDay), c.julianDay);
+    const CalendarDate date = julianDayToCalendar(c.julianDay);
+    const std::vector<PhaseEvent> phases = summaryPhases(date.year, date.month, Instant::fromUT(c.julianDay));
+    ASSERT_EQ(phases.size(), 4u) << c.name;
     for (std::size_t i = 0; i < phases.size(); ++i) {
       std::string text;
       {
@@ -427,8 +430,8 @@ TEST_F(summary_screen_test, phase_times_in_universal_time_where_delta_t_is_large
       EXPECT_LT(shown->hours, 24) << text;
       EXPECT_GE(shown->minutes, 0) << text;
       EXPECT_LT(shown->minutes, 60) << text;
-      const double deltaT = computeDeltaT(toJulianCenturies(phases[i].instant));
-      const double universal = phases[i].instant - deltaT / 86400.0;
+      const double jde = phases[i].instant.julianDayTT();
+      const double universal = jde - computeDeltaT(toJulianCenturies(jde)) / 86400.0;
       EXPECT_NEAR(shown->julianDay, universal + c.zone / 24.0, 0.5 * kMinute + 1e-6) << c.name << ": " << text;
       if (!c.peerPhases.empty()) {
         EXPECT_NEAR(shown->julianDay - c.zone / 24.0, c.peerPhases[i], 35.0 * kMinute) << c.name << ": " << text;
@@ -445,17 +448,19 @@ TEST(phase_list_test, starts_with_the_first_phase_not_more_than_7_days_before_th
   for (std::size_t s = 0; s < 4; ++s) {
     for (double jd = starts[s]; jd < starts[s] + spans[s]; jd += 10.37) {
       const CalendarDate date = julianDayToCalendar(jd);
-      const PhaseList list = listPhases(date, jd);
-      EXPECT_GE(list[0].instant, jd - 7.0) << jd;
+      const std::vector<PhaseEvent> list = summaryPhases(date.year, date.month, Instant::fromUT(jd));
+      ASSERT_EQ(list.size(), 4u) << jd;
+      EXPECT_GE(list[0].instant.julianDayTT(), jd - 7.0) << jd;
       // The phase before the first lies more than 7 days before.
-      const PhaseInstant& first = list[0];
-      const double previous = computePhaseInstant(first.phase == 0 ? first.lunation - 1 : first.lunation,
-                                                  static_cast<int16>((first.phase + 3) % 4));
+      const PhaseEvent& first = list[0];
+      const int firstPhase = static_cast<int>(first.phase);
+      const double previous = computePhaseInstant(firstPhase == 0 ? first.lunation - 1 : first.lunation,
+                                                  static_cast<int16>((firstPhase + 3) % 4));
       EXPECT_LT(previous, jd - 7.0) << jd;
       // Consecutive phases, 6 to 9 days apart.
-      for (int i = 1; i < 4; ++i) {
-        EXPECT_EQ(list[i].phase, (list[i - 1].phase + 1) % 4) << jd;
-        const double gap = list[i].instant - list[i - 1].instant;
+      for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_EQ(static_cast<int>(list[i].phase), (static_cast<int>(list[i - 1].phase) + 1) % 4) << jd;
+        const double gap = list[i].instant.julianDayTT() - list[i - 1].instant.julianDayTT();
         EXPECT_GT(gap, 6.0 * kDay) << jd;
         EXPECT_LT(gap, 9.0 * kDay) << jd;
       }

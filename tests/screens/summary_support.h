@@ -22,7 +22,8 @@ namespace summary_test {
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-// The program's tables in a language, the colour scheme, metres.
+// The program's tables in a language and the colour scheme (heights in
+// metres, the session's default).
 inline void prepareProgram(Language language) {
   resetState();
   resetUiSettings();
@@ -34,7 +35,6 @@ inline void prepareProgram(Language language) {
   buildMenuTables();
   std::string scheme = "COL";
   applyColourScheme(scheme);
-  uiSettings.heightUnitFactor = 1.0f;
   shellState.titleLine = "TOLMERA 1.0 - Almanac and sight reduction";
 }
 

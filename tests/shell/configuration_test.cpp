@@ -1,5 +1,4 @@
 #include "shell/configuration.h"
-#include "support/session_state.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "ui/shell_state.h"
 #include "platform/clock.h"
@@ -23,8 +21,6 @@
 #include "support/temp_directory.h"
 
 namespace {
-
-constexpr float kFeetPerMetre = 3.2808399f;
 
 double recordDouble(const std::string& bytes, int record) {
   double value = 0.0;
@@ -45,23 +41,23 @@ std::string fileOf(double zone, double height, const std::string& flags, double 
   return bytes + recordBytes(latitude) + recordBytes(longitude) + recordBytes(4.5);
 }
 
-void expectEmptyFileValues() {
-  EXPECT_EQ(state.timeZone, 0.0);
-  EXPECT_EQ(state.observerHeight, 0.0);
-  EXPECT_EQ(state.observerLatitude, 0.0);
-  EXPECT_EQ(state.observerLongitude, 0.0);
-  EXPECT_EQ(shellState.startupSummary, 0);
-  EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
+void expectEmptyFileValues(const Session& session) {
+  EXPECT_EQ(session.zoneHours, 0.0);
+  EXPECT_EQ(session.observer.height, 0.0);
+  EXPECT_EQ(session.observer.latitude, 0.0);
+  EXPECT_EQ(-session.observer.longitude, 0.0);
+  EXPECT_FALSE(session.preferences.startupSummary);
+  EXPECT_EQ(session.preferences.heightUnit, HeightUnit::Metres);
   EXPECT_EQ(uiSettings.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(uiSettings.airTemperature, 10.0);
-  EXPECT_EQ(uiSettings.airPressure, 1010.0);
+  EXPECT_EQ(session.preferences.airTemperature, 10.0);
+  EXPECT_EQ(session.preferences.airPressure, 1010.0);
 }
 
 class configuration_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
+    session = Session{};
     resetUiSettings();
     resetShellState();
     setConfigurationPath(dir.file(kConfigurationFileName));
@@ -76,22 +72,22 @@ class configuration_test : public ::testing::Test {
     unpinClock();
   }
   void setSomeSettings() {
-    state.timeZone = -5.5;
-    state.observerHeight = 123.25;
-    state.observerLatitude = 0.8984;
-    state.observerLongitude = -0.0254;
-    shellState.startupSummary = -1;
-    uiSettings.heightUnitFactor = kFeetPerMetre;
+    session.zoneHours = -5.5;
+    session.observer.height = 123.25;
+    session.observer.latitude = 0.8984;
+    session.observer.longitude = 0.0254;  // 0.0254 west in the file
+    session.preferences.startupSummary = true;
+    session.preferences.heightUnit = HeightUnit::Feet;
     uiSettings.language = Language::French;
     shellState.colourScheme = "COL";
-    uiSettings.airTemperature = -3.5;
-    uiSettings.airPressure = 1024.0;
-    shellState.deadReckoningKept = true;
-    shellState.deadReckoningLatitude = (45.0 + 12.34 / 60.0) * 0.017453292519943295;
-    shellState.deadReckoningLongitude = -(30.0 + 36.5 / 60.0) * 0.017453292519943295;
-    shellState.runCourse = 300.0 * 0.017453292519943295;
-    shellState.runSpeedKnots = 12.5;
-    shellState.watchErrorSeconds = -7.0;
+    session.preferences.airTemperature = -3.5;
+    session.preferences.airPressure = 1024.0;
+    session.sights.deadReckoningKept = true;
+    session.sights.deadReckoningLatitude = (45.0 + 12.34 / 60.0) * 0.017453292519943295;
+    session.sights.deadReckoningLongitude = -(30.0 + 36.5 / 60.0) * 0.017453292519943295;
+    session.sights.runCourse = 300.0 * 0.017453292519943295;
+    session.sights.runSpeedKnots = 12.5;
+    session.sights.watchErrorSeconds = -7.0;
   }
   std::vector<std::string> filesInDirectory() const {
     std::vector<std::string> names;
@@ -101,11 +97,13 @@ class configuration_test : public ::testing::Test {
 
   TempDirectory dir;
   std::vector<int> failures;
+  // What the file is read into and written from.
+  Session session;
 };
 
 TEST_F(configuration_test, written_records_read_back) {
   setSomeSettings();
-  writeConfiguration();
+  writeConfiguration(session);
   const std::string bytes = dir.read(kConfigurationFileName);
   ASSERT_EQ(bytes.size(), 96u);
   EXPECT_EQ(recordDouble(bytes, 3), -5.5);
@@ -127,26 +125,26 @@ TEST_F(configuration_test, written_records_read_back) {
     // Held in single precision before it is stored.
     EXPECT_EQ(recordDouble(bytes, filler), static_cast<double>(static_cast<float>(recordDouble(bytes, filler))));
   }
-  resetState();
+  session = Session{};
   resetUiSettings();
   resetShellState();
-  readConfiguration();
-  EXPECT_EQ(state.timeZone, -5.5);
-  EXPECT_EQ(state.observerHeight, 123.25);
-  EXPECT_EQ(state.observerLatitude, 0.8984);
-  EXPECT_EQ(state.observerLongitude, -0.0254);
-  EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_EQ(uiSettings.heightUnitFactor, kFeetPerMetre);
+  readConfiguration(session);
+  EXPECT_EQ(session.zoneHours, -5.5);
+  EXPECT_EQ(session.observer.height, 123.25);
+  EXPECT_EQ(session.observer.latitude, 0.8984);
+  EXPECT_EQ(-session.observer.longitude, -0.0254);
+  EXPECT_TRUE(session.preferences.startupSummary);
+  EXPECT_EQ(session.preferences.heightUnit, HeightUnit::Feet);
   EXPECT_EQ(uiSettings.language, Language::French);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(uiSettings.airTemperature, -3.5);
-  EXPECT_EQ(uiSettings.airPressure, 1024.0);
-  EXPECT_TRUE(shellState.deadReckoningKept);
-  EXPECT_NEAR(shellState.deadReckoningLatitude / 0.017453292519943295 * 60.0, 45.0 * 60.0 + 12.34, 1e-9);
-  EXPECT_NEAR(shellState.deadReckoningLongitude / 0.017453292519943295 * 60.0, -(30.0 * 60.0 + 36.5), 1e-9);
-  EXPECT_NEAR(shellState.runCourse / 0.017453292519943295, 300.0, 1e-9);
-  EXPECT_EQ(shellState.runSpeedKnots, 12.5);
-  EXPECT_EQ(shellState.watchErrorSeconds, -7.0);
+  EXPECT_EQ(session.preferences.airTemperature, -3.5);
+  EXPECT_EQ(session.preferences.airPressure, 1024.0);
+  EXPECT_TRUE(session.sights.deadReckoningKept);
+  EXPECT_NEAR(session.sights.deadReckoningLatitude / 0.017453292519943295 * 60.0, 45.0 * 60.0 + 12.34, 1e-9);
+  EXPECT_NEAR(session.sights.deadReckoningLongitude / 0.017453292519943295 * 60.0, -(30.0 * 60.0 + 36.5), 1e-9);
+  EXPECT_NEAR(session.sights.runCourse / 0.017453292519943295, 300.0, 1e-9);
+  EXPECT_EQ(session.sights.runSpeedKnots, 12.5);
+  EXPECT_EQ(session.sights.watchErrorSeconds, -7.0);
   EXPECT_TRUE(failures.empty());
   // Nothing but the file itself is left in the directory.
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
@@ -159,7 +157,7 @@ TEST_F(configuration_test, the_settings_record_round_trips_through_its_bytes) {
   Settings written;
   written.zoneHours = 9.5;
   written.observer = Observer{-0.5911, 2.6391, 40.0};  // Sydney: south, east
-  written.heightUnitFactor = kFeetPerMetre;
+  written.heightUnit = HeightUnit::Feet;
   written.language = Language::French;
   written.startupSummary = true;
   written.colourScheme = "R";
@@ -181,7 +179,7 @@ TEST_F(configuration_test, the_settings_record_round_trips_through_its_bytes) {
   EXPECT_EQ(read.observer.latitude, -0.5911);
   EXPECT_EQ(read.observer.longitude, 2.6391);
   EXPECT_EQ(read.observer.height, 40.0);
-  EXPECT_EQ(read.heightUnitFactor, kFeetPerMetre);
+  EXPECT_EQ(read.heightUnit, HeightUnit::Feet);
   EXPECT_EQ(read.language, Language::French);
   EXPECT_TRUE(read.startupSummary);
   EXPECT_EQ(read.colourScheme, "R");
@@ -233,17 +231,17 @@ TEST_F(configuration_test, the_air_reads_from_records_6_and_7_with_the_standard_
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    resetState();
+    session = Session{};
     resetUiSettings();
     std::string bytes = fileOf(-5.5, 123.25, "    YPFB", 0.8984, -0.0254);
     bytes.replace(40, 8, recordBytes(c.pressureRecord));
     bytes.replace(48, 8, recordBytes(c.temperatureRecord));
-    applyConfigurationRecords(bytes);
-    EXPECT_EQ(uiSettings.airPressure, c.pressure);
-    EXPECT_EQ(uiSettings.airTemperature, c.temperature);
+    applyConfigurationRecords(bytes, session);
+    EXPECT_EQ(session.preferences.airPressure, c.pressure);
+    EXPECT_EQ(session.preferences.airTemperature, c.temperature);
     // The other settings whatever the air records hold.
-    EXPECT_EQ(state.timeZone, -5.5);
-    EXPECT_EQ(state.observerLatitude, 0.8984);
+    EXPECT_EQ(session.zoneHours, -5.5);
+    EXPECT_EQ(session.observer.latitude, 0.8984);
     EXPECT_EQ(uiSettings.language, Language::French);
     EXPECT_EQ(shellState.colourScheme, "B");
   }
@@ -253,22 +251,22 @@ TEST_F(configuration_test, the_air_reads_from_records_6_and_7_with_the_standard_
 // 2 and 6 to 9 passed over): every setting it knew reads as written.
 TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
   setSomeSettings();
-  const std::string now = configurationRecords();
+  const std::string now = configurationRecords(session);
   std::string older = now;
   older.replace(40, 32, std::string(32, '\0'));  // what the older version wrote there
-  resetState();
+  session = Session{};
   resetUiSettings();
   resetShellState();
-  applyConfigurationRecords(older);
-  EXPECT_EQ(state.timeZone, -5.5);
-  EXPECT_EQ(state.observerHeight, 123.25);
-  EXPECT_EQ(state.observerLatitude, 0.8984);
-  EXPECT_EQ(state.observerLongitude, -0.0254);
-  EXPECT_EQ(shellState.startupSummary, -1);
-  EXPECT_EQ(uiSettings.heightUnitFactor, kFeetPerMetre);
+  applyConfigurationRecords(older, session);
+  EXPECT_EQ(session.zoneHours, -5.5);
+  EXPECT_EQ(session.observer.height, 123.25);
+  EXPECT_EQ(session.observer.latitude, 0.8984);
+  EXPECT_EQ(-session.observer.longitude, -0.0254);
+  EXPECT_TRUE(session.preferences.startupSummary);
+  EXPECT_EQ(session.preferences.heightUnit, HeightUnit::Feet);
   EXPECT_EQ(uiSettings.language, Language::French);
-  EXPECT_EQ(uiSettings.airPressure, 1010.0);
-  EXPECT_EQ(uiSettings.airTemperature, 10.0);
+  EXPECT_EQ(session.preferences.airPressure, 1010.0);
+  EXPECT_EQ(session.preferences.airTemperature, 10.0);
   // Records 1 to 5 and 10 to 12 are where they were, the size the same.
   ASSERT_EQ(now.size(), 96u);
   EXPECT_EQ(now.substr(16, 24), older.substr(16, 24));
@@ -277,41 +275,41 @@ TEST_F(configuration_test, a_file_written_now_reads_by_the_older_rules) {
 
 TEST_F(configuration_test, flag_characters_follow_the_settings) {
   struct Case {
-    int16 startupSummary;
-    float unit;
+    bool startupSummary;
+    HeightUnit unit;
     Language language;
     const char* scheme;
     const char* flags;
   };
   const Case cases[] = {
-      {-1, 1.0f, Language::English, "COL", "YMEC"},
-      {0, kFeetPerMetre, Language::French, "B", "SPFB"},
-      {0, 1.0f, Language::English, "R", "SMER"},  // the night scheme
-      {0, 1.0000001f, static_cast<Language>(2), "", "SPEB"},  // a factor not exactly 1 is feet; language 2 is English
+      {true, HeightUnit::Metres, Language::English, "COL", "YMEC"},
+      {false, HeightUnit::Feet, Language::French, "B", "SPFB"},
+      {false, HeightUnit::Metres, Language::English, "R", "SMER"},  // the night scheme
+      {false, HeightUnit::Feet, static_cast<Language>(2), "", "SPEB"},  // language 2 is English
   };
   for (const auto& c : cases) {
-    shellState.startupSummary = c.startupSummary;
-    uiSettings.heightUnitFactor = c.unit;
+    session.preferences.startupSummary = c.startupSummary;
+    session.preferences.heightUnit = c.unit;
     uiSettings.language = c.language;
     shellState.colourScheme = c.scheme;
-    EXPECT_EQ(configurationRecords().substr(36, 4), c.flags) << c.flags;
+    EXPECT_EQ(configurationRecords(session).substr(36, 4), c.flags) << c.flags;
   }
 }
 
 // The night scheme, written as R, reads back as the night scheme.
 TEST_F(configuration_test, the_night_scheme_reads_back) {
   dir.write(kConfigurationFileName, fileOf(0.0, 0.0, "    SMER", 0.1, 0.2));
-  readConfiguration();
+  readConfiguration(session);
   EXPECT_EQ(shellState.colourScheme, "R");
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_EQ(dir.read(kConfigurationFileName).substr(36, 4), "SMER");
 }
 
 TEST_F(configuration_test, first_flag_characters_are_kept_as_read) {
   dir.write(kConfigurationFileName, fileOf(1.0, 2.0, "ab\x01zYMEC", 0.1, 0.2));
-  readConfiguration();
+  readConfiguration(session);
   uiSettings.language = Language::French;
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_EQ(dir.read(kConfigurationFileName).substr(32, 8), "ab\x01zYMFC");
 }
 
@@ -319,23 +317,23 @@ TEST_F(configuration_test, fillers_come_from_a_clock_seeded_draw) {
   ClockReading reading;
   ASSERT_TRUE(parseClockText("2024-06-01 12:00:00", reading));
   pinClock(reading);
-  const std::string first = configurationRecords();
-  const std::string second = configurationRecords();
+  const std::string first = configurationRecords(session);
+  const std::string second = configurationRecords(session);
   EXPECT_EQ(first.substr(0, 8), second.substr(0, 8));  // the same clock, the same draw
   ASSERT_TRUE(parseClockText("2024-06-01 12:00:01", reading));
   pinClock(reading);
-  EXPECT_NE(configurationRecords().substr(0, 8), first.substr(0, 8));
+  EXPECT_NE(configurationRecords(session).substr(0, 8), first.substr(0, 8));
 }
 
 TEST_F(configuration_test, lower_case_flags_read_as_the_defaults) {
   dir.write(kConfigurationFileName, fileOf(2.0, 10.0, "    ypfc", 0.5, 0.25));
-  readConfiguration();
-  EXPECT_EQ(shellState.startupSummary, 0);
-  EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
+  readConfiguration(session);
+  EXPECT_FALSE(session.preferences.startupSummary);
+  EXPECT_EQ(session.preferences.heightUnit, HeightUnit::Metres);
   EXPECT_EQ(uiSettings.language, Language::English);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(state.timeZone, 2.0);
-  EXPECT_EQ(state.observerLatitude, 0.5);
+  EXPECT_EQ(session.zoneHours, 2.0);
+  EXPECT_EQ(session.observer.latitude, 0.5);
 }
 
 TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_records) {
@@ -352,15 +350,15 @@ TEST_F(configuration_test, missing_short_empty_or_garbled_files_read_as_missing_
   int n = 0;
   for (const auto& contents : cases) {
     SCOPED_TRACE(n++);
-    state.timeZone = 9.0;
-    uiSettings.heightUnitFactor = 0.0f;
+    session.zoneHours = 9.0;
+    session.preferences.heightUnit = HeightUnit::Feet;  // not what the file holds
     dir.write(kConfigurationFileName, contents);
-    readConfiguration();
-    expectEmptyFileValues();
+    readConfiguration(session);
+    expectEmptyFileValues(session);
   }
   std::filesystem::remove(dir.file(kConfigurationFileName));
-  readConfiguration();
-  expectEmptyFileValues();
+  readConfiguration(session);
+  expectEmptyFileValues(session);
   EXPECT_TRUE(failures.empty());
 }
 
@@ -374,53 +372,53 @@ TEST_F(configuration_test, values_a_hair_beyond_a_limit_read_as_the_limit) {
   ASSERT_GT(northPole, kHalfPi);
   dir.write(kConfigurationFileName,
             fileOf(-24.0 - 1e-14, 10.0, "    SMEB", -northPole, (180.0 + 1e-14) * kRadiansPerDegree));
-  readConfiguration();
-  EXPECT_EQ(state.timeZone, -24.0);
-  EXPECT_EQ(state.observerLatitude, -kHalfPi);
-  EXPECT_EQ(state.observerLongitude, (180.0 + 1e-14) * kRadiansPerDegree);  // within the stored range of 2 pi
+  readConfiguration(session);
+  EXPECT_EQ(session.zoneHours, -24.0);
+  EXPECT_EQ(session.observer.latitude, -kHalfPi);
+  EXPECT_EQ(-session.observer.longitude, (180.0 + 1e-14) * kRadiansPerDegree);  // within the stored range of 2 pi
   // Beyond the hair the record is garbled, as before.
   dir.write(kConfigurationFileName, fileOf(24.001, 10.0, "    SMEB", 1.58, 0.0));
-  readConfiguration();
-  EXPECT_EQ(state.timeZone, 0.0);
-  EXPECT_EQ(state.observerLatitude, 0.0);
+  readConfiguration(session);
+  EXPECT_EQ(session.zoneHours, 0.0);
+  EXPECT_EQ(session.observer.latitude, 0.0);
   EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(configuration_test, a_short_file_keeps_the_records_it_has) {
   const std::string whole = fileOf(3.0, 50.0, "    YMEC", 0.5, 0.25);
   dir.write(kConfigurationFileName, whole.substr(0, 44));  // records 1 to 5, half of 6
-  readConfiguration();
-  EXPECT_EQ(state.timeZone, 3.0);
-  EXPECT_EQ(state.observerHeight, 50.0);
-  EXPECT_EQ(shellState.startupSummary, -1);
+  readConfiguration(session);
+  EXPECT_EQ(session.zoneHours, 3.0);
+  EXPECT_EQ(session.observer.height, 50.0);
+  EXPECT_TRUE(session.preferences.startupSummary);
   EXPECT_EQ(shellState.colourScheme, "COL");
-  EXPECT_EQ(state.observerLatitude, 0.0);
+  EXPECT_EQ(session.observer.latitude, 0.0);
   dir.write(kConfigurationFileName, whole.substr(0, 84));  // half of record 11
-  readConfiguration();
-  EXPECT_EQ(state.observerLatitude, 0.5);
-  EXPECT_EQ(state.observerLongitude, 0.0);
+  readConfiguration(session);
+  EXPECT_EQ(session.observer.latitude, 0.5);
+  EXPECT_EQ(-session.observer.longitude, 0.0);
 }
 
 TEST_F(configuration_test, an_unreadable_file_takes_the_handler_path) {
   std::filesystem::create_directory(dir.file(kConfigurationFileName));
-  uiSettings.heightUnitFactor = 0.0f;
-  readConfiguration();
+  session.preferences.heightUnit = HeightUnit::Feet;  // not what the file holds
+  readConfiguration(session);
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
-  expectEmptyFileValues();
+  expectEmptyFileValues(session);
 }
 
 TEST_F(configuration_test, a_read_only_file_is_left_as_it_was) {
   const std::string old = fileOf(1.0, 2.0, "    SMEB", 0.1, 0.2);
   dir.write(kConfigurationFileName, old);
   ::chmod(dir.file(kConfigurationFileName).c_str(), 0444);
-  readConfiguration();
-  EXPECT_EQ(state.timeZone, 1.0);
+  readConfiguration(session);
+  EXPECT_EQ(session.zoneHours, 1.0);
   setSomeSettings();
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
   EXPECT_EQ(dir.read(kConfigurationFileName), old);
   // The settings stay in memory.
-  EXPECT_EQ(state.timeZone, -5.5);
+  EXPECT_EQ(session.zoneHours, -5.5);
   EXPECT_EQ(uiSettings.language, Language::French);
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{kConfigurationFileName});
 }
@@ -436,9 +434,9 @@ TEST_F(configuration_test, a_file_that_cannot_be_written_keeps_the_settings_in_m
     failures.clear();
     setConfigurationPath(place);
     setSomeSettings();
-    writeConfiguration();
+    writeConfiguration(session);
     EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
-    EXPECT_EQ(state.observerHeight, 123.25);
+    EXPECT_EQ(session.observer.height, 123.25);
   }
   EXPECT_EQ(filesInDirectory(), std::vector<std::string>{"plain"});
 }
@@ -449,7 +447,7 @@ TEST_F(configuration_test, a_read_only_directory_gets_no_file) {
   std::filesystem::create_directory(sub);
   ::chmod(sub.c_str(), 0555);
   setConfigurationPath(sub + "/" + kConfigurationFileName);
-  writeConfiguration();
+  writeConfiguration(session);
   ::chmod(sub.c_str(), 0755);
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
   EXPECT_TRUE(std::filesystem::is_empty(sub));
@@ -474,7 +472,7 @@ TEST_F(configuration_test, a_symbolic_link_is_followed_to_its_target) {
     if (c.targetExists) dir.write(c.target, fileOf(1.0, 2.0, "    SMEB", 0.1, 0.2));
     fs::create_symlink(c.target, dir.file(kConfigurationFileName));
     setSomeSettings();
-    writeConfiguration();
+    writeConfiguration(session);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(fs::is_symlink(dir.file(kConfigurationFileName)));
     EXPECT_EQ(recordDouble(dir.read(c.target), 4), 123.25);
@@ -535,7 +533,7 @@ TEST_F(configuration_test, the_settings_file_is_the_current_directorys_else_the_
 TEST_F(configuration_test, the_first_save_makes_the_settings_directory) {
   setConfigurationPath(dir.file("config/tolmera/") + kConfigurationFileName);
   setSomeSettings();
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(recordDouble(dir.read(std::string("config/tolmera/") + kConfigurationFileName), 4), 123.25);
 }
@@ -551,7 +549,7 @@ TEST_F(configuration_test, a_planted_file_at_the_new_files_name_is_not_followed)
   const std::string oldName = std::string(kConfigurationFileName) + "." + std::to_string(::getpid()) + ".tmp";
   fs::create_symlink(dir.file("victim"), dir.file(oldName));
   setSomeSettings();
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(dir.read("victim"), "keep");
   EXPECT_EQ(recordDouble(dir.read(kConfigurationFileName), 4), 123.25);
@@ -580,14 +578,14 @@ TEST_F(configuration_test, a_link_planted_in_a_shared_directory_is_refused) {
   });
   setConfigurationPath(link);
   setSomeSettings();
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_EQ(failures, std::vector<int>{failure::kPathFileAccess});
   EXPECT_NE(message.find("symbolic link of another user in a shared directory"), std::string::npos) << message;
   EXPECT_EQ(dir.read("victim"), "keep");
   // The same link of this user is followed.
   failures.clear();
   ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
-  writeConfiguration();
+  writeConfiguration(session);
   EXPECT_TRUE(failures.empty());
   EXPECT_EQ(recordDouble(dir.read("victim"), 4), 123.25);
 }

@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "core/failure.h"
-#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "support/session_state.h"
 #include "shell/error_handler.h"
 #include "shell_screen_support.h"
 #include "support/temp_directory.h"
@@ -28,19 +26,17 @@ using shell_test::attribute;
 using shell_test::snapshotAttribute;
 using shell_test::snapshotText;
 
-constexpr float kFeetPerMetre = 3.2808399f;
-
 class options_screen_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
     resetUiSettings();
     resetShellState();
     screen::reset();
     resetBeepCount();
     setConfigurationPath(kConfigurationFileName);
     std::filesystem::remove(kConfigurationFileName);
-    readConfiguration();  // no file: the values of an empty file
+    session = Session{};
+    readConfiguration(session);  // no file: the values of an empty file
     applyColourScheme(shellState.colourScheme);
     loadUiStrings(uiSettings.language);
     shell_test::fillScreenWithPattern();
@@ -52,16 +48,15 @@ class options_screen_test : public ::testing::Test {
   bool runOptions(const std::string& keys, std::vector<ScreenCells>* seen = nullptr) {
     std::vector<ScreenCells> local;
     shell_test::installSnapshotKeys(keys, seen ? *seen : local);
-    try {
-      optionsScreen(sessionOfState(), uiSettings.language, uiSettings.heightUnitFactor, shellState.colourScheme);
-    } catch (const RestartRequest&) {
-      return true;
-    }
-    return false;
+    const OptionsResult result = optionsScreen(session, uiSettings.language, shellState.colourScheme);
+    session = result.session;
+    return result.restartDue;
   }
   std::string writtenFlags() const { return dir.read(kConfigurationFileName).substr(36, 4); }
 
   TempDirectory dir{true};
+  // The shell's session: what the screen is handed and what it returns.
+  Session session;
 };
 
 TEST_F(options_screen_test, every_key_and_the_restart_rule) {
@@ -69,36 +64,36 @@ TEST_F(options_screen_test, every_key_and_the_restart_rule) {
     const char* keys;
     bool restart;
     const char* flags;  // characters 5 to 8 of record 5 as written
-    int16 autoPrint;
+    bool autoPrint;
   };
   const Case cases[] = {
-      {"<Enter>", false, "SMEC", 0},
-      {"FE<Enter>", false, "SMEC", 0},  // the language is back to its entry value
-      {"FA<Enter>", false, "SMEC", 0},
-      {"F<Enter>", true, "SMFC", 0},
-      {"f<Enter>", true, "SMFC", 0},  // keys are folded to upper case
-      {"P<Enter>", true, "SPEC", 0},
-      {"PM<Enter>", false, "SMEC", 0},
-      {"B<Enter>", true, "SMEB", 0},  // a first run is in colour; B is the monochrome choice
-      {"BC<Enter>", false, "SMEC", 0},
-      {"R<Enter>", true, "SMER", 0},  // the night's red, kept with the settings
-      {"RB<Enter>", true, "SMEB", 0},
-      {"O<Enter>", false, "SMEC", -1},  // the report option is not stored
-      {"ON<Enter>", false, "SMEC", 0},
-      {"Y<Enter>", false, "YMEC", 0},
-      {"YS<Enter>", false, "SMEC", 0},
-      {"xZ1<Del><Up> <Enter>", false, "SMEC", 0},  // other keys do nothing
+      {"<Enter>", false, "SMEC", false},
+      {"FE<Enter>", false, "SMEC", false},  // the language is back to its entry value
+      {"FA<Enter>", false, "SMEC", false},
+      {"F<Enter>", true, "SMFC", false},
+      {"f<Enter>", true, "SMFC", false},  // keys are folded to upper case
+      {"P<Enter>", true, "SPEC", false},
+      {"PM<Enter>", false, "SMEC", false},
+      {"B<Enter>", true, "SMEB", false},  // a first run is in colour; B is the monochrome choice
+      {"BC<Enter>", false, "SMEC", false},
+      {"R<Enter>", true, "SMER", false},  // the night's red, kept with the settings
+      {"RB<Enter>", true, "SMEB", false},
+      {"O<Enter>", false, "SMEC", true},  // the report option is not stored
+      {"ON<Enter>", false, "SMEC", false},
+      {"Y<Enter>", false, "YMEC", false},
+      {"YS<Enter>", false, "SMEC", false},
+      {"xZ1<Del><Up> <Enter>", false, "SMEC", false},  // other keys do nothing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_EQ(runOptions(c.keys), c.restart);
     EXPECT_EQ(writtenFlags(), c.flags);
-    EXPECT_EQ(uiSettings.autoPrintReport, c.autoPrint);
+    EXPECT_EQ(session.preferences.autoPrintReport, c.autoPrint);
     EXPECT_EQ(uiSettings.language, c.flags[2] == 'F' ? Language::French : Language::English);
-    EXPECT_EQ(uiSettings.heightUnitFactor, c.flags[1] == 'P' ? kFeetPerMetre : 1.0f);
+    EXPECT_EQ(session.preferences.heightUnit, c.flags[1] == 'P' ? HeightUnit::Feet : HeightUnit::Metres);
     EXPECT_EQ(shellState.colourScheme, c.flags[3] == 'C' ? "COL" : c.flags[3] == 'R' ? "R" : "B");
-    EXPECT_EQ(shellState.startupSummary, c.flags[0] == 'Y' ? -1 : 0);
+    EXPECT_EQ(session.preferences.startupSummary, c.flags[0] == 'Y');
     // The strings follow the language at once.
     EXPECT_EQ(uiText(UiString::MenuInput), c.flags[2] == 'F' ? "^Saisie" : "^Input");
   }
@@ -114,10 +109,10 @@ TEST_F(options_screen_test, esc_undoes_the_changes_and_writes_nothing) {
     EXPECT_FALSE(runOptions(keys));
     EXPECT_FALSE(std::filesystem::exists(kConfigurationFileName));
     EXPECT_EQ(uiSettings.language, Language::English);
-    EXPECT_EQ(uiSettings.heightUnitFactor, 1.0f);
+    EXPECT_EQ(session.preferences.heightUnit, HeightUnit::Metres);
     EXPECT_EQ(shellState.colourScheme, "COL");  // a first run is in colour
-    EXPECT_EQ(uiSettings.autoPrintReport, 0);
-    EXPECT_EQ(shellState.startupSummary, 0);
+    EXPECT_FALSE(session.preferences.autoPrintReport);
+    EXPECT_FALSE(session.preferences.startupSummary);
     EXPECT_EQ(uiText(UiString::MenuInput), "^Input");
   }
 }
@@ -192,8 +187,8 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
     SCOPED_TRACE(c.keys);
     SetUp();
     EXPECT_FALSE(runOptions(c.keys));
-    EXPECT_EQ(uiSettings.airTemperature, c.temperature);
-    EXPECT_EQ(uiSettings.airPressure, c.pressure);
+    EXPECT_EQ(session.preferences.airTemperature, c.temperature);
+    EXPECT_EQ(session.preferences.airPressure, c.pressure);
     ASSERT_EQ(std::filesystem::exists(kConfigurationFileName), c.written);
     if (!c.written) continue;
     const std::string bytes = dir.read(kConfigurationFileName);
@@ -227,16 +222,16 @@ TEST_F(options_screen_test, the_usual_air_of_the_sights) {
 TEST_F(options_screen_test, the_watch_error) {
   std::vector<ScreenCells> seen;
   runOptions("W4000<Enter><Dump>7<Enter><Enter>", &seen);
-  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  EXPECT_EQ(session.sights.watchErrorSeconds, 7.0);
   ASSERT_GE(seen.size(), 2u);
   EXPECT_EQ(snapshotText(seen.back(), 18, 20, 20), "Watch error     +7 s");
-  resetShellState();
-  readConfiguration();
-  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  session = Session{};
+  readConfiguration(session);
+  EXPECT_EQ(session.sights.watchErrorSeconds, 7.0);
   runOptions("W-3<Esc><Enter>", &seen);
-  EXPECT_EQ(shellState.watchErrorSeconds, 7.0);
+  EXPECT_EQ(session.sights.watchErrorSeconds, 7.0);
   runOptions("W-3<Enter><Enter>", &seen);
-  EXPECT_EQ(shellState.watchErrorSeconds, -3.0);
+  EXPECT_EQ(session.sights.watchErrorSeconds, -3.0);
   std::filesystem::remove(kConfigurationFileName);
 }
 
@@ -246,7 +241,7 @@ TEST_F(options_screen_test, an_older_settings_file_shows_the_standard_air) {
   std::string file(96, '\0');
   file.replace(32, 8, "    SMFC");
   dir.write(kConfigurationFileName, file);
-  readConfiguration();
+  readConfiguration(session);
   loadUiStrings(uiSettings.language);
   std::vector<ScreenCells> seen;
   runOptions("<Enter>", &seen);
@@ -263,7 +258,7 @@ TEST_F(options_screen_test, lower_case_flags_show_the_defaults) {
   std::string file(96, '\0');
   file.replace(32, 8, "    ypfc");
   dir.write(kConfigurationFileName, file);
-  readConfiguration();
+  readConfiguration(session);
   std::vector<ScreenCells> seen;
   runOptions("<Enter>", &seen);
   ASSERT_EQ(seen.size(), 1u);
@@ -306,33 +301,33 @@ TEST(options_key_test, keys_change_the_settings_and_enter_and_esc_close) {
     Language language;
     bool feet;
     const char* scheme;
-    int16 autoPrint, startup;
+    bool autoPrint, startup;
     OptionsOutcome outcome;
   };
   const Case cases[] = {
-      {"", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"F", Language::French, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"fa", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},  // folded; A is English too
-      {"PB", Language::English, true, "B", 0, 0, OptionsOutcome::Open},
-      {"PMBC", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"r", Language::English, false, "R", 0, 0, OptionsOutcome::Open},
-      {"RC", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"OY", Language::English, false, "COL", -1, -1, OptionsOutcome::Open},
-      {"OYNS", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"x1<Up><Del>", Language::English, false, "COL", 0, 0, OptionsOutcome::Open},
-      {"F<Enter>", Language::French, false, "COL", 0, 0, OptionsOutcome::Keep},
-      {"F<Esc>", Language::French, false, "COL", 0, 0, OptionsOutcome::Undo},  // the caller puts the entry values back
-      {"Ft", Language::French, false, "COL", 0, 0, OptionsOutcome::AskAir},  // the caller asks the air
+      {"", Language::English, false, "COL", false, false, OptionsOutcome::Open},
+      {"F", Language::French, false, "COL", false, false, OptionsOutcome::Open},
+      {"fa", Language::English, false, "COL", false, false, OptionsOutcome::Open},  // folded; A is English too
+      {"PB", Language::English, true, "B", false, false, OptionsOutcome::Open},
+      {"PMBC", Language::English, false, "COL", false, false, OptionsOutcome::Open},
+      {"r", Language::English, false, "R", false, false, OptionsOutcome::Open},
+      {"RC", Language::English, false, "COL", false, false, OptionsOutcome::Open},
+      {"OY", Language::English, false, "COL", true, true, OptionsOutcome::Open},
+      {"OYNS", Language::English, false, "COL", false, false, OptionsOutcome::Open},
+      {"x1<Up><Del>", Language::English, false, "COL", false, false, OptionsOutcome::Open},
+      {"F<Enter>", Language::French, false, "COL", false, false, OptionsOutcome::Keep},
+      {"F<Esc>", Language::French, false, "COL", false, false, OptionsOutcome::Undo},  // the caller puts the entry values back
+      {"Ft", Language::French, false, "COL", false, false, OptionsOutcome::AskAir},  // the caller asks the air
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     OptionsStep step{OptionSettings{}, OptionsOutcome::Open};
     for (const ScriptStep& key : parseKeyScript(c.keys)) step = optionsKey(step.settings, key.key);
     EXPECT_EQ(step.settings.language, c.language);
-    EXPECT_EQ(step.settings.heightUnitFactor != 1.0f, c.feet);
+    EXPECT_EQ(step.settings.preferences.heightUnit == HeightUnit::Feet, c.feet);
     EXPECT_EQ(step.settings.colourScheme, c.scheme);
-    EXPECT_EQ(step.settings.autoPrintReport, c.autoPrint);
-    EXPECT_EQ(step.settings.startupSummary, c.startup);
+    EXPECT_EQ(step.settings.preferences.autoPrintReport, c.autoPrint);
+    EXPECT_EQ(step.settings.preferences.startupSummary, c.startup);
     EXPECT_EQ(static_cast<int>(step.outcome), static_cast<int>(c.outcome));
   }
 }
@@ -346,10 +341,10 @@ namespace {
 TEST_F(options_screen_test, the_draw_shows_the_values_of_the_state) {
   OptionSettings settings;
   settings.language = Language::French;
-  settings.heightUnitFactor = kFeetPerMetre;
+  settings.preferences.heightUnit = HeightUnit::Feet;
   settings.colourScheme = "B";
-  settings.autoPrintReport = -1;
-  settings.startupSummary = -1;
+  settings.preferences.autoPrintReport = true;
+  settings.preferences.startupSummary = true;
   drawOptions(settings);
   const char* const values[] = {"<Fr>", "<P>", "<B>", "<O>", "<Y>"};
   for (int i = 0; i < 5; ++i) {

@@ -9,6 +9,7 @@
 #include "core/frames.h"
 #include "engine/day_summary.h"
 #include "engine/place_chain.h"
+#include "engine/planet_series_numbers.h"
 #include "engine/star_reduction.h"
 #include "support/program_state.h"
 
@@ -18,9 +19,7 @@ void resetDriverResults() { driverResults = DriverResults{}; }
 
 namespace {
 
-constexpr int16 kSun = 0;
 constexpr int16 kStarBodyIndex = 99;
-constexpr int16 kEarthIndex = 2;  // the Earth's series in the planet files
 
 void copyTo(const SphericalPosition& p, double& longitude, double& latitude, double& distance) {
   longitude = p.longitude;
@@ -178,7 +177,7 @@ void computeEphemeris(EphemerisRequest request) {
   // word, as the design loads them first.
   DirectPositions source;
   source.files().series(index);
-  source.files().series(kEarthIndex);
+  source.files().series(kEarthSeries);
   const Frame frame = computeFrame(source, instant, observer);
   fillFrame(frame);
 
@@ -189,12 +188,12 @@ void computeEphemeris(EphemerisRequest request) {
   }
   if (request == EphemerisRequest::FrameOnly) return;
 
-  const std::optional<Body> body = planetFromDesignIndex(index);
+  const std::optional<Body> body = bodyOfPlanetSeries(index);
   if (!body) return;  // the Earth, or no body
   const Place place = placeInFrame(source, *body, frame, observer);
   fillSunOrPlanet(*body, frame, place, riseSetFrom(source, *body, stateLocalDay(), observer, instant));
 
-  if (index != kSun) return;
+  if (index != kSunSeries) return;
   if (request == EphemerisRequest::BodyWithoutSolarDisc) return;
   fillSolarDisc(frame);
 }
@@ -223,7 +222,7 @@ DaySummary summarizeStateDay() {
     fillFrame(frame);
     fillSunOrPlanet(DaySummary::kPlanets[i], frame, summary.planets[i], summary.planetEvents[i]);
   }
-  state.bodyIndex = static_cast<int16>(designBodyIndex(DaySummary::kPlanets.back()));
+  state.bodyIndex = planetSeriesNumber(DaySummary::kPlanets.back());
   return summary;
 }
 

@@ -14,6 +14,11 @@
 // The planet files are checked once, when the Ephemeris is made (it is one
 // request); each body's series is decoded once. One Ephemeris is meant for
 // one thread.
+//
+// Angles in radians, distances in AU; places of the true equator and
+// equinox of date, timed in the instant's TT, with the sidereal time and
+// the hour angles in its UT; the observer as engine/observer.h (longitude
+// EAST positive); rising and setting as engine/rise_set.h (Instants of UT).
 #pragma once
 
 #include <memory>

@@ -2,7 +2,8 @@
 // sight plan, the fix) compute, declared once here so that each refuses the
 // same days with the same words: Gregorian dates within the observed table
 // of Delta T extended by its curves and the span over which the planetary
-// and lunar series keep their stated accuracy.
+// and lunar series keep their stated accuracy. The dates are those of the
+// instant's UT.
 #pragma once
 
 #include <string>

@@ -1,5 +1,9 @@
 // The day's almanac for an observer: what the summary screen and the
-// printed report show, computed once and rendered by both.
+// printed report show, computed once and rendered by both. Each part has
+// the units and scales of its own header: places as engine/place.h
+// (radians, at the instant), events as engine/rise_set.h and
+// engine/twilight.h (Instants of UT), phases as engine/moon_phases.h
+// (Instants of TT); the observer's longitude EAST positive.
 #pragma once
 
 #include <array>

@@ -1,6 +1,8 @@
 // The principal phases of the Moon (Meeus ch. 49: mean phase, periodic and
 // planetary terms; closed form, within about a minute of a modern
-// ephemeris).
+// ephemeris). The phases' instants are Instants of TT, as the terms give
+// them (Instant::julianDayUT takes the engine's Delta T off); lunations
+// count from the new moon of 2000 January 6.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,10 @@
 // The Moon's physical ephemeris seen from the Earth's centre (Meeus ch. 48,
 // 53): optical, physical and total librations, the position angle of the
 // axis, the phase angle, the illuminated fraction, the position angle of the
-// bright limb, and the age since the last new moon. Radians.
+// bright limb, and the age since the last new moon. Angles in radians, the
+// age in days; the Moon's and the Sun's geocentric places at the instant's
+// TT, of the true equator and equinox of date; the age from the principal
+// new moon before the instant (engine/moon_phases.h).
 #pragma once
 
 #include "engine/instant.h"

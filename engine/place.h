@@ -11,7 +11,11 @@
 // from the main terms of ELP-2000/82, geometric, with nutation and parallax
 // (its aberration is left in the theory's mean longitude).
 //
-// Angles in radians; right ascensions and hour angles in [0, 2 pi).
+// Angles in radians; right ascensions and hour angles in [0, 2 pi);
+// azimuths from the north through the east; distances in AU, the Moon's
+// also in km. The instant's TT times the series, the nutation and the
+// aberration, its UT the sidereal time and the hour angles; the observer as
+// engine/observer.h (longitude EAST positive).
 #pragma once
 
 #include "core/types.h"

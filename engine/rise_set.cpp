@@ -59,7 +59,6 @@ RiseTransitSet search(Tabulation& t, const DayRisingsAndSettings& day, const Obs
   r.state = day.status == kAboveHorizonAllDay   ? DayState::AboveAllDay
             : day.status == kBelowHorizonAllDay ? DayState::BelowAllDay
                                                 : DayState::RisesAndSets;
-  r.dayStartCenturies = base;
   const double dayStartUT = base * kDaysPerCentury + kJ2000;
   r.dayStart = Instant::fromUT(dayStartUT);
   RiseSetDayAngles& a = r.dayAngles;

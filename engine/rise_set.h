@@ -64,7 +64,6 @@ struct RiseTransitSet {
   std::vector<Instant> risings;
   std::vector<Instant> settings;
   Instant dayStart = Instant::fromUT(2451545.0);  // the local midnight (UT)
-  double dayStartCenturies = 0.0;  // the same in Julian centuries of UT from J2000.0
   RiseSetDayAngles dayAngles;
 };
 

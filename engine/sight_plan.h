@@ -19,6 +19,11 @@
 // whose largest gap is smallest is taken (brightness breaking a tie), so
 // that the lines still cut as widely as the sky allows. Fewer than three
 // such stars: no suggestion.
+//
+// Angles in radians, azimuths from the north through the east; the
+// observer's latitude north and longitude EAST positive; instants Instants
+// of UT; the places apparent and topocentric, of the true equator and
+// equinox of date; the air in degrees C and hPa.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,13 @@
 // its corrections to the observed altitude Ho, and against the altitude Hc
 // and azimuth computed for an assumed position, the intercept (Marcq St
 // Hilaire).
+//
+// Angles in radians (altitudes from the horizon, azimuths from the north
+// through the east), intercepts in nautical miles, the height of eye in
+// metres, the air in degrees C and hPa; the sight's instant an Instant of
+// UT; the assumed position an Observer (latitude north, longitude EAST
+// positive); the bodies' places apparent, of the true equator and equinox
+// of date (engine/place.h, engine/star_reduction.h).
 #pragma once
 
 #include <optional>

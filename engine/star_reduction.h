@@ -1,7 +1,13 @@
 // The reduction of a catalogue star from its J2000.0 place to the apparent
 // place of the instant, step by step: proper motion, precession (Lieske's
 // angles), nutation, annual aberration; then the hour angles and the
-// observer's horizon. Radians.
+// observer's horizon. From the catalogue's mean place of J2000.0
+// (bodies/star_catalogue.h) to the apparent place of the true equator and
+// equinox of date. Angles in radians, azimuths from the north through the
+// east; the motion, the precession and the aberration timed in the
+// instant's UT centuries, the nutation and the obliquity in its TT, the
+// sidereal time in its UT; the observer as engine/observer.h (longitude
+// EAST positive); rising and setting as engine/rise_set.h.
 #pragma once
 
 #include "bodies/star_catalogue.h"

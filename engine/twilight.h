@@ -3,6 +3,8 @@
 // morning (the twilight begins) and downward in the evening (it ends), from
 // the crossing search of bodies/altitude_crossings.h over the Sun's
 // apparent place (no refraction, as the almanacs give these times).
+// Instants of UT; the observer's latitude north and longitude EAST
+// positive, radians; altitudes in radians.
 #pragma once
 
 #include <optional>

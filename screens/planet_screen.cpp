@@ -6,7 +6,6 @@
 #include "core/frames.h"
 #include "engine/body.h"
 #include "ui/planet_pick.h"
-#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
@@ -44,7 +43,7 @@ void printEclipticPlace(const SphericalPosition& place, const char* distancePict
   printEclipticPlace(place.longitude, place.latitude, place.distance, distancePicture);
 }
 
-void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&) {
+void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
   const Place& p = planet.place;
   printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
@@ -71,12 +70,22 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&)
 
 }  // namespace
 
-void showPlanetScreen(int planetIndex, const Session& session) {
+std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const Session& session, BodyScreenVariant variant) {
   const std::optional<Body> body = planetOfPickItem(planetIndex);
-  if (!body) return;
-  const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
-  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session);
-  if (uiSettings.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
+  if (!body) return std::nullopt;
+  PlanetScreen shown;
+  shown.planet = askSunOrPlanet(*body, session);
+  shown.header = openDetailHeader(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session, variant);
+  shown.sight = sunOrPlanetSightOf(shown.planet, variant);
+  return shown;
+}
+
+void drawPlanetScreen(const PlanetScreen& shown) {
+  const SouthLetterKept southLetter;
+  const SunOrPlanetOnScreen& planet = shown.planet;
+  startDetailScreen(shown.header);
+  const bool astronomy = shown.header.variant == BodyScreenVariant::Astronomy;
+  if (!astronomy) drawNavigationBlock(kPlanetNavigationLabels, planet);
   drawRiseLine(RiseLabels::SunPlanetStar, planet.events);
   // The magnitude as the screen holds it, in single precision.
   const auto magnitude = static_cast<float>(planet.place.magnitude);
@@ -84,5 +93,5 @@ void showPlanetScreen(int planetIndex, const Session& session) {
           formatPicture(uiText(UiString::PlanetMagnitudePicture),
                         {PictureValue(static_cast<double>(magnitude)), PictureValue(planet.place.illuminatedFraction)}));
   endLine();
-  finishBodyScreen(drawPlanetAstronomyBlock, planet, session);
+  if (astronomy) drawPlanetAstronomyBlock(planet);
 }

@@ -98,7 +98,8 @@ void expectRiseFields(const RiseTransitSet& r, bool moon, const std::string& whe
   EXPECT_EQ(moon ? driverResults.moonSetTime : driverResults.setTime, a.set) << where;
   EXPECT_EQ(moon ? driverResults.moonNoRiseThisDay : driverResults.noRiseThisDay, a.noRise) << where;
   EXPECT_EQ(moon ? driverResults.moonNoSetThisDay : driverResults.noSetThisDay, a.noSet) << where;
-  EXPECT_EQ(state.julianCenturies, r.dayStartCenturies) << where;
+  // The Julian centuries of the local midnight, within a millisecond.
+  EXPECT_NEAR(state.julianCenturies, r.dayStart.centuriesUT(), 3e-14) << where;
 }
 
 TEST_F(adapter_test, every_body_fills_the_fields_of_the_api_results) {

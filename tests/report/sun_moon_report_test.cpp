@@ -69,7 +69,7 @@ class sun_moon_report_test : public ::testing::Test {
 TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_instant) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   state.bodyIndex = 3;
-  showSunMoonSummary(sessionOfState());
+  summary_test::showSummary(sessionOfState());
   const std::vector<std::string> lines = reportLines(composeSunMoonReport(sessionOfState()));
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0], "         Almanac, star places and sight reduction for the navigator");
@@ -154,7 +154,7 @@ TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
 TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_gives_up) {
   installRuntimeErrorHandler();
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
-  showSunMoonSummary(sessionOfState());
+  summary_test::showSummary(sessionOfState());
   const std::string before = screen::dumpText();
   setPrinterFile(dir_.file("no/such/directory/printer.txt"));
   // A key retries (and fails again), Esc gives up, and a key goes on after

@@ -134,7 +134,9 @@ LocalDay stateLocalDay() {
 }
 
 void fillRiseSetFields(const RiseTransitSet& events, bool moon) {
-  state.julianCenturies = events.dayStartCenturies;
+  // The design leaves the Julian centuries of the local midnight that begins
+  // the day.
+  state.julianCenturies = computeRiseSetBaseInstant(localDayCenturies0h(stateLocalDay()), state.timeZone);
   const int16 status = events.state == DayState::AboveAllDay   ? kAboveHorizonAllDay
                        : events.state == DayState::BelowAllDay ? kBelowHorizonAllDay
                                                                : kRisesAndSets;

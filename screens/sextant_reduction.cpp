@@ -387,9 +387,6 @@ void drawAskedQuestions(const SightForm& form, SightQuestion last) {
   }
 }
 
-// False while a SightQuestionsHeld lives.
-bool questionsAsked = true;
-
 }  // namespace
 
 SightForm openSightForm(const SightTarget& target, const Session& session) {
@@ -542,11 +539,7 @@ void drawSightForm(const SightForm& form) {
   showStatus(status);
 }
 
-SightQuestionsHeld::SightQuestionsHeld() : previous_(questionsAsked) { questionsAsked = false; }
-SightQuestionsHeld::~SightQuestionsHeld() { questionsAsked = previous_; }
-
 void reduceSextantSight(const SightTarget& target, const Session& session) {
-  if (!questionsAsked) return;
   SightForm form = openSightForm(target, session);
   runModal({[&form] { drawSightForm(form); }, [&form](const Key& key) { return applySightKey(form, key); }});
   // The form as it ended: the result, or why there is none.

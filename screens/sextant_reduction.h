@@ -130,19 +130,6 @@ ModalAction applySightKey(SightForm& form, const Key& key);
 // Changes nothing but the screen.
 void drawSightForm(const SightForm& form);
 
-// While one lives, reduceSextantSight asks nothing and shows nothing: a
-// screen drawn again after a restart shows its values without the questions.
-class SightQuestionsHeld {
- public:
-  SightQuestionsHeld();
-  ~SightQuestionsHeld();
-  SightQuestionsHeld(const SightQuestionsHeld&) = delete;
-  SightQuestionsHeld& operator=(const SightQuestionsHeld&) = delete;
-
- private:
-  bool previous_;
-};
-
 // A correction to subtract, in minutes of arc, as "-0°05.3'": minus, the
 // degrees, and the minutes to a tenth with two digits, 60 carried.
 void printSubtractedMinutes(double minutes);

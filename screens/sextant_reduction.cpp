@@ -14,7 +14,6 @@
 #include "ui/ui_settings.h"
 #include "screens/entry_form.h"
 #include "screens/kept_sights.h"
-#include "ui/shell_state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -55,7 +54,7 @@ std::string sightBodyName(const SightTarget& target) {
   if (target.of == SightOf::Star) return shownName(target.starName);
   if (target.of == SightOf::Moon) return shownName(uiText(UiString::BodyMoonItem));
   if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount)
-    return shownName(shellState.planetChoices[static_cast<std::size_t>(target.planetIndex)]);
+    return shownName(target.planetLabel);
   return shownName(uiText(UiString::BodySunItem));
 }
 

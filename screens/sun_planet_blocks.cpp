@@ -29,6 +29,8 @@ SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
   shown.altitude = horizon.altitude;
   shown.azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
   shown.greenwichHourAngle = greenwichHourAngle(session, shown.place.apparentRightAscension);
+  // The engine's parallax of the distance (core/frames.h).
+  shown.horizontalParallax = horizontalParallax(shown.place.distanceAu);
   shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
   shown.planetIndex = planetPickItem(body);
   return shown;
@@ -69,8 +71,7 @@ void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScre
   }
 
   printAt(14, 5, uiText(UiString::ParallaxLabel));
-  // The engine's parallax of the distance (core/frames.h).
-  printDegreesMinutes(horizontalParallax(p.distanceAu), kMinutes);
+  printDegreesMinutes(body.horizontalParallax, kMinutes);
 }
 
 void drawEquatorialLines(const SunOrPlanetOnScreen& body) {

@@ -28,6 +28,8 @@ struct SunOrPlanetOnScreen {
   double azimuthFromNorth = 0.0;
   // The Greenwich hour angle of the apparent place at the session's instant.
   double greenwichHourAngle = 0.0;
+  // The horizontal parallax of the body's distance.
+  double horizontalParallax = 0.0;
   // The semidiameter as the screen holds it: single-precision arcseconds.
   float semidiameterArcseconds = 0.0f;
   // The body's number in the planet pick list (0 the Sun).

@@ -1,7 +1,9 @@
-// What every body screen shares: the common start (cleared work area, body
-// title, header), the header of rows 4 to 7 (variant, zone, instant,
-// observer, equation of time), the Greenwich hour angle of a right ascension,
-// the rise line of row 23, and the small layout steps of the screens.
+// What every body screen shares: the two variants, the header's state
+// (title, variant, session, equation of time) taken when the screen opens
+// and its draw (cleared work area, title, rows 4 to 7: variant, zone,
+// instant, observer, equation of time), the Greenwich hour angle of a right
+// ascension, the rise line of row 23, and the small layout steps of the
+// screens.
 #pragma once
 
 #include <string>

@@ -116,7 +116,7 @@ class BodyScreenTest : public ::testing::Test {
     askSightOf(moon.sight, sessionOfState());
   }
   static void showPlanetScreen(int planetIndex) {
-    const std::optional<PlanetScreen> planet = openPlanetScreen(planetIndex, sessionOfState(), variant());
+    const std::optional<PlanetScreen> planet = openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant());
     if (!planet) return;
     drawPlanetScreen(*planet);
     askSightOf(planet->sight, sessionOfState());

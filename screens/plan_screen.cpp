@@ -133,7 +133,7 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
 
 // The body's navigation screen at the entered instant, as its menu item
 // would open it, and its sight.
-void openBody(const PlanEntry& entry, const Session& session) {
+void openBody(const PlanEntry& entry, const Session& session, const PlanetChoices& planetLabels) {
   constexpr BodyScreenVariant kNavigation = BodyScreenVariant::Navigation;
   showSouthLetter(false);
   switch (entry.body.kind) {
@@ -145,7 +145,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
       break;
     case SightBody::Kind::Planet:
       if (const std::optional<PlanetScreen> planet =
-              openPlanetScreen(planetPickItem(entry.body.planet), session, kNavigation)) {
+              openPlanetScreen(planetPickItem(entry.body.planet), planetLabels, session, kNavigation)) {
         drawAndAskSight(*planet, drawPlanetScreen, session);
       }
       break;
@@ -158,7 +158,7 @@ void openBody(const PlanEntry& entry, const Session& session) {
 
 }  // namespace
 
-void showSightPlanScreen(const Session& session) {
+void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabels) {
   setNormalColours();
   clearRows(3, 23);
   printAt(12, 25, uiText(UiString::SummaryComputing));
@@ -217,7 +217,7 @@ void showSightPlanScreen(const Session& session) {
               } else if (isExtendedKey(key, keys::kEnd)) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
-                openBody(plan.usable[current], session);
+                openBody(plan.usable[current], session, planetLabels);
                 offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus));
               } else {
                 return ModalAction::Beep;

@@ -165,13 +165,13 @@ void openAndDraw(const ShownScreen& shown, bool withSight) {
       }
       return;
     case ScreenKind::Planet:
-      if (const std::optional<PlanetScreen> planet = openPlanetScreen(shown.planet, session, shown.variant)) {
+      if (const std::optional<PlanetScreen> planet = openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
         drawAndAskSight(*planet, drawPlanetScreen, session, withSight);
       }
       return;
     case ScreenKind::Summary:
       showSummaryComputingNotice(session);
-      drawSummaryScreen(openSummaryScreen(session));
+      drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
       return;
     case ScreenKind::Tides:
       drawTidesScreen(openTidesScreen(session));
@@ -287,7 +287,7 @@ const Command kCommands[] = {
     {2, 3, ariesScreen, Leaves::Screen},
     {2, 4, [] { browseStars(2); }, Leaves::Screen},
     {2, 5, [] { planetStep(2); }, Leaves::ScreenOrSame},
-    {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
+    {2, 6, [] { showSightPlanScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.

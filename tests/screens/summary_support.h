@@ -71,7 +71,7 @@ inline int minutesAt(const std::string& text, std::size_t position) {
 // state opened for the session and drawn.
 inline void showSummary(const Session& session) {
   showSummaryComputingNotice(session);
-  drawSummaryScreen(openSummaryScreen(session));
+  drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
 }
 
 }  // namespace summary_test

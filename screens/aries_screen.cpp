@@ -6,19 +6,23 @@
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "ui/windows.h"
+#include "engine/place.h"
 #include "ui/screen_text.h"
 
-namespace {
-
-
-}  // namespace
-
-void showAriesScreen(const Session& session) {
-  drawAriesScreen(session, computeSeriesPlace(Body::Sun, instantOf(session), session.observer));
+AriesScreen openAriesScreen(const Session& session) {
+  const Instant instant = instantOf(session);
+  const Place sun = computeSeriesPlace(Body::Sun, instant, session.observer);
+  AriesScreen shown;
+  shown.session = session;
+  shown.siderealTime = sun.greenwichApparentSiderealTime;
+  shown.equationOfTime = sun.equationOfTime;
+  shown.deltaTSeconds = instant.deltaTSeconds();
+  return shown;
 }
 
-void drawAriesScreen(const Session& session, const Place& sun) {
-  showSouthLetter(false);
+void drawAriesScreen(const AriesScreen& shown) {
+  const SouthLetterKept southLetter(false);
+  const Session& session = shown.session;
   clearRows(3, 23);
   std::string title = uiText(UiString::AriesTitle);
   showHeading(title, 4);
@@ -39,15 +43,15 @@ void drawAriesScreen(const Session& session, const Place& sun) {
   printAt(9, 5, uiText(UiString::NavigationHeading));
   endLine();
   printText(uiText(UiString::AriesHourAngleLabel));
-  printDegreesMinutes(sun.greenwichApparentSiderealTime, "##.#");
+  printDegreesMinutes(shown.siderealTime, "##.#");
 
   printAt(12, 5, uiText(UiString::AriesSiderealTimeHeading));
   endLine();
   printText(uiText(UiString::AriesSiderealTimeLabel));
-  printAngleDms(sun.greenwichApparentSiderealTime, 6);
+  printAngleDms(shown.siderealTime, 6);
 
   printAt(15, 5, uiText(UiString::AriesTimeScalesHeading));
   printAt(16, 9, uiText(UiString::AriesEquationOfTimeLabel));
-  printTimeHms(sun.equationOfTime, 4);
-  printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), instantOf(session).deltaTSeconds()));
+  printTimeHms(shown.equationOfTime, 4);
+  printAt(17, 9, formatPicture(uiText(UiString::AriesDeltaTPicture), shown.deltaTSeconds));
 }

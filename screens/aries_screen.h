@@ -1,17 +1,23 @@
-// The first point of Aries, drawn after a driver run with the word "Aries":
-// its Greenwich hour angle, the Greenwich apparent sidereal time, the
-// equation of time and Delta T. The same screen for both menus.
+// The first point of Aries: its Greenwich hour angle, the Greenwich apparent
+// sidereal time, the equation of time and Delta T. The same screen for both
+// menus.
 #pragma once
 
 #include "ui/session.h"
 
-#include "engine/place.h"
+// Everything the screen shows, asked of the engine once when it opens: the
+// session (instant and observer) and, from the Sun's place of the series at
+// its instant, the Greenwich apparent sidereal time and the equation of
+// time; Delta T of the instant.
+struct AriesScreen {
+  Session session;
+  double siderealTime = 0.0;    // GAST, the GHA of Aries (radians)
+  double equationOfTime = 0.0;  // radians of time
+  double deltaTSeconds = 0.0;
+};
 
-// The Sun's place from the series at the session's instant, then the
-// screen.
-void showAriesScreen(const Session& session);
+AriesScreen openAriesScreen(const Session& session);
 
-// The screen: the instant, the observer, the GHA of Aries (the Greenwich
-// apparent sidereal time) and the equation of time of the Sun's place, and
-// Delta T. Draws only (it turns the south letter on for its values).
-void drawAriesScreen(const Session& session, const Place& sun);
+// Rows 3 to 23 from the state only; the south letter as it was found (on
+// for its values within the draw).
+void drawAriesScreen(const AriesScreen& screen);

@@ -29,7 +29,6 @@
 #include "ui/pick_list.h"
 #include "ui/screen_text.h"
 #include "ui/session.h"
-#include "ui/shell_state.h"
 #include "ui/sight_time.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
@@ -337,7 +336,7 @@ void amplitudes(const Session& s) {
   waitForKey(kBackStatus);
 }
 
-void compassCheck(const Session& s) {
+void compassCheck(const Session& s, const PlanetChoices& planetLabels) {
   drawHeader(s, kToolLabels[2]);
   const std::vector<std::string> labels = {uiText(UiString::CompassSunItem), uiText(UiString::CompassMoonItem),
                                            uiText(UiString::CompassPlanetItem), uiText(UiString::CompassStarItem),
@@ -352,12 +351,12 @@ void compassCheck(const Session& s) {
   if (choice == 1) body = findSightBody("Sun");
   if (choice == 2) body = findSightBody("Moon");
   if (choice == 3) {
-    const int index = pickPlanet();
+    const int index = pickPlanet(planetLabels);
     if (index < 1 || index == 2) return;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
     planet.planet = planetOfPickItem(index).value_or(Body::Venus);
-    planet.name = plain(shellState.planetChoices[static_cast<std::size_t>(index)]);
+    planet.name = plain(planetLabels[static_cast<std::size_t>(index)]);
     body = planet;
   }
   if (choice == 4) {
@@ -529,7 +528,7 @@ void sailings(const Session& s) {
 
 }  // namespace
 
-void showDaysWorkScreen(const Session& s) {
+void showDaysWorkScreen(const Session& s, const PlanetChoices& planetLabels) {
   for (;;) {
     drawHeader(s, kTitle);
     std::vector<std::string> labels;
@@ -542,7 +541,7 @@ void showDaysWorkScreen(const Session& s) {
       switch (choice) {
         case 1: noonSight(s); break;
         case 2: polaris(s); break;
-        case 3: compassCheck(s); break;
+        case 3: compassCheck(s, planetLabels); break;
         case 4: whichStar(s, UiString::DaysWorkToolStatus, kBackStatus); break;
         default: sailings(s); break;
       }

@@ -7,10 +7,13 @@
 // comes back to the list; Esc in the list leaves.
 #pragma once
 
+#include "ui/planet_pick.h"
 #include "ui/session.h"
 
-// The instant, the position and the zone are the session's.
-void showDaysWorkScreen(const Session& session);
+// The instant, the position, the zone, the height unit, the usual air and
+// the watch error are the session's; the planet pick list of the compass
+// check shows the labels given.
+void showDaysWorkScreen(const Session& session, const PlanetChoices& planetLabels);
 
 // The sight of a star observed but not named, as the star catalogue's grid
 // offers it: the sextant's questions and the azimuth observed, then the

@@ -3,7 +3,6 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "engine/moon_physical.h"
-#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
@@ -14,23 +13,12 @@ namespace {
 
 const char* const kMinutes = "##.#";
 
-// The Moon as its screen draws it: the place and the day's events of the
-// Sun and planet screens' kind, with its physical ephemeris.
-struct MoonOnScreen {
-  SunOrPlanetOnScreen body;
-  MoonPhysical physical;
-};
-
-MoonOnScreen askMoon(const Session& session) {
-  return MoonOnScreen{askSunOrPlanet(Body::Moon, session), computeSeriesMoonPhysical(instantOf(session))};
-}
-
-void drawMoonNavigationBlock(const MoonOnScreen& moon, const Session& session) {
+void drawMoonNavigationBlock(const MoonScreen& moon) {
   const Place& m = moon.body.place;
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(session, m.apparentRightAscension), kMinutes);
+  printDegreesMinutes(moon.body.greenwichHourAngle, kMinutes);
   printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
   printDeclination(m.apparentDeclination, kMinutes);
 
@@ -39,8 +27,7 @@ void drawMoonNavigationBlock(const MoonOnScreen& moon, const Session& session) {
   printAt(13, 5, uiText(UiString::MoonSemidiameterLabel));
   printDegreesMinutes(m.topocentricSemidiameter, kMinutes);
   printAt(14, 5, uiText(UiString::MoonAzimuthLabel));
-  azimuthFromNorth = azimuthCountedFromNorth(moon.body.azimuthFromSouth);
-  printDegreesMinutes(azimuthFromNorth, kMinutes);
+  printDegreesMinutes(moon.body.azimuthFromNorth, kMinutes);
 
   showSouthLetter(false);
   printAt(15, 5, uiText(UiString::MoonGeocentricAltitudeLabel));
@@ -71,7 +58,7 @@ void printDegreesThrough(const std::string& picture, double angle) {
   printPicture(picture, angle * kDegreesPerRadian);
 }
 
-void drawMoonAstronomyBlock(const MoonOnScreen& shown) {
+void drawMoonAstronomyBlock(const MoonScreen& shown) {
   const MoonPhysical& moon = shown.physical;
   const Place& m = shown.body.place;
   const double geocentricAltitude = shown.body.altitude + m.altitudeParallax;
@@ -131,20 +118,25 @@ void drawMoonAstronomyBlock(const MoonOnScreen& shown) {
 
 }  // namespace
 
-void showMoonScreen(const Session& session) {
-  const MoonOnScreen moon = askMoon(session);
-  const Place& m = moon.body.place;
-  startDetailScreen(uiText(UiString::MoonTitle), session);
-  if (uiSettings.activeMenu != 3) drawMoonNavigationBlock(moon, session);
-  drawRiseLine(RiseLabels::Moon, moon.body.events);
-  if (uiSettings.activeMenu == 2) {
-    if (m.apparentAltitude > 0.0) {
-      showSouthLetter(false);
-      SightTarget target;
-      target.of = SightOf::Moon;
-      reduceSextantSight(target, session);
-    }
-    return;
+MoonScreen openMoonScreen(const Session& session, BodyScreenVariant variant) {
+  MoonScreen shown;
+  shown.body = askSunOrPlanet(Body::Moon, session);
+  shown.physical = computeSeriesMoonPhysical(instantOf(session));
+  shown.header = openDetailHeader(uiText(UiString::MoonTitle), session, variant);
+  const Place& m = shown.body.place;
+  if (variant == BodyScreenVariant::Navigation && m.apparentAltitude > 0.0) {
+    SightTarget target;
+    target.of = SightOf::Moon;
+    shown.sight = target;
   }
-  drawMoonAstronomyBlock(moon);
+  return shown;
+}
+
+void drawMoonScreen(const MoonScreen& moon) {
+  const SouthLetterKept southLetter;
+  startDetailScreen(moon.header);
+  const bool astronomy = moon.header.variant == BodyScreenVariant::Astronomy;
+  if (!astronomy) drawMoonNavigationBlock(moon);
+  drawRiseLine(RiseLabels::Moon, moon.body.events);
+  if (astronomy) drawMoonAstronomyBlock(moon);
 }

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/keep_sight_prompt.h"
+#include "screens/body_sight.h"
 #include "screens/kept_sights.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
@@ -131,33 +132,44 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
 }
 
 // The body's navigation screen at the entered instant, as its menu item
-// would open it.
-void openBody(const PlanEntry& entry, const Session& session) {
-  uiSettings.activeMenu = 2;
+// would open it, and its sight.
+void openBody(const PlanEntry& entry, const Session& session, const PlanetChoices& planetLabels) {
+  constexpr BodyScreenVariant kNavigation = BodyScreenVariant::Navigation;
+  showSouthLetter(false);
   switch (entry.body.kind) {
-    case SightBody::Kind::Sun:
-      showSouthLetter(false);
-      showSunScreen(session);
+    case SightBody::Kind::Sun: {
+      const SunScreen sun = openSunScreen(session, kNavigation);
+      drawSunScreen(sun);
+      askSightOf(sun.sight, session);
       break;
-    case SightBody::Kind::Moon:
-      showSouthLetter(false);
-      showMoonScreen(session);
+    }
+    case SightBody::Kind::Moon: {
+      const MoonScreen moon = openMoonScreen(session, kNavigation);
+      drawMoonScreen(moon);
+      askSightOf(moon.sight, session);
       break;
-    case SightBody::Kind::Planet:
-      showSouthLetter(false);
-      showPlanetScreen(planetPickItem(entry.body.planet), session);
+    }
+    case SightBody::Kind::Planet: {
+      const std::optional<PlanetScreen> planet =
+          openPlanetScreen(planetPickItem(entry.body.planet), planetLabels, session, kNavigation);
+      if (!planet) break;
+      drawPlanetScreen(*planet);
+      askSightOf(planet->sight, session);
       break;
-    case SightBody::Kind::Star:
-      showSouthLetter(false);
-      showStarScreen(entry.body.star, entry.body.name, session);
+    }
+    case SightBody::Kind::Star: {
+      const StarScreen star = openStarScreen(entry.body.star, entry.body.name, session, kNavigation);
+      drawStarScreen(star);
+      askSightOf(star.sight, session);
       break;
+    }
   }
   showSouthLetter(false);
 }
 
 }  // namespace
 
-void showSightPlanScreen(const Session& session) {
+void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabels) {
   setNormalColours();
   clearRows(3, 23);
   printAt(12, 25, uiText(UiString::SummaryComputing));
@@ -216,7 +228,7 @@ void showSightPlanScreen(const Session& session) {
               } else if (isExtendedKey(key, keys::kEnd)) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
-                openBody(plan.usable[current], session);
+                openBody(plan.usable[current], session, planetLabels);
                 offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus));
               } else {
                 return ModalAction::Beep;

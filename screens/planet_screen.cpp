@@ -6,11 +6,9 @@
 #include "core/frames.h"
 #include "engine/body.h"
 #include "ui/planet_pick.h"
-#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -20,10 +18,9 @@ constexpr char kHotLetterMarker = '^';
 
 // The planet's label in the pick list, leading blanks and the hot-letter
 // marker removed.
-std::string planetName(int index) {
-  if (index < 1 || index > kPlanetChoiceCount) return {};
+std::string planetName(const std::string& label) {
   std::string name;
-  for (char c : shellState.planetChoices[index]) {
+  for (char c : label) {
     if (c != kHotLetterMarker) name += c;
   }
   const std::size_t first = name.find_first_not_of(' ');
@@ -44,7 +41,7 @@ void printEclipticPlace(const SphericalPosition& place, const char* distancePict
   printEclipticPlace(place.longitude, place.latitude, place.distance, distancePicture);
 }
 
-void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&) {
+void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
   const Place& p = planet.place;
   printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
@@ -66,17 +63,30 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet, const Session&)
   printApparentDiameter(planet);
   endLine();
   printText(uiText(UiString::PlanetParallaxLabel));
-  printAngleDms(horizontalParallax(p.distanceAu), 5);
+  printAngleDms(planet.horizontalParallax, 5);
 }
 
 }  // namespace
 
-void showPlanetScreen(int planetIndex, const Session& session) {
+std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoices& planetLabels, const Session& session,
+                                             BodyScreenVariant variant) {
   const std::optional<Body> body = planetOfPickItem(planetIndex);
-  if (!body) return;
-  const SunOrPlanetOnScreen planet = askSunOrPlanet(*body, session);
-  startDetailScreen(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session);
-  if (uiSettings.activeMenu != 3) drawNavigationBlock(kPlanetNavigationLabels, planet, session);
+  if (!body) return std::nullopt;
+  const std::string& label = planetLabels[static_cast<std::size_t>(planetIndex)];
+  PlanetScreen shown;
+  shown.planet = askSunOrPlanet(*body, session);
+  shown.header = openDetailHeader(uiText(UiString::EphemerisTitle) + planetName(label), session, variant);
+  shown.sight = sunOrPlanetSightOf(shown.planet, variant);
+  if (shown.sight) shown.sight->planetLabel = label;
+  return shown;
+}
+
+void drawPlanetScreen(const PlanetScreen& shown) {
+  const SouthLetterKept southLetter;
+  const SunOrPlanetOnScreen& planet = shown.planet;
+  startDetailScreen(shown.header);
+  const bool astronomy = shown.header.variant == BodyScreenVariant::Astronomy;
+  if (!astronomy) drawNavigationBlock(kPlanetNavigationLabels, planet);
   drawRiseLine(RiseLabels::SunPlanetStar, planet.events);
   // The magnitude as the screen holds it, in single precision.
   const auto magnitude = static_cast<float>(planet.place.magnitude);
@@ -84,5 +94,5 @@ void showPlanetScreen(int planetIndex, const Session& session) {
           formatPicture(uiText(UiString::PlanetMagnitudePicture),
                         {PictureValue(static_cast<double>(magnitude)), PictureValue(planet.place.illuminatedFraction)}));
   endLine();
-  finishBodyScreen(drawPlanetAstronomyBlock, planet, session);
+  if (astronomy) drawPlanetAstronomyBlock(planet);
 }

@@ -15,7 +15,6 @@
 #include "ui/ui_settings.h"
 #include "screens/entry_form.h"
 #include "screens/kept_sights.h"
-#include "ui/shell_state.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -203,7 +202,7 @@ std::string sightBodyName(bool star, bool moon, const SightTarget& target) {
   if (star) return shownName(target.starName);
   if (moon) return shownName(uiText(UiString::BodyMoonItem));
   if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount)
-    return shownName(shellState.planetChoices[static_cast<std::size_t>(target.planetIndex)]);
+    return shownName(target.planetLabel);
   return shownName(uiText(UiString::BodySunItem));
 }
 

@@ -20,10 +20,11 @@ enum class SightOf { SunOrPlanet, Moon, Star };
 struct SightTarget {
   SightOf of = SightOf::SunOrPlanet;
   // Which body it is, for its name in the questions and the sight log: the
-  // planet's number in the planet pick list (1 and 3..9; 0 the Sun), and
-  // the star's name as it was chosen (the common name of a navigational
-  // star, else the catalogue name).
+  // planet's number in the planet pick list (1 and 3..9; 0 the Sun) and its
+  // label there, and the star's name as it was chosen (the common name of a
+  // navigational star, else the catalogue name).
   int planetIndex = 0;
+  std::string planetLabel;
   std::string starName;
   // A star's catalogue record, as the screen reduces it: the place of a
   // star outside the navigational list (which the sight log cannot name).

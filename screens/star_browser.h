@@ -1,7 +1,7 @@
 // The star catalogue browser: a grid of the navigational stars (variant 2,
 // the navigation menu) or of the constellations and then of the named stars
 // of the chosen one (variant 3, the astronomy menu). The caller takes the
-// chosen star to its screen (screens/star_screen.h showStarScreen).
+// chosen star to its screen (screens/star_screen.h openStarScreen).
 #pragma once
 
 #include <optional>

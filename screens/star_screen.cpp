@@ -5,15 +5,12 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "engine/star_reduction.h"
-#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"
 #include "ui/screen_text.h"
 
 namespace {
-
-constexpr int kNavigationMenu = 2;
 
 // Code page 437: alpha and delta.
 const std::string kAlpha = "\xE0";
@@ -43,22 +40,41 @@ void printCorrectionLine(UiString picture, double rightAscensionChange, double d
 
 }  // namespace
 
-void showStarScreen(const StarRecord& star, const std::string& chosenName, const Session& session) {
-  // The star as the engine reduces it for the session: its places, its
-  // horizon (of the apparent place, as the almanacs reduce a star) and its
-  // day's events.
+StarScreen openStarScreen(const StarRecord& star, const std::string& chosenName, const Session& session,
+                          BodyScreenVariant variant) {
+  StarScreen shown;
+  shown.star = star;
   const Instant instant = instantOf(session);
-  const StarReductionSteps s = reduceStar(star, instant, session.observer);
+  shown.steps = reduceStar(star, instant, session.observer);
+  const StarReductionSteps& s = shown.steps;
   const HorizontalPosition horizon = equatorialToHorizontal(s.apparentRightAscension, s.apparentDeclination,
                                                             s.localApparentSiderealTime, session.observer.latitude);
-  const DayEvents events =
-      dayEventsOf(computeStarRiseTransitSet(star, localDayOf(session), session.observer, instant));
+  shown.azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
+  shown.altitude = horizon.altitude;
+  shown.greenwichHourAngle = greenwichHourAngle(session, s.apparentRightAscension);
+  shown.events = dayEventsOf(computeStarRiseTransitSet(star, localDayOf(session), session.observer, instant));
 
   const std::string name = trimmed(star.name);
   const std::string chosen = trimmed(chosenName);
   std::string title = uiText(UiString::EphemerisTitle) + name;
   if (name != chosen) title += " - " + chosen;
-  startDetailScreen(title, session);
+  shown.header = openDetailHeader(title, session, variant);
+
+  if (variant == BodyScreenVariant::Navigation && s.apparentAltitude > 0.0) {
+    SightTarget target;
+    target.of = SightOf::Star;
+    target.starName = chosenName;
+    target.star = star;
+    shown.sight = target;
+  }
+  return shown;
+}
+
+void drawStarScreen(const StarScreen& shown) {
+  const SouthLetterKept southLetter;
+  const StarRecord& star = shown.star;
+  const StarReductionSteps& s = shown.steps;
+  startDetailScreen(shown.header);
 
   printAt(9, 1, "");
   printPlaceLine(UiString::StarCataloguePlaceLabel, star.rightAscension, star.declination);
@@ -77,15 +93,14 @@ void showStarScreen(const StarRecord& star, const std::string& chosenName, const
 
   printAt(15, 1, uiText(UiString::StarNavigationLabel));
   printText(uiText(UiString::StarHourAngleLabel));
-  printDegreesMinutes(greenwichHourAngle(session, s.apparentRightAscension), "##.#");
+  printDegreesMinutes(shown.greenwichHourAngle, "##.#");
   printText(uiText(UiString::StarDeclinationLabel));
   printDeclination(s.apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
-  azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
-  printDegreesMinutes(azimuthFromNorth, "##.#");
+  printDegreesMinutes(shown.azimuthFromNorth, "##.#");
   showSouthLetter(false);
   printText(uiText(UiString::StarComputedAltitudeLabel));
-  printComputedAltitude(horizon.altitude, "##.#");
+  printComputedAltitude(shown.altitude, "##.#");
   if (s.apparentAltitude < 0.0) {
     printText(uiText(UiString::BelowHorizonAfterAltitude));
     endLine();
@@ -94,13 +109,5 @@ void showStarScreen(const StarRecord& star, const std::string& chosenName, const
     printDegreesMinutes(s.apparentAltitude, "##.#");
   }
 
-  drawRiseLine(RiseLabels::SunPlanetStar, events);
-
-  if (uiSettings.activeMenu == kNavigationMenu && s.apparentAltitude > 0.0) {
-    SightTarget target;
-    target.of = SightOf::Star;
-    target.starName = chosenName;
-    target.star = star;
-    reduceSextantSight(target, session);
-  }
+  drawRiseLine(RiseLabels::SunPlanetStar, shown.events);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/day_summary.h"
+#include "engine/place.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -40,9 +41,35 @@ void at(int row, int column) { screen::locate(row, column); }
 
 }  // namespace
 
-void showSunMoonSummary(const Session& session) {
-  showSouthLetter(false);
-  const DaySummary summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
+void showSummaryComputingNotice(const Session& session) {
+  setNormalColours();
+  clearRows(3, 23);
+  showZoneHeading(session.zoneHours, kZoneRow);
+  at(kInstantRow, kLeftColumn);
+  printInstantLine(session);
+  at(kNoticeRow, kNoticeColumn);
+  screen::setColours(uiSettings.alertForeground + kBlink, uiSettings.normalBackground);
+  screen::print(uiText(UiString::SummaryComputing));
+  setNormalColours();
+  currentBackend()->present();
+}
+
+SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& planetLabels) {
+  SummaryScreen shown;
+  shown.session = session;
+  shown.summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
+  shown.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  shown.localMidnight = localMidnightOf(session);
+  for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
+    shown.planetLabels[i] = planetLabel(planetLabels, planetPickItem(DaySummary::kPlanets[i]));
+  }
+  return shown;
+}
+
+void drawSummaryScreen(const SummaryScreen& shown) {
+  const SouthLetterKept southLetter(false);
+  const Session& session = shown.session;
+  const DaySummary& summary = shown.summary;
 
   setNormalColours();
   clearRows(3, 23);
@@ -50,19 +77,12 @@ void showSunMoonSummary(const Session& session) {
   at(kInstantRow, kLeftColumn);
   printInstantLine(session);
   at(kObserverRow, kLeftColumn);
-  printObserverLine(session);
-
-  // The notice blinks while the rest is computed; the terminal shows it now.
-  at(kNoticeRow, kNoticeColumn);
-  screen::setColours(uiSettings.alertForeground + kBlink, uiSettings.normalBackground);
-  screen::print(uiText(UiString::SummaryComputing));
-  setNormalColours();
-  currentBackend()->present();
+  printObserverLine(session, shown.equationOfTime);
 
   at(kSunRow, kLeftColumn);
   printRiseLine(RiseLineBody::Sun, summary.sunEvents);
   at(kTwilightRow, kLeftColumn);
-  printTwilightLine(summary.twilight, session);
+  printTwilightLine(summary.twilight, shown.localMidnight);
 
   at(kMoonRow, kLeftColumn);
   printRiseLine(RiseLineBody::Moon, summary.moonEvents);
@@ -76,13 +96,14 @@ void showSunMoonSummary(const Session& session) {
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
     const int row = kFirstPlanetRow + static_cast<int>(i);
-    // The last planet takes the notice's row: the notice goes first.
+    // The last planet takes the notice's row: the notice's cells are
+    // blanked first.
     if (row == kNoticeRow) {
       at(kNoticeRow, 1);
       screen::print(std::string(kClosingBlanks, ' '));
     }
     at(row, kLeftColumn);
-    screen::print(planetLabel(planetPickItem(DaySummary::kPlanets[i])));
+    screen::print(shown.planetLabels[i]);
     at(row, kPlanetRiseColumn);
     printPlanetLine(summary, i);
   }

@@ -1,14 +1,35 @@
 // The Sun and Moon summary: the day's almanac for the observer on rows 3 to
 // 23 (date, time, Julian day, position, equation of time, the rising, transit
-// and setting of the Sun, the Moon and four planets, the next four principal
-// phases of the Moon), drawn from the engine's day summary with the lines
-// the printed report shares (ui/summary_lines.h).
+// and setting of the Sun, the Moon and the planets, the twilight, the Moon's
+// age, the next four principal phases of the Moon), drawn from the engine's
+// day summary with the lines the printed report shares (ui/summary_lines.h).
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "engine/day_summary.h"
+#include "ui/planet_pick.h"
 #include "ui/session.h"
 #include "ui/summary_lines.h"
 
-// Computes the day's summary and draws the screen; a blinking notice stands
-// on row 23 while it computes. Reads no key. Leaves the south letter off and
-// bodyIndex 5.
-void showSunMoonSummary(const Session& session);
+// Everything the summary shows, asked of the engine once when it opens.
+struct SummaryScreen {
+  Session session;
+  DaySummary summary;
+  double equationOfTime = 0.0;  // of the session's instant, radians of time
+  double localMidnight = 0.0;   // UT Julian day the twilight's zone times count from
+  std::array<std::string, DaySummary::kPlanets.size()> planetLabels{};
+};
+
+// While the summary is computed: rows 3 to 23 cleared, the zone heading and
+// the instant line, and the blinking notice on row 23, shown on the
+// terminal at once.
+void showSummaryComputingNotice(const Session& session);
+
+// The planets are named by the pick list's labels given.
+SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& planetLabels);
+
+// Rows 3 to 23 from the state only. Reads no key; the south letter as it
+// was found.
+void drawSummaryScreen(const SummaryScreen& screen);

@@ -27,6 +27,10 @@ SunOrPlanetOnScreen askSunOrPlanet(Body body, const Session& session) {
                              shown.place.localApparentSiderealTime, session.observer.latitude);
   shown.azimuthFromSouth = horizon.azimuth;
   shown.altitude = horizon.altitude;
+  shown.azimuthFromNorth = azimuthCountedFromNorth(horizon.azimuth);
+  shown.greenwichHourAngle = greenwichHourAngle(session, shown.place.apparentRightAscension);
+  // The engine's parallax of the distance (core/frames.h).
+  shown.horizontalParallax = horizontalParallax(shown.place.distanceAu);
   shown.semidiameterArcseconds = static_cast<float>(shown.place.semidiameter / kRadiansPerArcsecond);
   shown.planetIndex = planetPickItem(body);
   return shown;
@@ -37,18 +41,17 @@ const NavigationLabels kSunNavigationLabels = {UiString::SunHourAngleLabel, 31, 
 const NavigationLabels kPlanetNavigationLabels = {UiString::PlanetHourAngleLabel, 32,
                                                   UiString::PlanetApparentAltitudeLabel, UiString::BelowHorizon};
 
-void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body, const Session& session) {
+void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body) {
   const Place& p = body.place;
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(labels.hourAngleString));
-  printDegreesMinutes(greenwichHourAngle(session, p.apparentRightAscension), kMinutes);
+  printDegreesMinutes(body.greenwichHourAngle, kMinutes);
   printAt(11, 40, uiText(UiString::DeclinationLabel));
   printDeclination(p.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::AzimuthLabel));
-  azimuthFromNorth = azimuthCountedFromNorth(body.azimuthFromSouth);
-  printDegreesMinutes(azimuthFromNorth, kMinutes);
+  printDegreesMinutes(body.azimuthFromNorth, kMinutes);
   printAt(12, 40, uiText(UiString::SemidiameterLabel));
   printDegreesMinutes(body.semidiameterArcseconds * kRadiansPerArcsecond, kMinutes);
 
@@ -68,8 +71,7 @@ void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScre
   }
 
   printAt(14, 5, uiText(UiString::ParallaxLabel));
-  // The engine's parallax of the distance (core/frames.h).
-  printDegreesMinutes(horizontalParallax(p.distanceAu), kMinutes);
+  printDegreesMinutes(body.horizontalParallax, kMinutes);
 }
 
 void drawEquatorialLines(const SunOrPlanetOnScreen& body) {
@@ -101,17 +103,10 @@ void printApparentDiameter(const SunOrPlanetOnScreen& body) {
   printAngleDms(2.0 * body.semidiameterArcseconds * kRadiansPerArcsecond, 5);
 }
 
-void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const Session&), const SunOrPlanetOnScreen& body,
-                      const Session& session) {
-  if (uiSettings.activeMenu == 2) {
-    if (body.place.apparentAltitude > 0.0) {
-      showSouthLetter(false);
-      SightTarget target;
-      target.of = SightOf::SunOrPlanet;
-      target.planetIndex = body.planetIndex;
-      reduceSextantSight(target, session);
-    }
-    return;
-  }
-  astronomyBlock(body, session);
+std::optional<SightTarget> sunOrPlanetSightOf(const SunOrPlanetOnScreen& body, BodyScreenVariant variant) {
+  if (variant != BodyScreenVariant::Navigation || !(body.place.apparentAltitude > 0.0)) return std::nullopt;
+  SightTarget target;
+  target.of = SightOf::SunOrPlanet;
+  target.planetIndex = body.planetIndex;
+  return target;
 }

@@ -1,11 +1,15 @@
 // The parts that the Sun and planet screens share: what they ask the engine
 // for, the navigation block of rows 9 to 14, the horizontal parallax, the
-// equatorial and horizontal lines of the astronomy block, and the choice
-// between the sight reduction and the astronomy block after the rise line.
+// equatorial and horizontal lines of the astronomy block, and the sight a
+// navigation screen offers after its draw.
 #pragma once
+
+#include <optional>
 
 #include "engine/body.h"
 #include "engine/place.h"
+#include "screens/sextant_reduction.h"
+#include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "ui/session.h"
 #include "ui/ui_string_names.h"
@@ -19,6 +23,13 @@ struct SunOrPlanetOnScreen {
   // south through the west, altitude without refraction (radians).
   double azimuthFromSouth = 0.0;
   double altitude = 0.0;
+  // Zn: the azimuth counted from the north through the east (radians, 0 to
+  // 2 pi), as the navigation block and the sight take it.
+  double azimuthFromNorth = 0.0;
+  // The Greenwich hour angle of the apparent place at the session's instant.
+  double greenwichHourAngle = 0.0;
+  // The horizontal parallax of the body's distance.
+  double horizontalParallax = 0.0;
   // The semidiameter as the screen holds it: single-precision arcseconds.
   float semidiameterArcseconds = 0.0f;
   // The body's number in the planet pick list (0 the Sun).
@@ -42,9 +53,8 @@ extern const NavigationLabels kPlanetNavigationLabels;
 
 // Rows 9 to 14: heading, GHA and declination, azimuth from the north and
 // semidiameter, computed altitude (no sign) and apparent altitude or the
-// below-horizon text, horizontal parallax. Sets azimuthFromNorth; leaves
-// the south letter off.
-void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body, const Session& session);
+// below-horizon text, horizontal parallax. Leaves the south letter off.
+void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body);
 
 // The apparent place, the mean place, the topocentric place and the
 // horizontal coordinates (astronomy lines 4 to 7 of the Sun), from the
@@ -55,7 +65,6 @@ void drawEquatorialLines(const SunOrPlanetOnScreen& body);
 // (the line is not ended).
 void printApparentDiameter(const SunOrPlanetOnScreen& body);
 
-// After the rise line: with the navigation menu (2) the sight reduction when
-// the body is above the horizon; with any other menu the astronomy block.
-void finishBodyScreen(void (*astronomyBlock)(const SunOrPlanetOnScreen&, const Session&), const SunOrPlanetOnScreen& body,
-                      const Session& session);
+// The sight the screen offers after its draw: in the navigation variant with
+// the body above the horizon, the body as its sight takes it; else none.
+std::optional<SightTarget> sunOrPlanetSightOf(const SunOrPlanetOnScreen& body, BodyScreenVariant variant);

@@ -1,7 +1,6 @@
 #include "screens/sun_screen.h"
 
 #include "core/angles.h"
-#include "ui/ui_settings.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
@@ -23,8 +22,7 @@ void printGeocentricPlace(const SphericalPosition& geocentric) {
   endLine();
 }
 
-void drawSunAstronomyBlock(const SunOrPlanetOnScreen& sun, const Session& session) {
-  const SunPhysical disc = sunPhysicalOf(sun.place, instantOf(session));
+void drawSunAstronomyBlock(const SunOrPlanetOnScreen& sun, const SunPhysical& disc) {
   printAt(9, 10, uiText(UiString::AstronomyHeading));
   endLine();
   printText(uiText(UiString::SunPhysicalEphemerisLabel));
@@ -46,13 +44,24 @@ void drawSunAstronomyBlock(const SunOrPlanetOnScreen& sun, const Session& sessio
 
 }  // namespace
 
-void showSunScreen(const Session& session) {
-  const SunOrPlanetOnScreen sun = askSunOrPlanet(Body::Sun, session);
-  startDetailScreen(uiText(UiString::SunTitle), session);
-  if (uiSettings.activeMenu != 3) drawNavigationBlock(kSunNavigationLabels, sun, session);
-  drawRiseLine(RiseLabels::SunPlanetStar, sun.events);
-  const DayTwilight twilight = twilightOfTheDay(session);
+SunScreen openSunScreen(const Session& session, BodyScreenVariant variant) {
+  SunScreen shown;
+  shown.sun = askSunOrPlanet(Body::Sun, session);
+  shown.header = openDetailHeader(uiText(UiString::SunTitle), session, variant);
+  shown.disc = sunPhysicalOf(shown.sun.place, instantOf(session));
+  shown.twilight = twilightOfTheDay(session);
+  shown.localMidnight = localMidnightOf(session);
+  shown.sight = sunOrPlanetSightOf(shown.sun, variant);
+  return shown;
+}
+
+void drawSunScreen(const SunScreen& shown) {
+  const SouthLetterKept southLetter;
+  startDetailScreen(shown.header);
+  const bool astronomy = shown.header.variant == BodyScreenVariant::Astronomy;
+  if (!astronomy) drawNavigationBlock(kSunNavigationLabels, shown.sun);
+  drawRiseLine(RiseLabels::SunPlanetStar, shown.sun.events);
   screen::locate(kTwilightRow, kTwilightColumn);
-  printTwilightLine(twilight, session);
-  finishBodyScreen(drawSunAstronomyBlock, sun, session);
+  printTwilightLine(shown.twilight, shown.localMidnight);
+  if (astronomy) drawSunAstronomyBlock(shown.sun, shown.disc);
 }

@@ -1,10 +1,30 @@
-// The Sun's detail screen, drawn after a driver run with the word "Sun":
-// the navigation block and the sight reduction (menu 2) or the astronomy
-// block with the physical ephemeris (menu 3).
+// The Sun's detail screen: the navigation block and, above the horizon, the
+// sight questions (navigation variant), or the astronomy block with the
+// physical ephemeris (astronomy variant); the day's rise line and twilight.
 #pragma once
 
+#include <optional>
+
+#include "engine/place.h"
+#include "engine/twilight.h"
+#include "screens/sextant_reduction.h"
+#include "screens/sun_planet_blocks.h"
+#include "ui/detail_header.h"
 #include "ui/session.h"
 
-// The Sun's screen for the session (the driver has run for its instant and
-// observer).
-void showSunScreen(const Session& session);
+// Everything the Sun's screen shows, asked of the engine once when it opens.
+struct SunScreen {
+  DetailHeader header;
+  SunOrPlanetOnScreen sun;
+  SunPhysical disc;  // of the astronomy block
+  DayTwilight twilight;
+  double localMidnight = 0.0;  // UT Julian day the twilight's zone times count from
+  // The sight the screen offers after its draw (navigation, Sun above the
+  // horizon).
+  std::optional<SightTarget> sight;
+};
+
+SunScreen openSunScreen(const Session& session, BodyScreenVariant variant);
+
+// Rows 3 to 23 from the state only; the south letter as it was found.
+void drawSunScreen(const SunScreen& screen);

@@ -33,20 +33,21 @@ struct Argument {
 
 }  // namespace
 
-void showTidesScreen(const Session& session) {
-  drawTidesScreen(session, computeTideArguments(instantOf(session), session.observer));
+TidesScreen openTidesScreen(const Session& session) {
+  return TidesScreen{session.instant, computeTideArguments(instantOf(session), session.observer)};
 }
 
-void drawTidesScreen(const Session& session, const TideArguments& tides) {
+void drawTidesScreen(const TidesScreen& shown) {
+  const TideArguments& tides = shown.arguments;
   setNormalColours();
   clearRows(3, 23);
   std::string title = uiText(UiString::TidesTitle);
   showHeading(title, kTitleRow);
 
   screen::locate(kInstantRow, kInstantColumn);
-  printDate(session.instant.date);
+  printDate(shown.instant.date);
   writeOutput(uiText(UiString::SummaryAt));
-  const double day = session.instant.date.day;
+  const double day = shown.instant.date.day;
   printTimeHms((day - std::floor(day)) * kTwoPi, kSecondsLevel);
 
   const Argument arguments[] = {

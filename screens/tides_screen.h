@@ -2,19 +2,21 @@
 // harmonic tide prediction at the instant entered.
 #pragma once
 
-// Draws rows 3 to 23 from the shared state as the last driver runs left it:
-// the instant on row 7, then from row 12 the Moon's mean longitude, the
-// Sun's longitude, the negated longitude of the Moon's node, the longitude
-// of the lunar perigee and that of the solar perigee, in degrees. The caller
-// runs the Moon and the "Tides" computations for the instant first. Reads no
-// key.
+#include "engine/calendar_instant.h"
 #include "engine/tide_arguments.h"
 #include "ui/session.h"
 
-// The arguments at the session's instant, then the screen.
-void showTidesScreen(const Session& session);
+// What the screen shows, asked of the engine once when it opens: the
+// session's instant (date and UT) and the arguments at it.
+struct TidesScreen {
+  CalendarInstant instant;
+  TideArguments arguments;
+};
 
-// The screen of the arguments: the instant (date and UT) and s, h, the
-// node N' = 360 degrees - N, p and the solar perigee p1 = perihelion + 180
-// degrees. Draws only.
-void drawTidesScreen(const Session& session, const TideArguments& arguments);
+TidesScreen openTidesScreen(const Session& session);
+
+// Rows 3 to 23 from the state only: the instant on row 7, then from row 12
+// s (the Moon's mean longitude), h (the Sun's), the node N' = 360 degrees -
+// N, p (the lunar perigee) and the solar perigee p1 = perihelion + 180
+// degrees, in degrees. Reads no key.
+void drawTidesScreen(const TidesScreen& screen);

@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "screens/aries_screen.h"
+#include "screens/body_sight.h"
 #include "screens/entry_form.h"
 #include "screens/fix_screen.h"
 #include "screens/help_viewer.h"
@@ -107,17 +108,118 @@ void fixScreen(bool keepPending) {
 
 bool isPlanetShown(int body);
 
+// The screens that the work area can show and draw again after a restart.
+enum class ScreenKind { None, Sun, Moon, Aries, Star, Planet, Summary, Tides };
+
+// A screen the work area shows: what opens its state again for the session
+// (the kind, the variant of the menu it came from, the planet, the star and
+// the name it was chosen by).
+struct ShownScreen {
+  ScreenKind kind = ScreenKind::None;
+  BodyScreenVariant variant = BodyScreenVariant::Navigation;
+  int planet = 0;  // the planet of a planet screen, by its pick-list number
+  std::optional<StarRecord> star;
+  std::string starName;
+};
+
+ShownScreen screenOf(ScreenKind kind, BodyScreenVariant variant = BodyScreenVariant::Navigation) {
+  ShownScreen shown;
+  shown.kind = kind;
+  shown.variant = variant;
+  return shown;
+}
+
+// The screen that the work area shows, to be drawn again in the new
+// language and colours after a restart. None: the work area is empty, or
+// shows what no redraw can bring back.
+ShownScreen shownScreen;
+// The screen the running command opened: what the work area shows once the
+// command has run through.
+ShownScreen openedScreen;
+
+// The variant of a body screen opened from a menu: the astronomy menu's (3)
+// or the navigation menu's.
+BodyScreenVariant variantOfMenu(int menu) {
+  return menu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
+}
+
+// The screen's state opened for the session and drawn; the sight questions
+// after the draw where the screen offers a sight and `withSight` holds.
+void openAndDraw(const ShownScreen& shown, bool withSight) {
+  switch (shown.kind) {
+    case ScreenKind::None:
+      return;
+    case ScreenKind::Sun: {
+      const SunScreen sun = openSunScreen(session, shown.variant);
+      drawSunScreen(sun);
+      if (withSight) askSightOf(sun.sight, session);
+      return;
+    }
+    case ScreenKind::Moon: {
+      const MoonScreen moon = openMoonScreen(session, shown.variant);
+      drawMoonScreen(moon);
+      if (withSight) askSightOf(moon.sight, session);
+      return;
+    }
+    case ScreenKind::Aries:
+      drawAriesScreen(openAriesScreen(session));
+      return;
+    case ScreenKind::Star: {
+      if (!shown.star) return;
+      const StarScreen star = openStarScreen(*shown.star, shown.starName, session, shown.variant);
+      drawStarScreen(star);
+      if (withSight) askSightOf(star.sight, session);
+      return;
+    }
+    case ScreenKind::Planet: {
+      const std::optional<PlanetScreen> planet =
+          openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant);
+      if (!planet) return;
+      drawPlanetScreen(*planet);
+      if (withSight) askSightOf(planet->sight, session);
+      return;
+    }
+    case ScreenKind::Summary:
+      showSummaryComputingNotice(session);
+      drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
+      return;
+    case ScreenKind::Tides:
+      drawTidesScreen(openTidesScreen(session));
+      return;
+  }
+}
+
+// A command's screen: opened, drawn, its sight asked, and noted as the one
+// the command opened.
+void openScreen(const ShownScreen& shown) {
+  openedScreen = shown;
+  openAndDraw(shown, true);
+}
+
+// The body screens of a menu: the body chosen, then the screen.
+void sunScreen(int menu) {
+  chooseBody(0);
+  openScreen(screenOf(ScreenKind::Sun, variantOfMenu(menu)));
+}
+void moonScreen(int menu) {
+  chooseBody(0);
+  openScreen(screenOf(ScreenKind::Moon, variantOfMenu(menu)));
+}
+void ariesScreen() { openScreen(screenOf(ScreenKind::Aries)); }
+
 // The planet step: the screen shows every planet; Pluto only within the
 // years of its series, else the notice names them. The Earth and Esc show
-// the default notice.
-void planetStep() {
-  chosenBody = pickPlanet();
+// the default notice (and leave the screen beneath).
+void planetStep(int menu) {
+  chosenBody = pickPlanet(shellState.planetChoices);
   const int body = chosenBody;
   if (body == kPlutoPickItem && !plutoCoversInstant(session)) {
     shellState.noticeText = plutoRangeNotice();
     showNotice();
   } else if (isPlanetShown(body)) {
-    showPlanetScreen(body, session);
+    ShownScreen planet = screenOf(ScreenKind::Planet, variantOfMenu(menu));
+    planet.planet = body;
+    openScreen(planet);
   } else {
     shellState.noticeText = uiText(UiString::DefaultNotice);
     showNotice();
@@ -128,7 +230,13 @@ void planetStep() {
 // The tides: the screen asks the engine for the arguments of the instant.
 void tides() {
   showSouthLetter(false);
-  showTidesScreen(session);
+  openScreen(screenOf(ScreenKind::Tides));
+}
+
+// The summary, then the printed report when the option asks for it.
+void summary() {
+  openScreen(screenOf(ScreenKind::Summary));
+  printReportWhenAsked(session);
 }
 
 // The two Tools items whose modules this version does not have say so.
@@ -148,62 +256,26 @@ void introductionPages() {
   clearRows(3, 23);
 }
 
-// The screen that the work area shows, to be drawn again in the new
-// language and colours after a restart: how to draw it, and the menu it was
-// opened from (the navigation and astronomy variants differ). No drawing:
-// the work area is empty, or shows what no redraw can bring back.
-struct ShownScreen {
-  void (*draw)() = nullptr;
-  int16 menu = 0;
-  int16 body = 0;  // the planet of a planet screen
-};
-
-ShownScreen shownScreen;
-
-// The body screens: the body chosen, then the screen (also how they are drawn
-// again).
-void sunScreen() {
-  chooseBody(0);
-  showSunScreen(session);
-}
-void moonScreen() {
-  chooseBody(0);
-  showMoonScreen(session);
-}
-void ariesScreen() { showAriesScreen(session); }
-void drawPlanetAgain() {
-  chooseBody(shownScreen.body);
-  showPlanetScreen(chosenBody, session);
-}
-
-// The star whose screen the star browser showed last, and whether the last
-// command showed one.
-std::optional<StarRecord> lastStar;
-std::string lastStarName;  // the name it was chosen by
-bool starShown = false;
-void browseStars(int variant) {
-  const StarChoice choice = browseStarCatalogue(variant);
+// The star browser of a menu, then the chosen star's screen; a star found
+// by its place has its sight, which clears the work area.
+void browseStars(int menu) {
+  const StarChoice choice = browseStarCatalogue(menu);
   if (choice.unnamed) {
-    // Its sight clears the work area: no star screen to draw again.
     identifyUnnamedStar(session);
     return;
   }
-  const std::optional<StarRecord>& star = choice.star;
-  if (!star) return;
-  lastStar = star;
-  lastStarName = choice.name;
-  starShown = true;
-  showStarScreen(*star, lastStarName, session);
+  if (!choice.star) return;
+  ShownScreen star = screenOf(ScreenKind::Star, variantOfMenu(menu));
+  star.star = choice.star;
+  star.starName = choice.name;
+  openScreen(star);
 }
-void drawStarAgain() {
-  if (lastStar) showStarAgainStep(*lastStar, lastStarName, session);
-}
-void drawSummaryAgain() { showSunMoonSummary(session); }
 
 // What a command leaves in the work area.
 enum class Leaves {
   Same,     // the screen beneath (dialogs, pop-ups, the help viewer) or nothing new
-  Screen,   // its own screen, drawn again by redraw
+  Screen,   // the screen it opened, drawn again after a restart; none opened: an empty work area
+  ScreenOrSame,  // the screen it opened; none opened: the screen beneath
   Cleared,  // an empty work area, or one that cannot be drawn again
 };
 
@@ -212,7 +284,6 @@ struct Command {
   int item;
   void (*run)();
   Leaves leaves = Leaves::Same;
-  void (*redraw)() = nullptr;
 };
 
 const Command kCommands[] = {
@@ -221,24 +292,24 @@ const Command kCommands[] = {
     {1, 3, [] { enterField(EntryDialog::JulianDay); }},
     {1, 4, [] { enterField(EntryDialog::Position); }},
     {1, 5, [] { enterField(EntryDialog::Zone); }},
-    {2, 1, sunScreen, Leaves::Screen, sunScreen},
-    {2, 2, moonScreen, Leaves::Screen, moonScreen},
-    {2, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {2, 4, [] { browseStars(2); }, Leaves::Screen, drawStarAgain},
-    {2, 5, [] { planetStep(); }, Leaves::Screen, drawPlanetAgain},
-    {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
+    {2, 1, [] { sunScreen(2); }, Leaves::Screen},
+    {2, 2, [] { moonScreen(2); }, Leaves::Screen},
+    {2, 3, ariesScreen, Leaves::Screen},
+    {2, 4, [] { browseStars(2); }, Leaves::Screen},
+    {2, 5, [] { planetStep(2); }, Leaves::ScreenOrSame},
+    {2, 6, [] { showSightPlanScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
-    {2, 8, [] { showDaysWorkScreen(session); }, Leaves::Cleared},
+    {2, 8, [] { showDaysWorkScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.
     {2, kKeepSightItem, [] { fixScreen(true); }, Leaves::Cleared},
-    {3, 1, sunScreen, Leaves::Screen, sunScreen},
-    {3, 2, moonScreen, Leaves::Screen, moonScreen},
-    {3, 3, ariesScreen, Leaves::Screen, ariesScreen},
-    {3, 4, [] { browseStars(3); }, Leaves::Screen, drawStarAgain},
-    {3, 5, [] { readPlanetNames(uiSettings.language); planetStep(); }, Leaves::Screen, drawPlanetAgain},
+    {3, 1, [] { sunScreen(3); }, Leaves::Screen},
+    {3, 2, [] { moonScreen(3); }, Leaves::Screen},
+    {3, 3, ariesScreen, Leaves::Screen},
+    {3, 4, [] { browseStars(3); }, Leaves::Screen},
+    {3, 5, [] { readPlanetNames(uiSettings.language); planetStep(3); }, Leaves::ScreenOrSame},
     {4, 1, options},
-    {4, 2, [] { showSunMoonSummaryStep(session); }, Leaves::Screen, drawSummaryAgain},
-    {4, 3, [] { tides(); }, Leaves::Screen, tides},
+    {4, 2, summary, Leaves::Screen},
+    {4, 3, tides, Leaves::Screen},
     {4, 4, [] { notInThisVersion(); }},
     {4, 5, [] { notInThisVersion(); }},
     {5, 1, [] { helpFrom(HelpStart::Top); }},
@@ -261,23 +332,26 @@ bool isPlanetShown(int body) {
 // star screen only when a star was found; the planet step only for the
 // planets it computes (else the notice leaves the screen beneath).
 void noteShownScreen(const Command& command) {
-  if (command.leaves == Leaves::Same) return;
-  if (command.leaves == Leaves::Cleared) {
-    shownScreen = ShownScreen{};
-    return;
+  switch (command.leaves) {
+    case Leaves::Same:
+      return;
+    case Leaves::Cleared:
+      shownScreen = ShownScreen{};
+      return;
+    case Leaves::ScreenOrSame:
+      if (openedScreen.kind == ScreenKind::None) return;
+      shownScreen = openedScreen;
+      return;
+    case Leaves::Screen:
+      shownScreen = openedScreen;
+      return;
   }
-  if (command.redraw == drawStarAgain && !starShown) {
-    shownScreen = ShownScreen{};
-    return;
-  }
-  if (command.redraw == drawPlanetAgain && !isPlanetShown(chosenBody)) return;
-  shownScreen = ShownScreen{command.redraw, uiSettings.activeMenu, static_cast<int16>(chosenBody)};
 }
 
 void dispatch(int menu, int item) {
   for (const Command& command : kCommands) {
     if (command.menu == menu && command.item == item) {
-      starShown = false;
+      openedScreen = ShownScreen{};
       // The running clock: the instant is the PC clock's as the screen is
       // drawn (a set instant stays).
       if (!session.instantSet) {
@@ -290,14 +364,13 @@ void dispatch(int menu, int item) {
   }
 }
 
-// After a restart: the screen the user had, in the new language and
-// colours, without its sight questions, drawn for the menu it came from;
-// the menu bar then opens where it was left.
+// After a restart: the screen the user had, opened again for the session
+// and drawn in the new language and colours, in the variant it had, without
+// its sight questions; the menu bar then opens where it was left.
 void drawShownScreenAgain() {
-  const int16 menu = uiSettings.activeMenu;
-  uiSettings.activeMenu = shownScreen.menu;
-  guardedStep([] { withoutSightQuestionsStep(shownScreen.draw); });
-  uiSettings.activeMenu = menu;
+  if (shownScreen.kind == ScreenKind::Sun || shownScreen.kind == ScreenKind::Moon) chooseBody(0);
+  if (shownScreen.kind == ScreenKind::Planet) chooseBody(shownScreen.planet);
+  guardedStep([] { openAndDraw(shownScreen, false); });
 }
 
 // Start-up from the building of the tables on (step 5), also the restart
@@ -334,11 +407,11 @@ void drawShownScreenAgain() {
   clearRows(3, 25);
   if (!planetFilesUsable()) {
     // Nothing to compute at start-up: the message above has said why.
-  } else if (restart && shownScreen.draw) {
+  } else if (restart && shownScreen.kind != ScreenKind::None) {
     drawShownScreenAgain();
   } else if (!restart && session.preferences.startupSummary) {
-    guardedStep([] { showSunMoonSummaryStep(session); });
-    shownScreen = ShownScreen{drawSummaryAgain, uiSettings.activeMenu, 0};
+    guardedStep(summary);
+    shownScreen = screenOf(ScreenKind::Summary);
   } else {
     guardedStep(checkSunPlace);
   }
@@ -362,7 +435,6 @@ void runShell() {
   session = Session{};
   chosenBody = 0;
   installRuntimeErrorHandler();
-  lastStar.reset();
   shellState.titleLine = kTitleLine;
   // The texts first, so that a message about the settings file has words;
   // then again in the language the settings give.

@@ -15,8 +15,6 @@
 #include "ui/windows.h"
 #include "ui/screen_text.h"
 
-double azimuthFromNorth = 0.0;
-
 namespace {
 
 // UI strings of the instant and observer lines.
@@ -63,30 +61,40 @@ void printZone(double zoneHours) {
   printTimeHms((plus ? std::fabs(zoneHours) : zoneHours) * kRadiansPerHour, zoneLevel(zoneHours));
 }
 
-void drawDetailHeader(const Session& session) {
-  const std::string& word = uiText(uiSettings.activeMenu == 3 ? UiString::VariantAstronomy : UiString::VariantNavigation);
+DetailHeader openDetailHeader(const std::string& title, const Session& session, BodyScreenVariant variant) {
+  DetailHeader header;
+  header.title = title;
+  header.variant = variant;
+  header.session = session;
+  header.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  return header;
+}
+
+void drawDetailHeader(const DetailHeader& header) {
+  const std::string& word =
+      uiText(header.variant == BodyScreenVariant::Astronomy ? UiString::VariantAstronomy : UiString::VariantNavigation);
   std::string heading = uiText(UiString::DetailHeadingDisplay) + word + uiText(UiString::DetailHeadingRiseSet);
   showHeading(heading, 4);
 
   screen::setColours(colour::kBrightWhite, uiSettings.normalBackground);
   const int zoneColumn = word.size() == 2 ? 62 : 57 + static_cast<int>(word.size());
   screen::locate(4, zoneColumn);
-  printZone(session.zoneHours);
+  printZone(header.session.zoneHours);
   setNormalColours();
 
-  drawInstantRow(session);
+  drawInstantRow(header.session);
 
   screen::locate(7, 5);
-  printObserverLine(session);
+  printObserverLine(header.session, header.equationOfTime);
   showSouthLetter(true);
 }
 
-void startDetailScreen(const std::string& title, const Session& session) {
+void startDetailScreen(const DetailHeader& header) {
   clearRows(3, 23);
   showSouthLetter(false);
-  std::string heading = title;
+  std::string heading = header.title;
   showHeading(heading, 3);
-  drawDetailHeader(session);
+  drawDetailHeader(header);
 }
 
 double greenwichHourAngle(const Session& session, double rightAscension) {
@@ -158,7 +166,7 @@ void printInstantLine(const Session& session, UiString julianDayLabel) {
   printPicture("#######.#####", session.instant.julianDay);
 }
 
-void printObserverLine(const Session& session) {
+void printObserverLine(const Session& session, double equationOfTime) {
   const double west = -session.observer.longitude;
   writeOutput(uiText(UiString::SummaryPosition));
   printDegreesMinutes(session.observer.latitude, "##.###");
@@ -168,9 +176,13 @@ void printObserverLine(const Session& session) {
   writeOutput(uiText(UiString::SummaryHeight));
   printObserverHeight(session);
   writeOutput(uiText(UiString::EquationOfTimeAfterHeight));
+  printTimeHms(equationOfTime, 4);
+}
+
+void printObserverLine(const Session& session) {
   // The equation of time of the session's instant, whatever body the
   // screen shows.
-  printTimeHms(computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime, 4);
+  printObserverLine(session, computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime);
 }
 
 void printInstantState(const Session& session) {

@@ -1,7 +1,9 @@
-// What every body screen shares: the common start (cleared work area, body
-// title, header), the header of rows 4 to 7 (variant, zone, instant,
-// observer, equation of time), the Greenwich hour angle of a right ascension,
-// the rise line of row 23, and the small layout steps of the screens.
+// What every body screen shares: the two variants, the header's state
+// (title, variant, session, equation of time) taken when the screen opens
+// and its draw (cleared work area, title, rows 4 to 7: variant, zone,
+// instant, observer, equation of time), the Greenwich hour angle of a right
+// ascension, the rise line of row 23, and the small layout steps of the
+// screens.
 #pragma once
 
 #include <string>
@@ -11,22 +13,37 @@
 #include "ui/session.h"
 #include "ui/screen_text.h"  // the text steps the header rows are made of
 
-// The body's azimuth counted from the north through the east (radians, 0 to
-// 2 pi), set by each body screen as it draws its navigation block.
-extern double azimuthFromNorth;
+// Which of its two forms a body screen takes: the navigation block (and,
+// above the horizon, the sight questions) or the astronomy block. The menu
+// the screen was opened from chooses it.
+enum class BodyScreenVariant { Navigation, Astronomy };
 
+// What rows 3 to 7 of a body screen show, taken when the screen opens: the
+// title, the variant, the session's zone, instant and observer, and the
+// equation of time of the session's instant.
+struct DetailHeader {
+  std::string title;
+  BodyScreenVariant variant = BodyScreenVariant::Navigation;
+  Session session;
+  double equationOfTime = 0.0;  // radians of time, apparent minus mean
+};
 
-// Rows 4 to 7: the heading with the variant word of uiSettings.activeMenu (3
-// astronomy, else navigation) and the session's zone, instant (weekday,
-// date, UT, Julian day) and observer (position and height), and the equation
-// of time of the session's instant.
+// The header of a screen for the session: asks the engine for the Sun's
+// equation of time at the session's instant (whatever body the screen
+// shows).
+DetailHeader openDetailHeader(const std::string& title, const Session& session, BodyScreenVariant variant);
+
+// Rows 4 to 7: the heading with the variant word and the zone, the instant
+// (weekday, date, UT, Julian day), the observer (position and height) and
+// the equation of time. Draws only.
 // Leaves the south letter on (ui/formatting.h showSouthLetter), so that later
-// degree values show "S" when negative.
-void drawDetailHeader(const Session& session);
+// degree values show "S" when negative; a screen's draw keeps the mode it
+// found (SouthLetterKept).
+void drawDetailHeader(const DetailHeader& header);
 
 // The common start of the Sun, planet, Moon and star screens: rows 3 to 23
 // cleared, the south letter off, the title centred on row 3, then the header.
-void startDetailScreen(const std::string& title, const Session& session);
+void startDetailScreen(const DetailHeader& header);
 
 // The Greenwich hour angle of an apparent right ascension (radians), 0 to
 // 2 pi, at the session's instant (UT, Delta T from the table): the engine's
@@ -67,7 +84,11 @@ void printInstantLine(const Session& session, UiString julianDayLabel = UiString
 // After the instant line on a screen: "clock" while the session's instant is
 // the running PC clock's, "set" once the user typed one.
 void printInstantState(const Session& session);
-// Latitude, longitude (shown west positive), height and the equation of time.
+// Latitude, longitude (shown west positive), height and the equation of time
+// (radians of time).
+void printObserverLine(const Session& session, double equationOfTime);
+// The same with the equation of time asked of the engine for the session's
+// instant.
 void printObserverLine(const Session& session);
 
 // The zone as the headings show it: a zone a hair below 0 h gets the "+"

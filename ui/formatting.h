@@ -76,6 +76,21 @@ void printDeclination(double angle, const std::string& minutesPicture);
 void showSouthLetter(bool shown);
 bool southLetterShown();
 
+// Keeps the south letter as it was when made and puts it back when it goes:
+// a screen's draw turns the letter on and off for its own values and leaves
+// the mode as it found it.
+class SouthLetterKept {
+ public:
+  SouthLetterKept() : shown_(southLetterShown()) {}
+  explicit SouthLetterKept(bool shown) : SouthLetterKept() { showSouthLetter(shown); }
+  ~SouthLetterKept() { showSouthLetter(shown_); }
+  SouthLetterKept(const SouthLetterKept&) = delete;
+  SouthLetterKept& operator=(const SouthLetterKept&) = delete;
+
+ private:
+  bool shown_;
+};
+
 // Angle in radians as degrees, minutes and seconds, rounded to the last unit
 // of precision level 2 (minutes), 4 (seconds) or 5 to 7 (1 to 3 decimals of a
 // second), with carries: " 23°26'21.45"".

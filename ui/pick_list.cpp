@@ -73,10 +73,10 @@ int pickList(std::span<const std::string> labels, int left, int top, const std::
   return chosen;
 }
 
-int pickPlanet() {
+int pickPlanet(const PlanetChoices& labels) {
   SavedRectangle saved(30, 50, 8, 21);
   drawDialogBox(8, 30, 20, 48, UiString::PlanetBoxTitle);
-  const std::span<const std::string> choices(shellState.planetChoices.data() + 1, kPlanetChoiceCount);
+  const std::span<const std::string> choices(labels.data() + 1, kPlanetChoiceCount);
   return pickList(choices, 33, 10, "^");
 }
 

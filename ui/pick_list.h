@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "ui/planet_pick.h"
+
 // Runs a list of labels (entry k on row top + k - 1, its text from column
 // `left`, each on a bar from left - 1) and returns the chosen entry (1 to the
 // label count), or 0 after Esc. Up, Down, Home, End, PgUp and PgDn move the
@@ -14,9 +16,9 @@
 int pickList(std::span<const std::string> labels, int left, int top, const std::string& marker);
 
 // The planet pick list: the box (rows 8 to 20, columns 30 to 48, title UI
-// string 115) over the nine shellState.planetChoices; returns the entry
-// chosen (1 to 9, or 0 after Esc).
-int pickPlanet();
+// string 115) over the nine labels given (ui/planet_pick.h); returns the
+// entry chosen (1 to 9, or 0 after Esc).
+int pickPlanet(const PlanetChoices& labels);
 
 // The notice box (rows 10 to 15, columns 20 to 60, title UI string 129):
 // shellState.noticeText and UI string 226, then any key closes it.

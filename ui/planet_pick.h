@@ -6,9 +6,16 @@
 // number for "the Sun or a planet" counts the Sun as item 0.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "engine/body.h"
+
+constexpr int kPlanetChoiceCount = 9;
+// The list's labels in the language of the menus, each with its hot-letter
+// marker; element 0 is unused (items count from 1).
+using PlanetChoices = std::array<std::string, kPlanetChoiceCount + 1>;
 
 constexpr int kSunPickItem = 0;
 constexpr int kEarthPickItem = 2;

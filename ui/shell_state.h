@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 
 constexpr int kMenuCount = 6;
@@ -13,13 +14,11 @@ constexpr int kMaxMenuItems = 8;
 // The items of each menu whose labels come one after the other from the UI
 // strings (7 on); further items take strings of their own.
 constexpr int kStringItemsPerMenu = 5;
-constexpr int kPlanetChoiceCount = 9;
 
 // Element 0 of each array is unused: menus, items and planets count from 1.
 using MenuTitles = std::array<std::string, kMenuCount + 1>;
 using MenuItemCounts = std::array<int16, kMenuCount + 1>;
 using MenuItems = std::array<std::array<std::string, kMaxMenuItems + 1>, kMenuCount + 1>;
-using PlanetChoices = std::array<std::string, kPlanetChoiceCount + 1>;
 
 struct ShellState {
   std::string titleLine;

@@ -15,11 +15,6 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
 
-double localMidnight(const Session& session) {
-  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
-  return computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000;
-}
-
 void printZoneTime(const std::optional<Instant>& instant, double midnight) {
   if (!instant) {
     writeOutput(kNoEventTime);
@@ -46,12 +41,20 @@ void printKind(const Twilight& twilight, double midnight) {
 
 }  // namespace
 
+double localMidnightOf(const Session& session) {
+  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
+  return computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000;
+}
+
 DayTwilight twilightOfTheDay(const Session& session) {
-  return computeDayTwilight(Instant::fromUT(localMidnight(session)), session.observer);
+  return computeDayTwilight(Instant::fromUT(localMidnightOf(session)), session.observer);
 }
 
 void printTwilightLine(const DayTwilight& day, const Session& session) {
-  const double midnight = localMidnight(session);
+  printTwilightLine(day, localMidnightOf(session));
+}
+
+void printTwilightLine(const DayTwilight& day, double midnight) {
   writeOutput(uiText(UiString::TwilightCivilLabel));
   printKind(day.civil, midnight);
   writeOutput(uiText(UiString::TwilightNauticalLabel));

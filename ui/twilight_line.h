@@ -7,6 +7,10 @@
 #include "engine/twilight.h"
 #include "ui/session.h"
 
+// The UT Julian day of the session's local midnight (the date at 0 h in its
+// zone), from which the line's zone times count.
+double localMidnightOf(const Session& session);
+
 // The twilight of the session's local day (the date at 0 h in its zone) at
 // its observer.
 DayTwilight twilightOfTheDay(const Session& session);
@@ -16,3 +20,6 @@ DayTwilight twilightOfTheDay(const Session& session);
 // does not have).
 // The zone times count from the session's local midnight.
 void printTwilightLine(const DayTwilight& day, const Session& session);
+// The same with the local midnight given (localMidnightOf): draws from its
+// arguments only.
+void printTwilightLine(const DayTwilight& day, double localMidnight);

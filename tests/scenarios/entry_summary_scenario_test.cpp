@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "run_script.h"
 #include "shell/configuration.h"
-#include "support/session_state.h"
 #include "ui/shell_state.h"
 
 namespace {
@@ -323,16 +321,15 @@ TEST(entry_scenario_test, results_behind_a_changed_dialog_are_cleared) {
 
 TEST(entry_scenario_test, summary_at_start_up_in_french_with_its_report) {
   // A configuration with the summary at start-up, French, Sydney, zone +10.
-  resetState();
   resetUiSettings();
   resetShellState();
-  state.timeZone = 10.0;
-  state.observerLatitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
-  state.observerLongitude = -(151.0 + 12.0 / 60) * 0.017453292519943295;
+  Session session;
+  session.zoneHours = 10.0;
+  session.observer.latitude = -(33.0 + 52.0 / 60) * 0.017453292519943295;
+  session.observer.longitude = (151.0 + 12.0 / 60) * 0.017453292519943295;  // east
+  session.preferences.startupSummary = true;
   uiSettings.language = Language::French;
   shellState.colourScheme = "COL";
-  Session session = sessionOfState();
-  session.preferences.startupSummary = true;
   ScriptOptions options = clockAt("2024-12-22 12:00:00");
   options.files.push_back({kConfigurationFileName, configurationRecords(session)});
   // The summary shows at start-up; Outils, Options, O (imprimer), Enter;

@@ -84,6 +84,43 @@ TEST(restart_keeps_work_scenario_test, the_star_screen_comes_back_in_french) {
   }
 }
 
+TEST(restart_keeps_work_scenario_test, each_screen_comes_back_as_it_was_after_a_colour_change) {
+  // Each screen from its menu, then black and white: the work area is
+  // drawn again in the variant of its menu, its text as before. A
+  // navigation screen's sight is left with Esc (rows 17 to 21 then differ:
+  // no question is asked again).
+  struct Case {
+    const char* what;
+    const char* keys;
+    bool sight;
+  };
+  const Case cases[] = {
+      {"Moon, navigation", "N<Down><Enter><Esc>", true},
+      {"Venus, navigation", "NP<Enter><Esc>", true},
+      {"Aries, navigation", "N<Down><Down><Enter>", false},
+      {"Capella from the navigation stars", "N<Down><Down><Down><Enter><Down><Down><Right><Enter><Esc>", true},
+      {"Sun, astronomy", "A<Enter>", false},
+      {"Moon, astronomy", "A<Down><Enter>", false},
+      {"Mars, astronomy", "A<End><Enter><Down><Down><Enter>", false},
+      {"the tides", "T<Down><Down><Enter>", false},
+  };
+  for (const Case& c : cases) {
+    ScriptRun run = runScript(kTitleKey + c.keys + "<Dump>" + kOptions + "B<Enter><Dump>");
+    ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+    ASSERT_GE(run.screens.size(), 2u) << c.what;
+    const DumpedScreen& before = run.screens[0];
+    const DumpedScreen& after = run.screens[1];
+    EXPECT_NE(before.row(5) + before.row(9) + before.row(12), "") << c.what << ": no screen drawn";
+    for (int row = 3; row <= 23; ++row) {
+      if (c.sight && row >= 17 && row <= 21) {
+        EXPECT_EQ(after.row(row), "") << c.what << " row " << row;
+      } else {
+        EXPECT_EQ(after.row(row), before.row(row)) << c.what << " row " << row;
+      }
+    }
+  }
+}
+
 TEST(restart_keeps_work_scenario_test, an_empty_work_area_stays_empty) {
   // The introductory pages leave the work area empty.
   ScriptRun run = runScript(kTitleKey + "HI<Esc><Dump>" + kOptions + "F<Enter><Dump>");

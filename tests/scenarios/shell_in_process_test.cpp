@@ -146,13 +146,14 @@ struct DispatchCase {
 
 // The dialogs of menu 1 are left with Enter; the navigation screens' sight
 // question is answered with Enter (no sight). The body screens leave the
-// south letter off (navigation) or on (astronomy, Aries).
+// south letter as they found it: off, in either variant and on Aries.
 const DispatchCase kDispatch[] = {
     {"<Enter><Enter><Enter>", false, 0, "menu 1 item 1 ends with the Aries computation"},
     {"<Enter><End><Enter><Enter>", false, 0, "menu 1 item 5 too"},
     {"<Right><Enter><Enter><Enter>", false, 0, "menu 2 item 1: the Sun"},
     {"<Right><Enter><Down><Enter><Enter>", false, 0, "menu 2 item 2: the Moon"},
-    {"<Right><Right><Enter><Down><Down><Enter>", true, 0, "menu 3 item 3: Aries"},
+    {"<Right><Right><Enter><Down><Down><Enter>", false, 0, "menu 3 item 3: Aries"},
+    {"<Right><Right><Enter><Enter>", false, 0, "menu 3 item 1: the Sun, astronomy"},
     {"<End><Left><Left><Enter><Down><Down><Enter>", false, 0, "menu 4 item 3: tides"},
     {"<End><Left><Enter><Enter><Esc>", false, 0, "menu 5 item 1: help topic H, then the south letter off"},
     {"<End><Left><Enter><Down><Enter><Esc>", false, 0, "menu 5 item 2: help topic S, then the south letter off"},

@@ -92,6 +92,62 @@ TEST(sight_log_scenario, a_cut_last_line_is_named_and_left_out) {
 
 namespace {
 
+// The options reach the sight through the session: with the watch 30 s
+// fast, a sight typed at 12.1500 by the watch is of 12:14:30 UT; with the
+// heights in feet, a height of eye of 3 (ft) is 0.9144 m, 0.91 in the log
+// (it keeps centimetres). The options' Enter keeps both in the settings
+// file, so that a second run takes them too.
+TEST(sight_log_scenario, the_watch_error_and_the_feet_of_the_options_reach_the_sight) {
+  const TempDirectory data;
+  const TempDirectory config;
+  ScriptOptions options;
+  options.clock = "2026-03-20 12:00:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string(), "XDG_CONFIG_HOME=" + config.string()};
+  const std::string watchAndFeet = "<Right><Right><Right><Enter><Enter>W30<Enter>P<Enter>";
+  const ScriptRun first = runScript(kPosition + watchAndFeet + kSunSight + "<Dump>F<Esc>", options);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_FALSE(first.screens.empty());
+  EXPECT_NE(first.screens[0].row(21).find("at 12:14:30 UT"), std::string::npos) << first.screens[0].text();
+  EXPECT_EQ(data.read("tolmera/sights.csv"), kHeader + "2026-03-20T12:14:30Z,Sun,41,30,lower,-1.5,0.91,10,1010\n");
+
+  const ScriptRun second = runScript("<Enter>" + kSunSight + "<Dump>F<Esc>", options);
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(data.read("tolmera/sights.csv"), kHeader + "2026-03-20T12:14:30Z,Sun,41,30,lower,-1.5,0.91,10,1010\n" +
+                                                 "2026-03-20T12:14:30Z,Sun,41,30,lower,-1.5,0.91,10,1010\n");
+}
+
+// The DR and the run typed on the fix screen are kept in the settings file
+// for the next run; Esc in the speed's question leaves the run as it was;
+// E with Enter alone goes back to the observer's position.
+TEST(sight_log_scenario, the_dr_and_the_run_of_the_fix_screen_are_kept_for_the_next_run) {
+  const TempDirectory data;
+  const TempDirectory config;
+  ScriptOptions options;
+  options.clock = "2027-03-16 07:10:00";
+  options.environment = {"XDG_DATA_HOME=" + data.string(), "XDG_CONFIG_HOME=" + config.string()};
+  const ScriptRun first = runScript(kPosition + "NFE44.5468<Enter>30.5016<Enter>R90<Enter>10<Enter><Dump><Esc>", options);
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_FALSE(first.screens.empty());
+  EXPECT_NE(first.screens[0].row(5).find("DR 44°54.7'N  30°50.2'W   run 090° 10.0 kn"), std::string::npos)
+      << first.screens[0].text();
+
+  const ScriptRun second = runScript("<Enter>NF<Dump>R45<Enter><Esc><Dump><Esc>", options);
+  ASSERT_EQ(second.status, 0) << second.err;
+  ASSERT_GE(second.screens.size(), 2u);
+  for (const DumpedScreen& screen : {second.screens[0], second.screens[1]}) {
+    EXPECT_NE(screen.row(5).find("DR 44°54.7'N  30°50.2'W   run 090° 10.0 kn"), std::string::npos) << screen.text();
+  }
+
+  const ScriptRun third = runScript("<Enter>NFE<Enter><Dump><Esc>", options);
+  ASSERT_EQ(third.status, 0) << third.err;
+  ASSERT_FALSE(third.screens.empty());
+  EXPECT_NE(third.screens[0].row(5).find("DR 48°23.0'N   4°29.0'W (observer)   run 090° 10.0 kn"), std::string::npos)
+      << third.screens[0].text();
+  const ScriptRun fourth = runScript("<Enter>NF<Dump><Esc>", options);
+  ASSERT_FALSE(fourth.screens.empty());
+  EXPECT_NE(fourth.screens[0].row(5).find("(observer)"), std::string::npos) << fourth.screens[0].text();
+}
+
 // The fix screen's keys on the log: Enter takes a sight out of the fix and
 // back; D asks before it deletes (N keeps, Y deletes), C asks before it
 // clears; E sets the DR and P writes the plotting sheet of the fix.

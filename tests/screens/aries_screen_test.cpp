@@ -15,7 +15,7 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(2, "Aries", 0);
-    showAriesScreen(sessionOfState());  // reads no key
+    showAriesScreen();  // reads no key
     EXPECT_EQ(row(3), std::string(80, ' '));
     expectCentredTitle(4, ui(UiString::AriesTitle));
     // Row 7: the latitude and longitude with "N" and "W " or "E", then UI 69
@@ -31,7 +31,8 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
     expectAt(15, 5, ui(UiString::AriesTimeScalesHeading));
     expectAt(16, 9, ui(UiString::AriesEquationOfTimeLabel) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
     expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), state.deltaT)));
-    EXPECT_TRUE(southLetterShown());
+    // The draw leaves the south letter as it found it (off).
+    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -40,7 +41,7 @@ TEST_F(BodyScreenTest, aries_values_at_the_pinned_instant) {
   // JD 2461056.0 is 19h 39.81m = 294°57.2'; the equation of the equinoxes
   // changes it by about a second of time (0.25').
   compute(2, "Aries", 0);
-  showAriesScreen(sessionOfState());
+  showAriesScreen();
   const std::string gha = at(10, 1 + ui(UiString::AriesHourAngleLabel).size(), 10);
   EXPECT_NEAR(readDegreesMinutes(gha), (294.0 + 57.2 / 60) * kRadiansPerDegree, 0.5 * kMinuteOfArc) << gha;
   // Delta T in 2026: about 69 s.
@@ -52,7 +53,7 @@ TEST_F(BodyScreenTest, aries_shows_a_west_longitude_and_southern_latitude) {
   state.observerLatitude = -33.5 * kRadiansPerDegree;
   state.observerLongitude = 70.25 * kRadiansPerDegree;
   compute(2, "Aries", 0);
-  showAriesScreen(sessionOfState());
+  showAriesScreen();
   expectAt(7, 5, ui(UiString::AriesPosition) + "  33°30.000'S  70°15.000'W " + ui(UiString::AriesHeightAfterPosition));
 }
 

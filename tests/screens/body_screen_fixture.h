@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/angles.h"
@@ -20,7 +21,13 @@
 #include "platform/datafiles.h"
 #include "platform/screen.h"
 #include "platform/scripted_backend.h"
+#include "screens/aries_screen.h"
+#include "screens/body_sight.h"
 #include "screens/entry_form.h"
+#include "screens/moon_screen.h"
+#include "screens/planet_screen.h"
+#include "screens/star_screen.h"
+#include "screens/sun_screen.h"
 #include "shell/menu_tables.h"
 #include "support/screen_rows.h"
 #include "support/units.h"
@@ -89,6 +96,37 @@ class BodyScreenTest : public ::testing::Test {
     computeEphemeris(ephemerisRequestOf(word));
     results = driverResults;
   }
+
+  // The variant of the menu the last compute ran from, as the shell gives
+  // it: the astronomy menu's (3) or the navigation menu's.
+  static BodyScreenVariant variant() {
+    return uiSettings.activeMenu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
+  }
+
+  // The body screens as the shell shows them from that menu: the state
+  // opened for the session, drawn, then the sight it offers.
+  static void showSunScreen() {
+    const SunScreen sun = openSunScreen(sessionOfState(), variant());
+    drawSunScreen(sun);
+    askSightOf(sun.sight, sessionOfState());
+  }
+  static void showMoonScreen() {
+    const MoonScreen moon = openMoonScreen(sessionOfState(), variant());
+    drawMoonScreen(moon);
+    askSightOf(moon.sight, sessionOfState());
+  }
+  static void showPlanetScreen(int planetIndex) {
+    const std::optional<PlanetScreen> planet = openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant());
+    if (!planet) return;
+    drawPlanetScreen(*planet);
+    askSightOf(planet->sight, sessionOfState());
+  }
+  static void showStarScreen(const StarRecord& star, const std::string& chosenName) {
+    const StarScreen shown = openStarScreen(star, chosenName, sessionOfState(), variant());
+    drawStarScreen(shown);
+    askSightOf(shown.sight, sessionOfState());
+  }
+  static void showAriesScreen() { drawAriesScreen(openAriesScreen(sessionOfState())); }
 
   // Keys for the questions of the sight reduction (key script syntax).
   static void typeKeys(const std::string& script) { installScriptedKeys(script); }

@@ -15,7 +15,6 @@
 
 #include "support/temp_directory.h"
 #include "core/calendar.h"
-#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -23,7 +22,6 @@
 #include "platform/scripted_backend.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
-#include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
@@ -48,14 +46,16 @@ std::string textAt(const std::string& dump, int row, int column, std::size_t len
   return cp437::toUtf8(dumpRow(dump, row).substr(static_cast<std::size_t>(column - 1), length));
 }
 
-// The session's preferences the dialogs are run with (metres unless a
-// test says feet).
-Preferences dialogPreferences;
+// The session the dialogs are run on, as the shell keeps it: each dialog
+// is handed it and what it returns is kept, where the checks read it.
+Session session;
+
+// The weekday of the session's instant, in the language loaded.
+std::string weekday() { return weekdayName(session.instant.weekday, uiSettings.language); }
 
 class entry_form_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
     resetUiSettings();
     resetShellState();
     screen::reset();
@@ -63,13 +63,11 @@ class entry_form_test : public ::testing::Test {
     readMonthNames(Language::English);
     std::string scheme = "COL";
     applyColourScheme(scheme);
-    dialogPreferences = Preferences{};
     setConfigurationPath(dir_.file(kConfigurationFileName));
     pinClock(ClockReading{2024, 6, 21, 10, 20, 30});
     installScriptedKeys("");
-    Session start;
-    start.instant = clockInstant();
-    copySessionToState(start);
+    session = Session{};
+    session.instant = clockInstant();
   }
   void TearDown() override {
     unpinClock();
@@ -86,25 +84,20 @@ class entry_form_test : public ::testing::Test {
     return EntryDialog::Time;
   }
 
-  // Runs a dialog on a key script with the session that the state holds, as
-  // the shell does (the position and zone dialogs keep the settings as they
-  // close); the session it returns goes back into the state, where the
-  // checks read it. The dumps it asked for.
+  // Runs a dialog on a key script with the session, as the shell does (the
+  // position and zone dialogs keep the settings as they close); the session
+  // it returns is kept. The dumps it asked for.
   static const std::vector<std::string>& run(const std::string& word, const std::string& keys) {
     installScriptedKeys(keys);
-    runOnState(dialogOf(word));
+    runDialog(dialogOf(word));
     return scriptedDumps();
   }
 
-  static void runOnState(EntryDialog dialog) {
-    Session session;
-    takeObserverAndZoneFromState(session);
-    session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
-    session.preferences = dialogPreferences;
-    copySessionToState(runEntryDialog(dialog, session, [](const Session& changed) {
-      copySessionToState(changed);
-      writeConfiguration(changed);
-    }));
+  static void runDialog(EntryDialog dialog) {
+    // A date a test set by hand made consistent first, as the dialogs
+    // expect it.
+    session.instant = consistentCalendarInstant(session.instant.date, session.instant.date0h);
+    session = runEntryDialog(dialog, session, [](const Session& changed) { writeConfiguration(changed); });
   }
 
   TempDirectory dir_;
@@ -118,16 +111,16 @@ TEST(weekday_name_test, names_in_both_languages) {
 }
 
 TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {
-  EXPECT_EQ(state.instantDate0.year, 2024);
-  EXPECT_EQ(state.instantDate0.month, 6);
-  EXPECT_EQ(state.instantDate0.day, 21.0);
-  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, (10 * 3600 + 20 * 60 + 30) * kSecond,
+  EXPECT_EQ(session.instant.date0h.year, 2024);
+  EXPECT_EQ(session.instant.date0h.month, 6);
+  EXPECT_EQ(session.instant.date0h.day, 21.0);
+  EXPECT_NEAR(session.instant.date.day - session.instant.date0h.day, (10 * 3600 + 20 * 60 + 30) * kSecond,
               1e-3 * kSecond);
   // 2024 June 21, 10:20:30 UT.
-  EXPECT_NEAR(state.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecond);
-  EXPECT_NEAR(state.julianCenturies, (state.julianDay - 2451545.0) / 36525.0, 1e-15);
-  EXPECT_NEAR(state.julianCenturies0h, (2460482.5 - 2451545.0) / 36525.0, 1e-15);
-  EXPECT_EQ(state.weekdayName, "Friday");
+  EXPECT_NEAR(session.instant.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecond);
+  EXPECT_NEAR(session.instant.julianCenturies, (session.instant.julianDay - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_NEAR(session.instant.julianCenturies0h, (2460482.5 - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_EQ(weekday(), "Friday");
   EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
 }
 
@@ -164,9 +157,9 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   EXPECT_EQ(textAt(dumps[4], 15, 25, 28), "Time HH.MMSS: ? out of range");
   EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value: 10h 20m 30s");
   EXPECT_EQ(textAt(dumps[5], 12, 25, 26), "Current value: 23h  0m  0s");
-  EXPECT_EQ(state.instantDate0.day, 21.0);
-  EXPECT_NEAR(state.instantDate.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecond);
-  EXPECT_NEAR(state.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_EQ(session.instant.date0h.day, 21.0);
+  EXPECT_NEAR(session.instant.date.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_NEAR(session.instant.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecond);
   // The time changed: the results beneath were of the old instant, and the
   // whole work area is cleared.
   const std::string after = screen::dumpText();
@@ -193,18 +186,16 @@ TEST_F(entry_form_test, an_unchanged_dialog_restores_the_screen_beneath) {
 TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
   // 1 January -4712 at 0 h is Julian day -0.5, the first instant taken: a
   // time before it cannot be typed, and 23 h is on the same day.
-  state.instantDate = CalendarDate{-4712, 1, 1.0};
-  state.instantDate0 = state.instantDate;
-  recomputeStateInstant();
+  session.instant = consistentCalendarInstant(CalendarDate{-4712, 1, 1.0}, CalendarDate{-4712, 1, 1.0});
   const auto& dumps = run("Time", "<Del>-1<Enter><Dump>23<Enter><Dump><Enter>");
   EXPECT_EQ(textAt(dumps[0], 15, 25, 28), "Time HH.MMSS: ? out of range");
   EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 23h  0m  0s");
-  EXPECT_EQ(state.instantDate0.day, 1.0);
-  EXPECT_NEAR(state.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_EQ(session.instant.date0h.day, 1.0);
+  EXPECT_NEAR(session.instant.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecond);
 }
 
 TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
-  const double f = state.instantDate.day - state.instantDate0.day;
+  const double f = session.instant.date.day - session.instant.date0h.day;
   const auto& dumps = run("Date",
                           "<Dump><Del>2001.0245<Enter><Dump>2001.0317<Enter><Dump><Del>2001.1300<Enter><Dump>"
                           "2001.1201<Enter><Del>1582.1010<Enter><Dump>1582.1015<Enter><Dump>C<Dump><Enter>");
@@ -227,7 +218,7 @@ TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
   EXPECT_EQ(textAt(dumps[5], 12, 25, 27), "Current value: Oct 15, 1582");
   // C: the clock's date, the time of day kept.
   EXPECT_EQ(textAt(dumps[6], 12, 25, 27), "Current value: Jun 21, 2024");
-  EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, f, 1e-9);
+  EXPECT_NEAR(session.instant.date.day - session.instant.date0h.day, f, 1e-9);
 }
 
 TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
@@ -245,13 +236,13 @@ TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
       {"<Del>9998.1231<Enter><Enter>", 5373118.5, "Thursday"},
   };
   for (const Case& c : cases) {
-    state.instantDate.day = state.instantDate0.day + 0.25;
+    session.instant.date.day = session.instant.date0h.day + 0.25;
     run("Date", c.keys);
-    EXPECT_NEAR(state.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecond) << c.keys;
-    EXPECT_NEAR(calendarToJulianDay(state.instantDate0), c.julianDay0h, 1e-9) << c.keys;
-    EXPECT_EQ(state.weekdayName, c.weekday) << c.keys;
+    EXPECT_NEAR(session.instant.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecond) << c.keys;
+    EXPECT_NEAR(calendarToJulianDay(session.instant.date0h), c.julianDay0h, 1e-9) << c.keys;
+    EXPECT_EQ(weekday(), c.weekday) << c.keys;
     // The time of day stays D - D0.
-    EXPECT_NEAR(state.instantDate.day - state.instantDate0.day, 0.25, 1e-9) << c.keys;
+    EXPECT_NEAR(session.instant.date.day - session.instant.date0h.day, 0.25, 1e-9) << c.keys;
   }
 }
 
@@ -268,17 +259,17 @@ TEST_F(entry_form_test, julian_day_dialog_rows_and_typed_julian_days) {
   // 2451545.75: 2000 January 2 at 6 h.
   EXPECT_EQ(textAt(dumps[2], 12, 25, 26), "Current value: 2451545.750");
   EXPECT_EQ(textAt(dumps[2], 13, 25, 27), "Calendar date: Jan 02, 2000");
-  EXPECT_EQ(state.instantDate.year, 2000);
-  EXPECT_EQ(state.instantDate.month, 1);
-  EXPECT_EQ(state.instantDate0.day, 2.0);
-  EXPECT_NEAR(state.instantDate.day, 2.25, 1e-3 * kSecond);
-  EXPECT_EQ(state.weekdayName, "Sunday");
+  EXPECT_EQ(session.instant.date.year, 2000);
+  EXPECT_EQ(session.instant.date.month, 1);
+  EXPECT_EQ(session.instant.date0h.day, 2.0);
+  EXPECT_NEAR(session.instant.date.day, 2.25, 1e-3 * kSecond);
+  EXPECT_EQ(weekday(), "Sunday");
   // The time dialog shows the 6 h.
   const auto& time = run("Time", "<Dump><Enter>");
   EXPECT_EQ(textAt(time[0], 12, 25, 26), "Current value:  6h  0m  0s");
   run("Julian", "<Del>2451545.25<Enter><Enter>");
-  EXPECT_EQ(state.instantDate0.day, 1.0);
-  EXPECT_NEAR(state.instantDate.day, 1.75, 1e-3 * kSecond);
+  EXPECT_EQ(session.instant.date0h.day, 1.0);
+  EXPECT_NEAR(session.instant.date.day, 1.75, 1e-3 * kSecond);
   EXPECT_EQ(textAt(run("Time", "<Dump><Enter>")[0], 12, 25, 26), "Current value: 18h  0m  0s");
 }
 
@@ -298,23 +289,23 @@ TEST_F(entry_form_test, position_dialog_rows_keys_and_configuration) {
   EXPECT_EQ(textAt(dumps[2], 14, 23, 21), "Height:       120.0m.");
   // The hint row is drawn again at the top of the loop.
   EXPECT_EQ(textAt(dumps[2], 15, 23, 30), "L, N, H: change  Enter: accept");
-  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
-  EXPECT_NEAR(state.observerLongitude, -(151.0 + 12.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
-  EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
-  // Enter wrote the configuration: it reads back into the state.
+  EXPECT_NEAR(session.observer.latitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(-session.observer.longitude, -(151.0 + 12.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(session.observer.height, 120.0, 1e-9);
+  // Enter wrote the configuration: it reads back into the session.
   const std::string written = dir_.read(kConfigurationFileName);
   ASSERT_EQ(written.size(), static_cast<std::size_t>(kConfigurationRecordBytes * kConfigurationRecordCount));
-  state.observerLatitude = state.observerLongitude = state.observerHeight = 0.0;
-  applyConfigurationRecords(written);
-  EXPECT_NEAR(state.observerLatitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
-  EXPECT_NEAR(state.observerHeight, 120.0, 1e-9);
+  session.observer = Observer{};
+  applyConfigurationRecords(written, session);
+  EXPECT_NEAR(session.observer.latitude, -(33.0 + 52.0 / 60) * kDegree, 1e-4 * kMinuteOfArc);
+  EXPECT_NEAR(session.observer.height, 120.0, 1e-9);
 }
 
 TEST_F(entry_form_test, height_in_feet) {
-  dialogPreferences.heightUnit = HeightUnit::Feet;
+  session.preferences.heightUnit = HeightUnit::Feet;
   const auto& dumps = run("Pos", "H100<Enter><Dump><Enter>");
   EXPECT_EQ(textAt(dumps[0], 14, 23, 21), "Height:        100 ft");
-  EXPECT_NEAR(state.observerHeight, 30.48, 1e-5);
+  EXPECT_NEAR(session.observer.height, 30.48, 1e-5);
 }
 
 TEST_F(entry_form_test, zone_dialog_rows_typed_zone_and_configuration) {
@@ -327,10 +318,10 @@ TEST_F(entry_form_test, zone_dialog_rows_typed_zone_and_configuration) {
   EXPECT_EQ(textAt(dumps[0], 25, 10, 20), "Del: type the zone H");
   EXPECT_EQ(textAt(dumps[1], 12, 25, 23), "Current value:  5h 30m ");
   EXPECT_EQ(textAt(dumps[2], 12, 25, 23), "Current value: - 3h  0m");
-  EXPECT_NEAR(state.timeZone, -3.0, 1e-9);
-  state.timeZone = 0.0;
-  applyConfigurationRecords(dir_.read(kConfigurationFileName));
-  EXPECT_NEAR(state.timeZone, -3.0, 1e-9);
+  EXPECT_NEAR(session.zoneHours, -3.0, 1e-9);
+  session.zoneHours = 0.0;
+  applyConfigurationRecords(dir_.read(kConfigurationFileName), session);
+  EXPECT_NEAR(session.zoneHours, -3.0, 1e-9);
 }
 
 TEST_F(entry_form_test, time_date_and_julian_dialogs_write_no_configuration) {
@@ -375,11 +366,11 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
           << c.word << " " << c.editKey << " " << badInputs[i];
     }
   }
-  EXPECT_NEAR(state.timeZone, 1.0, 1e-9);
-  EXPECT_NEAR(state.observerHeight, 10.0, 1e-9);
-  EXPECT_NEAR(state.observerLatitude, 10.0 * kDegree, 1e-12);
-  EXPECT_NEAR(state.observerLongitude, 10.0 * kDegree, 1e-12);
-  EXPECT_EQ(state.julianDay, 2451545.0);
+  EXPECT_NEAR(session.zoneHours, 1.0, 1e-9);
+  EXPECT_NEAR(session.observer.height, 10.0, 1e-9);
+  EXPECT_NEAR(session.observer.latitude, 10.0 * kDegree, 1e-12);
+  EXPECT_NEAR(-session.observer.longitude, 10.0 * kDegree, 1e-12);
+  EXPECT_EQ(session.instant.julianDay, 2451545.0);
 }
 
 TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refused) {
@@ -393,9 +384,9 @@ TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refus
   EXPECT_EQ(textAt(dumps[3], 13, 25, 27), "Calendar date: Dec 31, 9998");
   EXPECT_EQ(textAt(dumps[4], 12, 25, 26), "Current value:      -0.500");
   EXPECT_EQ(textAt(dumps[4], 13, 25, 30), "Calendar date: Jan 01,  4713BC");
-  EXPECT_EQ(state.instantDate0.year, -4712);
-  EXPECT_EQ(state.instantDate0.day, 1.0);
-  EXPECT_EQ(state.weekdayName, "Monday");
+  EXPECT_EQ(session.instant.date0h.year, -4712);
+  EXPECT_EQ(session.instant.date0h.day, 1.0);
+  EXPECT_EQ(weekday(), "Monday");
 }
 
 // Every stored field at its limits, typed in its dialog: the value shown is
@@ -428,26 +419,26 @@ TEST_F(entry_form_test, values_at_the_limits_round_trip_through_the_settings_fil
       {"Zone", "<Del>-0.01<Enter>", kMetres, 12, 25, 23, "Current value: - 0h  1m"},
   };
   for (const Case& c : cases) {
-    state.observerLatitude = state.observerLongitude = state.observerHeight = state.timeZone = 0.0;
-    dialogPreferences.heightUnit = c.unit;
+    session.observer = Observer{};
+    session.zoneHours = 0.0;
+    session.preferences.heightUnit = c.unit;
     const std::string typed = run(c.word, std::string(c.keys) + "<Dump><Enter>").back();
     EXPECT_EQ(textAt(typed, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
-    const double latitude = state.observerLatitude, longitude = state.observerLongitude;
-    const double height = state.observerHeight, zone = state.timeZone;
+    const double latitude = session.observer.latitude, longitude = session.observer.longitude;
+    const double height = session.observer.height, zone = session.zoneHours;
     // The next start.
-    resetState();
     resetUiSettings();
     loadUiStrings(Language::English);
     readMonthNames(Language::English);
     Session next;
+    next.instant = session.instant;
     readConfiguration(next);
-    copySessionToState(next);
-    dialogPreferences = next.preferences;
-    EXPECT_EQ(state.observerLatitude, latitude) << c.keys;
-    EXPECT_EQ(state.observerLongitude, longitude) << c.keys;
-    EXPECT_EQ(state.observerHeight, height) << c.keys;
-    EXPECT_EQ(state.timeZone, zone) << c.keys;
-    EXPECT_EQ(next.preferences.heightUnit, c.unit) << c.keys;
+    session = next;
+    EXPECT_EQ(session.observer.latitude, latitude) << c.keys;
+    EXPECT_EQ(session.observer.longitude, longitude) << c.keys;
+    EXPECT_EQ(session.observer.height, height) << c.keys;
+    EXPECT_EQ(session.zoneHours, zone) << c.keys;
+    EXPECT_EQ(session.preferences.heightUnit, c.unit) << c.keys;
     const std::string read = run(c.word, "<Dump><Enter>").back();
     EXPECT_EQ(textAt(read, c.row, c.column, static_cast<std::size_t>(c.length)), c.shown) << c.keys;
   }
@@ -476,15 +467,15 @@ class IdleCountingBackend : public Backend {
 TEST_F(entry_form_test, dialog_waits_between_polls_and_redraws_the_clock) {
   int idles = 0;
   installBackend(std::make_unique<IdleCountingBackend>(5, &idles));
-  runOnState(EntryDialog::Time);
+  runDialog(EntryDialog::Time);
   EXPECT_EQ(idles, 5);
 }
 
 TEST_F(entry_form_test, a_dialog_that_is_none_of_the_five_does_nothing) {
-  const double before = state.julianDay;
+  const double before = session.instant.julianDay;
   installScriptedKeys("");
-  runOnState(static_cast<EntryDialog>(99));
-  EXPECT_EQ(state.julianDay, before);
+  runDialog(static_cast<EntryDialog>(99));
+  EXPECT_EQ(session.instant.julianDay, before);
   EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
 }
 

@@ -21,7 +21,7 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     useLanguage(language);
     compute(2, "Moon", 0);
     typeKeys("<Enter><Enter>");  // the time now, no sight
-    showMoonScreen(sessionOfState());
+    showMoonScreen();
     expectCentredTitle(3, ui(UiString::MoonTitle));
     expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.moonRightAscension + kTwoPi, kTwoPi);
@@ -45,7 +45,7 @@ TEST_F(BodyScreenTest, moon_navigation_values_at_the_pinned_instant) {
   // horizontal parallax 54.3' and semidiameter 14.8' at 404 000 km.
   compute(2, "Moon", 0);
   typeKeys("<Enter><Enter>");
-  showMoonScreen(sessionOfState());
+  showMoonScreen();
   const std::string declination = at(11, 36 + ui(UiString::MoonDeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");
   EXPECT_NEAR(readDegreesMinutes(declination), -27.96 * kRadiansPerDegree, 3.0 * kMinuteOfArc);
@@ -60,7 +60,7 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Moon", 0);
-    showMoonScreen(sessionOfState());  // reads no key
+    showMoonScreen();  // reads no key
     const DriverResults& s = results;
     const MoonPhysicalEphemeris& m = s.moonPhysicalEphemeris;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
@@ -104,7 +104,8 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     int r = 10;
     for (const std::string& line : lines) expectAt(r++, 1, line);
     expectAt(23, 10, ui(UiString::MoonZoneRise));
-    EXPECT_TRUE(southLetterShown());
+    // The draw leaves the south letter as it found it (off).
+    EXPECT_FALSE(southLetterShown());
   }
   // Three days before new Moon: a thin crescent, about a tenth lit.
   EXPECT_NEAR(results.moonPhysicalEphemeris.fractionIlluminated, 0.10, 0.02);
@@ -115,7 +116,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   // 20 h UT: the Moon set at 12h28m UT.
   setInstant(kYear, kMonth, kDay, 20.0);
   compute(2, "Moon", 0);
-  showMoonScreen(sessionOfState());  // no key: no sextant question may be asked
+  showMoonScreen();  // no key: no sextant question may be asked
   ASSERT_LT(results.apparentAltitude, 0.0);
   expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel,
                       belowHorizon(-(results.altitude + results.altitudeParallax)));
@@ -127,7 +128,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon) {
   // The astronomy block leaves out the refracted altitude: the mean place
   // follows the horizontal line directly.
   compute(3, "Moon", 0);
-  showMoonScreen(sessionOfState());
+  showMoonScreen();
   expectAt(10, 1, ui(UiString::MoonHorizontalLabel));
   expectAt(11, 1, ui(UiString::MoonMeanPlaceLabel));
   expectAt(22, 1, std::string(80, ' '));
@@ -140,7 +141,7 @@ TEST_F(BodyScreenTest, moon_below_the_horizon_all_day_shows_its_label_alone) {
   state.observerLatitude = 78.0 * kRadiansPerDegree;
   compute(3, "Moon", 0);
   ASSERT_EQ(driverResults.moonRiseSetStatus, 2);
-  showMoonScreen(sessionOfState());
+  showMoonScreen();
   expectAt(23, 10,
            ui(UiString::MoonZoneBelowAllDay) + std::string(80 - 9 - ui(UiString::MoonZoneBelowAllDay).size(), ' '));
 }

@@ -24,7 +24,7 @@ class PlanetScreenTest : public BodyScreenTest {
   // The driver for a planet, then its screen, as the shell runs them.
   void showPlanet(int menu, int body) {
     compute(menu, "", body);
-    showPlanetScreen(body, sessionOfState());
+    showPlanetScreen(body);
   }
 };
 
@@ -109,7 +109,8 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     EXPECT_EQ(row(20), std::string(80, ' '));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_TRUE(southLetterShown());
+    // The draw leaves the south letter as it found it (off).
+    EXPECT_FALSE(southLetterShown());
     // The light-time place differs from the geometric one (Venus moves
     // about 1.2° a day, light takes 14 minutes).
     EXPECT_NE(s.lightTimeLongitude, s.geocentricLongitude);

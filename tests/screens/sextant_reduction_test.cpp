@@ -44,6 +44,9 @@ constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
 
+// The body's Zn as the screens hold it (from the north through the east).
+double azimuthFromNorth = 0.0;
+
 // azimuthFromNorth from the driver's azimuth (counted from the south through
 // the west), as the screens set it.
 double computeAzimuthFromNorth() {

@@ -36,10 +36,13 @@ class StarScreenTest : public BodyScreenTest {
     const auto star = findStarRecord(stars, catalogueName);
     ASSERT_TRUE(star.has_value()) << catalogueName;
     reduction_ = reduceStarPlace(*star);
-    showStarScreen(*star, selected, sessionOfState());
+    shown_ = openStarScreen(*star, selected, sessionOfState(), variant());
+    drawStarScreen(shown_);
+    askSightOf(shown_.sight, sessionOfState());
   }
 
   StarReduction reduction_;
+  StarScreen shown_;
 
   // The number after "D<letter> = " on row r, the n-th on the row (1 or 2).
   static double correctionOnRow(int r, int n) {
@@ -106,7 +109,10 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   // Above the horizon from the navigation menu: the sight reduction asks.
   EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
   EXPECT_FALSE(southLetterShown());
-  EXPECT_NEAR(azimuthFromNorth, std::fmod(driverResults.azimuth + kPi, kTwoPi), 1e-12);
+  // Zn from the north, as the screen shows it and the sight takes it.
+  EXPECT_NEAR(shown_.azimuthFromNorth, std::fmod(driverResults.azimuth + kPi, kTwoPi), 1e-12);
+  ASSERT_TRUE(shown_.sight.has_value());
+  EXPECT_EQ(shown_.sight->starName, "Sirius        ");
 }
 
 TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) {

@@ -98,7 +98,7 @@ TEST_F(summary_missing_event_test, dash_in_place_of_a_missing_rise_or_set) {
   for (const ReferenceDay& d : kDays) {
     summary_test::setObserverAndInstant(d.latitude, d.longitudeEast, d.zone,
                                         ClockReading{d.year, d.month, d.day, 12, 0, 0});
-    showSunMoonSummary(sessionOfState());
+    summary_test::showSummary(sessionOfState());
     const std::string line = screenText(d.row, 5);
     const std::string where = std::string(d.place) + " " + std::to_string(d.year) + "-" +
                               std::to_string(d.month) + "-" + std::to_string(d.day);

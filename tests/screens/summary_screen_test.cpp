@@ -123,7 +123,7 @@ class summary_screen_test : public ::testing::Test {
 TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
   for (const AlmanacCase& c : kAlmanac) {
     summary_test::setObserverAndInstant(c.latitude, c.longitudeEast, c.zone, c.instant);
-    showSunMoonSummary(sessionOfState());
+    summary_test::showSummary(sessionOfState());
     const std::string sun = screenText(8, 5);
     ASSERT_EQ(sun.substr(0, kRiseAt), "Sun    rise  ") << c.place;
     EXPECT_NEAR(minutesAt(sun, kRiseAt), c.sunRise, kRiseSetMinutes) << c.place << ": " << sun;
@@ -153,7 +153,7 @@ TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
 TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   state.bodyIndex = 3;
-  showSunMoonSummary(sessionOfState());
+  summary_test::showSummary(sessionOfState());
   EXPECT_EQ(screenText(4, 1), std::string(16, ' ') + "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(screenText(6, 1), "    Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
   const std::string observer = screenText(7, 1);
@@ -200,7 +200,7 @@ TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
   state.observerHeight = 30.48;
   Session session = sessionOfState();
   session.preferences.heightUnit = HeightUnit::Feet;
-  showSunMoonSummary(session);
+  summary_test::showSummary(session);
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
   EXPECT_EQ(screenText(7, 5).substr(0, 51),
             cp437::fromUtf8("Position  33°52.000'S 151°12.000'E. Height   100 ft").value());
@@ -227,7 +227,7 @@ TEST_F(summary_screen_test, blinking_notice_is_shown_while_the_summary_computes)
   summary_test::setObserverAndInstant(0.0, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   std::vector<std::vector<Cell>> shown;
   installBackend(std::make_unique<PresentRecorder>(&shown));
-  showSunMoonSummary(sessionOfState());
+  summary_test::showSummary(sessionOfState());
   ASSERT_EQ(shown.size(), 1u);
   const std::string notice = "Computing, please wait ...";
   std::string text;

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "screens/entry_form.h"
+#include "screens/summary_screen.h"
 #include "shell/menu_tables.h"
 #include "support/session_state.h"
 #include "ui/shell_state.h"
@@ -64,6 +65,13 @@ inline std::string screenText(int row, int column) {
 inline int minutesAt(const std::string& text, std::size_t position) {
   if (position + 6 > text.size() || text[position + 2] != 'h' || text[position + 5] != 'm') return -1;
   return std::atoi(text.substr(position, 2).c_str()) * 60 + std::atoi(text.substr(position + 3, 2).c_str());
+}
+
+// The summary as the shell shows it: the notice while it computes, then the
+// state opened for the session and drawn.
+inline void showSummary(const Session& session) {
+  showSummaryComputingNotice(session);
+  drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
 }
 
 }  // namespace summary_test

@@ -18,7 +18,7 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     useLanguage(language);
     compute(2, "Sun", 0);
     typeKeys("<Enter><Enter>");  // the time now, no sight
-    showSunScreen(sessionOfState());
+    showSunScreen();
     expectCentredTitle(3, ui(UiString::SunTitle));
     EXPECT_EQ(at(9, 10, 70),
               ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
@@ -52,7 +52,7 @@ TEST_F(BodyScreenTest, sun_navigation_values_at_the_pinned_instant) {
   // east of south.
   compute(2, "Sun", 0);
   typeKeys("<Enter><Enter>");
-  showSunScreen(sessionOfState());
+  showSunScreen();
   const std::string declination = at(11, 40 + ui(UiString::DeclinationLabel).size(), 10);
   EXPECT_EQ(declination.substr(0, 1), "S");  // a negative declination
   EXPECT_NEAR(readDegreesMinutes(declination), -21.07 * kRadiansPerDegree, 0.3 * kMinuteOfArc);
@@ -72,7 +72,7 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
   for (Language language : {Language::English, Language::French}) {
     useLanguage(language);
     compute(3, "Sun", 0);
-    showSunScreen(sessionOfState());  // reads no key
+    showSunScreen();  // reads no key
     expectAt(9, 10, ui(UiString::AstronomyHeading));
     const DriverResults& s = results;
     auto dms = [](double a, int level) { return printed([&] { printAngleDms(a, level); }); };
@@ -103,7 +103,8 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     // No navigation block, no sextant; the rise line stays.
     EXPECT_EQ(row(21), std::string(80, ' '));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_TRUE(southLetterShown());
+    // The draw leaves the south letter as it found it (off).
+    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -111,7 +112,7 @@ TEST_F(BodyScreenTest, sun_axis_angle_keeps_its_sign) {
   // In January P is about -5°, from July on positive; the picture keeps room
   // for the sign either way.
   compute(3, "Sun", 0);
-  showSunScreen(sessionOfState());
+  showSunScreen();
   const std::string line = row(10);
   const std::size_t p = line.find("P = ");
   ASSERT_NE(p, std::string::npos) << line;

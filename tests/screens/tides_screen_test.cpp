@@ -61,7 +61,7 @@ TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
     screen::locate(r, 1);
     screen::print(std::string(80, 'X'));
   }
-  drawTidesScreen(sessionOfState(), tides_);
+  drawTidesScreen(::TidesScreen{sessionOfState().instant, tides_});
   EXPECT_EQ(row(1), std::string(80, 'X'));
   EXPECT_EQ(row(2), std::string(80, 'X'));
   EXPECT_NE(row(5).find("Tide arguments"), std::string::npos);
@@ -94,7 +94,7 @@ TEST_F(TidesScreen, the_node_is_negated_and_reduced) {
   };
   for (const Case& c : cases) {
     tides_.moonNodeLongitude = c.node;
-    drawTidesScreen(sessionOfState(), tides_);
+    drawTidesScreen(::TidesScreen{sessionOfState().instant, tides_});
     // s=, its value, h=, its value, N'=: the third value from column 28.
     EXPECT_EQ(cp437::toUtf8(screen::rowText(12).substr(27, 10)), expected(c.shown))
         << c.node;

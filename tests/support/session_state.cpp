@@ -3,7 +3,6 @@
 #include "core/calendar.h"
 #include "support/program_state.h"
 #include "ui/ui_settings.h"
-#include "shell/configuration.h"
 #include "ui/shell_state.h"
 #include "ui/weekday_names.h"
 
@@ -46,21 +45,5 @@ Session sessionOfState() {
 void recomputeStateInstant() {
   Session session = sessionOfState();
   session.instant = consistentCalendarInstant(state.instantDate, state.instantDate0);
-  copySessionToState(session);
-}
-
-void readConfiguration() {
-  Session session = sessionOfState();
-  readConfiguration(session);
-  copySessionToState(session);
-}
-
-void writeConfiguration() { writeConfiguration(sessionOfState()); }
-
-std::string configurationRecords() { return configurationRecords(sessionOfState()); }
-
-void applyConfigurationRecords(const std::string& bytes) {
-  Session session = sessionOfState();
-  applyConfigurationRecords(bytes, session);
   copySessionToState(session);
 }

@@ -3,8 +3,6 @@
 // of tests/support reads them) and hand the screens the session it holds.
 #pragma once
 
-#include <string>
-
 #include "ui/session.h"
 
 // Writes the instant (with the weekday name in the state's language), the
@@ -15,9 +13,11 @@ void copySessionToState(const Session& session);
 // was read), into the session.
 void takeObserverAndZoneFromState(Session& session);
 
-// The session that the state's copy holds: its instant, observer and zone.
-// For the callers that set the state's fields themselves (the tests, the
-// benchmarks) and then draw a screen.
+// The session that the state's copy holds: its instant, observer and zone,
+// with the preferences and the round of sights at their defaults (metres,
+// the standard air; a test that needs others sets them on the session it
+// gets). For the callers that set the state's fields themselves (the tests,
+// the benchmarks) and then draw a screen.
 Session sessionOfState();
 
 // The state's instant made consistent again after its date or date at 0 h
@@ -25,10 +25,3 @@ Session sessionOfState();
 // calendar-reform gap is replaced, and the date at 0 h with it), its weekday
 // name in the state's language.
 void recomputeStateInstant();
-
-// The settings file read into and written from the state's copy (the
-// observer and the zone through sessionOfState and copySessionToState).
-void readConfiguration();
-void writeConfiguration();
-std::string configurationRecords();
-void applyConfigurationRecords(const std::string& bytes);

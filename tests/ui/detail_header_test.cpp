@@ -42,7 +42,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
   for (const Case& c : cases) {
     useLanguage(c.language);
     compute(c.menu, "Sun", 0);
-    drawDetailHeader(sessionOfState());
+    drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
     const std::string heading = c.heading;
     EXPECT_EQ(row(4).substr(0, heading.size() + 2), heading + "+ ") << static_cast<int>(c.language);
     EXPECT_EQ(at(4, 67, 8), "+ 1h  0m") << row(4);
@@ -67,7 +67,7 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
   for (const Case& c : cases) {
     state.timeZone = c.zone;
     uiSettings.activeMenu = 2;
-    drawDetailHeader(sessionOfState());
+    drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
     EXPECT_EQ(at(4, 67, 8), c.shown) << c.zone;
   }
 }
@@ -76,11 +76,11 @@ TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   // Two characters: column 62; otherwise 57 + the length.
   setUiText(UiString::VariantNavigation, "NV");
   uiSettings.activeMenu = 2;
-  drawDetailHeader(sessionOfState());
+  drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
   setUiText(UiString::VariantAstronomy, "Astro");
   uiSettings.activeMenu = 3;
-  drawDetailHeader(sessionOfState());
+  drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
 }
 

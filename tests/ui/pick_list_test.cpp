@@ -41,9 +41,10 @@ class pick_list_test : public ::testing::Test {
     setUiText(UiString::PlanetBoxTitle, "Planets");
     setUiText(UiString::NoticeBoxTitle, "Notice");
     setUiText(UiString::NoticePressKey, "Press any key");
-    for (int i = 1; i <= 9; ++i) shellState.planetChoices[static_cast<std::size_t>(i)] = kPlanetLabels[i - 1];
+    for (int i = 1; i <= 9; ++i) planets[static_cast<std::size_t>(i)] = kPlanetLabels[i - 1];
     shell_test::fillScreenWithPattern();
   }
+  PlanetChoices planets;  // the list's labels
 };
 
 TEST_F(pick_list_test, planet_keys_choose_an_entry) {
@@ -73,7 +74,7 @@ TEST_F(pick_list_test, planet_keys_choose_an_entry) {
   for (const auto& c : cases) {
     resetBeepCount();
     installScriptedKeys(c.keys);
-    EXPECT_EQ(pickPlanet(), c.bodyIndex) << c.keys;
+    EXPECT_EQ(pickPlanet(planets), c.bodyIndex) << c.keys;
     EXPECT_EQ(beepCount(), c.beeps) << c.keys;
   }
 }
@@ -92,7 +93,7 @@ TEST_F(pick_list_test, planet_box_geometry_and_highlight) {
   std::vector<ScreenCells> seen;
   shell_test::installSnapshotKeys("<Down><Down><Esc>", seen);
   const ScreenCells before = screen::cells();
-  const int chosen = pickPlanet();
+  const int chosen = pickPlanet(planets);
   ASSERT_EQ(seen.size(), 3u);
   const ScreenCells& first = seen[0];
   // The box from row 8, column 30 to row 20, column 48, its title centred in

@@ -137,32 +137,21 @@ void openBody(const PlanEntry& entry, const Session& session, const PlanetChoice
   constexpr BodyScreenVariant kNavigation = BodyScreenVariant::Navigation;
   showSouthLetter(false);
   switch (entry.body.kind) {
-    case SightBody::Kind::Sun: {
-      const SunScreen sun = openSunScreen(session, kNavigation);
-      drawSunScreen(sun);
-      askSightOf(sun.sight, session);
+    case SightBody::Kind::Sun:
+      drawAndAskSight(openSunScreen(session, kNavigation), drawSunScreen, session);
       break;
-    }
-    case SightBody::Kind::Moon: {
-      const MoonScreen moon = openMoonScreen(session, kNavigation);
-      drawMoonScreen(moon);
-      askSightOf(moon.sight, session);
+    case SightBody::Kind::Moon:
+      drawAndAskSight(openMoonScreen(session, kNavigation), drawMoonScreen, session);
       break;
-    }
-    case SightBody::Kind::Planet: {
-      const std::optional<PlanetScreen> planet =
-          openPlanetScreen(planetPickItem(entry.body.planet), planetLabels, session, kNavigation);
-      if (!planet) break;
-      drawPlanetScreen(*planet);
-      askSightOf(planet->sight, session);
+    case SightBody::Kind::Planet:
+      if (const std::optional<PlanetScreen> planet =
+              openPlanetScreen(planetPickItem(entry.body.planet), planetLabels, session, kNavigation)) {
+        drawAndAskSight(*planet, drawPlanetScreen, session);
+      }
       break;
-    }
-    case SightBody::Kind::Star: {
-      const StarScreen star = openStarScreen(entry.body.star, entry.body.name, session, kNavigation);
-      drawStarScreen(star);
-      askSightOf(star.sight, session);
+    case SightBody::Kind::Star:
+      drawAndAskSight(openStarScreen(entry.body.star, entry.body.name, session, kNavigation), drawStarScreen, session);
       break;
-    }
   }
   showSouthLetter(false);
 }

@@ -149,36 +149,26 @@ void openAndDraw(const ShownScreen& shown, bool withSight) {
   switch (shown.kind) {
     case ScreenKind::None:
       return;
-    case ScreenKind::Sun: {
-      const SunScreen sun = openSunScreen(session, shown.variant);
-      drawSunScreen(sun);
-      if (withSight) askSightOf(sun.sight, session);
+    case ScreenKind::Sun:
+      drawAndAskSight(openSunScreen(session, shown.variant), drawSunScreen, session, withSight);
       return;
-    }
-    case ScreenKind::Moon: {
-      const MoonScreen moon = openMoonScreen(session, shown.variant);
-      drawMoonScreen(moon);
-      if (withSight) askSightOf(moon.sight, session);
+    case ScreenKind::Moon:
+      drawAndAskSight(openMoonScreen(session, shown.variant), drawMoonScreen, session, withSight);
       return;
-    }
     case ScreenKind::Aries:
       drawAriesScreen(openAriesScreen(session));
       return;
-    case ScreenKind::Star: {
-      if (!shown.star) return;
-      const StarScreen star = openStarScreen(*shown.star, shown.starName, session, shown.variant);
-      drawStarScreen(star);
-      if (withSight) askSightOf(star.sight, session);
+    case ScreenKind::Star:
+      if (shown.star) {
+        drawAndAskSight(openStarScreen(*shown.star, shown.starName, session, shown.variant), drawStarScreen, session,
+                        withSight);
+      }
       return;
-    }
-    case ScreenKind::Planet: {
-      const std::optional<PlanetScreen> planet =
-          openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant);
-      if (!planet) return;
-      drawPlanetScreen(*planet);
-      if (withSight) askSightOf(planet->sight, session);
+    case ScreenKind::Planet:
+      if (const std::optional<PlanetScreen> planet = openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
+        drawAndAskSight(*planet, drawPlanetScreen, session, withSight);
+      }
       return;
-    }
     case ScreenKind::Summary:
       showSummaryComputingNotice(session);
       drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));

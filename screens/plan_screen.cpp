@@ -6,10 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "bodies/rise_set.h"
 #include "bodies/star_place.h"
 #include "core/angles.h"
-#include "core/calendar.h"
 #include "engine/sight_plan.h"
 #include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
@@ -162,10 +160,9 @@ void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabe
   setNormalColours();
   clearRows(3, 23);
   printAt(12, 25, uiText(UiString::SummaryComputing));
-  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
-  const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
+  const Instant midnight = localMidnightOf(session);
   const auto planAt = [&](const Instant& at) {
-    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+    return computeSightPlan(at, session.observer, midnight, session.preferences.airTemperature,
                             session.preferences.airPressure);
   };
   Instant at = instantOf(session);
@@ -187,7 +184,7 @@ void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabe
                 // centre 9 degrees down, rising or setting.
                 const bool morning = key == "M";
                 const std::optional<Instant> twilight =
-                    starSightTwilight(Instant::fromUT(midnight), session.observer, morning);
+                    starSightTwilight(midnight, session.observer, morning);
                 if (!twilight) {
                   beep();
                   std::string none = uiText(UiString::PlanNoTwilight);

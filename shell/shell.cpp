@@ -63,10 +63,9 @@ void showHeader() {
   showHeading(title, 1);
 }
 
-// Sets the body of the menus; the values drawn after it show no south
-// letter until a screen's header turns it on.
 // The body of the menus: the planet's number in the planet pick list, 0
-// the Sun (and the screens of no planet).
+// the Sun (and the screens of no planet). Choosing it turns the south
+// letter off for what is drawn next.
 int chosenBody = 0;
 void chooseBody(int body) {
   chosenBody = body;
@@ -165,7 +164,8 @@ void openAndDraw(const ShownScreen& shown, bool withSight) {
       }
       return;
     case ScreenKind::Planet:
-      if (const std::optional<PlanetScreen> planet = openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
+      if (const std::optional<PlanetScreen> planet =
+              openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
         drawAndAskSight(*planet, drawPlanetScreen, session, withSight);
       }
       return;

@@ -112,7 +112,8 @@ class BodyScreenTest : public ::testing::Test {
     drawAndAskSight(openMoonScreen(sessionOfState(), variant()), drawMoonScreen, sessionOfState());
   }
   static void showPlanetScreen(int planetIndex) {
-    if (const std::optional<PlanetScreen> planet = openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
+    if (const std::optional<PlanetScreen> planet =
+            openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
       drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
     }
   }

@@ -18,7 +18,7 @@ struct SummaryScreen {
   Session session;
   DaySummary summary;
   double equationOfTime = 0.0;  // of the session's instant, radians of time
-  double localMidnight = 0.0;   // UT Julian day the twilight's zone times count from
+  Instant localMidnight = Instant::fromUT(2451545.0);  // UT: the twilight's zone times count from it
   std::array<std::string, DaySummary::kPlanets.size()> planetLabels{};
 };
 

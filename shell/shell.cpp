@@ -63,10 +63,9 @@ void showHeader() {
   showHeading(title, 1);
 }
 
-// Sets the body of the menus; the values drawn after it show no south
-// letter until a screen's header turns it on.
 // The body of the menus: the planet's number in the planet pick list, 0
-// the Sun (and the screens of no planet).
+// the Sun (and the screens of no planet). Choosing it turns the south
+// letter off for what is drawn next.
 int chosenBody = 0;
 void chooseBody(int body) {
   chosenBody = body;
@@ -149,36 +148,27 @@ void openAndDraw(const ShownScreen& shown, bool withSight) {
   switch (shown.kind) {
     case ScreenKind::None:
       return;
-    case ScreenKind::Sun: {
-      const SunScreen sun = openSunScreen(session, shown.variant);
-      drawSunScreen(sun);
-      if (withSight) askSightOf(sun.sight, session);
+    case ScreenKind::Sun:
+      drawAndAskSight(openSunScreen(session, shown.variant), drawSunScreen, session, withSight);
       return;
-    }
-    case ScreenKind::Moon: {
-      const MoonScreen moon = openMoonScreen(session, shown.variant);
-      drawMoonScreen(moon);
-      if (withSight) askSightOf(moon.sight, session);
+    case ScreenKind::Moon:
+      drawAndAskSight(openMoonScreen(session, shown.variant), drawMoonScreen, session, withSight);
       return;
-    }
     case ScreenKind::Aries:
       drawAriesScreen(openAriesScreen(session));
       return;
-    case ScreenKind::Star: {
-      if (!shown.star) return;
-      const StarScreen star = openStarScreen(*shown.star, shown.starName, session, shown.variant);
-      drawStarScreen(star);
-      if (withSight) askSightOf(star.sight, session);
+    case ScreenKind::Star:
+      if (shown.star) {
+        drawAndAskSight(openStarScreen(*shown.star, shown.starName, session, shown.variant), drawStarScreen, session,
+                        withSight);
+      }
       return;
-    }
-    case ScreenKind::Planet: {
-      const std::optional<PlanetScreen> planet =
-          openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant);
-      if (!planet) return;
-      drawPlanetScreen(*planet);
-      if (withSight) askSightOf(planet->sight, session);
+    case ScreenKind::Planet:
+      if (const std::optional<PlanetScreen> planet =
+              openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
+        drawAndAskSight(*planet, drawPlanetScreen, session, withSight);
+      }
       return;
-    }
     case ScreenKind::Summary:
       showSummaryComputingNotice(session);
       drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));

@@ -483,8 +483,8 @@ ModalAction applySightKey(SightForm& form, const Key& key) {
   FieldEntry& field = form.fields[slot(form.open)];
   // An answered field stays as it was last shown.
   const FieldEntry shown = field;
-  double value = 0.0;
-  switch (applyFieldKey(field, sightQuestion(form, form.open), key, value)) {
+  FieldAnswer taken;
+  switch (applyFieldKey(field, sightQuestion(form, form.open), key, taken)) {
     case FieldStep::Editing:
       return ModalAction::Stay;
     case FieldStep::Cancelled:
@@ -494,7 +494,7 @@ ModalAction applySightKey(SightForm& form, const Key& key) {
       break;
   }
   field = shown;
-  takeAnswer(form, value);
+  takeAnswer(form, taken.value);
   return form.stage == SightFormStage::Asking ? ModalAction::Stay : ModalAction::Close;
 }
 

@@ -38,7 +38,7 @@ std::size_t answerWidth(const FieldQuestion& question) {
   return static_cast<std::size_t>(std::max(last - answerColumn(question) + 1, 1));
 }
 
-FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, double& value) {
+FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, FieldAnswer& taken) {
   entry.keyTyped = true;
   entry.refusal.clear();
   switch (applyLineKey(entry.line, key, kNumberEntryLength, answerWidth(question))) {
@@ -51,7 +51,7 @@ FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const 
   }
   const FieldAnswer answer = question.check ? question.check(entry.line.text) : takenAnswer(0.0);
   if (answer.taken) {
-    value = answer.value;
+    taken = answer;
     return FieldStep::Taken;
   }
   // The typed text gives way to the refusal; the question is asked again.
@@ -78,6 +78,18 @@ void drawFieldAnswer(const FieldQuestion& question, const FieldEntry& entry) {
 void drawFieldQuestion(const FieldQuestion& question, const FieldEntry& entry) {
   printAt(question.row, question.column, question.prompt);
   drawFieldAnswer(question, entry);
+}
+
+StatusRowsKept::StatusRowsKept() {
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) cells_[r][c] = screen::cellAt(kHintRow + r, c + 1);
+  }
+}
+
+StatusRowsKept::~StatusRowsKept() {
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) screen::setCell(kHintRow + r, c + 1, cells_[r][c]);
+  }
 }
 
 void showEditingHint() {

@@ -21,6 +21,9 @@ struct FieldAnswer {
   bool taken = false;
   double value = 0.0;
   std::string refusal;
+  // Taken, and the questions that follow it in a sequence are not asked
+  // (Enter alone to Hs: no sight).
+  bool lastAsked = false;
 };
 using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
 
@@ -58,10 +61,10 @@ enum class FieldStep {
 
 // One key into the open question: the keys of the line editor
 // (ui/line_editor.h), at most kNumberEntryLength characters. Enter hands the
-// text to the check: taken, the value is set; refused, the refusal stands
+// text to the check: taken, the answer is set; refused, the refusal stands
 // in the field, the line starts afresh and the question stays open. Any key
 // ends a standing refusal.
-FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, double& value);
+FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, FieldAnswer& taken);
 
 // The field as the entry stands, in the current colours: the line, or the
 // refusal over a blank field (nothing before the first key when there is
@@ -74,3 +77,16 @@ void drawFieldQuestion(const FieldQuestion& question, const FieldEntry& entry);
 // The keys of an open question on the upper status row (24), in the colours
 // of the status line; the colours and the cursor stay as they were.
 void showEditingHint();
+
+// The status rows 24 and 25 as they stand, put back when it goes: the rows
+// under the editing keys of questions opened on top of a screen.
+class StatusRowsKept {
+ public:
+  StatusRowsKept();
+  ~StatusRowsKept();
+  StatusRowsKept(const StatusRowsKept&) = delete;
+  StatusRowsKept& operator=(const StatusRowsKept&) = delete;
+
+ private:
+  Cell cells_[2][kScreenColumns];
+};

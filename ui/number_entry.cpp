@@ -67,26 +67,6 @@ struct Texts {
 const Texts kKeptValue = {"Esc: nothing typed, the value stays as it was",
                           "\x90" "chap : rien de tap\x82, la valeur reste inchang\x82" "e"};
 
-// The status rows of the caller, put back when the prompt closes.
-class StatusRowsKept {
- public:
-  StatusRowsKept() {
-    for (int r = 0; r < 2; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) cells_[r][c] = screen::cellAt(kScreenRows - 1 + r, c + 1);
-    }
-  }
-  ~StatusRowsKept() {
-    for (int r = 0; r < 2; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) screen::setCell(kScreenRows - 1 + r, c + 1, cells_[r][c]);
-    }
-  }
-  StatusRowsKept(const StatusRowsKept&) = delete;
-  StatusRowsKept& operator=(const StatusRowsKept&) = delete;
-
- private:
-  Cell cells_[2][kScreenColumns];
-};
-
 }  // namespace
 
 EntryFieldEnd::EntryFieldEnd(int lastColumn) : previous_(fieldLastColumn) { fieldLastColumn = lastColumn; }
@@ -305,15 +285,15 @@ double readField(const std::string& prompt, const FieldCheck& check) {
   screen::showCursor(true);
   FieldEntry entry;
   FieldStep step = FieldStep::Editing;
-  double value = 0.0;
+  FieldAnswer taken;
   runModal({[&] { drawFieldAnswer(question, entry); },
             [&](const Key& key) {
-              step = applyFieldKey(entry, question, key, value);
+              step = applyFieldKey(entry, question, key, taken);
               return step == FieldStep::Editing ? ModalAction::Stay : ModalAction::Close;
             }});
   screen::showCursor(cursorWasVisible);
   if (step == FieldStep::Cancelled) throw EntryCancelled{};
-  return value;
+  return taken.value;
 }
 
 FieldAnswer numberAnswer(const ParsedNumber& parsed) {

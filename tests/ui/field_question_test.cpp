@@ -40,7 +40,9 @@ Typed type(const std::string& script) {
   Typed typed;
   for (const ScriptStep& step : parseKeyScript(script)) {
     if (step.dump) continue;
-    typed.step = applyFieldKey(typed.entry, question(), step.key, typed.value);
+    FieldAnswer taken;
+    typed.step = applyFieldKey(typed.entry, question(), step.key, taken);
+    if (typed.step == FieldStep::Taken) typed.value = taken.value;
     if (typed.step != FieldStep::Editing) break;
   }
   return typed;

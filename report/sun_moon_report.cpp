@@ -51,7 +51,7 @@ class ReportPage {
 
 }  // namespace
 
-std::string composeSunMoonReport(const Session& session) {
+std::string composeSunMoonReport(const Session& session, const PlanetChoices& planetLabels) {
   showSouthLetter(false);
   const DaySummary summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
 
@@ -97,7 +97,7 @@ std::string composeSunMoonReport(const Session& session) {
   page.endLine();
 
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
-    std::string name = planetLabel(planetPickItem(DaySummary::kPlanets[i]));
+    std::string name = planetLabel(planetLabels, planetPickItem(DaySummary::kPlanets[i]));
     if (name.size() < kPlanetNameWidth) name.append(kPlanetNameWidth - name.size(), ' ');
     writeOutput(name);
     printPlanetLine(summary, i);
@@ -112,8 +112,8 @@ std::string composeSunMoonReport(const Session& session) {
   return page.text();
 }
 
-bool printSunMoonReport(const Session& session) {
-  const std::string report = composeSunMoonReport(session);
+bool printSunMoonReport(const Session& session, const PlanetChoices& planetLabels) {
+  const std::string report = composeSunMoonReport(session, planetLabels);
   RegionBuffer saved;
   saveRegion(1, kScreenColumns, kFirstHandlerRow, kLastHandlerRow, saved, displaySegment());
   // Two steps: a spooled job that the spooler refused is kept by the

@@ -5,17 +5,19 @@
 
 #include <string>
 
+#include "ui/planet_pick.h"
 #include "ui/session.h"
 
 // Runs the driver again for the Sun, the Moon and the four planets and
 // returns the report's bytes (code page 437; lines end with CR LF, the
 // blank lines of the layout come from lone line feeds, a form feed ends the
-// page). Leaves the south letter off and bodyIndex 5.
-std::string composeSunMoonReport(const Session& session);
+// page). The planets are named by the pick list's labels given. Leaves the
+// south letter off.
+std::string composeSunMoonReport(const Session& session, const PlanetChoices& planetLabels);
 
 // Composes the report and sends it to the printer. A printer that cannot be
 // reached takes the run-time error handler's path (failure 57: a message on
 // the status row, a key retries, Esc gives up); the status rows are given
 // back afterwards, the rest of the screen is not touched. True when the
 // report reached the printer.
-bool printSunMoonReport(const Session& session);
+bool printSunMoonReport(const Session& session, const PlanetChoices& planetLabels);

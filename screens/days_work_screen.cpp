@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/angles.h"
@@ -27,6 +28,7 @@
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/pick_list.h"
+#include "ui/question_sequence.h"
 #include "ui/screen_text.h"
 #include "ui/session.h"
 #include "ui/sight_time.h"
@@ -95,52 +97,62 @@ std::string minutesText(double radians) {
 std::string clockText(const Instant& instant, double hours) { return sightTimeText(instant.plusDays(hours / 24.0)); }
 
 
-FieldAnswer refused(UiString w) {
-  FieldAnswer a;
-  a.refusal = uiText(w);
-  return a;
-}
-FieldAnswer taken(double v) {
-  FieldAnswer a;
-  a.taken = true;
-  a.value = v;
-  return a;
+FieldAnswer refused(UiString w) { return refusedAnswer(uiText(w)); }
+
+FieldQuestion questionAt(int row, int column, const std::string& prompt, FieldCheck check) {
+  FieldQuestion question;
+  question.prompt = prompt;
+  question.row = row;
+  question.column = column;
+  question.check = std::move(check);
+  return question;
 }
 
 // A number from low to high; Enter alone gives blankValue when there is one.
-double askNumber(int row, const std::string& prompt, double low, double high, std::optional<double> blankValue) {
-  screen::locate(row, kLeft);
-  return readField(prompt, [&](const std::string& text) {
-    if (isBlankEntry(text) && blankValue) return taken(*blankValue);
+FieldQuestion numberQuestion(int row, const std::string& prompt, double low, double high,
+                             std::optional<double> blankValue) {
+  return questionAt(row, kLeft, prompt, [=](const std::string& text) {
+    if (isBlankEntry(text) && blankValue) return takenAnswer(*blankValue);
     const ParsedNumber n = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
     if (n.verdict != NumberVerdict::Number) return refused(kNotANumber);
     if (n.value < low || n.value > high) return refused(kOutOfRange);
-    return taken(n.value);
+    return takenAnswer(n.value);
   });
 }
 
-// An angle typed DD.MM within largest degrees either way (radians); Enter
-// alone gives nothing when blankAllowed.
-std::optional<double> askAngle(int row, const std::string& prompt, double largest, bool blankAllowed, bool signedAngle) {
-  screen::locate(row, kLeft);
-  bool blank = false;
-  const double degrees = readField(prompt, [&](const std::string& text) {
-    blank = isBlankEntry(text);
-    if (blank && blankAllowed) return taken(0.0);
+// An angle typed DD.MM within largest degrees either way, in degrees. Enter
+// alone, when blankAllowed, is no angle (NaN, angleOf) and the last question
+// asked.
+FieldQuestion angleQuestion(int row, const std::string& prompt, double largest, bool blankAllowed, bool signedAngle) {
+  return questionAt(row, kLeft, prompt, [=](const std::string& text) {
+    if (isBlankEntry(text) && blankAllowed) {
+      FieldAnswer none = takenAnswer(std::nan(""));
+      none.lastAsked = true;
+      return none;
+    }
     const ParsedNumber n = parseDegreesMinutes(text, largest);
     if (n.verdict != NumberVerdict::Number) return refused(n.verdict == NumberVerdict::OutOfRange ? kOutOfRange : kNotANumber);
     if (!signedAngle && n.value < 0.0) return refused(kOutOfRange);
-    return taken(n.value);
+    return takenAnswer(n.value);
   });
-  if (blank && blankAllowed) return std::nullopt;
+}
+
+// The angle an angle question took, in radians; nothing for Enter alone.
+std::optional<double> angleOf(double degrees) {
+  if (std::isnan(degrees)) return std::nullopt;
   return degrees * kRadiansPerDegree;
 }
 
 // The time of the sight or bearing at a row, as every sight asks it:
-// Enter takes the running clock's now or the instant set.
-Instant askTimeOfSight(const Session& s, int row) {
-  screen::locate(row, kLeft);
-  return askSightTime(sightReferenceInstant(s), false, instantOf(s), s.sights.watchErrorSeconds);
+// Enter takes the running clock's now or the instant set; the answer is the
+// Julian day of its UT.
+FieldQuestion timeQuestion(const Session& s, int row) {
+  const Instant reference = sightReferenceInstant(s);
+  const Instant screenInstant = instantOf(s);
+  const double watchError = s.sights.watchErrorSeconds;
+  return questionAt(row, kLeft, uiText(UiString::SightTimeQuestion), [=](const std::string& text) {
+    return sightTimeAnswer(text, reference, false, screenInstant, watchError);
+  });
 }
 
 // The sight's questions from a row: its time, Hs (nothing: no sight), the
@@ -148,18 +160,7 @@ Instant askTimeOfSight(const Session& s, int row) {
 // disc the limb, then the air (Enter: the usual air of the options). Rows
 // row to row + 5 (row + 4 for a star); nextRow is the row after them.
 std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, int* nextRow = nullptr) {
-  const Instant instant = askTimeOfSight(s, row);
-  ++row;
-  const std::optional<double> hs =
-      askAngle(row, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false);
-  if (!hs) return std::nullopt;
-  Sight sight;
-  sight.body = body;
-  sight.instant = instant;
-  sight.sextantAltitude = *hs;
-  const double ic = askNumber(row + 1, uiText(UiString::DaysWorkIndexQuestion),
-                              -kLargestIndexError, kLargestIndexError, 0.0);
-  sight.indexCorrection = ic / kMinutesPerRadian;
+  const bool disc = body.kind == SightBody::Kind::Sun || body.kind == SightBody::Kind::Moon;
   const bool metres = s.preferences.heightUnit == HeightUnit::Metres;
   const double factor = static_cast<double>(heightUnitFactor(s.preferences));
   const double shown = std::round(s.observer.height * factor);
@@ -167,25 +168,51 @@ std::optional<Sight> askSight(const Session& s, int row, const SightBody& body, 
   std::snprintf(height, sizeof height, "%.0f", shown);
   const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) + (metres ? "m" : uiText(UiString::DaysWorkFeet)) +
                                 uiText(UiString::DaysWorkEyeDefault) + height + uiText(UiString::DaysWorkEyeQuestionEnd);
-  sight.heightOfEyeMetres =
-      askNumber(row + 2, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown) / factor;
-  int airRow = row + 3;
-  if (body.kind == SightBody::Kind::Sun || body.kind == SightBody::Kind::Moon) {
-    screen::locate(row + 3, kLeft);
-    const int letter = readLetter(uiText(UiString::DaysWorkLimbQuestion));
-    sight.limb = letter == 0 ? Limb::Upper : Limb::Lower;
-    ++airRow;
-  } else {
-    sight.limb = Limb::Centre;
+  const std::string limbPrompt = uiText(UiString::DaysWorkLimbQuestion);
+  const int airRow = row + (disc ? 5 : 4);
+  const double usualTemperature = s.preferences.airTemperature;
+  const double usualPressure = s.preferences.airPressure;
+
+  std::vector<FieldQuestion> questions;
+  questions.push_back(timeQuestion(s, row));
+  questions.push_back(angleQuestion(row + 1, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false));
+  questions.push_back(numberQuestion(row + 2, uiText(UiString::DaysWorkIndexQuestion), -kLargestIndexError,
+                                     kLargestIndexError, 0.0));
+  questions.push_back(numberQuestion(row + 3, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown));
+  if (disc) {
+    questions.push_back(questionAt(row + 4, kLeft, limbPrompt, [limbPrompt](const std::string& text) {
+      return letterAnswer(limbPrompt, text);
+    }));
   }
-  screen::locate(airRow, kLeft);
-  sight.temperatureC = askAirTemperature(s.preferences.airTemperature);
-  screen::locate(airRow, kPressureColumn);
-  sight.pressureHpa = askAirPressure(s.preferences.airPressure);
+  questions.push_back(questionAt(airRow, kLeft, airTemperaturePrompt(usualTemperature),
+                                 [usualTemperature](const std::string& text) {
+                                   return airTemperatureAnswer(text, usualTemperature);
+                                 }));
+  questions.push_back(questionAt(airRow, kPressureColumn, airPressurePrompt(usualPressure),
+                                 [usualPressure](const std::string& text) {
+                                   return airPressureAnswer(text, usualPressure);
+                                 }));
+  const std::size_t asked = questions.size();
+  const std::vector<double> answers = askQuestions(std::move(questions));
+  if (answers.size() < asked) return std::nullopt;  // Enter alone to Hs
+
+  Sight sight;
+  std::size_t next = 0;
+  sight.body = body;
+  sight.instant = Instant::fromUT(answers[next++]);
+  sight.sextantAltitude = answers[next++] * kRadiansPerDegree;
+  sight.indexCorrection = answers[next++] / kMinutesPerRadian;
+  sight.heightOfEyeMetres = answers[next++] / factor;
+  sight.limb = Limb::Centre;
+  if (disc) sight.limb = answers[next++] == 0.0 ? Limb::Upper : Limb::Lower;
+  sight.temperatureC = answers[next++];
+  sight.pressureHpa = answers[next++];
   if (nextRow) *nextRow = airRow + 1;
   return sight;
 }
 
+// One question asked on its own.
+double askOne(FieldQuestion question) { return askQuestions({std::move(question)}).front(); }
 
 // The label of a pick list without its hot-letter mark and blanks.
 std::string plain(const std::string& label) {
@@ -230,10 +257,11 @@ LocalDay localDaySet(const Session& s) {
 
 void noonSight(const Session& s) {
   drawHeader(s, kToolLabels[0]);
-  const double course = askNumber(kFirstQuestionRow, uiText(UiString::NoonCourseQuestion),
-                                  0.0, 360.0, 0.0);
-  const double speed = askNumber(kFirstQuestionRow + 1, uiText(UiString::NoonSpeedQuestion),
-                                 0.0, 100.0, 0.0);
+  const std::vector<double> run =
+      askQuestions({numberQuestion(kFirstQuestionRow, uiText(UiString::NoonCourseQuestion), 0.0, 360.0, 0.0),
+                    numberQuestion(kFirstQuestionRow + 1, uiText(UiString::NoonSpeedQuestion), 0.0, 100.0, 0.0)});
+  const double course = run[0];
+  const double speed = run[1];
   // The position set is the DR at 12:00 zone time of the date set.
   const double midnight = calendarToJulianDay(s.instant.date0h);
   const Instant drTime = Instant::fromUT(midnight + (12.0 - s.zoneHours) / 24.0);
@@ -311,9 +339,9 @@ void polaris(const Session& s) {
 void amplitudes(const Session& s) {
   drawHeader(s, UiString::AmplitudeHeading);
   const double factor = static_cast<double>(heightUnitFactor(s.preferences));
-  const double eye = askNumber(kFirstQuestionRow,
-                               uiText(UiString::AmplitudeEyeQuestion),
-                               0.0, kLargestHeightOfEyeMetres * factor, 0.0) / factor;
+  const double eye = askOne(numberQuestion(kFirstQuestionRow, uiText(UiString::AmplitudeEyeQuestion), 0.0,
+                                           kLargestHeightOfEyeMetres * factor, 0.0)) /
+                     factor;
   const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer, eye);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, uiText(UiString::AmplitudeHorizonsNote));
@@ -371,12 +399,13 @@ void compassCheck(const Session& s, const PlanetChoices& planetLabels) {
   }
   drawHeader(s, kToolLabels[2]);
   if (!body) return;
-  const Instant bearingTime = askTimeOfSight(s, kFirstQuestionRow);
-  const double bearing = askNumber(kFirstQuestionRow + 1, uiText(UiString::CompassBearingQuestion),
-                                   0.0, 360.0, std::nullopt);
-  const std::optional<double> variation =
-      askAngle(kFirstQuestionRow + 2, uiText(UiString::CompassVariationQuestion),
-               180.0, true, true);
+  const std::vector<double> answers = askQuestions(
+      {timeQuestion(s, kFirstQuestionRow),
+       numberQuestion(kFirstQuestionRow + 1, uiText(UiString::CompassBearingQuestion), 0.0, 360.0, std::nullopt),
+       angleQuestion(kFirstQuestionRow + 2, uiText(UiString::CompassVariationQuestion), 180.0, true, true)});
+  const Instant bearingTime = Instant::fromUT(answers[0]);
+  const double bearing = answers[1];
+  const std::optional<double> variation = angleOf(answers[2]);
   // Typed west positive, as the longitude; the engine counts east positive.
   const std::optional<double> variationEast = variation ? std::optional<double>(-*variation) : std::nullopt;
   const CompassError e = checkCompass(*body, bearingTime, s.observer, bearing * kRadiansPerDegree,
@@ -414,8 +443,8 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
     waitForKey(backStatus);
     return;
   }
-  const double zn = askNumber(azimuthRow, uiText(UiString::IdentifyAzimuthQuestion), 0.0,
-                              360.0, std::nullopt);
+  const double zn =
+      askOne(numberQuestion(azimuthRow, uiText(UiString::IdentifyAzimuthQuestion), 0.0, 360.0, std::nullopt));
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, "Hs " + altitudeText(sight->sextantAltitude) + "   Zn " + courseText(zn * kRadiansPerDegree) +
                         sightTimeSuffix(sight->instant));
@@ -465,11 +494,13 @@ void whichStar(const Session& s, UiString escStatus, UiString backStatus) {
 
 void deadReckoning(const Session& s) {
   drawHeader(s, kToolLabels[4]);
-  const double course = askNumber(kFirstQuestionRow, uiText(UiString::SailingCourseQuestion), 0.0, 360.0,
-                                  std::nullopt);
-  const double speed = askNumber(kFirstQuestionRow + 1, uiText(UiString::SailingSpeedQuestion), 0.0, 100.0, std::nullopt);
-  const double hours = askNumber(kFirstQuestionRow + 2, uiText(UiString::SailingHoursQuestion), 0.0, 1000.0,
-                                 std::nullopt);
+  const std::vector<double> run = askQuestions(
+      {numberQuestion(kFirstQuestionRow, uiText(UiString::SailingCourseQuestion), 0.0, 360.0, std::nullopt),
+       numberQuestion(kFirstQuestionRow + 1, uiText(UiString::SailingSpeedQuestion), 0.0, 100.0, std::nullopt),
+       numberQuestion(kFirstQuestionRow + 2, uiText(UiString::SailingHoursQuestion), 0.0, 1000.0, std::nullopt)});
+  const double course = run[0];
+  const double speed = run[1];
+  const double hours = run[2];
   const std::optional<SeaPosition> dr =
       ::deadReckoning(SeaPosition{s.observer.latitude, s.observer.longitude}, course * kRadiansPerDegree, speed * hours);
   clearRows(kFirstQuestionRow, 21);
@@ -491,16 +522,16 @@ void deadReckoning(const Session& s) {
 
 void sailings(const Session& s) {
   drawHeader(s, kToolLabels[4]);
-  const std::optional<double> lat =
-      askAngle(kFirstQuestionRow, uiText(UiString::SailingToLatitudeQuestion),
-               90.0, true, true);
+  // Enter alone to the latitude: a dead reckoning instead.
+  const std::vector<double> destination = askQuestions(
+      {angleQuestion(kFirstQuestionRow, uiText(UiString::SailingToLatitudeQuestion), 90.0, true, true),
+       angleQuestion(kFirstQuestionRow + 1, uiText(UiString::SailingToLongitudeQuestion), 180.0, false, true)});
+  const std::optional<double> lat = angleOf(destination[0]);
   if (!lat) {
     deadReckoning(s);
     return;
   }
-  const std::optional<double> lonWest =
-      askAngle(kFirstQuestionRow + 1, uiText(UiString::SailingToLongitudeQuestion), 180.0, false,
-               true);
+  const std::optional<double> lonWest = angleOf(destination[1]);
   const SeaPosition from{s.observer.latitude, s.observer.longitude};
   const SeaPosition to{*lat, -*lonWest};
   const GreatCircle gc = greatCircle(from, to, 0);

@@ -6,10 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "bodies/rise_set.h"
 #include "bodies/star_place.h"
 #include "core/angles.h"
-#include "core/calendar.h"
 #include "engine/sight_plan.h"
 #include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
@@ -133,50 +131,38 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
 
 // The body's navigation screen at the entered instant, as its menu item
 // would open it, and its sight.
-void openBody(const PlanEntry& entry, const Session& session) {
+void openBody(const PlanEntry& entry, const Session& session, const PlanetChoices& planetLabels) {
   constexpr BodyScreenVariant kNavigation = BodyScreenVariant::Navigation;
   showSouthLetter(false);
   switch (entry.body.kind) {
-    case SightBody::Kind::Sun: {
-      const SunScreen sun = openSunScreen(session, kNavigation);
-      drawSunScreen(sun);
-      askSightOf(sun.sight, session);
+    case SightBody::Kind::Sun:
+      drawAndAskSight(openSunScreen(session, kNavigation), drawSunScreen, session);
       break;
-    }
-    case SightBody::Kind::Moon: {
-      const MoonScreen moon = openMoonScreen(session, kNavigation);
-      drawMoonScreen(moon);
-      askSightOf(moon.sight, session);
+    case SightBody::Kind::Moon:
+      drawAndAskSight(openMoonScreen(session, kNavigation), drawMoonScreen, session);
       break;
-    }
-    case SightBody::Kind::Planet: {
-      const std::optional<PlanetScreen> planet =
-          openPlanetScreen(planetPickItem(entry.body.planet), session, kNavigation);
-      if (!planet) break;
-      drawPlanetScreen(*planet);
-      askSightOf(planet->sight, session);
+    case SightBody::Kind::Planet:
+      if (const std::optional<PlanetScreen> planet =
+              openPlanetScreen(planetPickItem(entry.body.planet), planetLabels, session, kNavigation)) {
+        drawAndAskSight(*planet, drawPlanetScreen, session);
+      }
       break;
-    }
-    case SightBody::Kind::Star: {
-      const StarScreen star = openStarScreen(entry.body.star, entry.body.name, session, kNavigation);
-      drawStarScreen(star);
-      askSightOf(star.sight, session);
+    case SightBody::Kind::Star:
+      drawAndAskSight(openStarScreen(entry.body.star, entry.body.name, session, kNavigation), drawStarScreen, session);
       break;
-    }
   }
   showSouthLetter(false);
 }
 
 }  // namespace
 
-void showSightPlanScreen(const Session& session) {
+void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabels) {
   setNormalColours();
   clearRows(3, 23);
   printAt(12, 25, uiText(UiString::SummaryComputing));
-  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
-  const double midnight = computeRiseSetBaseInstant(T0h, session.zoneHours) * 36525.0 + 2451545.0;
+  const Instant midnight = localMidnightOf(session);
   const auto planAt = [&](const Instant& at) {
-    return computeSightPlan(at, session.observer, Instant::fromUT(midnight), session.preferences.airTemperature,
+    return computeSightPlan(at, session.observer, midnight, session.preferences.airTemperature,
                             session.preferences.airPressure);
   };
   Instant at = instantOf(session);
@@ -198,7 +184,7 @@ void showSightPlanScreen(const Session& session) {
                 // centre 9 degrees down, rising or setting.
                 const bool morning = key == "M";
                 const std::optional<Instant> twilight =
-                    starSightTwilight(Instant::fromUT(midnight), session.observer, morning);
+                    starSightTwilight(midnight, session.observer, morning);
                 if (!twilight) {
                   beep();
                   std::string none = uiText(UiString::PlanNoTwilight);
@@ -228,7 +214,7 @@ void showSightPlanScreen(const Session& session) {
               } else if (isExtendedKey(key, keys::kEnd)) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
-                openBody(plan.usable[current], session);
+                openBody(plan.usable[current], session, planetLabels);
                 offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus));
               } else {
                 return ModalAction::Beep;

@@ -9,7 +9,6 @@
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sun_planet_blocks.h"
-#include "ui/shell_state.h"
 #include "ui/screen_text.h"
 
 namespace {
@@ -19,10 +18,9 @@ constexpr char kHotLetterMarker = '^';
 
 // The planet's label in the pick list, leading blanks and the hot-letter
 // marker removed.
-std::string planetName(int index) {
-  if (index < 1 || index > kPlanetChoiceCount) return {};
+std::string planetName(const std::string& label) {
   std::string name;
-  for (char c : shellState.planetChoices[index]) {
+  for (char c : label) {
     if (c != kHotLetterMarker) name += c;
   }
   const std::size_t first = name.find_first_not_of(' ');
@@ -70,13 +68,16 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
 
 }  // namespace
 
-std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const Session& session, BodyScreenVariant variant) {
+std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoices& planetLabels, const Session& session,
+                                             BodyScreenVariant variant) {
   const std::optional<Body> body = planetOfPickItem(planetIndex);
   if (!body) return std::nullopt;
+  const std::string& label = planetLabels[static_cast<std::size_t>(planetIndex)];
   PlanetScreen shown;
   shown.planet = askSunOrPlanet(*body, session);
-  shown.header = openDetailHeader(uiText(UiString::EphemerisTitle) + planetName(planetIndex), session, variant);
+  shown.header = openDetailHeader(uiText(UiString::EphemerisTitle) + planetName(label), session, variant);
   shown.sight = sunOrPlanetSightOf(shown.planet, variant);
+  if (shown.sight) shown.sight->planetLabel = label;
   return shown;
 }
 

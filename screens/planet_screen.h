@@ -10,6 +10,7 @@
 #include "screens/sextant_reduction.h"
 #include "screens/sun_planet_blocks.h"
 #include "ui/detail_header.h"
+#include "ui/planet_pick.h"
 #include "ui/session.h"
 
 // Everything a planet's screen shows, asked of the engine once when it
@@ -23,8 +24,10 @@ struct PlanetScreen {
 };
 
 // planetIndex: the planet's number in the planet pick list (1 and 3..9);
-// any other number has no screen.
-std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const Session& session, BodyScreenVariant variant);
+// any other number has no screen. The title and the sight name the planet
+// by its label among those given (the pick list's).
+std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoices& planetLabels, const Session& session,
+                                             BodyScreenVariant variant);
 
 // Rows 3 to 23 from the state only; the south letter as it was found.
 void drawPlanetScreen(const PlanetScreen& screen);

@@ -54,14 +54,14 @@ void showSummaryComputingNotice(const Session& session) {
   currentBackend()->present();
 }
 
-SummaryScreen openSummaryScreen(const Session& session) {
+SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& planetLabels) {
   SummaryScreen shown;
   shown.session = session;
   shown.summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
   shown.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
   shown.localMidnight = localMidnightOf(session);
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
-    shown.planetLabels[i] = planetLabel(planetPickItem(DaySummary::kPlanets[i]));
+    shown.planetLabels[i] = planetLabel(planetLabels, planetPickItem(DaySummary::kPlanets[i]));
   }
   return shown;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/day_summary.h"
+#include "ui/planet_pick.h"
 #include "ui/session.h"
 #include "ui/summary_lines.h"
 
@@ -17,7 +18,7 @@ struct SummaryScreen {
   Session session;
   DaySummary summary;
   double equationOfTime = 0.0;  // of the session's instant, radians of time
-  double localMidnight = 0.0;   // UT Julian day the twilight's zone times count from
+  Instant localMidnight = Instant::fromUT(2451545.0);  // UT: the twilight's zone times count from it
   std::array<std::string, DaySummary::kPlanets.size()> planetLabels{};
 };
 
@@ -26,7 +27,8 @@ struct SummaryScreen {
 // terminal at once.
 void showSummaryComputingNotice(const Session& session);
 
-SummaryScreen openSummaryScreen(const Session& session);
+// The planets are named by the pick list's labels given.
+SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& planetLabels);
 
 // Rows 3 to 23 from the state only. Reads no key; the south letter as it
 // was found.

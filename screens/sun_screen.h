@@ -18,7 +18,7 @@ struct SunScreen {
   SunOrPlanetOnScreen sun;
   SunPhysical disc;  // of the astronomy block
   DayTwilight twilight;
-  double localMidnight = 0.0;  // UT Julian day the twilight's zone times count from
+  Instant localMidnight = Instant::fromUT(2451545.0);  // UT: the twilight's zone times count from it
   // The sight the screen offers after its draw (navigation, Sun above the
   // horizon).
   std::optional<SightTarget> sight;

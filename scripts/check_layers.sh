@@ -44,6 +44,19 @@ for layer in core bodies engine platform ui screens report almanac shell; do
     bad=1
   done < <(grep -Hn '^[[:space:]]*#[[:space:]]*include "' "$layer"/*.h "$layer"/*.cpp 2>/dev/null || true)
 done
+# The engine's private headers: only the engine's own sources include them,
+# never an engine header (so that the installed API does not expose them)
+# nor a layer above.
+for private in engine/planet_series_numbers.h; do
+  while IFS=: read -r file line _; do
+    case "$file" in
+      engine/*.cpp) continue ;;
+    esac
+    echo "layer check: $file:$line includes $private (private to the engine's sources)"
+    bad=1
+  done < <(grep -Hn "^[[:space:]]*#[[:space:]]*include \"$private\"" core/* bodies/* engine/* platform/* ui/* \
+             screens/* report/* almanac/* shell/* 2>/dev/null || true)
+done
 if [ "$bad" -ne 0 ]; then
   echo "layer check: includes must point down the layers (see the comment at the top of $0)"
   exit 1

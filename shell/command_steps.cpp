@@ -7,7 +7,7 @@
 #include "ui/ui_settings.h"
 
 void printReportWhenAsked(const Session& session) {
-  if (session.preferences.autoPrintReport && printSunMoonReport(session)) {
+  if (session.preferences.autoPrintReport && printSunMoonReport(session, shellState.planetChoices)) {
     shellState.statusNotice = reportPrintedText(printerDestination(), uiSettings.language);
   }
 }

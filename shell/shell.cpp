@@ -63,10 +63,9 @@ void showHeader() {
   showHeading(title, 1);
 }
 
-// Sets the body of the menus; the values drawn after it show no south
-// letter until a screen's header turns it on.
 // The body of the menus: the planet's number in the planet pick list, 0
-// the Sun (and the screens of no planet).
+// the Sun (and the screens of no planet). Choosing it turns the south
+// letter off for what is drawn next.
 int chosenBody = 0;
 void chooseBody(int body) {
   chosenBody = body;
@@ -87,6 +86,13 @@ void checkSunPlace() {
 void enterField(EntryDialog dialog) {
   session = runEntryDialog(dialog, session, [](const Session& changed) { writeConfiguration(changed); });
   checkSunPlace();
+}
+
+// Raises the restart request through the failure handler, which restarts
+// the shell; without a handler the request is thrown directly.
+[[noreturn]] void requestRestart() {
+  guardedStep([] { raiseFailure(failure::kRestartRequest); });
+  throw RestartRequest{};
 }
 
 // Menu 4, Options: the session as the screen leaves it, then the restart
@@ -149,38 +155,30 @@ void openAndDraw(const ShownScreen& shown, bool withSight) {
   switch (shown.kind) {
     case ScreenKind::None:
       return;
-    case ScreenKind::Sun: {
-      const SunScreen sun = openSunScreen(session, shown.variant);
-      drawSunScreen(sun);
-      if (withSight) askSightOf(sun.sight, session);
+    case ScreenKind::Sun:
+      drawAndAskSight(openSunScreen(session, shown.variant), drawSunScreen, session, withSight);
       return;
-    }
-    case ScreenKind::Moon: {
-      const MoonScreen moon = openMoonScreen(session, shown.variant);
-      drawMoonScreen(moon);
-      if (withSight) askSightOf(moon.sight, session);
+    case ScreenKind::Moon:
+      drawAndAskSight(openMoonScreen(session, shown.variant), drawMoonScreen, session, withSight);
       return;
-    }
     case ScreenKind::Aries:
       drawAriesScreen(openAriesScreen(session));
       return;
-    case ScreenKind::Star: {
-      if (!shown.star) return;
-      const StarScreen star = openStarScreen(*shown.star, shown.starName, session, shown.variant);
-      drawStarScreen(star);
-      if (withSight) askSightOf(star.sight, session);
+    case ScreenKind::Star:
+      if (shown.star) {
+        drawAndAskSight(openStarScreen(*shown.star, shown.starName, session, shown.variant), drawStarScreen, session,
+                        withSight);
+      }
       return;
-    }
-    case ScreenKind::Planet: {
-      const std::optional<PlanetScreen> planet = openPlanetScreen(shown.planet, session, shown.variant);
-      if (!planet) return;
-      drawPlanetScreen(*planet);
-      if (withSight) askSightOf(planet->sight, session);
+    case ScreenKind::Planet:
+      if (const std::optional<PlanetScreen> planet =
+              openPlanetScreen(shown.planet, shellState.planetChoices, session, shown.variant)) {
+        drawAndAskSight(*planet, drawPlanetScreen, session, withSight);
+      }
       return;
-    }
     case ScreenKind::Summary:
       showSummaryComputingNotice(session);
-      drawSummaryScreen(openSummaryScreen(session));
+      drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
       return;
     case ScreenKind::Tides:
       drawTidesScreen(openTidesScreen(session));
@@ -296,7 +294,7 @@ const Command kCommands[] = {
     {2, 3, ariesScreen, Leaves::Screen},
     {2, 4, [] { browseStars(2); }, Leaves::Screen},
     {2, 5, [] { planetStep(2); }, Leaves::ScreenOrSame},
-    {2, 6, [] { showSightPlanScreen(session); }, Leaves::Cleared},
+    {2, 6, [] { showSightPlanScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     {2, 7, [] { fixScreen(false); }, Leaves::Cleared},
     {2, 8, [] { showDaysWorkScreen(session, shellState.planetChoices); }, Leaves::Cleared},
     // The F key of the menu bar after a sight: the fix screen keeps it.

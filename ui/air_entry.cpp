@@ -14,16 +14,17 @@ std::string wholeNumber(double value) {
   return text.substr(text.find_first_not_of(' '));
 }
 
-double askAir(UiString promptString, double lowest, double highest, double enterValue, const char* unit) {
-  const std::string prompt = uiText(promptString) + airValueText(enterValue) + uiText(UiString::AirQuestionClose);
-  return readField(prompt, [=](const std::string& text) {
-    if (isBlankEntry(text)) return FieldAnswer{true, enterValue, {}};
-    const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
-    if (typed.verdict == NumberVerdict::Number && (typed.value < lowest || typed.value > highest)) {
-      return FieldAnswer{false, 0.0, "? " + wholeNumber(lowest) + ".." + wholeNumber(highest) + unit};
-    }
-    return numberAnswer(typed);
-  });
+std::string airPrompt(UiString promptString, double enterValue) {
+  return uiText(promptString) + airValueText(enterValue) + uiText(UiString::AirQuestionClose);
+}
+
+FieldAnswer airAnswer(const std::string& text, double lowest, double highest, double enterValue, const char* unit) {
+  if (isBlankEntry(text)) return takenAnswer(enterValue);
+  const ParsedNumber typed = parseNumber(text, -kLargestTypedNumber, kLargestTypedNumber);
+  if (typed.verdict == NumberVerdict::Number && (typed.value < lowest || typed.value > highest)) {
+    return refusedAnswer("? " + wholeNumber(lowest) + ".." + wholeNumber(highest) + unit);
+  }
+  return numberAnswer(typed);
 }
 
 }  // namespace
@@ -47,12 +48,26 @@ std::string airValueText(double value) {
   return text;
 }
 
+std::string airTemperaturePrompt(double enterValue) { return airPrompt(UiString::AirTemperatureQuestion, enterValue); }
+
+std::string airPressurePrompt(double enterValue) { return airPrompt(UiString::AirPressureQuestion, enterValue); }
+
+FieldAnswer airTemperatureAnswer(const std::string& text, double enterValue) {
+  return airAnswer(text, kLowestAirTemperature, kHighestAirTemperature, enterValue,
+                   "\xF8"
+                   "C");
+}
+
+FieldAnswer airPressureAnswer(const std::string& text, double enterValue) {
+  return airAnswer(text, kLowestAirPressure, kHighestAirPressure, enterValue, " hPa");
+}
+
 double askAirTemperature(double enterValue) {
-  return askAir(UiString::AirTemperatureQuestion, kLowestAirTemperature, kHighestAirTemperature, enterValue,
-                "\xF8"
-                "C");
+  return readField(airTemperaturePrompt(enterValue),
+                   [enterValue](const std::string& text) { return airTemperatureAnswer(text, enterValue); });
 }
 
 double askAirPressure(double enterValue) {
-  return askAir(UiString::AirPressureQuestion, kLowestAirPressure, kHighestAirPressure, enterValue, " hPa");
+  return readField(airPressurePrompt(enterValue),
+                   [enterValue](const std::string& text) { return airPressureAnswer(text, enterValue); });
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/field_question.h"
+
 // What the questions take.
 constexpr double kLowestAirTemperature = -50.0;  // degrees C
 constexpr double kHighestAirTemperature = 60.0;
@@ -26,3 +28,10 @@ std::string airValueText(double value);
 // EntryCancelled.
 double askAirTemperature(double enterValue);
 double askAirPressure(double enterValue);
+
+// The prompts of those questions with the value Enter keeps, and what they
+// make of a typed text.
+std::string airTemperaturePrompt(double enterValue);
+std::string airPressurePrompt(double enterValue);
+FieldAnswer airTemperatureAnswer(const std::string& text, double enterValue);
+FieldAnswer airPressureAnswer(const std::string& text, double enterValue);

@@ -11,7 +11,6 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "ui/line_editor.h"
 #include "ui/screen_text.h"
 #include "ui/modal_loop.h"
 
@@ -59,87 +58,14 @@ bool fromClock(const std::string& prompt) { return prompt.empty(); }
 // The last column a typed text may use (see EntryFieldEnd).
 int fieldLastColumn = kScreenColumns;
 
-// Cells of the field from column to the field's end, at least one.
-std::size_t fieldWidth(int column) {
-  return static_cast<std::size_t>(std::max(std::min(fieldLastColumn, kScreenColumns) - column + 1, 1));
-}
-
 struct Texts {
   const char* english;
   const char* french;
   const char* in(Language language) const { return language == Language::French ? french : english; }
 };
 
-// The keys of an open prompt, on the upper status row while it is open.
-constexpr int kHintRow = kScreenRows - 1;
-constexpr int kHintColumn = 10;
-const Texts kEditingHint = {
-    "Enter: accept   Esc: cancel   \x1B \x1A Home End Del Backspace: edit",
-    "Entr\x82" "e : valider   \x90" "chap : annuler   \x1B \x1A D\x82" "but Fin Suppr : corriger",
-};
 const Texts kKeptValue = {"Esc: nothing typed, the value stays as it was",
                           "\x90" "chap : rien de tap\x82, la valeur reste inchang\x82" "e"};
-
-// The status rows of the caller, put back when the prompt closes.
-class StatusRowsKept {
- public:
-  StatusRowsKept() {
-    for (int r = 0; r < 2; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) cells_[r][c] = screen::cellAt(kScreenRows - 1 + r, c + 1);
-    }
-  }
-  ~StatusRowsKept() {
-    for (int r = 0; r < 2; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) screen::setCell(kScreenRows - 1 + r, c + 1, cells_[r][c]);
-    }
-  }
-  StatusRowsKept(const StatusRowsKept&) = delete;
-  StatusRowsKept& operator=(const StatusRowsKept&) = delete;
-
- private:
-  Cell cells_[2][kScreenColumns];
-};
-
-// The editing keys on the upper status row, in the colours of the status
-// line, below the caller's own status text (which stays on the lower row);
-// the caller's colours and cursor come back afterwards.
-void showEditingHint() {
-  const int foreground = screen::foreground();
-  const int background = screen::background();
-  const int row = screen::cursorRow();
-  const int column = screen::cursorColumn();
-  screen::setColours(colour::kBrightWhite, uiSettings.statusBackground);
-  putText(kHintRow, 1, std::string(kScreenColumns, ' '));
-  putText(kHintRow, kHintColumn, kEditingHint.in(uiSettings.language));
-  screen::setColours(foreground, background);
-  screen::locate(row, column);
-}
-
-// The line editor: the text typed at (row, column) up to Enter, inside the
-// field that ends at the field's last column. A refusal given stands in the
-// field until the first key. Esc throws EntryCancelled.
-std::string editLine(int row, int column, const std::string& refusal) {
-  const std::size_t width = fieldWidth(column);
-  LineEdit line;
-  bool typed = false;  // the refusal stands until the first key
-  LineKeyResult last = LineKeyResult::Editing;
-  runModal({[&] {
-              if (typed) {
-                drawLineEdit(line, row, column, width);
-              } else {
-                putText(row, column, refusal.substr(0, width));
-                screen::locate(row, column);
-              }
-            },
-            [&](const Key& key) {
-              typed = true;
-              last = applyLineKey(line, key, kNumberEntryLength, width);
-              return last == LineKeyResult::Accepted || last == LineKeyResult::Cancelled ? ModalAction::Close
-                                                                                         : ModalAction::Stay;
-            }});
-  if (last == LineKeyResult::Cancelled) throw EntryCancelled{};
-  return line.text;
-}
 
 }  // namespace
 
@@ -347,30 +273,27 @@ ParsedNumber parseJulianDay(std::string_view text) {
 
 double readField(const std::string& prompt, const FieldCheck& check) {
   if (!prompt.empty()) screen::print(prompt);
-  const int row = screen::cursorRow();
-  const int column = screen::cursorColumn();
+  // The prompt is printed once, where the cursor was; the field follows it.
+  FieldQuestion question;
+  question.row = screen::cursorRow();
+  question.column = screen::cursorColumn();
+  question.lastColumn = fieldLastColumn;
+  question.check = check;
   const bool cursorWasVisible = screen::cursorVisible();
   const StatusRowsKept status;
   showEditingHint();
   screen::showCursor(true);
-  std::string refusal;
-  for (;;) {
-    std::string text;
-    try {
-      text = editLine(row, column, refusal);
-    } catch (const EntryCancelled&) {
-      screen::showCursor(cursorWasVisible);
-      throw;
-    }
-    const FieldAnswer answer = check(text);
-    if (answer.taken) {
-      screen::showCursor(cursorWasVisible);
-      return answer.value;
-    }
-    // The typed text gives way to the refusal; the field is asked again.
-    putText(row, column, std::string(std::min(text.size(), fieldWidth(column)), ' '));
-    refusal = answer.refusal;
-  }
+  FieldEntry entry;
+  FieldStep step = FieldStep::Editing;
+  FieldAnswer taken;
+  runModal({[&] { drawFieldAnswer(question, entry); },
+            [&](const Key& key) {
+              step = applyFieldKey(entry, question, key, taken);
+              return step == FieldStep::Editing ? ModalAction::Stay : ModalAction::Close;
+            }});
+  screen::showCursor(cursorWasVisible);
+  if (step == FieldStep::Cancelled) throw EntryCancelled{};
+  return taken.value;
 }
 
 FieldAnswer numberAnswer(const ParsedNumber& parsed) {
@@ -466,8 +389,15 @@ std::string promptLetters(std::string_view prompt) {
   return letters;
 }
 
-int readLetter(const std::string& prompt) {
+FieldAnswer letterAnswer(const std::string& prompt, const std::string& text) {
   const std::string letters = promptLetters(prompt);
+  const std::string typed = trimmed(text);
+  if (typed.size() == 1) {
+    char c = typed[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::size_t index = letters.find(c);
+    if (index != std::string::npos) return takenAnswer(static_cast<double>(index));
+  }
   // "? U or L", "? S ou I": the letters the prompt shows.
   std::string refusal = "?";
   for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -475,20 +405,10 @@ int readLetter(const std::string& prompt) {
     refusal += ' ';
     refusal += letters[i];
   }
-  return static_cast<int>(readField(prompt, [&letters, &refusal](const std::string& text) {
-    FieldAnswer answer;
-    const std::string typed = trimmed(text);
-    if (typed.size() == 1) {
-      char c = typed[0];
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      const std::size_t index = letters.find(c);
-      if (index != std::string::npos) {
-        answer.taken = true;
-        answer.value = static_cast<double>(index);
-        return answer;
-      }
-    }
-    answer.refusal = refusal;
-    return answer;
-  }));
+  return refusedAnswer(refusal);
+}
+
+int readLetter(const std::string& prompt) {
+  return static_cast<int>(
+      readField(prompt, [&prompt](const std::string& text) { return letterAnswer(prompt, text); }));
 }

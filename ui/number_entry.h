@@ -12,10 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/field_question.h"
 #include "ui/ui_settings.h"
-
-// Longest text the line editor takes.
-constexpr std::size_t kNumberEntryLength = 24;
 
 // Limits of the typed values (magnitudes).
 constexpr double kLargestTypedNumber = 1.0e8;
@@ -106,14 +104,6 @@ class EntryFieldEnd {
 // The status text after Esc in a dialog's prompt, in the language.
 const char* keptValueText(Language language);
 
-// What a check makes of a typed text: the value taken, or the refusal shown.
-struct FieldAnswer {
-  bool taken = false;
-  double value = 0.0;
-  std::string refusal;
-};
-using FieldCheck = std::function<FieldAnswer(const std::string& text)>;
-
 // Prints the prompt at the cursor (nothing when empty) and edits one line
 // after it until Enter, at most kNumberEntryLength characters, with the
 // keys of ui/line_editor.h: typing inserts at the cursor, Left, Right, Home
@@ -168,3 +158,8 @@ std::string promptLetters(std::string_view prompt);
 // naming the letters. Result: the index of the letter in the prompt's
 // letters (0 for the first).
 int readLetter(const std::string& prompt);
+
+// The check of readLetter: one of the letters the prompt offers, in either
+// case and with blanks around it, taken as its index; else the refusal
+// that names them ("? U or L", "? S ou I").
+FieldAnswer letterAnswer(const std::string& prompt, const std::string& text);

@@ -15,31 +15,23 @@ bool isFrench() { return uiSettings.language == Language::French; }
 
 }  // namespace
 
+FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, bool screenOnly,
+                            const Instant& screenInstant, double watchErrorSeconds) {
+  if (isBlankEntry(text)) return takenAnswer((screenOnly ? screenInstant : reference).julianDayUT());
+  const ParsedNumber t = parseTimeOfDay(text);
+  if (t.verdict != NumberVerdict::Number) return refusedAnswer(refusalText(t.verdict, uiSettings.language));
+  const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
+  if (screenOnly && std::fabs(typed.julianDayUT() - screenInstant.julianDayUT()) * 86400.0 >= 0.5) {
+    return refusedAnswer(isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only");
+  }
+  return takenAnswer(typed.julianDayUT());
+}
+
 Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
                      double watchErrorSeconds) {
-  Instant instant = screenOnly ? screenInstant : reference;
-  readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
-    FieldAnswer answer;
-    if (isBlankEntry(text)) {
-      answer.taken = true;
-      return answer;
-    }
-    const ParsedNumber t = parseTimeOfDay(text);
-    if (t.verdict != NumberVerdict::Number) {
-      answer.refusal = refusalText(t.verdict, uiSettings.language);
-      return answer;
-    }
-    const Instant typed = nearestInstantOfTime(reference, t.value * 3600.0 - watchErrorSeconds);
-    if (screenOnly && std::fabs(typed.julianDayUT() - screenInstant.julianDayUT()) * 86400.0 >= 0.5) {
-      answer.refusal = isFrench() ? "? l'heure de l'" "\x82" "cran seulement" : "? the screen's time only";
-      return answer;
-    }
-    instant = typed;
-    answer.taken = true;
-    answer.value = t.value;
-    return answer;
-  });
-  return instant;
+  return Instant::fromUT(readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
+    return sightTimeAnswer(text, reference, screenOnly, screenInstant, watchErrorSeconds);
+  }));
 }
 
 std::string sightTimeText(const Instant& instant) {

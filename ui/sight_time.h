@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/instant.h"
+#include "ui/field_question.h"
 
 // The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
 // error, seconds fast positive, taken off) on the day nearest the reference; Enter
@@ -16,6 +17,12 @@
 // Esc throws EntryCancelled.
 Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
                      double watchErrorSeconds);
+
+// What that question makes of a typed text: the sight's instant for a time
+// or Enter alone, as the Julian day of its UT (Instant::fromUT gives it
+// back), else the refusal.
+FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, bool screenOnly,
+                            const Instant& screenInstant, double watchErrorSeconds);
 
 // hh:mm:ss of an instant's UT.
 std::string sightTimeText(const Instant& instant);

@@ -7,7 +7,6 @@
 #include "core/delta_t.h"
 #include "ui/formatting.h"
 #include "ui/planet_range.h"
-#include "ui/shell_state.h"
 #include "ui/text_output.h"
 #include "ui/screen_text.h"
 
@@ -110,9 +109,9 @@ void printPhaseLine(const PhaseEvent& phase, double zoneHours) {
   printHourMinute(static_cast<float>((date.day - std::floor(date.day)) * kTwoPi));
 }
 
-std::string planetLabel(int body) {
+std::string planetLabel(const PlanetChoices& labels, int item) {
   std::string name;
-  if (body >= 1 && body <= kPlanetChoiceCount) name = shellState.planetChoices[static_cast<std::size_t>(body)];
+  if (item >= 1 && item <= kPlanetChoiceCount) name = labels[static_cast<std::size_t>(item)];
   std::size_t first = name.find_first_not_of(' ');
   name = first == std::string::npos ? std::string() : name.substr(first);
   std::string label;

@@ -12,6 +12,7 @@
 #include "engine/moon_phases.h"
 #include "engine/rise_set.h"
 #include "ui/formatting.h"
+#include "ui/planet_pick.h"
 #include "ui/ui_settings.h"
 
 // Whose rise line: the labels differ.
@@ -35,9 +36,10 @@ const char* phaseName(int phase, Language language);
 // and the time.
 void printPhaseLine(const PhaseEvent& phase, double zoneHours);
 
-// A planet's name of the pick list without its leading spaces and hot-letter
-// markers, in capitals when the language is English.
-std::string planetLabel(int body);
+// The name of item `item` of the planet pick list's labels given, without
+// its leading spaces and hot-letter markers, in capitals when the language
+// is English.
+std::string planetLabel(const PlanetChoices& labels, int item);
 
 // "Moon   age 1.4 days, illuminated 3 per cent" through UI string 44.
 void printMoonAgeLine(double ageDays, double fractionIlluminated);

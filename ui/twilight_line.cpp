@@ -15,15 +15,15 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kJ2000 = 2451545.0;
 
-void printZoneTime(const std::optional<Instant>& instant, double midnight) {
+void printZoneTime(const std::optional<Instant>& instant, const Instant& midnight) {
   if (!instant) {
     writeOutput(kNoEventTime);
     return;
   }
-  printHourMinute(static_cast<float>((instant->julianDayUT() - midnight) * kTwoPi));
+  printHourMinute(static_cast<float>((instant->julianDayUT() - midnight.julianDayUT()) * kTwoPi));
 }
 
-void printKind(const Twilight& twilight, double midnight) {
+void printKind(const Twilight& twilight, const Instant& midnight) {
   switch (twilight.state) {
     case TwilightState::AllNight:
       writeOutput(uiText(UiString::TwilightAllNight));
@@ -41,20 +41,20 @@ void printKind(const Twilight& twilight, double midnight) {
 
 }  // namespace
 
-double localMidnightOf(const Session& session) {
+Instant localMidnightOf(const Session& session) {
   const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
-  return computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000;
+  return Instant::fromUT(computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000);
 }
 
 DayTwilight twilightOfTheDay(const Session& session) {
-  return computeDayTwilight(Instant::fromUT(localMidnightOf(session)), session.observer);
+  return computeDayTwilight(localMidnightOf(session), session.observer);
 }
 
 void printTwilightLine(const DayTwilight& day, const Session& session) {
   printTwilightLine(day, localMidnightOf(session));
 }
 
-void printTwilightLine(const DayTwilight& day, double midnight) {
+void printTwilightLine(const DayTwilight& day, const Instant& midnight) {
   writeOutput(uiText(UiString::TwilightCivilLabel));
   printKind(day.civil, midnight);
   writeOutput(uiText(UiString::TwilightNauticalLabel));

@@ -7,9 +7,9 @@
 #include "engine/twilight.h"
 #include "ui/session.h"
 
-// The UT Julian day of the session's local midnight (the date at 0 h in its
-// zone), from which the line's zone times count.
-double localMidnightOf(const Session& session);
+// The session's local midnight (UT: the date at 0 h in its zone), from
+// which the line's zone times count.
+Instant localMidnightOf(const Session& session);
 
 // The twilight of the session's local day (the date at 0 h in its zone) at
 // its observer.
@@ -22,4 +22,4 @@ DayTwilight twilightOfTheDay(const Session& session);
 void printTwilightLine(const DayTwilight& day, const Session& session);
 // The same with the local midnight given (localMidnightOf): draws from its
 // arguments only.
-void printTwilightLine(const DayTwilight& day, double localMidnight);
+void printTwilightLine(const DayTwilight& day, const Instant& localMidnight);

@@ -24,7 +24,6 @@
 #include "screens/summary_screen.h"
 #include "shell/error_handler.h"
 #include "ui/formatting.h"
-#include "support/session_state.h"
 
 namespace {
 
@@ -67,10 +66,10 @@ class sun_moon_report_test : public ::testing::Test {
 // their names padded to 7, 60 blanks, a form feed on its own line and an
 // empty line.
 TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_instant) {
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   state.bodyIndex = 3;
-  summary_test::showSummary(sessionOfState());
-  const std::vector<std::string> lines = reportLines(composeSunMoonReport(sessionOfState()));
+  summary_test::showSummary(session);
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport(session, shellState.planetChoices));
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0], "         Almanac, star places and sight reduction for the navigator");
   EXPECT_EQ(lines[1], "            TOLMERA 1.0 - Almanac and sight reduction");
@@ -102,8 +101,8 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
 TEST_F(sun_moon_report_test, french_report_keeps_the_names_as_stored) {
   summary_test::prepareProgram(Language::French);
   readPlanetNames(Language::French);
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
-  const std::vector<std::string> lines = reportLines(composeSunMoonReport(sessionOfState()));
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport(session, shellState.planetChoices));
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0].substr(0, 18), "         Almanach,");
   // As a French navigator writes them: the day first, "premier quartier".
@@ -134,8 +133,8 @@ TEST_F(sun_moon_report_test, phase_just_before_midnight_in_universal_time_is_on_
   ASSERT_NEAR(fullMoon, 2460483.5, 0.5);  // 2024 June 22
   const double local = fullMoon + 0.5;
   const double zoneHours = (std::ceil(local) - local) * 24.0 + 30.0 / 3600.0;
-  summary_test::setObserverAndInstant(0.0, 0.0, zoneHours, {2024, 6, 21, 12, 0, 0});
-  const std::vector<std::string> lines = reportLines(composeSunMoonReport(sessionOfState()));
+  const Session session = summary_test::sessionAt(0.0, 0.0, zoneHours, {2024, 6, 21, 12, 0, 0});
+  const std::vector<std::string> lines = reportLines(composeSunMoonReport(session, shellState.planetChoices));
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[10].substr(0, 15), "Full Moon    : ");
   // In the zone (about +22 h 52 min) the dynamical time is June 23 at 0 h.
@@ -144,23 +143,23 @@ TEST_F(sun_moon_report_test, phase_just_before_midnight_in_universal_time_is_on_
 
 TEST_F(sun_moon_report_test, report_is_appended_to_the_printer_file) {
   dir_.write("printer.txt", "before\r\n");
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
-  const std::string report = composeSunMoonReport(sessionOfState());
-  printSunMoonReport(sessionOfState());
-  printSunMoonReport(sessionOfState());
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const std::string report = composeSunMoonReport(session, shellState.planetChoices);
+  printSunMoonReport(session, shellState.planetChoices);
+  printSunMoonReport(session, shellState.planetChoices);
   EXPECT_EQ(dir_.read("printer.txt"), "before\r\n" + printedText(report) + printedText(report));
 }
 
 TEST_F(sun_moon_report_test, unreachable_printer_takes_the_handler_path_and_esc_gives_up) {
   installRuntimeErrorHandler();
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
-  summary_test::showSummary(sessionOfState());
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  summary_test::showSummary(session);
   const std::string before = screen::dumpText();
   setPrinterFile(dir_.file("no/such/directory/printer.txt"));
   // A key retries (and fails again), Esc gives up, and a key goes on after
   // the text that says the report was not printed.
   installScriptedKeys("<Dump>x<Dump><Esc><Dump><Enter>");
-  EXPECT_FALSE(printSunMoonReport(sessionOfState()));
+  EXPECT_FALSE(printSunMoonReport(session, shellState.planetChoices));
   EXPECT_EQ(beepCount(), 2);
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 3u);
@@ -187,8 +186,8 @@ TEST_F(sun_moon_report_test, a_spooler_given_up_is_not_waited_for_again) {
   setPrinterFile("");
   setSpoolerTimeLimit(300);
   installFailureHandler([](const RuntimeFailure&) { return FailureAction::Skip; });  // Esc: give up
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
-  EXPECT_FALSE(printSunMoonReport(sessionOfState()));
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  EXPECT_FALSE(printSunMoonReport(session, shellState.planetChoices));
   const auto start = std::chrono::steady_clock::now();
   printerFlush();  // as at the end of the run
   const auto waited = std::chrono::steady_clock::now() - start;

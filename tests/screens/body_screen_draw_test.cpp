@@ -59,17 +59,20 @@ const Case kCases[] = {
      [](const Session& s) { return drawOf(openMoonScreen(s, BodyScreenVariant::Astronomy), drawMoonScreen); }, false},
     {"Venus, navigation",
      [](const Session& s) {
-       return drawOf(*openPlanetScreen(kVenus, s, BodyScreenVariant::Navigation), drawPlanetScreen);
+       return drawOf(*openPlanetScreen(kVenus, shellState.planetChoices, s, BodyScreenVariant::Navigation),
+                     drawPlanetScreen);
      },
      false},
     {"Jupiter, navigation (above the horizon)",
      [](const Session& s) {
-       return drawOf(*openPlanetScreen(kJupiter, s, BodyScreenVariant::Navigation), drawPlanetScreen);
+       return drawOf(*openPlanetScreen(kJupiter, shellState.planetChoices, s, BodyScreenVariant::Navigation),
+                     drawPlanetScreen);
      },
      true},
     {"Jupiter, astronomy",
      [](const Session& s) {
-       return drawOf(*openPlanetScreen(kJupiter, s, BodyScreenVariant::Astronomy), drawPlanetScreen);
+       return drawOf(*openPlanetScreen(kJupiter, shellState.planetChoices, s, BodyScreenVariant::Astronomy),
+                     drawPlanetScreen);
      },
      false},
     {"Sirius, navigation (above the horizon)",
@@ -98,7 +101,7 @@ const Case kCases[] = {
      false},
     {"the summary",
      [](const Session& s) {
-       const SummaryScreen shown = openSummaryScreen(s);
+       const SummaryScreen shown = openSummaryScreen(s, shellState.planetChoices);
        return Opened{[shown] { drawSummaryScreen(shown); }, false};
      },
      false},

@@ -106,25 +106,19 @@ class BodyScreenTest : public ::testing::Test {
   // The body screens as the shell shows them from that menu: the state
   // opened for the session, drawn, then the sight it offers.
   static void showSunScreen() {
-    const SunScreen sun = openSunScreen(sessionOfState(), variant());
-    drawSunScreen(sun);
-    askSightOf(sun.sight, sessionOfState());
+    drawAndAskSight(openSunScreen(sessionOfState(), variant()), drawSunScreen, sessionOfState());
   }
   static void showMoonScreen() {
-    const MoonScreen moon = openMoonScreen(sessionOfState(), variant());
-    drawMoonScreen(moon);
-    askSightOf(moon.sight, sessionOfState());
+    drawAndAskSight(openMoonScreen(sessionOfState(), variant()), drawMoonScreen, sessionOfState());
   }
   static void showPlanetScreen(int planetIndex) {
-    const std::optional<PlanetScreen> planet = openPlanetScreen(planetIndex, sessionOfState(), variant());
-    if (!planet) return;
-    drawPlanetScreen(*planet);
-    askSightOf(planet->sight, sessionOfState());
+    if (const std::optional<PlanetScreen> planet =
+            openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
+      drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
+    }
   }
   static void showStarScreen(const StarRecord& star, const std::string& chosenName) {
-    const StarScreen shown = openStarScreen(star, chosenName, sessionOfState(), variant());
-    drawStarScreen(shown);
-    askSightOf(shown.sight, sessionOfState());
+    drawAndAskSight(openStarScreen(star, chosenName, sessionOfState(), variant()), drawStarScreen, sessionOfState());
   }
   static void showAriesScreen() { drawAriesScreen(openAriesScreen(sessionOfState())); }
 

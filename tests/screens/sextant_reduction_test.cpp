@@ -17,7 +17,9 @@
 #include "support/screen_rows.h"
 #include "support/session_state.h"
 #include "ui/shell_state.h"
+#include "core/failure.h"
 #include "core/frames.h"
+#include "platform/key_script.h"
 #include "engine/star_reduction.h"
 #include "support/driver_results.h"
 
@@ -544,6 +546,212 @@ TEST_F(SextantTest, questions_in_french) {
   expectAt(
       21, 5,
       ui(UiString::SightInterceptLabel) + " 10.9" + ui(UiString::SightAzimuthLabel) + zn() + ui(UiString::SightToward));
+}
+
+// The form of the questions driven key by key, without the loop: what the
+// handler makes of each key and what the draw shows of the state.
+class SightFormTest : public SextantTest {
+ protected:
+  // The form for the Sun (or another target) at the pinned instant, the
+  // screen's instant taken for the sight's time.
+  SightForm openForm(SightOf of = SightOf::SunOrPlanet, const std::string& starName = "") {
+    compute(2, "Sun", 0);
+    computeAzimuthFromNorth();
+    state.runningClock = false;
+    SightTarget target = sightTargetOfState(of);
+    target.starName = starName;
+    return openSightForm(target, sightSession());
+  }
+  // Keys as a script writes them, one after the other into the form; what
+  // the handler asked for at the last.
+  static ModalAction press(SightForm& form, const std::string& keys) {
+    ModalAction last = ModalAction::Stay;
+    for (const ScriptStep& step : parseKeyScript(keys)) {
+      if (!step.dump) last = applySightKey(form, step.key);
+    }
+    return last;
+  }
+  // What a draw may change is the screen alone: the form's stage, its open
+  // question, its fields and answers as a text to compare.
+  static std::string formState(const SightForm& form) {
+    std::string text = std::to_string(static_cast<int>(form.stage)) + " " + std::to_string(static_cast<int>(form.open));
+    for (const FieldEntry& f : form.fields) {
+      text += "|" + f.line.text + "," + std::to_string(f.line.cursor) + "," + std::to_string(f.line.scroll) + "," +
+              f.refusal + (f.keyTyped ? ",k" : ",-");
+    }
+    const SightAnswers& a = form.answers;
+    char answers[200];
+    std::snprintf(answers, sizeof answers, "|%.9f %.6f %.3f %d %.3f %d %.2f %.2f %.6f", a.instant.julianDayUT(),
+                  static_cast<double>(a.sextantAltitude), static_cast<double>(a.indexErrorSize), a.onTheArc,
+                  static_cast<double>(a.heightOfEyeMetres), a.upperLimb, a.temperatureC, a.pressureHpa,
+                  form.reduced.interceptNm);
+    return text + answers;
+  }
+};
+
+TEST_F(SightFormTest, a_refusal_stands_in_the_field_until_the_next_key) {
+  SightForm form = openForm();
+  EXPECT_EQ(press(form, "<Enter>95<Enter>"), ModalAction::Stay);
+  EXPECT_EQ(form.open, SightQuestion::SextantAltitude);
+  EXPECT_EQ(form.fields[1].refusal, "? out of range 0..90\xF8");
+  EXPECT_EQ(form.fields[1].line.text, "");
+  drawSightForm(form);
+  const std::string prompt = ui(UiString::SightSextantAltitudeQuestion);
+  expectAt(17, 5, prompt + "? out of range 0..90°" + std::string(76 - prompt.size() - 21, ' '));
+  EXPECT_EQ(screen::cursorRow(), 17);
+  EXPECT_EQ(screen::cursorColumn(), 5 + static_cast<int>(ui(UiString::SightSextantAltitudeQuestion).size()));
+  EXPECT_TRUE(screen::cursorVisible());
+  // The next key takes the refusal away and starts the text afresh.
+  press(form, "4");
+  EXPECT_EQ(form.fields[1].refusal, "");
+  drawSightForm(form);
+  expectAt(17, 5, prompt + "4" + std::string(76 - prompt.size() - 1, ' '));
+  // The editing keys stand on row 24 while a question is open, the
+  // sight's status on row 25.
+  EXPECT_NE(row(24).find("Enter: accept"), std::string::npos) << row(24);
+  EXPECT_EQ(row(25).substr(9, ui(UiString::SightStatus).size()), ui(UiString::SightStatus));
+}
+
+TEST_F(SightFormTest, esc_in_any_question_ends_without_a_sight) {
+  // Esc in each question in turn: the time, Hs, the index error, the arc,
+  // the height, the limb, the temperature and the pressure.
+  const char* const answered[] = {"", "<Enter>", "<Enter>41.30<Enter>", "<Enter>41.30<Enter>1<Enter>",
+                                  "<Enter>41.30<Enter>1<Enter>N<Enter>", "<Enter>41.30<Enter>1<Enter>N<Enter>3<Enter>",
+                                  "<Enter>41.30<Enter>1<Enter>N<Enter>3<Enter>L<Enter>",
+                                  "<Enter>41.30<Enter>1<Enter>N<Enter>3<Enter>L<Enter>5<Enter>"};
+  for (std::size_t i = 0; i < std::size(answered); ++i) {
+    SightForm form = openForm();
+    markPendingSightSeen();
+    ASSERT_EQ(press(form, answered[i]), ModalAction::Stay) << i;
+    EXPECT_EQ(static_cast<std::size_t>(form.open), i);
+    EXPECT_EQ(press(form, "12<Esc>"), ModalAction::Close) << i;
+    EXPECT_EQ(form.stage, SightFormStage::Cancelled) << i;
+    EXPECT_FALSE(freshPendingSight()) << i;
+    drawSightForm(form);
+    expectAt(17, 1, "    Esc: no sight reduced" + std::string(55, ' '));
+    for (int r = 18; r <= 21; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << i << " row " << r;
+    EXPECT_EQ(row(24), std::string(80, ' ')) << i;
+    EXPECT_EQ(row(25).substr(9, ui(UiString::MenuBarStatus).size()), ui(UiString::MenuBarStatus)) << i;
+    EXPECT_FALSE(screen::cursorVisible()) << i;
+    // Keys after the end change nothing.
+    EXPECT_EQ(press(form, "<Enter>"), ModalAction::Close);
+    EXPECT_EQ(form.stage, SightFormStage::Cancelled);
+  }
+}
+
+TEST_F(SightFormTest, the_questions_that_do_not_apply_are_not_asked) {
+  // No index error: no side of the arc; a star: no limb.
+  struct Case {
+    SightOf of;
+    const char* keys;
+    SightQuestion next;
+  };
+  const Case cases[] = {
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter><Enter>", SightQuestion::HeightOfEye},
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter>0<Enter>", SightQuestion::HeightOfEye},
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter>0.0<Enter>", SightQuestion::HeightOfEye},
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter>0.1<Enter>", SightQuestion::OnOffArc},
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter>0.1<Enter>F<Enter>", SightQuestion::HeightOfEye},
+      {SightOf::SunOrPlanet, "<Enter>41.30<Enter><Enter>3<Enter>", SightQuestion::Limb},
+      {SightOf::Moon, "<Enter>41.30<Enter><Enter>3<Enter>", SightQuestion::Limb},
+      {SightOf::Star, "<Enter>41.30<Enter><Enter>3<Enter>", SightQuestion::AirTemperature},
+  };
+  for (const Case& c : cases) {
+    SightForm form = openForm(c.of, c.of == SightOf::Star ? "Sirius" : "");
+    press(form, c.keys);
+    EXPECT_EQ(form.open, c.next) << c.keys;
+    EXPECT_EQ(form.stage, SightFormStage::Asking) << c.keys;
+  }
+  // The skipped side of the arc leaves the rest of the index error's row
+  // blank while the height is asked.
+  SightForm form = openForm();
+  press(form, "<Enter>41.30<Enter><Enter>");
+  drawSightForm(form);
+  const std::string question = ui(UiString::SightIndexErrorQuestion);
+  expectAt(18, 5, question + std::string(76 - question.size(), ' '));
+}
+
+TEST_F(SightFormTest, the_screens_time_only_for_a_star_outside_the_list) {
+  // A star the navigational list does not hold has its place at the
+  // screen's instant alone: another typed time is refused, Enter takes the
+  // screen's, and so does the screen's own time typed (12 h UT).
+  SightForm form = openForm(SightOf::Star, "HR 1234 Nonesuch");
+  ASSERT_FALSE(form.logBody.has_value());
+  press(form, "13.0000<Enter>");
+  EXPECT_EQ(form.open, SightQuestion::Time);
+  EXPECT_EQ(form.fields[0].refusal, "? the screen's time only");
+  press(form, "12.0000<Enter>");
+  EXPECT_EQ(form.open, SightQuestion::SextantAltitude);
+  EXPECT_NEAR(form.answers.instant.julianDayUT(), sessionOfState().instant.julianDay, 0.5 / 86400.0);
+  // A listed star takes another time.
+  SightForm listed = openForm(SightOf::Star, "Sirius");
+  ASSERT_TRUE(listed.logBody.has_value());
+  press(listed, "13.0000<Enter>");
+  EXPECT_EQ(listed.open, SightQuestion::SextantAltitude);
+  EXPECT_NEAR((listed.answers.instant.julianDayUT() - sessionOfState().instant.julianDay) * 24.0, 1.0, 1e-6);
+}
+
+TEST_F(SightFormTest, the_last_answer_reduces_the_sight_in_the_handler) {
+  SightForm form = openForm();
+  markPendingSightSeen();
+  EXPECT_EQ(press(form, "<Enter>23.30<Enter><Enter>9<Enter>L<Enter><Enter>"), ModalAction::Stay);
+  EXPECT_FALSE(freshPendingSight());
+  EXPECT_EQ(press(form, "<Enter>"), ModalAction::Close);
+  EXPECT_EQ(form.stage, SightFormStage::Reduced);
+  ASSERT_TRUE(freshPendingSight());
+  EXPECT_EQ(pendingSight()->body, "Sun");
+  EXPECT_EQ(pendingSight()->line.interceptNm, form.reduced.interceptNm);
+  drawSightForm(form);
+  EXPECT_EQ(row(17).find("Hs =   23°30.0'"), 4u) << row(17);
+  EXPECT_EQ(row(25).substr(9, ui(UiString::KeepSightStatus).size()), ui(UiString::KeepSightStatus));
+  EXPECT_FALSE(screen::cursorVisible());
+}
+
+TEST_F(SightFormTest, a_draw_changes_nothing_but_the_screen_and_repeats_itself) {
+  // At each step of a sight with a refusal and an edit in it, and at each
+  // end: two draws give the same cells and cursor, and the form is as it
+  // was before them.
+  const char* const steps[] = {"", "<Enter>", "<Enter>95<Enter>", "<Enter>41.30<Enter>2<Enter>X<Enter>",
+                               "<Enter>41.30<Enter>2<Enter>F<Enter>12345<Left><Left><Home>",
+                               "<Enter>41.30<Enter>2<Enter>F<Enter>3<Enter>U<Enter>-80<Enter>",
+                               "<Enter>41.30<Enter>2<Enter>F<Enter>3<Enter>U<Enter><Enter><Enter>",
+                               "<Enter><Enter>", "<Enter>41<Esc>"};
+  for (const char* keys : steps) {
+    SightForm form = openForm();
+    markPendingSightSeen();
+    press(form, keys);
+    const bool reduced = form.stage == SightFormStage::Reduced;
+    if (reduced) markPendingSightSeen();
+    const std::string before = formState(form);
+    screen::reset();
+    drawSightForm(form);
+    const ScreenCells first = screen::cells();
+    const int cursorRow = screen::cursorRow();
+    const int cursorColumn = screen::cursorColumn();
+    const bool cursorShown = screen::cursorVisible();
+    drawSightForm(form);
+    EXPECT_TRUE(screen::cells() == first) << keys;
+    EXPECT_EQ(screen::cursorRow(), cursorRow) << keys;
+    EXPECT_EQ(screen::cursorColumn(), cursorColumn) << keys;
+    EXPECT_EQ(screen::cursorVisible(), cursorShown) << keys;
+    EXPECT_EQ(formState(form), before) << keys;
+    EXPECT_FALSE(freshPendingSight()) << keys;
+  }
+}
+
+TEST_F(SightFormTest, the_loop_and_the_form_show_the_same_screen) {
+  // reduceSextantSight runs the form under the loop: its screen after the
+  // keys is the form's drawn after the same keys.
+  const std::string keys = "<Enter>41.30<Enter>2<Enter>X<Enter>F<Enter>3<Enter>U<Enter><Enter>";
+  SightForm form = openForm();
+  press(form, keys);
+  screen::reset();
+  drawSightForm(form);
+  const ScreenCells drawn = screen::cells();
+  screen::reset();
+  typeKeys(keys);
+  EXPECT_THROW(reduceSextantSight(form.target, sightSession()), ProgramEnd);
+  EXPECT_TRUE(screen::cells() == drawn);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ class StarScreenTest : public BodyScreenTest {
     ASSERT_TRUE(star.has_value()) << catalogueName;
     reduction_ = reduceStarPlace(*star);
     shown_ = openStarScreen(*star, selected, sessionOfState(), variant());
-    drawStarScreen(shown_);
-    askSightOf(shown_.sight, sessionOfState());
+    drawAndAskSight(shown_, drawStarScreen, sessionOfState());
   }
 
   StarReduction reduction_;

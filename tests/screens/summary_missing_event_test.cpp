@@ -34,7 +34,6 @@
 #include "ui/formatting.h"
 #include "screens/summary_screen.h"
 #include "summary_support.h"
-#include "support/session_state.h"
 
 namespace {
 
@@ -96,9 +95,9 @@ void expectTime(const std::string& line, std::size_t at, double expected, const 
 
 TEST_F(summary_missing_event_test, dash_in_place_of_a_missing_rise_or_set) {
   for (const ReferenceDay& d : kDays) {
-    summary_test::setObserverAndInstant(d.latitude, d.longitudeEast, d.zone,
-                                        ClockReading{d.year, d.month, d.day, 12, 0, 0});
-    summary_test::showSummary(sessionOfState());
+    const Session session = summary_test::sessionAt(d.latitude, d.longitudeEast, d.zone,
+                                                    ClockReading{d.year, d.month, d.day, 12, 0, 0});
+    summary_test::showSummary(session);
     const std::string line = screenText(d.row, 5);
     const std::string where = std::string(d.place) + " " + std::to_string(d.year) + "-" +
                               std::to_string(d.month) + "-" + std::to_string(d.day);

@@ -41,7 +41,6 @@
 #include "ui/text_output.h"
 #include "summary_support.h"
 #include "ui/formatting.h"
-#include "support/session_state.h"
 #include "support/driver_results.h"
 
 namespace {
@@ -122,8 +121,8 @@ class summary_screen_test : public ::testing::Test {
 
 TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
   for (const AlmanacCase& c : kAlmanac) {
-    summary_test::setObserverAndInstant(c.latitude, c.longitudeEast, c.zone, c.instant);
-    summary_test::showSummary(sessionOfState());
+    const Session session = summary_test::sessionAt(c.latitude, c.longitudeEast, c.zone, c.instant);
+    summary_test::showSummary(session);
     const std::string sun = screenText(8, 5);
     ASSERT_EQ(sun.substr(0, kRiseAt), "Sun    rise  ") << c.place;
     EXPECT_NEAR(minutesAt(sun, kRiseAt), c.sunRise, kRiseSetMinutes) << c.place << ": " << sun;
@@ -151,9 +150,9 @@ TEST_F(summary_screen_test, sun_and_phases_match_the_published_almanac) {
 // from Mercury out, names from column 5 and rise lines from column 12;
 // rows 3 and 5 blank.
 TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
-  summary_test::setObserverAndInstant(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const Session session = summary_test::sessionAt(51.0 + 28.6 / 60, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   state.bodyIndex = 3;
-  summary_test::showSummary(sessionOfState());
+  summary_test::showSummary(session);
   EXPECT_EQ(screenText(4, 1), std::string(16, ' ') + "Rise, set and phase times in zone UT+ 0h  0m");
   EXPECT_EQ(screenText(6, 1), "    Friday, Jun 21, 2024  at 12h  0m  0s UT    JD 2460483.00000");
   const std::string observer = screenText(7, 1);
@@ -196,9 +195,8 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
 }
 
 TEST_F(summary_screen_test, southern_eastern_observer_and_feet) {
-  summary_test::setObserverAndInstant(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
-  state.observerHeight = 30.48;
-  Session session = sessionOfState();
+  Session session = summary_test::sessionAt(-(33.0 + 52.0 / 60), 151.0 + 12.0 / 60, 10.0, {2024, 12, 22, 0, 0, 0});
+  session.observer.height = 30.48;
   session.preferences.heightUnit = HeightUnit::Feet;
   summary_test::showSummary(session);
   EXPECT_EQ(screenText(4, 17), "Rise, set and phase times in zone UT+10h  0m");
@@ -224,10 +222,10 @@ class PresentRecorder : public Backend {
 };
 
 TEST_F(summary_screen_test, blinking_notice_is_shown_while_the_summary_computes) {
-  summary_test::setObserverAndInstant(0.0, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
+  const Session session = summary_test::sessionAt(0.0, 0.0, 0.0, {2024, 6, 21, 12, 0, 0});
   std::vector<std::vector<Cell>> shown;
   installBackend(std::make_unique<PresentRecorder>(&shown));
-  summary_test::showSummary(sessionOfState());
+  summary_test::showSummary(session);
   ASSERT_EQ(shown.size(), 1u);
   const std::string notice = "Computing, please wait ...";
   std::string text;
@@ -414,7 +412,7 @@ TEST_F(summary_screen_test, phase_times_in_universal_time_where_delta_t_is_large
   };
   constexpr double kMinute = kDay / 1440.0;
   for (const Case& c : cases) {
-    state.timeZone = c.zone;
+    const double zoneHours = c.zone;
     const CalendarDate date = julianDayToCalendar(c.julianDay);
     const std::vector<PhaseEvent> phases = summaryPhases(date.year, date.month, Instant::fromUT(c.julianDay));
     ASSERT_EQ(phases.size(), 4u) << c.name;
@@ -422,7 +420,7 @@ TEST_F(summary_screen_test, phase_times_in_universal_time_where_delta_t_is_large
       std::string text;
       {
         TextOutput output([&text](const std::string& s) { text += s; });
-        printPhaseLine(phases[i], state.timeZone);
+        printPhaseLine(phases[i], zoneHours);
       }
       const std::optional<ShownPhase> shown = parsePhaseLine(text);
       ASSERT_TRUE(shown.has_value()) << c.name << ": " << text;

@@ -14,7 +14,6 @@
 #include "screens/entry_form.h"
 #include "screens/summary_screen.h"
 #include "shell/menu_tables.h"
-#include "support/session_state.h"
 #include "ui/shell_state.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"
@@ -39,18 +38,18 @@ inline void prepareProgram(Language language) {
   shellState.titleLine = "TOLMERA 1.0 - Almanac and sight reduction";
 }
 
-// Observer at latitude and longitude given in degrees and minutes (north and
-// EAST positive, as almanacs give them), the zone in hours east, and the
-// instant from the clock through the entry form's start.
-inline void setObserverAndInstant(double latitudeDegrees, double longitudeDegreesEast, double zoneHours,
-                                  const ClockReading& instant) {
+// The session of an observer at latitude and longitude given in degrees
+// (north and EAST positive, as almanacs give them), the zone in hours east,
+// and the instant from the clock pinned there, as the shell starts.
+[[nodiscard]] inline Session sessionAt(double latitudeDegrees, double longitudeDegreesEast, double zoneHours,
+                                       const ClockReading& instant) {
   Session session;
   session.observer.latitude = latitudeDegrees * kRadiansPerDegree;
   session.observer.longitude = longitudeDegreesEast * kRadiansPerDegree;
   session.zoneHours = zoneHours;
   pinClock(instant);
   session.instant = clockInstant();
-  copySessionToState(session);
+  return session;
 }
 
 // Row of the screen (code page 437) from a column to the end, trailing
@@ -71,7 +70,7 @@ inline int minutesAt(const std::string& text, std::size_t position) {
 // state opened for the session and drawn.
 inline void showSummary(const Session& session) {
   showSummaryComputingNotice(session);
-  drawSummaryScreen(openSummaryScreen(session));
+  drawSummaryScreen(openSummaryScreen(session, shellState.planetChoices));
 }
 
 }  // namespace summary_test

@@ -8,14 +8,12 @@
 #include <string>
 
 #include "core/angles.h"
-#include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "platform/cp437.h"
 #include "platform/screen.h"
 #include "support/screen_rows.h"
 #include "support/ui_text.h"
 #include "tests/ui/format_test_support.h"
-#include "support/session_state.h"
 
 namespace {
 
@@ -26,7 +24,6 @@ std::string row(int n) { return test_screen::screenRow(n); }
 class TidesScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetState();
     resetUiSettings();
     screen::reset();
     setUiText(UiString::TidesTitle, "Tide arguments");
@@ -37,7 +34,7 @@ class TidesScreen : public ::testing::Test {
     setUiText(UiString::TidesLunarPerigeeLabel, "p=");
     setUiText(UiString::TidesSolarPerigeeLabel, "p1=");
     uiSettings.monthNames[3] = "Mar";
-    state.instantDate = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
+    instant_.date = CalendarDate{2026, 3, 20.0 + (18 * 3600 + 30 * 60 + 15) / 86400.0};
     tides_.moonMeanLongitude = 123.456789 * kRadiansPerDegree;
     // h: the Sun's mean longitude of Meeus, Astronomical Algorithms, example
     // 25.a, 1992 October 13.0 TD, L0 = 201.80720 deg (its true longitude,
@@ -47,9 +44,9 @@ class TidesScreen : public ::testing::Test {
     tides_.lunarPerigee = 359.999994 * kRadiansPerDegree;
     tides_.perihelionLongitude = 102.93735 * kRadiansPerDegree;
   }
+  CalendarInstant instant_;  // what the screen shows of the session's instant
   TideArguments tides_;
   void TearDown() override {
-    resetState();
     resetUiSettings();
     screen::reset();
   }
@@ -61,7 +58,7 @@ TEST_F(TidesScreen, instant_and_arguments_in_their_places) {
     screen::locate(r, 1);
     screen::print(std::string(80, 'X'));
   }
-  drawTidesScreen(::TidesScreen{sessionOfState().instant, tides_});
+  drawTidesScreen(::TidesScreen{instant_, tides_});
   EXPECT_EQ(row(1), std::string(80, 'X'));
   EXPECT_EQ(row(2), std::string(80, 'X'));
   EXPECT_NE(row(5).find("Tide arguments"), std::string::npos);
@@ -94,7 +91,7 @@ TEST_F(TidesScreen, the_node_is_negated_and_reduced) {
   };
   for (const Case& c : cases) {
     tides_.moonNodeLongitude = c.node;
-    drawTidesScreen(::TidesScreen{sessionOfState().instant, tides_});
+    drawTidesScreen(::TidesScreen{instant_, tides_});
     // s=, its value, h=, its value, N'=: the third value from column 28.
     EXPECT_EQ(cp437::toUtf8(screen::rowText(12).substr(27, 10)), expected(c.shown))
         << c.node;

@@ -6,6 +6,10 @@
 #include "ui/shell_state.h"
 #include "ui/weekday_names.h"
 
+namespace {
+
+// The instant (with the weekday name in the state's language), the
+// observer (longitude turned west positive) and the zone, into the state.
 void copySessionToState(const Session& session) {
   const CalendarInstant& instant = session.instant;
   state.instantDate = instant.date;
@@ -21,10 +25,13 @@ void copySessionToState(const Session& session) {
   state.runningClock = !session.instantSet;
 }
 
+// The observer and the zone as the state holds them, into the session.
 void takeObserverAndZoneFromState(Session& session) {
   session.observer = Observer{state.observerLatitude, -state.observerLongitude, state.observerHeight};
   session.zoneHours = state.timeZone;
 }
+
+}  // namespace
 
 Session sessionOfState() {
   Session session;

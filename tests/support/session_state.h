@@ -1,17 +1,11 @@
-// The tests' copy of a session in the shared state: the tests and the
-// benchmarks set the instant, the observer and the zone there (the driver
-// of tests/support reads them) and hand the screens the session it holds.
+// The tests' copy of a session in the shared state, for the tests that
+// compare the screens with the old driver of tests/support: they set the
+// instant, the observer and the zone there (the driver reads them) and hand
+// the screens the session it holds. A test that needs only a session builds
+// a Session itself.
 #pragma once
 
 #include "ui/session.h"
-
-// Writes the instant (with the weekday name in the state's language), the
-// observer (longitude turned west positive) and the zone into the state.
-void copySessionToState(const Session& session);
-
-// The observer and the zone as the state holds them (as the settings file
-// was read), into the session.
-void takeObserverAndZoneFromState(Session& session);
 
 // The session that the state's copy holds: its instant, observer and zone,
 // with the preferences and the round of sights at their defaults (metres,

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "core/failure.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/configuration.h"
@@ -60,11 +59,6 @@ void drawLine(const OptionLine& line, const std::string& value) {
 }
 
 }  // namespace
-
-void requestRestart() {
-  guardedStep([] { raiseFailure(failure::kRestartRequest); });
-  throw RestartRequest{};
-}
 
 OptionsStep optionsKey(const OptionSettings& settings, const Key& rawKey) {
   const Key key = foldKey(rawKey);

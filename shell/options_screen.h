@@ -1,11 +1,13 @@
 // The options screen: a box over the work area where single keys switch the
 // language (E or A / F), the height unit (M / P), the colour scheme (C / B /
-// R for the night),
-// the automatic printed report (O / N) and the start-up screen (Y / S), and
-// T asks the usual air of the sights (temperature and pressure); Enter
-// closes it and writes the configuration. A changed language, unit or colour
-// scheme restarts the shell (failure 200 through the handler). Esc closes it
-// with every option back as it was, writing nothing and restarting nothing.
+// R for the night), the automatic printed report (O / N) and the start-up
+// screen (Y / S); T asks the usual air of the sights (temperature and
+// pressure), W the watch error. It works on a copy of the session's choices
+// and hands back the session as changed. Enter closes it and writes the
+// configuration; a changed language, unit or
+// colour scheme then asks the shell to restart (which it does through the
+// failure handler, failure 200). Esc closes it with every option back as it
+// was, writing nothing and restarting nothing.
 #pragma once
 
 #include <string>
@@ -63,8 +65,3 @@ struct OptionsResult {
 // as they were after Esc. Enter writes the settings file from the changed
 // session before returning.
 OptionsResult optionsScreen(const Session& session, Language& language, std::string& colourScheme);
-
-// Raises the restart request through the failure handler, which restarts
-// the shell; without a handler the request is thrown directly
-// (RestartRequest).
-[[noreturn]] void requestRestart();

@@ -88,6 +88,13 @@ void enterField(EntryDialog dialog) {
   checkSunPlace();
 }
 
+// Raises the restart request through the failure handler, which restarts
+// the shell; without a handler the request is thrown directly.
+[[noreturn]] void requestRestart() {
+  guardedStep([] { raiseFailure(failure::kRestartRequest); });
+  throw RestartRequest{};
+}
+
 // Menu 4, Options: the session as the screen leaves it, then the restart
 // a changed language, height unit or colour scheme asks for.
 void options() {

@@ -380,7 +380,8 @@ void drawAskedQuestions(const SightForm& form, SightQuestion last) {
     // The side of the arc stands on the index error's row, the rest of the
     // row cleared for it.
     if (which == SightQuestion::OnOffArc) {
-      putText(question.row, question.column, std::string(static_cast<std::size_t>(kScreenColumns - question.column + 1), ' '));
+      const auto rest = static_cast<std::size_t>(kScreenColumns - question.column + 1);
+      putText(question.row, question.column, std::string(rest, ' '));
     }
     drawFieldQuestion(question, form.fields[i]);
   }

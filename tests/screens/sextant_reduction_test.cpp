@@ -751,4 +751,21 @@ TEST_F(SightFormTest, the_loop_and_the_form_show_the_same_screen) {
   EXPECT_TRUE(screen::cells() == drawn);
 }
 
+TEST_F(SightFormTest, the_height_of_eye_in_feet_is_kept_in_metres) {
+  // The observer's 20 m shown as the 66 ft Enter keeps (65.6 ft rounded);
+  // 10 ft typed is 3.048 m.
+  preferences.heightUnit = HeightUnit::Feet;
+  SightForm kept = openForm();
+  press(kept, "<Enter>23.30<Enter><Enter>");
+  ASSERT_EQ(kept.open, SightQuestion::HeightOfEye);
+  const std::string prompt = sightQuestion(kept, SightQuestion::HeightOfEye).prompt;
+  EXPECT_NE(prompt.find("    66"), std::string::npos) << prompt;
+  press(kept, "<Enter>");
+  EXPECT_NEAR(kept.answers.heightOfEyeMetres, 66.0 * 0.3048, 1e-4);
+  SightForm typed = openForm();
+  press(typed, "<Enter>23.30<Enter><Enter>10<Enter>");
+  EXPECT_NEAR(typed.answers.heightOfEyeMetres, 3.048, 1e-4);
+  EXPECT_EQ(typed.open, SightQuestion::Limb);
+}
+
 }  // namespace

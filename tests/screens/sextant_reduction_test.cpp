@@ -125,7 +125,6 @@ class SextantTest : public BodyScreenTest {
     // Enter at the sight's time: the instant of the screen (set).
     state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
-    showSouthLetter(false);
     reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sightSession());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
@@ -403,7 +402,6 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     clearRows(17, 21);
     state.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
-    showSouthLetter(false);
     EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
@@ -527,7 +525,6 @@ TEST_F(SextantTest, questions_in_french) {
   state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
-  showSouthLetter(false);
   reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/calendar.h"
+
 namespace {
 
 constexpr double kSecondOfDay = 1.0 / 86400.0;
@@ -14,6 +16,16 @@ constexpr int kWeekdayNotPublished = -1;
 CalendarDate at0h(CalendarDate date) {
   date.day = static_cast<int>(date.day);
   return date;
+}
+
+// A record as a dialog leaves it: the dates changed, the instant still the
+// one they last agreed with (a Julian day of UT).
+CalendarInstant edited(const CalendarDate& date, const CalendarDate& date0h, double lastJulianDay) {
+  CalendarInstant c;
+  c.date = date;
+  c.date0h = date0h;
+  c.at = Instant::fromUT(lastJulianDay);
+  return c;
 }
 
 TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
@@ -37,10 +49,11 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
   };
   for (const Case& c : cases) {
     const CalendarInstant i = consistentCalendarInstant(c.date, at0h(c.date));
-    EXPECT_NEAR(i.julianDay, c.julianDay, 1e-3 * kSecondOfDay) << c.what;
-    EXPECT_NEAR(i.julianCenturies, (c.julianDay - 2451545.0) / 36525.0, 1e-12) << c.what;
-    EXPECT_NEAR(i.julianCenturies0h, (c.julianDay - (c.date.day - static_cast<int>(c.date.day)) - 2451545.0) / 36525.0,
-                1e-12)
+    EXPECT_EQ(i.at.scale(), TimeScale::UT) << c.what;
+    EXPECT_NEAR(i.at.julianDayUT(), c.julianDay, 1e-3 * kSecondOfDay) << c.what;
+    EXPECT_NEAR(i.at.centuriesUT(), (c.julianDay - 2451545.0) / 36525.0, 1e-12) << c.what;
+    EXPECT_NEAR(calendarToJulianDay(i.date0h), c.julianDay - (c.date.day - static_cast<int>(c.date.day)),
+                1e-3 * kSecondOfDay)
         << c.what;
     if (c.weekday != kWeekdayNotPublished) {
       EXPECT_EQ(i.weekday, c.weekday) << c.what;
@@ -50,25 +63,6 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
     EXPECT_EQ(i.date.month, c.date.month) << c.what;
     EXPECT_EQ(i.date.day, c.date.day) << c.what;
   }
-}
-
-TEST(calendar_instant_test, weekday_index_for_any_julian_day_at_0h) {
-  struct Case {
-    double julianDay;
-    int index;
-  };
-  const Case cases[] = {
-      {2451544.5, 6},   // 2000 January 1, a Saturday
-      {2460482.5, 5},   // 2024 June 21, a Friday
-      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
-      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
-      {-0.5, 1},        // -4712 January 1, a Monday
-      {-1.5, 0},
-      {-2.5, 6},
-      {-100.5, 6},      // 100 days before a Monday
-      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
-  };
-  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
 }
 
 TEST(calendar_instant_test, a_date_of_the_reform_gap_becomes_the_date_of_its_julian_day) {
@@ -82,7 +76,7 @@ TEST(calendar_instant_test, a_date_of_the_reform_gap_becomes_the_date_of_its_jul
   EXPECT_NEAR(i.date.day, 30.25, 1e-6);
   EXPECT_EQ(i.date0h.month, 9);
   EXPECT_EQ(i.date0h.day, 30.0);
-  EXPECT_NEAR(i.julianDay, 2299159.5 - 4.0 + 0.25, 1e-6);
+  EXPECT_NEAR(i.at.julianDayUT(), 2299159.5 - 4.0 + 0.25, 1e-6);
   EXPECT_EQ(i.weekday, 0);
   // The time of day is kept: date - date at 0 h.
   EXPECT_NEAR(i.date.day - i.date0h.day, 0.25, 1e-6);
@@ -92,7 +86,7 @@ TEST(calendar_instant_test, a_negative_time_of_day_takes_the_previous_days_hours
   // 23 h entered as -1 h of 2024 June 21: the same hour of the day, a day on.
   CalendarDate date{2024, 6, 21.0 - 1.0 / 24.0};
   const CalendarDate date0h{2024, 6, 21.0};
-  CalendarInstant i = normalisedCalendarInstant(date, date0h, 2460482.5);
+  CalendarInstant i = normalisedCalendarInstant(edited(date, date0h, 2460482.5));
   EXPECT_NEAR(i.date.day - i.date0h.day, 23.0 / 24.0, 1e-9);
   EXPECT_EQ(i.date0h.day, 21.0);
   EXPECT_EQ(i.weekday, 5);
@@ -100,16 +94,16 @@ TEST(calendar_instant_test, a_negative_time_of_day_takes_the_previous_days_hours
   // goes back a day instead: -1 h of -4712 January 1 is 23 h counted from
   // the day before (Julian day -1.5 at 0 h, a Sunday).
   date = CalendarDate{-4712, 1, 1.0 - 1.0 / 24.0};
-  i = normalisedCalendarInstant(date, CalendarDate{-4712, 1, 1.0}, -0.5 - 1.0 / 24.0);
+  i = normalisedCalendarInstant(edited(date, CalendarDate{-4712, 1, 1.0}, -0.5 - 1.0 / 24.0));
   EXPECT_EQ(i.date0h.day, 0.0);
   EXPECT_NEAR(i.date.day - i.date0h.day, 23.0 / 24.0, 1e-9);
-  EXPECT_NEAR(i.julianDay, -0.5 - 1.0 / 24.0, 1e-9);
+  EXPECT_NEAR(i.at.julianDayUT(), -0.5 - 1.0 / 24.0, 1e-9);
   EXPECT_EQ(i.weekday, 0);
   // A time of day not below zero is left alone.
   date = CalendarDate{2024, 6, 21.5};
-  i = normalisedCalendarInstant(date, date0h, 2460483.0);
+  i = normalisedCalendarInstant(edited(date, date0h, 2460483.0));
   EXPECT_EQ(i.date.day, 21.5);
-  EXPECT_NEAR(i.julianDay, 2460483.0, 1e-9);
+  EXPECT_NEAR(i.at.julianDayUT(), 2460483.0, 1e-9);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Times `tolmera fix` on a sight log of about 9 MB (220 000 sights gathered
 # over 200 years, a round each evening) whose latest round, three stars of
 # 2026-03-21 evening twilight at 45 N 30 W, running 045 at 15 knots, gives
-# the fix; then the same with --window all for comparison.
+# the fix; then the same with --window all (every one of the 220 000
+# sights reduced at each round of the fix), and the ratio of the two times.
 #   bash bench/fix_log_bench.sh [BUILD_DIR]   (default build)
 # TOLMERA_BENCH_LIMIT caps each run in seconds (default 900); a run cut
 # there is printed as such.
@@ -30,6 +31,7 @@ with open(sys.argv[1], "w") as f:
         f.write(stamp + "," + rest + "\n")
 PY
 echo "log: $(wc -l < "$work/sights.csv") lines, $(stat -c %s "$work/sights.csv") bytes"
+declare -A seconds
 for window in "" "--window all"; do
   start=$(date +%s.%N)
   status=0
@@ -40,7 +42,13 @@ for window in "" "--window all"; do
     printf 'tolmera fix %-13s cut after %s s\n' "${window:-(12 h window)}" "${TOLMERA_BENCH_LIMIT:-900}"
     continue
   fi
-  printf 'tolmera fix %-13s %6.2f s, status %d; %s\n' "${window:-(12 h window)}" "$(echo "$end - $start" | bc)" "$status" \
-    "$(grep -m1 '^Fix at' "$work/out.txt" || head -1 "$work/err.txt")"
+  seconds[${window:-default}]=$(echo "$end - $start" | bc)
+  # The fix, or else the reason for none (the last line of standard error:
+  # the warnings come first).
+  printf 'tolmera fix %-13s %6.2f s, status %d; %s\n' "${window:-(12 h window)}" "${seconds[${window:-default}]}" \
+    "$status" "$(grep -m1 '^Fix at' "$work/out.txt" || tail -1 "$work/err.txt")"
   grep -m1 'older than' "$work/out.txt" || true
 done
+if [ -n "${seconds[default]:-}" ] && [ -n "${seconds[--window all]:-}" ]; then
+  printf 'every sight / the 12 h window: %.1f times the time\n' "$(echo "${seconds[--window all]} / ${seconds[default]}" | bc -l)"
+fi

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "core/angles.h"
 
@@ -22,18 +24,125 @@ PlanePoint toPlane(double latitude, double longitude, double latitude0, double l
                     (latitude - latitude0) * kMinutesPerRadian};
 }
 
+// The angle between the lines of two azimuths (radians), degrees 0 to 90.
+// Both ways of finding the widest crossing measure a pair by this alone, so
+// that they agree to the bit.
+double crossingDegrees(double azimuth1, double azimuth2) {
+  const double d = std::fmod(std::fabs(azimuth1 - azimuth2) * kDegreesPerRadian, 180.0);
+  return std::min(d, 180.0 - d);
+}
+
+// Below this many lines every pair is measured: as quick as sorting, and
+// the way the others are checked against.
+constexpr std::size_t kLinesMeasuredPairByPair = 32;
+
+// The sorted way takes azimuths of at most this size (radians); larger ones
+// would widen its rounding margin without end.
+constexpr double kLargestSortedAzimuth = 64.0;
+
 }  // namespace
 
-WidestCrossing widestCrossing(const std::vector<double>& azimuths) {
+WidestCrossing widestCrossingOfEveryPair(const std::vector<double>& azimuths) {
   WidestCrossing widest;
   for (std::size_t i = 0; i < azimuths.size(); ++i) {
     for (std::size_t j = i + 1; j < azimuths.size(); ++j) {
-      double d = std::fmod(std::fabs(azimuths[i] - azimuths[j]) * kDegreesPerRadian, 180.0);
-      d = std::min(d, 180.0 - d);
+      const double d = crossingDegrees(azimuths[i], azimuths[j]);
       if (d > widest.degrees || (i == 0 && j == 1)) widest = WidestCrossing{d, i, j};
     }
   }
   return widest;
+}
+
+// Equal azimuths cross at 0 and each pair of two values crosses alike,
+// named first by the first line of each value: so only the distinct values
+// count, each with its first line. Their directions modulo 180 degrees,
+// sorted and laid twice around the circle, put the line nearest to square
+// with each one beside the point 90 degrees on. That gives the widest angle
+// to within a rounding margin; every pair within three margins of it is
+// then measured as the pair-by-pair way measures it, and the widest, first
+// in the order of the pairs, named. The margin bounds the rounding of the
+// products and differences with room to spare, so the true widest pair is
+// always among those measured, and only near-equal pairs are.
+WidestCrossing widestCrossingOfSortedDirections(const std::vector<double>& azimuths) {
+  const std::size_t n = azimuths.size();
+  if (n < 2) return WidestCrossing{};
+  // The first pair stands unless another crosses wider; with a NaN it
+  // stands for good, as nothing compares wider than a NaN.
+  WidestCrossing widest{crossingDegrees(azimuths[0], azimuths[1]), 0, 1};
+  if (std::isnan(widest.degrees)) return widest;
+
+  // The lines by azimuth; an azimuth that is not finite crosses nothing.
+  std::vector<std::pair<double, std::size_t>> byValue;
+  byValue.reserve(n);
+  double largest = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(azimuths[i])) continue;
+    if (std::fabs(azimuths[i]) > kLargestSortedAzimuth) return widestCrossingOfEveryPair(azimuths);
+    largest = std::max(largest, std::fabs(azimuths[i]));
+    byValue.emplace_back(azimuths[i], i);
+  }
+  std::sort(byValue.begin(), byValue.end());
+
+  struct Direction {
+    double degrees = 0.0;  // of the line, modulo 180, 0 to 180
+    double azimuth = 0.0;  // radians
+    std::size_t first = 0;  // the first line of this azimuth
+  };
+  std::vector<Direction> directions;
+  for (std::size_t k = 0; k < byValue.size(); ++k) {
+    if (k > 0 && byValue[k].first == byValue[k - 1].first) continue;
+    double degrees = std::fmod(byValue[k].first * kDegreesPerRadian, 180.0);
+    if (degrees < 0.0) degrees += 180.0;
+    if (degrees >= 180.0) degrees = 0.0;
+    directions.push_back(Direction{degrees, byValue[k].first, byValue[k].second});
+  }
+  const std::size_t count = directions.size();
+  if (count < 2) return widest;
+  std::sort(directions.begin(), directions.end(),
+            [](const Direction& a, const Direction& b) { return a.degrees < b.degrees; });
+  std::vector<double> around(2 * count);
+  for (std::size_t k = 0; k < count; ++k) {
+    around[k] = directions[k].degrees;
+    around[k + count] = directions[k].degrees + 180.0;
+  }
+
+  // Line p sees the others at around[p + 1 .. p + count - 1], 0 to 180
+  // degrees on; the crossing is the nearer of that and 180 less it.
+  const double margin = 64.0 * std::numeric_limits<double>::epsilon() * (largest * kDegreesPerRadian + 360.0);
+  double nearlyWidest = 0.0;
+  for (std::size_t p = 0; p < count; ++p) {
+    const auto begin = around.begin() + static_cast<std::ptrdiff_t>(p + 1);
+    const auto end = around.begin() + static_cast<std::ptrdiff_t>(p + count);
+    const auto square = std::lower_bound(begin, end, around[p] + 90.0);
+    const auto measure = [&](double on) { nearlyWidest = std::max(nearlyWidest, std::min(on, 180.0 - on)); };
+    if (square != end) measure(*square - around[p]);
+    if (square != begin) measure(*(square - 1) - around[p]);
+  }
+
+  const double threshold = nearlyWidest - 3.0 * margin;
+  for (std::size_t p = 0; p < count; ++p) {
+    const auto begin = around.begin() + static_cast<std::ptrdiff_t>(p + 1);
+    const auto end = around.begin() + static_cast<std::ptrdiff_t>(p + count);
+    const auto from = std::lower_bound(begin, end, around[p] + threshold);
+    const auto to = std::upper_bound(from, end, around[p] + 180.0 - threshold);
+    for (auto q = from; q < to; ++q) {
+      const Direction& a = directions[p];
+      const Direction& b = directions[static_cast<std::size_t>(q - around.begin()) % count];
+      const double d = crossingDegrees(a.azimuth, b.azimuth);
+      const std::size_t first = std::min(a.first, b.first);
+      const std::size_t second = std::max(a.first, b.first);
+      if (d > widest.degrees ||
+          (d == widest.degrees && (first < widest.first || (first == widest.first && second < widest.second)))) {
+        widest = WidestCrossing{d, first, second};
+      }
+    }
+  }
+  return widest;
+}
+
+WidestCrossing widestCrossing(const std::vector<double>& azimuths) {
+  return azimuths.size() <= kLinesMeasuredPairByPair ? widestCrossingOfEveryPair(azimuths)
+                                                      : widestCrossingOfSortedDirections(azimuths);
 }
 
 void moveAlongCourse(double& latitude, double& longitude, double course, double distanceNm) {

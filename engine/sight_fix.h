@@ -40,13 +40,28 @@ constexpr double kSmallestCrossingDegrees = 2.0;
 
 // The widest angle at which two of the lines cross, degrees 0 to 90 (lines
 // of azimuths Zn and Zn + 180 are parallel); first and second are the two
-// lines (indices). Fewer than two lines: 0.
+// lines (indices). Of several pairs that cross equally wide, the first in
+// the order (0, 1), (0, 2), ..., (1, 2), ... is named. Fewer than two lines:
+// 0. Azimuths in radians; a pair with an azimuth that is not a number never
+// counts (unless it is the first pair, which then stands with its NaN).
 struct WidestCrossing {
   double degrees = 0.0;
   std::size_t first = 0;
   std::size_t second = 0;
 };
 WidestCrossing widestCrossing(const std::vector<double>& azimuths);
+
+// The two ways widestCrossing finds its pair, with the same answer; it
+// takes the first for a few lines and the second for many.
+// By every pair: n (n - 1) / 2 angles.
+WidestCrossing widestCrossingOfEveryPair(const std::vector<double>& azimuths);
+// From the directions of the lines sorted modulo 180 degrees: for each line
+// the one nearest to square with it, n log n. The pairs within a rounding
+// error of the widest are then measured as the pair-by-pair way measures
+// them, so that the angle and the pair named are the same to the bit.
+// Azimuths beyond +-64 radians (no reduction gives them) are left to the
+// pair-by-pair way.
+WidestCrossing widestCrossingOfSortedDirections(const std::vector<double>& azimuths);
 
 struct Fix {
   bool found = false;

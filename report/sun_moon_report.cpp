@@ -52,7 +52,6 @@ class ReportPage {
 }  // namespace
 
 std::string composeSunMoonReport(const Session& session, const PlanetChoices& planetLabels) {
-  showSouthLetter(false);
   const DaySummary summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
 
   ReportPage page;

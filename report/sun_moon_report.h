@@ -11,8 +11,7 @@
 // Runs the driver again for the Sun, the Moon and the four planets and
 // returns the report's bytes (code page 437; lines end with CR LF, the
 // blank lines of the layout come from lone line feeds, a form feed ends the
-// page). The planets are named by the pick list's labels given. Leaves the
-// south letter off.
+// page). The planets are named by the pick list's labels given.
 std::string composeSunMoonReport(const Session& session, const PlanetChoices& planetLabels);
 
 // Composes the report and sends it to the printer. A printer that cannot be

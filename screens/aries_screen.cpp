@@ -21,7 +21,6 @@ AriesScreen openAriesScreen(const Session& session) {
 }
 
 void drawAriesScreen(const AriesScreen& shown) {
-  const SouthLetterKept southLetter(false);
   const Session& session = shown.session;
   clearRows(3, 23);
   std::string title = uiText(UiString::AriesTitle);
@@ -32,18 +31,17 @@ void drawAriesScreen(const AriesScreen& shown) {
   screen::locate(7, 5);
   printText(uiText(UiString::AriesPosition));
   const double west = -session.observer.longitude;
-  printDegreesMinutes(session.observer.latitude, "##.###");
+  printDegreesMinutes(session.observer.latitude, "##.###", SignSlot::Blank);
   printText(session.observer.latitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(west, "##.###");
+  printDegreesMinutes(west, "##.###", SignSlot::Blank);
   printText(west < 0.0 ? "E" : "W ");
-  showSouthLetter(true);
   printText(uiText(UiString::AriesHeightAfterPosition));
   printObserverHeight(session);
 
   printAt(9, 5, uiText(UiString::NavigationHeading));
   endLine();
   printText(uiText(UiString::AriesHourAngleLabel));
-  printDegreesMinutes(shown.siderealTime, "##.#");
+  printDegreesMinutes(shown.siderealTime, "##.#", SignSlot::SouthLetter);
 
   printAt(12, 5, uiText(UiString::AriesSiderealTimeHeading));
   endLine();

@@ -18,6 +18,5 @@ struct AriesScreen {
 
 AriesScreen openAriesScreen(const Session& session);
 
-// Rows 3 to 23 from the state only; the south letter as it was found (on
-// for its values within the draw).
+// Rows 3 to 23 from the state only.
 void drawAriesScreen(const AriesScreen& screen);

@@ -8,8 +8,7 @@
 #include "ui/session.h"
 
 // The sight reduction of the target (screens/sextant_reduction.h) at the
-// session's instant and observer, its values shown without the south
-// letter; nothing without a target (the astronomy variant, or the body
+// session's instant and observer; nothing without a target (the astronomy variant, or the body
 // below the horizon).
 void askSightOf(const std::optional<SightTarget>& target, const Session& session);
 

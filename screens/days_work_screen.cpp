@@ -131,7 +131,9 @@ FieldQuestion angleQuestion(int row, const std::string& prompt, double largest, 
       return none;
     }
     const ParsedNumber n = parseDegreesMinutes(text, largest);
-    if (n.verdict != NumberVerdict::Number) return refused(n.verdict == NumberVerdict::OutOfRange ? kOutOfRange : kNotANumber);
+    if (n.verdict != NumberVerdict::Number) {
+      return refused(n.verdict == NumberVerdict::OutOfRange ? kOutOfRange : kNotANumber);
+    }
     if (!signedAngle && n.value < 0.0) return refused(kOutOfRange);
     return takenAnswer(n.value);
   });

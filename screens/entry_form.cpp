@@ -173,10 +173,10 @@ Next actJulian(const Key& key, Session& s) {
 void drawPosition(const Session& s) {
   const double west = -s.observer.longitude;
   printAt(12, kPositionColumn, uiText(UiString::PositionDialogLatitude));
-  printDegreesMinutes(s.observer.latitude, "##.###");
+  printDegreesMinutes(s.observer.latitude, "##.###", SignSlot::Blank);
   screen::print(s.observer.latitude < 0.0 ? "S" : "N");
   printAt(13, kPositionColumn, uiText(UiString::PositionDialogLongitude));
-  printDegreesMinutes(west, "##.###");
+  printDegreesMinutes(west, "##.###", SignSlot::Blank);
   screen::print(west < 0.0 ? "E" : "W");
   printAt(14, kPositionColumn, uiText(UiString::PositionDialogHeight));
   printHeight(s.observer.height, s.preferences);

@@ -18,18 +18,17 @@ void drawMoonNavigationBlock(const MoonScreen& moon) {
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(UiString::MoonHourAngleLabel));
-  printDegreesMinutes(moon.body.greenwichHourAngle, kMinutes);
+  printDegreesMinutes(moon.body.greenwichHourAngle, kMinutes, SignSlot::SouthLetter);
   printAt(11, 36, uiText(UiString::MoonDeclinationLabel));
   printDeclination(m.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::MoonParallaxLabel));
-  printDegreesMinutes(m.horizontalParallax, kMinutes);
+  printDegreesMinutes(m.horizontalParallax, kMinutes, SignSlot::SouthLetter);
   printAt(13, 5, uiText(UiString::MoonSemidiameterLabel));
-  printDegreesMinutes(m.topocentricSemidiameter, kMinutes);
+  printDegreesMinutes(m.topocentricSemidiameter, kMinutes, SignSlot::SouthLetter);
   printAt(14, 5, uiText(UiString::MoonAzimuthLabel));
-  printDegreesMinutes(moon.body.azimuthFromNorth, kMinutes);
+  printDegreesMinutes(moon.body.azimuthFromNorth, kMinutes, SignSlot::SouthLetter);
 
-  showSouthLetter(false);
   printAt(15, 5, uiText(UiString::MoonGeocentricAltitudeLabel));
   printComputedAltitude(moon.body.altitude + m.altitudeParallax, kMinutes);
   if (m.apparentAltitude < 0.0) {
@@ -39,7 +38,7 @@ void drawMoonNavigationBlock(const MoonScreen& moon) {
     // What a sextant reads of the centre: the topocentric altitude with
     // refraction (the geocentric one beside it is some 55' higher at most).
     printAt(15, 45, uiText(UiString::MoonApparentAltitudeLabel));
-    printDegreesMinutes(m.apparentAltitude, kMinutes);
+    printDegreesMinutes(m.apparentAltitude, kMinutes, SignSlot::Blank);
   }
 }
 
@@ -133,7 +132,6 @@ MoonScreen openMoonScreen(const Session& session, BodyScreenVariant variant) {
 }
 
 void drawMoonScreen(const MoonScreen& moon) {
-  const SouthLetterKept southLetter;
   startDetailScreen(moon.header);
   const bool astronomy = moon.header.variant == BodyScreenVariant::Astronomy;
   if (!astronomy) drawMoonNavigationBlock(moon);

@@ -26,5 +26,5 @@ struct MoonScreen {
 
 MoonScreen openMoonScreen(const Session& session, BodyScreenVariant variant);
 
-// Rows 3 to 23 from the state only; the south letter as it was found.
+// Rows 3 to 23 from the state only.
 void drawMoonScreen(const MoonScreen& screen);

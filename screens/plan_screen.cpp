@@ -61,7 +61,7 @@ void drawEntry(const SightPlan& plan, std::size_t i, int row, bool highlighted) 
   }
   screen::locate(row, kLeftColumn);
   printText(std::string(suggested(plan, i) ? "*  " : "   ") + padded(e.body.name) + " ");
-  printDegreesMinutes(e.altitude, "##.#");
+  printDegreesMinutes(e.altitude, "##.#", SignSlot::Blank);
   printText("   ");
   printPicture("###.#\xF8", e.azimuth * kDegreesPerRadian);
   printText("   ");
@@ -133,7 +133,6 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
 // would open it, and its sight.
 void openBody(const PlanEntry& entry, const Session& session, const PlanetChoices& planetLabels) {
   constexpr BodyScreenVariant kNavigation = BodyScreenVariant::Navigation;
-  showSouthLetter(false);
   switch (entry.body.kind) {
     case SightBody::Kind::Sun:
       drawAndAskSight(openSunScreen(session, kNavigation), drawSunScreen, session);
@@ -151,7 +150,6 @@ void openBody(const PlanEntry& entry, const Session& session, const PlanetChoice
       drawAndAskSight(openStarScreen(entry.body.star, entry.body.name, session, kNavigation), drawStarScreen, session);
       break;
   }
-  showSouthLetter(false);
 }
 
 }  // namespace

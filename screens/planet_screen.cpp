@@ -82,7 +82,6 @@ std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoice
 }
 
 void drawPlanetScreen(const PlanetScreen& shown) {
-  const SouthLetterKept southLetter;
   const SunOrPlanetOnScreen& planet = shown.planet;
   startDetailScreen(shown.header);
   const bool astronomy = shown.header.variant == BodyScreenVariant::Astronomy;

@@ -29,5 +29,5 @@ struct PlanetScreen {
 std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoices& planetLabels, const Session& session,
                                              BodyScreenVariant variant);
 
-// Rows 3 to 23 from the state only; the south letter as it was found.
+// Rows 3 to 23 from the state only.
 void drawPlanetScreen(const PlanetScreen& screen);

@@ -334,7 +334,7 @@ void drawReducedSight(const SightForm& form) {
   // The French navigator's name of the sextant altitude is Hi (hauteur
   // instrumentale), as the French prompt asks for it.
   printText(isFrench() ? "Hi = " : "Hs = ");
-  printDegreesMinutes(a.sextantAltitude * kRadiansPerDegree, "##.#");
+  printDegreesMinutes(a.sextantAltitude * kRadiansPerDegree, "##.#", SignSlot::Blank);
   printText(uiText(UiString::SightIndexErrorLabel));
   printPicture("+##.#'", indexError * 60.0f);
   printText(uiText(UiString::SightRefractionLabel));
@@ -351,7 +351,7 @@ void drawReducedSight(const SightForm& form) {
   printHeightAndDip(a.heightOfEyeMetres, reduced.dipMinutes, form.session.preferences);
   if (!star) {
     printText(uiText(UiString::SightParallaxLabel));
-    printDegreesMinutes(reduced.parallax, "##.#");
+    printDegreesMinutes(reduced.parallax, "##.#", SignSlot::Blank);
   }
   printAt(19, kQuestionColumn, uiText(UiString::SightObservedAltitudeLabel));
   printComputedAltitude(reduced.observedAltitude, "##.#");
@@ -362,7 +362,7 @@ void drawReducedSight(const SightForm& form) {
   printPicture("###.#", std::fabs(reduced.interceptNm));
   // Zn in the form of the screen's header: degrees and minutes.
   printText(uiText(UiString::SightAzimuthLabel));
-  printDegreesMinutes(reduced.azimuth, "##.#");
+  printDegreesMinutes(reduced.azimuth, "##.#", SignSlot::Blank);
   printText(" ");
   printText(uiText(reduced.interceptNm < 0.0 ? UiString::SightAway : UiString::SightToward));
   printText(sightTimeSuffix(a.instant));
@@ -380,7 +380,8 @@ void drawAskedQuestions(const SightForm& form, SightQuestion last) {
     // The side of the arc stands on the index error's row, the rest of the
     // row cleared for it.
     if (which == SightQuestion::OnOffArc) {
-      putText(question.row, question.column, std::string(static_cast<std::size_t>(kScreenColumns - question.column + 1), ' '));
+      const auto rest = static_cast<std::size_t>(kScreenColumns - question.column + 1);
+      putText(question.row, question.column, std::string(rest, ' '));
     }
     drawFieldQuestion(question, form.fields[i]);
   }

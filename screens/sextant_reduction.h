@@ -61,7 +61,16 @@ struct SightTarget {
 void reduceSextantSight(const SightTarget& target, const Session& session);
 
 // The questions of a sight, in the order they are asked.
-enum class SightQuestion { Time, SextantAltitude, IndexError, OnOffArc, HeightOfEye, Limb, AirTemperature, AirPressure };
+enum class SightQuestion {
+  Time,
+  SextantAltitude,
+  IndexError,
+  OnOffArc,
+  HeightOfEye,
+  Limb,
+  AirTemperature,
+  AirPressure,
+};
 constexpr std::size_t kSightQuestionCount = 8;
 
 enum class SightFormStage {

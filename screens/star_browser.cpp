@@ -8,7 +8,6 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "screens/star_grid.h"
-#include "ui/formatting.h"
 #include "ui/screen_text.h"
 #include "ui/windows.h"
 
@@ -66,7 +65,6 @@ StarChoice browseConstellations() {
 }  // namespace
 
 StarChoice browseStarCatalogue(int variant) {
-  showSouthLetter(false);
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::StarCatalogueHeading);

@@ -71,7 +71,6 @@ StarScreen openStarScreen(const StarRecord& star, const std::string& chosenName,
 }
 
 void drawStarScreen(const StarScreen& shown) {
-  const SouthLetterKept southLetter;
   const StarRecord& star = shown.star;
   const StarReductionSteps& s = shown.steps;
   startDetailScreen(shown.header);
@@ -88,17 +87,16 @@ void drawStarScreen(const StarScreen& shown) {
   // The sidereal hour angle of the apparent place, 360 degrees less its
   // right ascension, as the almanacs list the stars.
   printText(uiText(UiString::StarSiderealHourAngleLabel));
-  printDegreesMinutes(reduceAngle(kTwoPi - s.apparentRightAscension), "##.#");
+  printDegreesMinutes(reduceAngle(kTwoPi - s.apparentRightAscension), "##.#", SignSlot::SouthLetter);
   endLine();
 
   printAt(15, 1, uiText(UiString::StarNavigationLabel));
   printText(uiText(UiString::StarHourAngleLabel));
-  printDegreesMinutes(shown.greenwichHourAngle, "##.#");
+  printDegreesMinutes(shown.greenwichHourAngle, "##.#", SignSlot::SouthLetter);
   printText(uiText(UiString::StarDeclinationLabel));
   printDeclination(s.apparentDeclination, "##.#");
   printText(uiText(UiString::StarAzimuthLabel));
-  printDegreesMinutes(shown.azimuthFromNorth, "##.#");
-  showSouthLetter(false);
+  printDegreesMinutes(shown.azimuthFromNorth, "##.#", SignSlot::SouthLetter);
   printText(uiText(UiString::StarComputedAltitudeLabel));
   printComputedAltitude(shown.altitude, "##.#");
   if (s.apparentAltitude < 0.0) {
@@ -106,7 +104,7 @@ void drawStarScreen(const StarScreen& shown) {
     endLine();
   } else {
     printText(uiText(UiString::StarApparentAltitudeLabel));
-    printDegreesMinutes(s.apparentAltitude, "##.#");
+    printDegreesMinutes(s.apparentAltitude, "##.#", SignSlot::Blank);
   }
 
   drawRiseLine(RiseLabels::SunPlanetStar, shown.events);

@@ -35,5 +35,5 @@ struct StarScreen {
 StarScreen openStarScreen(const StarRecord& star, const std::string& chosenName, const Session& session,
                           BodyScreenVariant variant);
 
-// Rows 3 to 23 from the state only; the south letter as it was found.
+// Rows 3 to 23 from the state only.
 void drawStarScreen(const StarScreen& screen);

@@ -67,7 +67,6 @@ SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& pla
 }
 
 void drawSummaryScreen(const SummaryScreen& shown) {
-  const SouthLetterKept southLetter(false);
   const Session& session = shown.session;
   const DaySummary& summary = shown.summary;
 

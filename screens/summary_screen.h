@@ -30,6 +30,5 @@ void showSummaryComputingNotice(const Session& session);
 // The planets are named by the pick list's labels given.
 SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& planetLabels);
 
-// Rows 3 to 23 from the state only. Reads no key; the south letter as it
-// was found.
+// Rows 3 to 23 from the state only. Reads no key.
 void drawSummaryScreen(const SummaryScreen& screen);

@@ -46,16 +46,15 @@ void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScre
   printAt(9, 10, uiText(UiString::NavigationHeading));
 
   printAt(11, 5, uiText(labels.hourAngleString));
-  printDegreesMinutes(body.greenwichHourAngle, kMinutes);
+  printDegreesMinutes(body.greenwichHourAngle, kMinutes, SignSlot::SouthLetter);
   printAt(11, 40, uiText(UiString::DeclinationLabel));
   printDeclination(p.apparentDeclination, kMinutes);
 
   printAt(12, 5, uiText(UiString::AzimuthLabel));
-  printDegreesMinutes(body.azimuthFromNorth, kMinutes);
+  printDegreesMinutes(body.azimuthFromNorth, kMinutes, SignSlot::SouthLetter);
   printAt(12, 40, uiText(UiString::SemidiameterLabel));
-  printDegreesMinutes(body.semidiameterArcseconds * kRadiansPerArcsecond, kMinutes);
+  printDegreesMinutes(body.semidiameterArcseconds * kRadiansPerArcsecond, kMinutes, SignSlot::SouthLetter);
 
-  showSouthLetter(false);
   printAt(13, 5, uiText(UiString::ComputedAltitudeLabel));
   // Hc as the navigator's almanac and tables give it and as the sight
   // reduction takes it: the geocentric altitude at the position (the
@@ -67,11 +66,11 @@ void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScre
     endLine();
   } else {
     printAt(13, labels.apparentAltitudeColumn, uiText(labels.apparentAltitudeString));
-    printDegreesMinutes(p.apparentAltitude, kMinutes);
+    printDegreesMinutes(p.apparentAltitude, kMinutes, SignSlot::Blank);
   }
 
   printAt(14, 5, uiText(UiString::ParallaxLabel));
-  printDegreesMinutes(body.horizontalParallax, kMinutes);
+  printDegreesMinutes(body.horizontalParallax, kMinutes, SignSlot::Blank);
 }
 
 void drawEquatorialLines(const SunOrPlanetOnScreen& body) {

@@ -53,7 +53,7 @@ extern const NavigationLabels kPlanetNavigationLabels;
 
 // Rows 9 to 14: heading, GHA and declination, azimuth from the north and
 // semidiameter, computed altitude (no sign) and apparent altitude or the
-// below-horizon text, horizontal parallax. Leaves the south letter off.
+// below-horizon text, horizontal parallax.
 void drawNavigationBlock(const NavigationLabels& labels, const SunOrPlanetOnScreen& body);
 
 // The apparent place, the mean place, the topocentric place and the

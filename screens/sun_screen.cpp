@@ -56,7 +56,6 @@ SunScreen openSunScreen(const Session& session, BodyScreenVariant variant) {
 }
 
 void drawSunScreen(const SunScreen& shown) {
-  const SouthLetterKept southLetter;
   startDetailScreen(shown.header);
   const bool astronomy = shown.header.variant == BodyScreenVariant::Astronomy;
   if (!astronomy) drawNavigationBlock(kSunNavigationLabels, shown.sun);

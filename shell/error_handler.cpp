@@ -84,7 +84,6 @@ FailureAction handleRuntimeError(const RuntimeFailure& failure) {
 
   switch (found->response) {
     case Response::Restart:
-      showSouthLetter(false);
       throw RestartRequest{};
     case Response::EndWithMessage:
       showMessage(found->message);

@@ -64,13 +64,9 @@ void showHeader() {
 }
 
 // The body of the menus: the planet's number in the planet pick list, 0
-// the Sun (and the screens of no planet). Choosing it turns the south
-// letter off for what is drawn next.
+// the Sun (and the screens of no planet).
 int chosenBody = 0;
-void chooseBody(int body) {
-  chosenBody = body;
-  showSouthLetter(false);
-}
+void chooseBody(int body) { chosenBody = body; }
 
 // The Sun's place for the session, computed and left: what reads the planet
 // files at start-up and after each entry, so that a file gone or damaged
@@ -226,7 +222,6 @@ void planetStep(int menu) {
 
 // The tides: the screen asks the engine for the arguments of the instant.
 void tides() {
-  showSouthLetter(false);
   openScreen(screenOf(ScreenKind::Tides));
 }
 
@@ -243,12 +238,10 @@ void notInThisVersion() {
 }
 
 void helpFrom(HelpStart start) {
-  showSouthLetter(false);
   showHelp(start);
 }
 
 void introductionPages() {
-  showSouthLetter(false);
   showTextPages(uiSettings.language == Language::French ? "INTROF.TXT" : "INTRO.TXT");
   clearRows(3, 23);
 }
@@ -400,7 +393,6 @@ void drawShownScreenAgain() {
   // After a restart the instant the user had stays (position and zone are
   // kept with it).
   if (!restart) guardedStep([] { session.instant = clockInstant(); });
-  showSouthLetter(false);
   clearRows(3, 25);
   if (!planetFilesUsable()) {
     // Nothing to compute at start-up: the message above has said why.

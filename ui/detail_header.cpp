@@ -86,12 +86,10 @@ void drawDetailHeader(const DetailHeader& header) {
 
   screen::locate(7, 5);
   printObserverLine(header.session, header.equationOfTime);
-  showSouthLetter(true);
 }
 
 void startDetailScreen(const DetailHeader& header) {
   clearRows(3, 23);
-  showSouthLetter(false);
   std::string heading = header.title;
   showHeading(heading, 3);
   drawDetailHeader(header);
@@ -136,7 +134,7 @@ void drawRiseLine(RiseLabels labels, const DayEvents& e) {
 void printComputedAltitude(double altitude, const std::string& minutesPicture) {
   const int row = screen::cursorRow();
   const int column = screen::cursorColumn();
-  printDegreesMinutes(altitude, minutesPicture);
+  printDegreesMinutes(altitude, minutesPicture, SignSlot::Blank);
   if (altitude < 0.0) {
     // The sign stands with the number: in the last blank before the
     // degrees, the sign letter's cell when they fill their three places.
@@ -169,9 +167,10 @@ void printInstantLine(const Session& session, UiString julianDayLabel) {
 void printObserverLine(const Session& session, double equationOfTime) {
   const double west = -session.observer.longitude;
   writeOutput(uiText(UiString::SummaryPosition));
-  printDegreesMinutes(session.observer.latitude, "##.###");
+  // The letters after the values give their sense.
+  printDegreesMinutes(session.observer.latitude, "##.###", SignSlot::Blank);
   writeOutput(session.observer.latitude < 0.0 ? "S" : "N");
-  printDegreesMinutes(west, "##.###");
+  printDegreesMinutes(west, "##.###", SignSlot::Blank);
   writeOutput(west < 0.0 ? "E. " : "W. ");
   writeOutput(uiText(UiString::SummaryHeight));
   printObserverHeight(session);

@@ -36,13 +36,10 @@ DetailHeader openDetailHeader(const std::string& title, const Session& session, 
 // Rows 4 to 7: the heading with the variant word and the zone, the instant
 // (weekday, date, UT, Julian day), the observer (position and height) and
 // the equation of time. Draws only.
-// Leaves the south letter on (ui/formatting.h showSouthLetter), so that later
-// degree values show "S" when negative; a screen's draw keeps the mode it
-// found (SouthLetterKept).
 void drawDetailHeader(const DetailHeader& header);
 
 // The common start of the Sun, planet, Moon and star screens: rows 3 to 23
-// cleared, the south letter off, the title centred on row 3, then the header.
+// cleared, the title centred on row 3, then the header.
 void startDetailScreen(const DetailHeader& header);
 
 // The Greenwich hour angle of an apparent right ascension (radians), 0 to
@@ -51,8 +48,8 @@ void startDetailScreen(const DetailHeader& header);
 double greenwichHourAngle(const Session& session, double rightAscension);
 
 // The computed altitude Hc (radians) at the cursor, as printDegreesMinutes
-// prints it with the south letter off, but with "-" just before the degrees when
-// the body is below the horizon ("Hc (computed)  -16°27.2'", the label's
+// prints it with a blank sign slot, but with "-" just before the degrees
+// when the body is below the horizon ("Hc (computed)  -16°27.2'", the label's
 // blank kept): shown without a sign, a body 20 degrees below the horizon
 // read as 20 degrees above it.
 void printComputedAltitude(double altitude, const std::string& minutesPicture);

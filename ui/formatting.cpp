@@ -10,9 +10,6 @@
 #include "core/calendar.h"
 #include "ui/text_output.h"
 
-void showSouthLetter(bool shown) { uiSettings.southLetterShown = shown; }
-bool southLetterShown() { return uiSettings.southLetterShown; }
-
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -271,13 +268,15 @@ void printDate(const CalendarDate& date) {
 
 namespace {
 
-// printDegreesMinutes and printDeclination: the sign slot holds the letter
-// of a negative angle (S) while the south letter is shown, and for a
-// declination N or S always.
-void printDegreesMinutesWith(double angle, const std::string& minutesPicture, bool declination) {
+// What the sign slot of printDegreesMinutesWith holds: a blank or S for a
+// negative angle, or a declination's N or S.
+enum class Slot { Blank, SouthLetter, NorthOrSouth };
+
+// printDegreesMinutes and printDeclination.
+void printDegreesMinutesWith(double angle, const std::string& minutesPicture, Slot slot) {
   double x = angle * kDegreesPerRadian;
   x += (x >= 0.0) ? 1e-14 : -1e-14;
-  std::string signLetter = declination ? "N" : " ";
+  std::string signLetter = slot == Slot::NorthOrSouth ? "N" : " ";
   if (x < 0.0) {
     signLetter = "S";
     x = -x;
@@ -291,7 +290,7 @@ void printDegreesMinutesWith(double angle, const std::string& minutesPicture, bo
     degrees += 1.0;
     minutes = 0.0;
   }
-  writeOutput(uiSettings.southLetterShown || declination ? signLetter : " ");
+  writeOutput(slot == Slot::Blank ? " " : signLetter);
   printPicture("###" + kDegreeSign, degrees);
   std::string picture = minutesPicture;
   if (!picture.empty() && (shown < 10.0 || shown >= 60.0)) picture[0] = '0';
@@ -300,12 +299,12 @@ void printDegreesMinutesWith(double angle, const std::string& minutesPicture, bo
 
 }  // namespace
 
-void printDegreesMinutes(double angle, const std::string& minutesPicture) {
-  printDegreesMinutesWith(angle, minutesPicture, false);
+void printDegreesMinutes(double angle, const std::string& minutesPicture, SignSlot slot) {
+  printDegreesMinutesWith(angle, minutesPicture, slot == SignSlot::SouthLetter ? Slot::SouthLetter : Slot::Blank);
 }
 
 void printDeclination(double angle, const std::string& minutesPicture) {
-  printDegreesMinutesWith(angle, minutesPicture, true);
+  printDegreesMinutesWith(angle, minutesPicture, Slot::NorthOrSouth);
 }
 
 void printAngleDms(double angle, int level) {

@@ -58,38 +58,24 @@ std::array<double, 8> halfUnitTable();
 // uiSettings.monthNames.
 void printDate(const CalendarDate& date);
 
-// Angle in radians as sign letter or space, whole degrees and decimal
-// minutes, with minutesPicture "##.###" or "##.#": "  51°28.632'". The sign
-// letter "S" is shown only while showSouthLetter(true) holds. The minutes always
-// show two digits before the point, and minutes that round to 60 carry into
-// the degrees: 51°59.9996' with "##.###" is "  52°00.000'".
-void printDegreesMinutes(double angle, const std::string& minutesPicture);
+// What the slot before the degrees of printDegreesMinutes holds for a
+// negative angle: a blank (the angle's size alone, where a letter after the
+// value or the label gives the sense, as "15°00.000'E"), or the letter "S".
+// A positive angle has a blank there either way. Each screen chooses it
+// where it draws the value, so that a value is drawn the same way whatever
+// was drawn before it.
+enum class SignSlot { Blank, SouthLetter };
+
+// Angle in radians as the sign slot, whole degrees and decimal minutes,
+// with minutesPicture "##.###" or "##.#": "  51°28.632'", with SouthLetter
+// "S 23°26.4'" for -23.44 degrees. The minutes always show two digits
+// before the point, and minutes that round to 60 carry into the degrees:
+// 51°59.9996' with "##.###" is "  52°00.000'".
+void printDegreesMinutes(double angle, const std::string& minutesPicture, SignSlot slot);
 
 // A declination as printDegreesMinutes shows it, its sign slot holding N or
-// S whatever the south letter: "N 23°26.2'", "S  0°02.7'".
+// S: "N 23°26.2'", "S  0°02.7'".
 void printDeclination(double angle, const std::string& minutesPicture);
-
-// Whether printDegreesMinutes writes the sign letter of a negative angle
-// ("S") or a blank: the body screens turn it on for the values after their
-// header and off again where the design's values show no sign letter. Off at
-// the start of a run.
-void showSouthLetter(bool shown);
-bool southLetterShown();
-
-// Keeps the south letter as it was when made and puts it back when it goes:
-// a screen's draw turns the letter on and off for its own values and leaves
-// the mode as it found it.
-class SouthLetterKept {
- public:
-  SouthLetterKept() : shown_(southLetterShown()) {}
-  explicit SouthLetterKept(bool shown) : SouthLetterKept() { showSouthLetter(shown); }
-  ~SouthLetterKept() { showSouthLetter(shown_); }
-  SouthLetterKept(const SouthLetterKept&) = delete;
-  SouthLetterKept& operator=(const SouthLetterKept&) = delete;
-
- private:
-  bool shown_;
-};
 
 // Angle in radians as degrees, minutes and seconds, rounded to the last unit
 // of precision level 2 (minutes), 4 (seconds) or 5 to 7 (1 to 3 decimals of a

@@ -1,7 +1,7 @@
 // The display's own context: the language and its texts, the month names,
-// the colours of the scheme, the menu being worked in and the formatter's
-// south letter. One record for the run, starting zeroed, written directly
-// by its writers (single thread): the options screen and the settings file
+// the colours of the scheme and the menu being worked in. One record for
+// the run, starting zeroed, written directly by its writers (single
+// thread): the options screen and the settings file
 // (shell/configuration.h), the colour scheme (ui/windows.h), the UI-string
 // loader (ui/ui_strings.h) and the menu bar. What the user has set and the
 // screens compute with is the session's (ui/session.h).
@@ -17,10 +17,6 @@
 constexpr int kUiStringCount = 398;
 
 struct UiSettings {
-  // Whether the formatter writes "S" before a negative angle (ui/formatting.h
-  // showSouthLetter).
-  bool southLetterShown = false;
-
   std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..398
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};

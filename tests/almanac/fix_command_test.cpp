@@ -3,6 +3,7 @@
 // of sights built with the engine for a known position, in text and CSV.
 #include "almanac/fix_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -391,6 +392,42 @@ TEST_F(fix_command_test, the_fix_uses_the_last_hours_of_the_log) {
     EXPECT_EQ(run(with({"--window", bad})), 2);
     EXPECT_NE(err_.str().find("--window takes hours from 0 to 8760, or all"), std::string::npos) << err_.str();
     EXPECT_EQ(out_.str(), "");
+  }
+}
+
+// A log of many evenings: the bench's round of three stars written again
+// each evening before this one for years, all taken (--window all) with
+// this evening's run of 15 knots: the older sights run back thousands of
+// miles, below their horizons, and the reduction cannot settle. The command
+// ends, after the bound on the rounds, with that reason; the reasons and
+// counts here are those of the program that measured every pair of lines
+// (which took 24 s for the larger log), unchanged.
+TEST_F(fix_command_test, a_log_of_many_evenings_ends_with_its_reason) {
+  const char* const round[] = {"20:24:00Z,Sirius,28,7.258,,1.5,3\n", "20:39:00Z,Procyon,47,49.509,,1.5,3\n",
+                               "20:54:00Z,Regulus,36,29.175,,1.5,3\n"};
+  struct Case {
+    int evenings;  // before this one
+    int warnings;
+    const char* moved;
+  };
+  const Case cases[] = {{1000, 4456, "88.7"}, {6666, 29888, "16.3"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.evenings);
+    std::string log = kHeader;
+    const double evening = 2461120.5;  // 2026-03-21 0h UT
+    for (int k = c.evenings; k >= 0; --k) {
+      const std::string date = formatUtcInstant(Instant::fromUT(evening - k + 0.5)).substr(0, 11);
+      for (const char* sight : round) log += date + sight;
+    }
+    dir_.write("evenings.csv", log);
+    EXPECT_EQ(run({dir_.file("evenings.csv"), "--dr", "45.25,-30.2", "--course", "45", "--speed", "15", "--window",
+                   "all", "--format", "csv"}),
+              1);
+    EXPECT_EQ(err_.str(), std::string("tolmera fix: no fix: the reduction did not settle: after 20 rounds the fix "
+                                      "still moved ") + c.moved + " NM in the last\n");
+    const std::string csv = out_.str();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 3 * (c.evenings + 1) + c.warnings);
+    EXPECT_EQ(csv.find("\nfix,"), std::string::npos);
   }
 }
 

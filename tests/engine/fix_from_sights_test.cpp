@@ -7,13 +7,16 @@
 // anchor and with a run between the sights.
 #include "engine/fix_from_sights.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/angles.h"
+#include "engine/fix_assessment.h"
 #include "support/program_state.h"
 #include "ui/ui_settings.h"
 #include "support/units.h"
@@ -126,6 +129,51 @@ TEST(fix_from_sights_test, known_position_from_a_dr_20_miles_off) {
       for (const ReducedSight& r : result.reductions) EXPECT_LT(std::fabs(r.interceptNm), kNauticalMileTolerance);
     }
   }
+}
+
+// A log of years at anchor: 20 000 sights of Sirius, Procyon and Regulus
+// taken at 45 N 30 W a sidereal day apart (so each star stands about where
+// it stood the evening before), over 18 years and in a shuffled order. From
+// a DR 20 NM off the checked fix ends at the place within 0.1 NM, as the
+// latest round alone gives it, and names the crossing that measuring every
+// pair of its lines names.
+TEST(fix_from_sights_test, a_log_of_twenty_thousand_sights_of_many_days) {
+  resetState();
+  resetUiSettings();
+  const double latitude = 45.0 * kDegree;
+  const double longitude = -30.0 * kDegree;
+  const double last = 2461120.5 + 20.9 / 24.0;
+  const double siderealDay = 0.99726957;  // days of UT
+  const std::pair<const char*, double> round[] = {{"Sirius", 5.0}, {"Procyon", 2.5}, {"Regulus", 0.0}};
+  std::vector<Sight> sights;
+  for (int day = 0; static_cast<int>(sights.size()) < 20000; ++day) {
+    for (const auto& [name, minutesBefore] : round) {
+      const double when = last - day * siderealDay - minutesBefore / 1440.0;
+      sights.push_back(sightFrom(name, when, latitude, longitude, Limb::Centre, 0.5, 3.0, 10.0, 1010.0));
+    }
+  }
+  const std::vector<Sight> latest(sights.begin(), sights.begin() + 3);
+  std::shuffle(sights.begin(), sights.end(), std::mt19937(17));
+
+  double drLatitude = latitude;
+  double drLongitude = longitude;
+  moveAlongCourse(drLatitude, drLongitude, 135.0 * kDegree, 20.0);
+  const Observer dr{drLatitude, drLongitude, 0.0};
+  const RunBetweenSights anchor{0.0, 0.0};
+  const CheckedFix many = checkFixFromSights(sights, dr, anchor);
+  ASSERT_TRUE(many.found) << many.noFixReason;
+  const CheckedFix few = checkFixFromSights(latest, dr, anchor);
+  ASSERT_TRUE(few.found) << few.noFixReason;
+  EXPECT_LT(distanceNm(many.latitude, many.longitude, latitude, longitude), kNauticalMileTolerance);
+  EXPECT_LT(distanceNm(few.latitude, few.longitude, latitude, longitude), kNauticalMileTolerance);
+  EXPECT_LE(many.iterations, 5);
+
+  std::vector<double> azimuths;
+  for (const CheckedSight& sight : many.sights) azimuths.push_back(sight.fromDeadReckoning.azimuth);
+  const WidestCrossing everyPair = widestCrossingOfEveryPair(azimuths);
+  EXPECT_EQ(many.crossing.first, everyPair.first);
+  EXPECT_EQ(many.crossing.second, everyPair.second);
+  EXPECT_EQ(many.crossing.degrees, everyPair.degrees);
 }
 
 // The least-squares crossing by itself, on lines from one assumed position:

@@ -93,7 +93,6 @@ TEST_F(sun_moon_report_test, report_lines_are_the_summary_content_of_the_same_in
   EXPECT_EQ(lines[17].substr(0, 13), "MARS    rise ");
   EXPECT_EQ(lines[18].substr(0, 13), "JUPITER rise ");
   EXPECT_EQ(lines[22].substr(0, 13), "PLUTO   rise ");
-  EXPECT_FALSE(southLetterShown());
   // Neither the screen nor the report changes the body of the shared state.
   EXPECT_EQ(state.bodyIndex, 3);
 }

@@ -103,7 +103,6 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   EXPECT_EQ(run("<Right><Enter><Enter><Enter><Enter>"), 0);
   EXPECT_EQ(uiSettings.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
-  EXPECT_FALSE(southLetterShown());  // what the Sun's navigation screen leaves
   EXPECT_EQ(shellChosenBody(), 0);
 }
 
@@ -124,7 +123,6 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_EQ(shellSession().instant.date.month, 3);
   EXPECT_DOUBLE_EQ(shellSession().instant.date.day, 20.5);
   EXPECT_DOUBLE_EQ(shellSession().instant.at.julianDayUT(), 2461120.0);  // 2026 March 20, 12 h UT
-  EXPECT_FALSE(southLetterShown());  // start-up step 10: the Sun computed, no screen drawn
   EXPECT_EQ(shellState.colourScheme, "COL");
 }
 
@@ -139,28 +137,26 @@ TEST_F(ShellInProcess, menu_3_item_5_refills_the_planet_list_for_menu_2) {
 
 struct DispatchCase {
   const char* script;  // keys after the title screen, shipped strings
-  bool southLetter;  // afterwards
   int bodyIndex;
   const char* what;
 };
 
 // The dialogs of menu 1 are left with Enter; the navigation screens' sight
-// question is answered with Enter (no sight). The body screens leave the
-// south letter as they found it: off, in either variant and on Aries.
+// question is answered with Enter (no sight).
 const DispatchCase kDispatch[] = {
-    {"<Enter><Enter><Enter>", false, 0, "menu 1 item 1 ends with the Aries computation"},
-    {"<Enter><End><Enter><Enter>", false, 0, "menu 1 item 5 too"},
-    {"<Right><Enter><Enter><Enter>", false, 0, "menu 2 item 1: the Sun"},
-    {"<Right><Enter><Down><Enter><Enter>", false, 0, "menu 2 item 2: the Moon"},
-    {"<Right><Right><Enter><Down><Down><Enter>", false, 0, "menu 3 item 3: Aries"},
-    {"<Right><Right><Enter><Enter>", false, 0, "menu 3 item 1: the Sun, astronomy"},
-    {"<End><Left><Left><Enter><Down><Down><Enter>", false, 0, "menu 4 item 3: tides"},
-    {"<End><Left><Enter><Enter><Esc>", false, 0, "menu 5 item 1: help topic H, then the south letter off"},
-    {"<End><Left><Enter><Down><Enter><Esc>", false, 0, "menu 5 item 2: help topic S, then the south letter off"},
-    {"<End><Enter><Down><Enter>", false, 0, "menu 6 item 2 does nothing"},
-    {"<Right><Enter>p<Enter><Enter>", false, 1, "menu 2 item 5: Venus picked"},
-    {"<Right><Enter>p<Down><Enter>x", false, 2, "Earth picked: the notice, bodyIndex kept"},
-    {"<Right><Enter>p<Esc>x", false, 0, "the planet list left with Esc: the notice"},
+    {"<Enter><Enter><Enter>", 0, "menu 1 item 1 ends with the Aries computation"},
+    {"<Enter><End><Enter><Enter>", 0, "menu 1 item 5 too"},
+    {"<Right><Enter><Enter><Enter>", 0, "menu 2 item 1: the Sun"},
+    {"<Right><Enter><Down><Enter><Enter>", 0, "menu 2 item 2: the Moon"},
+    {"<Right><Right><Enter><Down><Down><Enter>", 0, "menu 3 item 3: Aries"},
+    {"<Right><Right><Enter><Enter>", 0, "menu 3 item 1: the Sun, astronomy"},
+    {"<End><Left><Left><Enter><Down><Down><Enter>", 0, "menu 4 item 3: tides"},
+    {"<End><Left><Enter><Enter><Esc>", 0, "menu 5 item 1: help topic H"},
+    {"<End><Left><Enter><Down><Enter><Esc>", 0, "menu 5 item 2: help topic S"},
+    {"<End><Enter><Down><Enter>", 0, "menu 6 item 2 does nothing"},
+    {"<Right><Enter>p<Enter><Enter>", 1, "menu 2 item 5: Venus picked"},
+    {"<Right><Enter>p<Down><Enter>x", 2, "Earth picked: the notice, bodyIndex kept"},
+    {"<Right><Enter>p<Esc>x", 0, "the planet list left with Esc: the notice"},
 };
 
 TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
@@ -169,7 +165,6 @@ TEST_F(ShellInProcess, the_dispatch_table_sets_the_request_and_calls_its_step) {
     resetUiSettings();
     resetShellState();
     EXPECT_EQ(run(c.script), 0) << c.what;
-    EXPECT_EQ(southLetterShown(), c.southLetter) << c.what;
     EXPECT_EQ(shellChosenBody(), c.bodyIndex) << c.what;
     EXPECT_EQ(shellState.noticeText, uiText(UiString::DefaultNotice)) << c.what;
   }

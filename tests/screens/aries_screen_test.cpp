@@ -25,14 +25,12 @@ TEST_F(BodyScreenTest, aries_screen_rows_in_both_languages) {
                  "   20.0m.");
     expectAt(9, 5, ui(UiString::NavigationHeading));
     const double gst = results.greenwichSiderealTime;
-    expectAt(10, 1, ui(UiString::AriesHourAngleLabel) + minutes(gst, "YES"));
+    expectAt(10, 1, ui(UiString::AriesHourAngleLabel) + minutes(gst, kSouth));
     expectAt(12, 5, ui(UiString::AriesSiderealTimeHeading));
     expectAt(13, 1, ui(UiString::AriesSiderealTimeLabel) + printed([&] { printAngleDms(gst, 6); }));
     expectAt(15, 5, ui(UiString::AriesTimeScalesHeading));
     expectAt(16, 9, ui(UiString::AriesEquationOfTimeLabel) + printed([&] { printTimeHms(results.equationOfTime, 4); }));
     expectAt(17, 9, cp437::toUtf8(formatPicture(uiText(UiString::AriesDeltaTPicture), state.deltaT)));
-    // The draw leaves the south letter as it found it (off).
-    EXPECT_FALSE(southLetterShown());
   }
 }
 

@@ -92,7 +92,6 @@ class BodyScreenTest : public ::testing::Test {
   void compute(int menu, const std::string& word, int body) {
     uiSettings.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);
-    showSouthLetter(false);
     computeEphemeris(ephemerisRequestOf(word));
     results = driverResults;
   }
@@ -145,20 +144,21 @@ class BodyScreenTest : public ::testing::Test {
     }
     return cp437::toUtf8(text);
   }
-  // The angle as printDegreesMinutes writes it, with the south letter on
-  // for the word "YES" (after a header), else off.
-  static std::string minutes(double angle, const std::string& word) {
-    const bool saved = southLetterShown();
-    showSouthLetter(word == "YES");
-    std::string text = printed([&] { printDegreesMinutes(angle, "##.#"); });
-    showSouthLetter(saved);
-    return text;
+  // The sign slots of minutes(): as the values after a header show it, and
+  // as the altitudes and the observer's position do.
+  static constexpr SignSlot kSouth = SignSlot::SouthLetter;
+  static constexpr SignSlot kBlank = SignSlot::Blank;
+
+  // The angle as printDegreesMinutes writes it with "##.#" and the sign
+  // slot given.
+  static std::string minutes(double angle, SignSlot slot) {
+    return printed([&] { printDegreesMinutes(angle, "##.#", slot); });
   }
 
   // The minutes text of an angle's magnitude with "-" in the blank just
   // before its degrees: a computed altitude below the horizon.
   static std::string belowHorizon(double magnitude) {
-    std::string text = minutes(magnitude, "");
+    std::string text = minutes(magnitude, kBlank);
     const std::size_t digits = text.find_first_not_of(' ');
     if (digits != std::string::npos && digits > 0) text[digits - 1] = '-';
     return text;

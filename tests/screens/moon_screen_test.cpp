@@ -25,18 +25,17 @@ TEST_F(BodyScreenTest, moon_navigation_block_in_both_languages) {
     expectCentredTitle(3, ui(UiString::MoonTitle));
     expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.moonRightAscension + kTwoPi, kTwoPi);
-    expectLabelAndValue(11, 5, UiString::MoonHourAngleLabel, minutes(gha, "YES"));
-    expectLabelAndValue(11, 36, UiString::MoonDeclinationLabel, minutes(results.moonDeclination, "YES"));
-    expectLabelAndValue(12, 5, UiString::MoonParallaxLabel, minutes(results.moonParallax, "YES"));
-    expectLabelAndValue(13, 5, UiString::MoonSemidiameterLabel, minutes(results.moonTopocentricSemidiameter, "YES"));
-    expectLabelAndValue(14, 5, UiString::MoonAzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
+    expectLabelAndValue(11, 5, UiString::MoonHourAngleLabel, minutes(gha, kSouth));
+    expectLabelAndValue(11, 36, UiString::MoonDeclinationLabel, minutes(results.moonDeclination, kSouth));
+    expectLabelAndValue(12, 5, UiString::MoonParallaxLabel, minutes(results.moonParallax, kSouth));
+    expectLabelAndValue(13, 5, UiString::MoonSemidiameterLabel, minutes(results.moonTopocentricSemidiameter, kSouth));
+    expectLabelAndValue(14, 5, UiString::MoonAzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), kSouth));
     expectLabelAndValue(15, 5, UiString::MoonGeocentricAltitudeLabel,
-                        minutes(results.altitude + results.altitudeParallax, ""));
+                        minutes(results.altitude + results.altitudeParallax, kBlank));
     // Topocentric with refraction: what a sextant reads.
-    expectLabelAndValue(15, 45, UiString::MoonApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+    expectLabelAndValue(15, 45, UiString::MoonApparentAltitudeLabel, minutes(results.apparentAltitude, kBlank));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(23, 10, ui(UiString::MoonZoneRise));
-    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -104,8 +103,6 @@ TEST_F(BodyScreenTest, moon_astronomy_block_line_for_line) {
     int r = 10;
     for (const std::string& line : lines) expectAt(r++, 1, line);
     expectAt(23, 10, ui(UiString::MoonZoneRise));
-    // The draw leaves the south letter as it found it (off).
-    EXPECT_FALSE(southLetterShown());
   }
   // Three days before new Moon: a thin crescent, about a tenth lit.
   EXPECT_NEAR(results.moonPhysicalEphemeris.fractionIlluminated, 0.10, 0.02);

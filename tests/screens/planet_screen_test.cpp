@@ -47,20 +47,19 @@ TEST_F(PlanetScreenTest, venus_navigation_block_in_both_languages) {
     expectCentredTitle(3, ui(UiString::EphemerisTitle) + name);
     expectAt(9, 10, ui(UiString::NavigationHeading));
     const double gha = std::fmod(results.greenwichSiderealTime - results.apparentRightAscension + kTwoPi, kTwoPi);
-    expectLabelAndValue(11, 5, UiString::PlanetHourAngleLabel, minutes(gha, "YES"));
-    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
-    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
+    expectLabelAndValue(11, 5, UiString::PlanetHourAngleLabel, minutes(gha, kSouth));
+    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, kSouth));
+    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), kSouth));
+    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, kSouth));
     // Hc geocentric, as the sight reduction takes it.
     expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel,
-                        minutes(results.altitude + results.altitudeParallax, ""));
-    expectLabelAndValue(13, 32, UiString::PlanetApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+                        minutes(results.altitude + results.altitudeParallax, kBlank));
+    expectLabelAndValue(13, 32, UiString::PlanetApparentAltitudeLabel, minutes(results.apparentAltitude, kBlank));
     expectLabelAndValue(14, 5, UiString::ParallaxLabel,
-                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), kBlank));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -109,8 +108,6 @@ TEST_F(PlanetScreenTest, venus_astronomy_block_line_for_line) {
     EXPECT_EQ(row(20), std::string(80, ' '));
     expectAt(22, 10, magnitudeLine(results));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    // The draw leaves the south letter as it found it (off).
-    EXPECT_FALSE(southLetterShown());
     // The light-time place differs from the geometric one (Venus moves
     // about 1.2° a day, light takes 14 minutes).
     EXPECT_NE(s.lightTimeLongitude, s.geocentricLongitude);

@@ -125,7 +125,6 @@ class SextantTest : public BodyScreenTest {
     // Enter at the sight's time: the instant of the screen (set).
     state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
-    showSouthLetter(false);
     reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sightSession());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
@@ -403,7 +402,6 @@ TEST_F(SextantTest, enter_alone_to_the_sextant_altitude_is_no_sight) {
     clearRows(17, 21);
     state.runningClock = false;
     typeKeys("<Enter>" + std::string(typed) + "<Enter>");  // nothing more may be asked
-    showSouthLetter(false);
     EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession())) << typed;
     const std::string question = ui(UiString::SightSextantAltitudeQuestion) + typed;
     expectAt(17, 5, question + std::string(76 - question.size(), ' '));
@@ -527,7 +525,6 @@ TEST_F(SextantTest, questions_in_french) {
   state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>2<Enter><Dump>N<Enter><Dump>9<Enter><Dump>L<Enter><Dump>U<Enter><Dump>I<Enter>" +
            kStandardAir);
-  showSouthLetter(false);
   reduceSextantSight(sightTargetOfState(SightOf::SunOrPlanet), sightSession());
   const auto& dumps = scriptedDumps();
   ASSERT_EQ(dumps.size(), 5u);
@@ -752,6 +749,23 @@ TEST_F(SightFormTest, the_loop_and_the_form_show_the_same_screen) {
   typeKeys(keys);
   EXPECT_THROW(reduceSextantSight(form.target, sightSession()), ProgramEnd);
   EXPECT_TRUE(screen::cells() == drawn);
+}
+
+TEST_F(SightFormTest, the_height_of_eye_in_feet_is_kept_in_metres) {
+  // The observer's 20 m shown as the 66 ft Enter keeps (65.6 ft rounded);
+  // 10 ft typed is 3.048 m.
+  preferences.heightUnit = HeightUnit::Feet;
+  SightForm kept = openForm();
+  press(kept, "<Enter>23.30<Enter><Enter>");
+  ASSERT_EQ(kept.open, SightQuestion::HeightOfEye);
+  const std::string prompt = sightQuestion(kept, SightQuestion::HeightOfEye).prompt;
+  EXPECT_NE(prompt.find("    66"), std::string::npos) << prompt;
+  press(kept, "<Enter>");
+  EXPECT_NEAR(kept.answers.heightOfEyeMetres, 66.0 * 0.3048, 1e-4);
+  SightForm typed = openForm();
+  press(typed, "<Enter>23.30<Enter><Enter>10<Enter>");
+  EXPECT_NEAR(typed.answers.heightOfEyeMetres, 3.048, 1e-4);
+  EXPECT_EQ(typed.open, SightQuestion::Limb);
 }
 
 }  // namespace

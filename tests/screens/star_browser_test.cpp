@@ -151,7 +151,6 @@ TEST_F(star_browser_test, navigation_grid_layout_and_the_common_name) {
   EXPECT_EQ(shown_, 1);
   EXPECT_EQ(shownStar_, " 21Alp And");
   EXPECT_EQ(chosenName_, "Alpheratz     ");
-  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(star_browser_test, arrows_wrap_around_the_navigation_grid) {

@@ -100,14 +100,13 @@ TEST_F(StarScreenTest, navigation_variant_with_the_common_name_in_the_title) {
   // Row 15: the navigation values, the computed and apparent altitudes.
   expectAt(15, 1,
            ui(UiString::StarNavigationLabel) + ui(UiString::StarHourAngleLabel) +
-               minutes(greenwichHourAngle(sessionOfState(), r.places.apparentRightAscension), "YES") +
-               ui(UiString::StarDeclinationLabel) + minutes(r.places.apparentDeclination, "YES"));
+               minutes(greenwichHourAngle(sessionOfState(), r.places.apparentRightAscension), kSouth) +
+               ui(UiString::StarDeclinationLabel) + minutes(r.places.apparentDeclination, kSouth));
   EXPECT_GT(driverResults.apparentAltitude, 20.0 * kRadiansPerDegree);
   EXPECT_NE(screen::dumpText().find(cp437::toUtf8(uiText(UiString::StarApparentAltitudeLabel))), std::string::npos);
   expectAt(23, 10, ui(UiString::DetailZoneRise));
   // Above the horizon from the navigation menu: the sight reduction asks.
   EXPECT_NE(row(17).find("Hs"), std::string::npos) << row(17);
-  EXPECT_FALSE(southLetterShown());
   // Zn from the north, as the screen shows it and the sight takes it.
   EXPECT_NEAR(shown_.azimuthFromNorth, std::fmod(driverResults.azimuth + kPi, kTwoPi), 1e-12);
   ASSERT_TRUE(shown_.sight.has_value());
@@ -121,7 +120,6 @@ TEST_F(StarScreenTest, astronomy_variant_without_common_name_and_without_sight) 
   EXPECT_NE(row(4).find(ui(UiString::VariantAstronomy)), std::string::npos);
   EXPECT_EQ(row(9).substr(0, ui(UiString::StarCataloguePlaceLabel).size()), ui(UiString::StarCataloguePlaceLabel));
   EXPECT_EQ(row(17), std::string(80, ' '));  // no sight reduction
-  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
@@ -133,7 +131,6 @@ TEST_F(StarScreenTest, a_star_below_the_horizon_offers_no_sight) {
   EXPECT_EQ(row(17), std::string(80, ' '));
   EXPECT_EQ(driverResults.riseSetStatus, kBelowHorizonAllDay);
   expectAt(23, 10, ui(UiString::DetailBelowAllDay));
-  EXPECT_FALSE(southLetterShown());
 }
 
 TEST_F(StarScreenTest, a_circumpolar_star_shows_its_transit_only) {

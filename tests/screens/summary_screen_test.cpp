@@ -188,7 +188,6 @@ TEST_F(summary_screen_test, rows_and_columns_of_the_screen) {
   EXPECT_EQ(screen::cellAt(6, 5).attribute, 0x17);
   EXPECT_EQ(screen::cellAt(4, 17).attribute, 0x1F);
   EXPECT_EQ(screen::cellAt(23, 25).attribute, 0x17);  // the notice is gone
-  EXPECT_FALSE(southLetterShown());
   // The summary asks the engine with the session: the body of the shared
   // state is left as it was.
   EXPECT_EQ(state.bodyIndex, 3);

@@ -23,16 +23,16 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     EXPECT_EQ(at(9, 10, 70),
               ui(UiString::NavigationHeading) + std::string(70 - ui(UiString::NavigationHeading).size(), ' '));
     const double gha = results.greenwichSiderealTime - results.apparentRightAscension + kTwoPi;
-    expectLabelAndValue(11, 5, UiString::SunHourAngleLabel, minutes(gha, "YES"));
-    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, "YES"));
-    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), "YES"));
-    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, "YES"));
+    expectLabelAndValue(11, 5, UiString::SunHourAngleLabel, minutes(gha, kSouth));
+    expectLabelAndValue(11, 40, UiString::DeclinationLabel, minutes(results.apparentDeclination, kSouth));
+    expectLabelAndValue(12, 5, UiString::AzimuthLabel, minutes(std::fmod(results.azimuth + kPi, kTwoPi), kSouth));
+    expectLabelAndValue(12, 40, UiString::SemidiameterLabel, minutes(results.semidiameter * kArcsecond, kSouth));
     // Hc geocentric, as the sight reduction takes it.
     expectLabelAndValue(13, 5, UiString::ComputedAltitudeLabel,
-                        minutes(results.altitude + results.altitudeParallax, ""));
-    expectLabelAndValue(13, 31, UiString::SunApparentAltitudeLabel, minutes(results.apparentAltitude, ""));
+                        minutes(results.altitude + results.altitudeParallax, kBlank));
+    expectLabelAndValue(13, 31, UiString::SunApparentAltitudeLabel, minutes(results.apparentAltitude, kBlank));
     expectLabelAndValue(14, 5, UiString::ParallaxLabel,
-                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), ""));
+                        minutes(std::asin(std::sin(8.794 * kArcsecond) / results.bodyDistance), kBlank));
     // The rise line and the first sextant question.
     expectAt(23, 10, ui(UiString::DetailZoneRise));
     expectAt(17, 5, ui(UiString::SightSextantAltitudeQuestion));
@@ -41,7 +41,6 @@ TEST_F(BodyScreenTest, sun_navigation_block_in_both_languages) {
     expectAt(22, 10, ui(UiString::TwilightCivilLabel));
     EXPECT_NE(row(22).find(ui(UiString::TwilightNauticalLabel)), std::string::npos);
     for (int r : {15, 16, 18, 19, 20, 21}) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
-    EXPECT_FALSE(southLetterShown());
   }
 }
 
@@ -103,8 +102,6 @@ TEST_F(BodyScreenTest, sun_astronomy_block_line_for_line) {
     // No navigation block, no sextant; the rise line stays.
     EXPECT_EQ(row(21), std::string(80, ' '));
     expectAt(23, 10, ui(UiString::DetailZoneRise));
-    // The draw leaves the south letter as it found it (off).
-    EXPECT_FALSE(southLetterShown());
   }
 }
 

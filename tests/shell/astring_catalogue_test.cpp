@@ -301,14 +301,15 @@ struct Widths {
 };
 
 Widths measureWidths() {
-  showSouthLetter(true);
   for (int m = 0; m <= 12; ++m) uiSettings.monthNames[static_cast<std::size_t>(m)] = "Jan";
   Widths w;
   const std::vector<double> angles = {-359.99 * kRadiansPerDegree, -89.9 * kRadiansPerDegree, 359.99 * kRadiansPerDegree,
                                       -0.5 * kRadiansPerDegree};
   auto dm = [&](const std::string& minutes) {
     std::vector<std::string> all;
-    for (double a : angles) all.push_back(captured([&] { printDegreesMinutes(a, minutes); }));
+    for (double a : angles) {
+      all.push_back(captured([&] { printDegreesMinutes(a, minutes, SignSlot::SouthLetter); }));
+    }
     return widest(all);
   };
   auto dms = [&](int level) {
@@ -349,7 +350,6 @@ Widths measureWidths() {
   w.julianDay = formatPicture("#######.#####", 2461031.5);
   w.height = widest({formatPicture("#####.#m.", -400.0), formatPicture("#####.#m.", 8848.0),
                      formatPicture("###### ft", 29029.0)});
-  showSouthLetter(false);
   return w;
 }
 

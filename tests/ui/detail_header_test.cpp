@@ -54,7 +54,6 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
     const std::string eot = printed([] { printTimeHms(driverResults.equationOfTime, 4); });
     EXPECT_EQ(row(7).substr(4 + observer.size(), eot.size()), eot);
     EXPECT_NEAR(results.equationOfTime * 43200.0 / kPi, 9 * 60 + 15, 30.0);
-    EXPECT_TRUE(southLetterShown());
   }
 }
 
@@ -88,9 +87,7 @@ TEST_F(BodyScreenTest, greenwich_hour_angle_is_the_engines_at_the_instant_and_le
   compute(2, "Sun", 0);
   const double siderealTime = driverResults.greenwichSiderealTime;
   driverResults.greenwichSiderealTime = 0.0;  // stale: the hour angle does not read it
-  showSouthLetter(true);
   const double gha = greenwichHourAngle(sessionOfState(), results.apparentRightAscension);
-  EXPECT_TRUE(southLetterShown());
   EXPECT_EQ(driverResults.greenwichSiderealTime, 0.0);  // nothing written back
   EXPECT_EQ(driverResults.altitude, results.altitude);  // body results untouched
   driverResults.greenwichSiderealTime = siderealTime;

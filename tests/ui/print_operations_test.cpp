@@ -77,40 +77,41 @@ TEST_F(print_operations_test, print_degrees_minutes) {
   struct Case {
     double angle;  // radians
     const char* picture;
-    bool southLetter;  // showSouthLetter(true)
+    SignSlot slot;
     const char* result;
   };
+  constexpr SignSlot kBlank = SignSlot::Blank;
+  constexpr SignSlot kSouth = SignSlot::SouthLetter;
   const double thirtyDegrees = 0.5235987755982988;
   const Case cases[] = {
-      {51.4772 * kRadiansPerDegree, "##.###", false, "␣␣51°28.632'"},
-      {-23.44 * kRadiansPerDegree, "##.#", true, "S␣23°26.4'"},
-      {-23.44 * kRadiansPerDegree, "##.#", false, "␣␣23°26.4'"},
-      {23.44 * kRadiansPerDegree, "##.#", true, "␣␣23°26.4'"},
+      {51.4772 * kRadiansPerDegree, "##.###", kBlank, "␣␣51°28.632'"},
+      {-23.44 * kRadiansPerDegree, "##.#", kSouth, "S␣23°26.4'"},
+      {-23.44 * kRadiansPerDegree, "##.#", kBlank, "␣␣23°26.4'"},
+      {23.44 * kRadiansPerDegree, "##.#", kSouth, "␣␣23°26.4'"},
       // Minutes that the picture shows under 10 keep two digits: 9.6 is
       // 09.600 at three decimals, and 9.96 rounds to 10.0 at one.
-      {(10 + 9.6 / 60) * kRadiansPerDegree, "##.###", false, "␣␣10°09.600'"},
-      {(10 + 9.4 / 60) * kRadiansPerDegree, "##.###", false, "␣␣10°09.400'"},
-      {(48 + 9.6 / 60) * kRadiansPerDegree, "##.###", false, "␣␣48°09.600'"},
-      {(134 + 9.66 / 60) * kRadiansPerDegree, "##.#", false, "␣134°09.7'"},
-      {(134 + 9.96 / 60) * kRadiansPerDegree, "##.#", false, "␣134°10.0'"},
-      {(134 + 9.94 / 60) * kRadiansPerDegree, "##.#", false, "␣134°09.9'"},
+      {(10 + 9.6 / 60) * kRadiansPerDegree, "##.###", kBlank, "␣␣10°09.600'"},
+      {(10 + 9.4 / 60) * kRadiansPerDegree, "##.###", kBlank, "␣␣10°09.400'"},
+      {(48 + 9.6 / 60) * kRadiansPerDegree, "##.###", kBlank, "␣␣48°09.600'"},
+      {(134 + 9.66 / 60) * kRadiansPerDegree, "##.#", kBlank, "␣134°09.7'"},
+      {(134 + 9.96 / 60) * kRadiansPerDegree, "##.#", kBlank, "␣134°10.0'"},
+      {(134 + 9.94 / 60) * kRadiansPerDegree, "##.#", kBlank, "␣134°09.9'"},
       // 29.999999999999996 degrees before the addend.
-      {thirtyDegrees, "##.###", false, "␣␣30°00.000'"},
-      {-thirtyDegrees, "##.###", false, "␣␣30°00.000'"},
-      {-thirtyDegrees, "##.###", true, "S␣30°00.000'"},
-      {0.0, "##.#", true, "␣␣␣0°00.0'"},
+      {thirtyDegrees, "##.###", kBlank, "␣␣30°00.000'"},
+      {-thirtyDegrees, "##.###", kBlank, "␣␣30°00.000'"},
+      {-thirtyDegrees, "##.###", kSouth, "S␣30°00.000'"},
+      {0.0, "##.#", kSouth, "␣␣␣0°00.0'"},
       // Minutes that round to 60 carry into the degrees.
-      {10.99999 * kRadiansPerDegree, "##.#", false, "␣␣11°00.0'"},
-      {(179 + 59.9996 / 60) * kRadiansPerDegree, "##.###", false, "␣180°00.000'"},
-      {(89 + 59.99996 / 60) * kRadiansPerDegree, "##.###", false, "␣␣90°00.000'"},
-      {(41 + 59.96 / 60) * kRadiansPerDegree, "##.#", false, "␣␣42°00.0'"},
-      {-(41 + 59.96 / 60) * kRadiansPerDegree, "##.#", true, "S␣42°00.0'"},
-      {(41 + 59.94 / 60) * kRadiansPerDegree, "##.#", false, "␣␣41°59.9'"},
+      {10.99999 * kRadiansPerDegree, "##.#", kBlank, "␣␣11°00.0'"},
+      {(179 + 59.9996 / 60) * kRadiansPerDegree, "##.###", kBlank, "␣180°00.000'"},
+      {(89 + 59.99996 / 60) * kRadiansPerDegree, "##.###", kBlank, "␣␣90°00.000'"},
+      {(41 + 59.96 / 60) * kRadiansPerDegree, "##.#", kBlank, "␣␣42°00.0'"},
+      {-(41 + 59.96 / 60) * kRadiansPerDegree, "##.#", kSouth, "S␣42°00.0'"},
+      {(41 + 59.94 / 60) * kRadiansPerDegree, "##.#", kBlank, "␣␣41°59.9'"},
   };
   for (const auto& c : cases) {
-    showSouthLetter(c.southLetter);
     const double angle = c.angle;
-    EXPECT_EQ(captured([&] { printDegreesMinutes(angle, c.picture); }), expected(c.result)) << c.result;
+    EXPECT_EQ(captured([&] { printDegreesMinutes(angle, c.picture, c.slot); }), expected(c.result)) << c.result;
   }
 }
 

@@ -24,7 +24,9 @@ CalendarInstant consistentCalendarInstant(const CalendarDate& date, const Calend
     c.date0h.day = std::floor(c.date.day);
   }
   c.at = Instant::fromUT(julianDay);
-  c.weekday = weekdayIndex(calendarToJulianDay(c.date0h));
+  const double julianDay0h = calendarToJulianDay(c.date0h);
+  c.at0h = Instant::fromUT(julianDay0h);
+  c.weekday = weekdayIndex(julianDay0h);
   return c;
 }
 

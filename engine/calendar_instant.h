@@ -1,7 +1,7 @@
 // The fields of an entered calendar instant that must agree with one
 // another: the date and time (Universal Time), the date at 0 h the time of
-// day is counted from, the instant they make as the engine takes it, and the
-// day of the week.
+// day is counted from, the instants both make as the engine takes them, and
+// the day of the week.
 //
 // The instant is held as the program holds it: a calendar date whose day
 // carries the time of day as its fraction (date), and the date at 0 h
@@ -19,6 +19,7 @@ struct CalendarInstant {
   // The instant of date: given in Universal Time, Delta T from the engine's
   // table at it (engine/instant.h).
   Instant at = Instant::fromUT(0.0, 0.0);
+  Instant at0h = Instant::fromUT(0.0, 0.0);  // of date0h, the same way
   int weekday = 0;  // of date0h: 0 Sunday to 6 Saturday (core/calendar.h weekdayIndex)
 };
 

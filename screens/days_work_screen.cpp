@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/calendar.h"
 #include "engine/compass_check.h"
 #include "engine/noon_sight.h"
 #include "engine/polaris_latitude.h"
@@ -247,16 +246,6 @@ void waitForKey(UiString status) {
   runKeyPrompt();
 }
 
-// The local day of the date set in the zone set.
-LocalDay localDaySet(const Session& s) {
-  LocalDay day;
-  day.year = s.instant.date0h.year;
-  day.month = s.instant.date0h.month;
-  day.day = static_cast<int>(std::floor(s.instant.date0h.day));
-  day.zoneHours = s.zoneHours;
-  return day;
-}
-
 void noonSight(const Session& s) {
   drawHeader(s, kToolLabels[0]);
   const std::vector<double> run =
@@ -265,8 +254,7 @@ void noonSight(const Session& s) {
   const double course = run[0];
   const double speed = run[1];
   // The position set is the DR at 12:00 zone time of the date set.
-  const double midnight = calendarToJulianDay(s.instant.date0h);
-  const Instant drTime = Instant::fromUT(midnight + (12.0 - s.zoneHours) / 24.0);
+  const Instant drTime = Instant::fromUT(s.instant.at0h.julianDayUT() + (12.0 - s.zoneHours) / 24.0);
   const NoonTime noon = localApparentNoon(drTime, s.observer, ShipMotion{course * kRadiansPerDegree, speed});
   printAt(12, kLeft, uiText(UiString::NoonTimeLabel) + clockText(noon.instant, 0.0) +
                          uiText(UiString::NoonUtAfter) + clockText(noon.instant, s.zoneHours) +
@@ -344,7 +332,7 @@ void amplitudes(const Session& s) {
   const double eye = askOne(numberQuestion(kFirstQuestionRow, uiText(UiString::AmplitudeEyeQuestion), 0.0,
                                            kLargestHeightOfEyeMetres * factor, 0.0)) /
                      factor;
-  const DayAmplitudes day = sunAmplitudes(localDaySet(s), s.observer, eye);
+  const DayAmplitudes day = sunAmplitudes(localDayOf(s), s.observer, eye);
   clearRows(kFirstQuestionRow, 21);
   printAt(9, kLeft, uiText(UiString::AmplitudeHorizonsNote));
   printAt(10, kLeft, uiText(UiString::AmplitudeHorizonsNoteEnd));

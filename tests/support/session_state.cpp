@@ -39,8 +39,9 @@ Session sessionOfState() {
   instant.date = state.instantDate;
   instant.date0h = state.instantDate0;
   instant.at = Instant::fromUT(state.julianDay);
-  // A state whose date was never set has no weekday.
+  // A state whose date was never set has no weekday (nor a Julian day at 0 h).
   const bool dated = state.instantDate0.month >= 1 && state.instantDate0.month <= 12;
+  if (dated) instant.at0h = Instant::fromUT(calendarToJulianDay(state.instantDate0));
   instant.weekday = dated ? weekdayIndex(calendarToJulianDay(state.instantDate0)) : -1;
   session.instantSet = !state.runningClock;
   takeObserverAndZoneFromState(session);

@@ -58,11 +58,11 @@ WidestCrossing widestCrossingOfEveryPair(const std::vector<double>& azimuths) {
 // count, each with its first line. Their directions modulo 180 degrees,
 // sorted and laid twice around the circle, put the line nearest to square
 // with each one beside the point 90 degrees on. That gives the widest angle
-// to within a rounding margin; every pair within twice the margin of it is
-// then measured exactly and the widest, first in the order of the pairs,
-// named. The margin bounds the rounding of the products and differences
-// with room to spare, so the true widest pair is always among those
-// measured, and only near-equal pairs are.
+// to within a rounding margin; every pair within three margins of it is
+// then measured as the pair-by-pair way measures it, and the widest, first
+// in the order of the pairs, named. The margin bounds the rounding of the
+// products and differences with room to spare, so the true widest pair is
+// always among those measured, and only near-equal pairs are.
 WidestCrossing widestCrossingOfSortedDirections(const std::vector<double>& azimuths) {
   const std::size_t n = azimuths.size();
   if (n < 2) return WidestCrossing{};
@@ -86,7 +86,7 @@ WidestCrossing widestCrossingOfSortedDirections(const std::vector<double>& azimu
   struct Direction {
     double degrees = 0.0;  // of the line, modulo 180, 0 to 180
     double azimuth = 0.0;  // radians
-    std::size_t first = 0; // the first line of this azimuth
+    std::size_t first = 0;  // the first line of this azimuth
   };
   std::vector<Direction> directions;
   for (std::size_t k = 0; k < byValue.size(); ++k) {

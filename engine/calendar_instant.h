@@ -31,9 +31,9 @@ struct CalendarInstant {
 CalendarInstant consistentCalendarInstant(const CalendarDate& date, const CalendarDate& date0h);
 
 // The consistent fields of an instant: its calendar date (UT) and that date
-// at 0 h, and the instant of that date, as consistentCalendarInstant makes
-// it (the calendar's steps can move it by a fraction of a millisecond; the
-// Julian day shown then always matches the date shown).
+// at 0 h, and the instants of both as consistentCalendarInstant makes them
+// from the dates (the Julian day the calendar gives back, so that the Julian
+// day shown always matches the date shown; Delta T from the table).
 CalendarInstant calendarInstantOf(const Instant& at);
 
 // The consistent fields of a record after the entry form's rule for a time of

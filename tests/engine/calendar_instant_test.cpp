@@ -4,6 +4,8 @@
 // and historical weekdays.
 #include "engine/calendar_instant.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
@@ -52,9 +54,10 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
     EXPECT_EQ(i.at.scale(), TimeScale::UT) << c.what;
     EXPECT_NEAR(i.at.julianDayUT(), c.julianDay, 1e-3 * kSecondOfDay) << c.what;
     EXPECT_NEAR(i.at.centuriesUT(), (c.julianDay - 2451545.0) / 36525.0, 1e-12) << c.what;
-    EXPECT_NEAR(calendarToJulianDay(i.date0h), c.julianDay - (c.date.day - static_cast<int>(c.date.day)),
-                1e-3 * kSecondOfDay)
-        << c.what;
+    const double julianDay0h = c.julianDay - (c.date.day - static_cast<int>(c.date.day));
+    EXPECT_NEAR(calendarToJulianDay(i.date0h), julianDay0h, 1e-3 * kSecondOfDay) << c.what;
+    EXPECT_EQ(i.at0h.scale(), TimeScale::UT) << c.what;
+    EXPECT_NEAR(i.at0h.julianDayUT(), julianDay0h, 1e-3 * kSecondOfDay) << c.what;
     if (c.weekday != kWeekdayNotPublished) {
       EXPECT_EQ(i.weekday, c.weekday) << c.what;
     }
@@ -62,6 +65,60 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
     EXPECT_EQ(i.date.year, c.date.year) << c.what;
     EXPECT_EQ(i.date.month, c.date.month) << c.what;
     EXPECT_EQ(i.date.day, c.date.day) << c.what;
+  }
+}
+
+// Both instants of the record carry Delta T of the engine's table, not a
+// bare Universal Time. Published values at the start of each year: IERS for
+// 2000 and 2020, the historical table of Espenak and Meeus (NASA eclipse
+// site) for 1900 and 1950; the engine's entries are two-yearly and in tenths
+// of a second, hence the tolerance.
+TEST(calendar_instant_test, the_instants_carry_the_tables_delta_t) {
+  struct Case {
+    CalendarDate date;
+    double deltaT;  // seconds, published
+  };
+  const Case cases[] = {
+      {{1900, 1, 1.0}, -2.72},
+      {{1950, 1, 1.5}, 29.07},
+      {{2000, 1, 1.5}, 63.83},
+      {{2020, 1, 1.25}, 69.36},
+  };
+  for (const Case& c : cases) {
+    const CalendarInstant i = consistentCalendarInstant(c.date, at0h(c.date));
+    EXPECT_NEAR(i.at.deltaTSeconds(), c.deltaT, 0.5) << c.date.year;
+    EXPECT_NEAR(i.at0h.deltaTSeconds(), c.deltaT, 0.5) << c.date.year;
+    EXPECT_NEAR(i.at.julianDayTT() - i.at.julianDayUT(), c.deltaT * kSecondOfDay, 0.5 * kSecondOfDay) << c.date.year;
+  }
+}
+
+// A typed Julian day (the Julian-day dialog): the record takes its calendar
+// date and time of day, its date at 0 h and weekday (Meeus, Astronomical
+// Algorithms, ch. 7 for the days; the weekdays historical).
+TEST(calendar_instant_test, the_record_of_a_julian_day) {
+  struct Case {
+    double julianDay;
+    CalendarDate date;
+    int weekday;
+  };
+  const Case cases[] = {
+      {2451545.0, {2000, 1, 1.5}, 6},       // J2000.0, a Saturday
+      {2436116.31, {1957, 10, 4.81}, 5},    // Sputnik (Meeus 7.a), a Friday
+      {2299160.0, {1582, 10, 4.5}, 4},      // the last Julian day, a Thursday
+      {2299160.5, {1582, 10, 15.0}, 5},     // the first Gregorian day, a Friday
+      {-0.25, {-4712, 1, 1.25}, 1},         // before Julian day 0: a Monday
+      {1842713.0, {333, 1, 27.5}, kWeekdayNotPublished},  // Meeus 7.b
+  };
+  for (const Case& c : cases) {
+    const CalendarInstant i = calendarInstantOf(Instant::fromUT(c.julianDay));
+    EXPECT_EQ(i.date.year, c.date.year) << c.julianDay;
+    EXPECT_EQ(i.date.month, c.date.month) << c.julianDay;
+    EXPECT_NEAR(i.date.day, c.date.day, 1e-3 * kSecondOfDay) << c.julianDay;
+    EXPECT_EQ(i.date0h.day, std::floor(c.date.day)) << c.julianDay;
+    EXPECT_NEAR(i.at.julianDayUT(), c.julianDay, 1e-3 * kSecondOfDay) << c.julianDay;
+    if (c.weekday != kWeekdayNotPublished) {
+      EXPECT_EQ(i.weekday, c.weekday) << c.julianDay;
+    }
   }
 }
 

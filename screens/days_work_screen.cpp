@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/angles.h"
-#include "core/calendar.h"
 #include "engine/compass_check.h"
 #include "engine/noon_sight.h"
 #include "engine/place.h"
@@ -238,8 +237,7 @@ void noonAnswered(DaysWorkScreen& w) {
     const double course = w.questions.answers[0];
     page.speedKnots = w.questions.answers[1];
     // The position set is the DR at 12:00 zone time of the date set.
-    const double midnight = calendarToJulianDay(s.instant.date0h);
-    const Instant drTime = Instant::fromUT(midnight + (12.0 - s.zoneHours) / 24.0);
+    const Instant drTime = Instant::fromUT(s.instant.at0h.julianDayUT() + (12.0 - s.zoneHours) / 24.0);
     page.noon = localApparentNoon(drTime, s.observer, ShipMotion{course * kRadiansPerDegree, page.speedKnots});
     w.page = page;
     w.moreQuestions = sequenceOf(daysWorkSightQuestions(s, kNoonSightRow, true));

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "bodies/rise_set.h"
-#include "core/calendar.h"
 #include "ui/ui_settings.h"
 #include "ui/formatting.h"
 #include "ui/screen_text.h"
@@ -42,7 +41,7 @@ void printKind(const Twilight& twilight, const Instant& midnight) {
 }  // namespace
 
 Instant localMidnightOf(const Session& session) {
-  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
+  const double T0h = session.instant.at0h.centuriesUT();
   return Instant::fromUT(computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000);
 }
 

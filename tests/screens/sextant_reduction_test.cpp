@@ -609,6 +609,26 @@ TEST_F(SightFormTest, a_refusal_stands_in_the_field_until_the_next_key) {
   EXPECT_EQ(row(25).substr(9, ui(UiString::SightStatus).size()), ui(UiString::SightStatus));
 }
 
+TEST_F(SightFormTest, enter_alone_after_a_refusal_clears_it_from_the_answered_question) {
+  // "abc" for the index error is refused; Enter alone then takes none (0),
+  // and the row of the index error shows its prompt and a blank answer, not
+  // the refusal beside a question that was answered.
+  SightForm form = openForm();
+  press(form, "<Enter>41.30<Enter>abc<Enter>");
+  EXPECT_EQ(form.open, SightQuestion::IndexError);
+  EXPECT_FALSE(form.fields[2].refusal.empty());
+  press(form, "<Enter>");
+  EXPECT_EQ(form.open, SightQuestion::HeightOfEye);
+  drawSightForm(form);
+  const std::string prompt = ui(UiString::SightIndexErrorQuestion);
+  expectAt(18, 5, prompt + std::string(76 - prompt.size(), ' '));
+  // A refusal followed by a typed answer shows the answer, as before.
+  SightForm typed = openForm();
+  press(typed, "<Enter>41.30<Enter>abc<Enter>2<Enter>");
+  drawSightForm(typed);
+  EXPECT_EQ(row(18).substr(4, prompt.size() + 1), prompt + "2");
+}
+
 TEST_F(SightFormTest, esc_in_any_question_ends_without_a_sight) {
   // Esc in each question in turn: the time, Hs, the index error, the arc,
   // the height, the limb, the temperature and the pressure.

@@ -33,13 +33,12 @@ class SavedRectangle {
   RegionBuffer buffer_;
 };
 
-// Draws a box in the box colours with a black shadow; the UI string of the
-// title comes back bracketed, as the box routine leaves it.
+// Draws a box in the box colours with a black shadow and the UI string of
+// the title bracketed on its top edge; the UI string itself stays as it is.
 void drawDialogBox(int top, int left, int bottom, int right, UiString titleString) {
   std::string title = uiSettings.uiStrings[static_cast<std::size_t>(titleString)];
   drawBox(static_cast<float>(top), static_cast<float>(left), static_cast<float>(bottom),
           static_cast<float>(right), uiSettings.boxForeground, uiSettings.boxBackground, colour::kBlack, title);
-  uiSettings.uiStrings[static_cast<std::size_t>(titleString)] = title;
 }
 
 }  // namespace

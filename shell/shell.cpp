@@ -453,12 +453,12 @@ void mainLoop() {
     if (!shellState.statusNotice.empty()) status.swap(shellState.statusNotice);
     shellState.statusNotice.clear();
     showStatus(status);
-    if (uiSettings.activeMenu == 0) uiSettings.activeMenu = 1;
+    if (shellState.activeMenu == 0) shellState.activeMenu = 1;
     menuBar(shellState.menuTitles, shellState.menuItemCounts, shellState.menuItems,
-            kHotLetterMarker, currentMenuColours(), uiSettings.activeMenu, shellState.chosenItem);
+            kHotLetterMarker, currentMenuColours(), shellState.activeMenu, shellState.chosenItem);
     markPendingSightSeen();
     shellState.noticeText = uiText(UiString::DefaultNotice);
-    dispatch(uiSettings.activeMenu, shellState.chosenItem);
+    dispatch(shellState.activeMenu, shellState.chosenItem);
   }
 }
 

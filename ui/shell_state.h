@@ -30,6 +30,7 @@ struct ShellState {
   // A text the main loop shows once on the status row in place of its own
   // (where the printed report went), then forgets.
   std::string statusNotice;
+  int16 activeMenu = 0;       // the menu of the bar last worked in (1..6; 0 before the first)
   int16 chosenItem = 0;       // 0: none
   std::string colourScheme;   // "COL", "B" or the night's "R"
 };

@@ -1,5 +1,5 @@
 // The display's own context: the language and its texts, the month names,
-// the colours of the scheme and the menu being worked in. One record for
+// the colours of the scheme. One record for
 // the run, starting zeroed, written directly by its writers (single
 // thread): the options screen and the settings file
 // (shell/configuration.h), the colour scheme (ui/windows.h), the UI-string
@@ -20,7 +20,6 @@ struct UiSettings {
   std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..398
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
-  int16 activeMenu = 0;
   int16 normalForeground = 0;
   int16 normalBackground = 0;
   int16 fieldBackground = 0;

@@ -89,7 +89,7 @@ TEST_F(ShellInProcess, esc_returns_menu_0_and_the_next_turn_highlights_menu_1) {
   // Bar columns of the fixture titles: 3, 11, 18, 25, 33, 40.
   for (const char* script : {"<Right><Right><Esc>", "<Right><Right><Enter><Down><Esc>"}) {
     EXPECT_EQ(run(script), 0);
-    EXPECT_EQ(uiSettings.activeMenu, 1) << script;
+    EXPECT_EQ(shellState.activeMenu, 1) << script;
     EXPECT_EQ(screen::cellAt(2, 3).attribute, kHighlightAttribute) << script;
     EXPECT_EQ(screen::cellAt(2, 18).attribute, kHotAttribute) << script;  // hot letter
     EXPECT_EQ(screen::cellAt(2, 19).attribute, kMenuAttribute) << script;
@@ -101,7 +101,7 @@ TEST_F(ShellInProcess, a_chosen_menu_stays_highlighted_on_the_next_turn) {
   // Menu 2 item 1: the Sun, the time now (Enter), no sight (Enter), and
   // the bar again.
   EXPECT_EQ(run("<Right><Enter><Enter><Enter><Enter>"), 0);
-  EXPECT_EQ(uiSettings.activeMenu, 2);
+  EXPECT_EQ(shellState.activeMenu, 2);
   EXPECT_EQ(screen::cellAt(2, 11).attribute, kHighlightAttribute);
   EXPECT_EQ(shellChosenBody(), 0);
 }

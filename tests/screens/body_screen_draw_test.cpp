@@ -16,6 +16,7 @@
 #include "screens/summary_screen.h"
 #include "screens/tides_screen.h"
 #include "support/session_state.h"
+#include "ui/shell_state.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ class BodyScreenDrawTest : public BodyScreenTest {
 };
 
 TEST_F(BodyScreenDrawTest, a_draw_paints_from_its_state_only_and_leaves_the_menu) {
-  uiSettings.activeMenu = 4;
+  shellState.activeMenu = 4;
   std::vector<Opened> all;
   for (const Case& c : kCases) all.push_back(c.open(sessionOfState()));
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -179,7 +180,7 @@ TEST_F(BodyScreenDrawTest, a_draw_paints_from_its_state_only_and_leaves_the_menu
       EXPECT_TRUE(first == cellsOf(opened.draw, all[j].draw))
           << c.what << ": the draw differs after " << kCases[j].what;
     }
-    EXPECT_EQ(uiSettings.activeMenu, 4) << c.what;
+    EXPECT_EQ(shellState.activeMenu, 4) << c.what;
     EXPECT_NE(screen::rowText(3), std::string(kScreenColumns, 'X')) << c.what << ": the work area not drawn";
   }
 }

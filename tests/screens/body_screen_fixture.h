@@ -90,7 +90,7 @@ class BodyScreenTest : public ::testing::Test {
   // The driver for a body as the shell runs it from a menu item; the
   // results are kept for the checks (the screens may change a few fields).
   void compute(int menu, const std::string& word, int body) {
-    uiSettings.activeMenu = static_cast<int16>(menu);
+    shellState.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);
     computeEphemeris(ephemerisRequestOf(word));
     results = driverResults;
@@ -99,7 +99,7 @@ class BodyScreenTest : public ::testing::Test {
   // The variant of the menu the last compute ran from, as the shell gives
   // it: the astronomy menu's (3) or the navigation menu's.
   static BodyScreenVariant variant() {
-    return uiSettings.activeMenu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
+    return shellState.activeMenu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
   }
 
   // The body screens as the shell shows them from that menu: the state

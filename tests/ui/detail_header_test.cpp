@@ -11,6 +11,7 @@
 #include "support/session_state.h"
 #include "core/frames.h"
 #include "support/driver_results.h"
+#include "ui/shell_state.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
 TEST_F(BodyScreenTest, a_southern_observer_has_its_letters_after_the_values_only) {
   state.observerLatitude = -(33.0 + 52.0 / 60.0) * kRadiansPerDegree;
   state.observerLongitude = (151.0 + 12.0 / 60.0) * kRadiansPerDegree;  // west positive
-  uiSettings.activeMenu = 2;
+  shellState.activeMenu = 2;
   drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
   EXPECT_EQ(row(7).find("    Position  33°52.000'S 151°12.000'W. Height"), 0u) << row(7);
 }
@@ -75,7 +76,7 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
   const Case cases[] = {{-5.5, "- 5h 30m"}, {-0.00005, "+ 0h  0m"}, {12.75, "+12h 45m"}};
   for (const Case& c : cases) {
     state.timeZone = c.zone;
-    uiSettings.activeMenu = 2;
+    shellState.activeMenu = 2;
     drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
     EXPECT_EQ(at(4, 67, 8), c.shown) << c.zone;
   }
@@ -84,11 +85,11 @@ TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
 TEST_F(BodyScreenTest, zone_column_follows_the_variant_word) {
   // Two characters: column 62; otherwise 57 + the length.
   setUiText(UiString::VariantNavigation, "NV");
-  uiSettings.activeMenu = 2;
+  shellState.activeMenu = 2;
   drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
   setUiText(UiString::VariantAstronomy, "Astro");
-  uiSettings.activeMenu = 3;
+  shellState.activeMenu = 3;
   drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
   EXPECT_EQ(at(4, 62, 8), "+ 1h  0m") << row(4);
 }

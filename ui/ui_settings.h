@@ -1,10 +1,10 @@
 // The display's own context: the language and its texts, the month names,
-// the colours of the scheme. One record for
-// the run, starting zeroed, written directly by its writers (single
-// thread): the options screen and the settings file
-// (shell/configuration.h), the colour scheme (ui/windows.h), the UI-string
-// loader (ui/ui_strings.h) and the menu bar. What the user has set and the
-// screens compute with is the session's (ui/session.h).
+// the colours of the scheme. One record for the run, starting zeroed,
+// written directly by its writers (single thread): the options screen and
+// the settings file (shell/configuration.h), the colour scheme
+// (ui/windows.h) and the UI-string loader (ui/ui_strings.h). What the user
+// has set and the screens compute with is the session's (ui/session.h); the
+// menu being worked in is the shell's (ui/shell_state.h).
 #pragma once
 
 #include <array>

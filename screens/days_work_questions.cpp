@@ -83,8 +83,9 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
   const double shown = std::round(s.observer.height * factor);
   char height[24];
   std::snprintf(height, sizeof height, "%.0f", shown);
-  const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) + (metres ? "m" : uiText(UiString::DaysWorkFeet)) +
-                                uiText(UiString::DaysWorkEyeDefault) + height + uiText(UiString::DaysWorkEyeQuestionEnd);
+  const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) +
+                                (metres ? "m" : uiText(UiString::DaysWorkFeet)) + uiText(UiString::DaysWorkEyeDefault) +
+                                height + uiText(UiString::DaysWorkEyeQuestionEnd);
   const std::string limbPrompt = uiText(UiString::DaysWorkLimbQuestion);
   const int air = airRow(row, disc);
   const double usualTemperature = s.preferences.airTemperature;

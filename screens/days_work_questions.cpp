@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 constexpr double kLargestIndexError = 10.0;  // minutes of arc
-constexpr double kLargestHeightOfEyeMetres = 1000.0;
 constexpr int kPressureColumn = 38;  // of the air question, as the sight questions of the body screens
 
 FieldAnswer refused(UiString w) { return refusedAnswer(uiText(w)); }
@@ -96,7 +95,8 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
   questions.push_back(daysWorkAngleQuestion(row + 1, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false));
   questions.push_back(daysWorkNumberQuestion(row + 2, uiText(UiString::DaysWorkIndexQuestion), -kLargestIndexError,
                                              kLargestIndexError, 0.0));
-  questions.push_back(daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown));
+  questions.push_back(
+      daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kDaysWorkLargestHeightOfEyeMetres * factor, shown));
   if (disc) {
     questions.push_back(questionAt(row + 4, kDaysWorkLeft, limbPrompt, [limbPrompt](const std::string& text) {
       return letterAnswer(limbPrompt, text);

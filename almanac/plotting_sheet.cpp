@@ -405,8 +405,9 @@ struct PlannedLine {
 };
 
 // Sight items (DRs, feet of intercepts) farther than this from the sheet's
-// centre do not widen it: a far-off sight of a long log leaves the sheet at
-// the scale of the rest.
+// centre (or than twice the DR's or the fix's distance from it) do not
+// widen it: a far-off sight of a long log leaves the sheet at the scale of
+// the rest.
 constexpr double kFarthestCoveredNm = 200.0;
 
 // The legend's rows: a title and the columns' heads from the top, a row of
@@ -525,8 +526,13 @@ Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const
   const auto cover = [&half](Point p, double extra) {
     half = std::max({half, std::fabs(p.x) + extra, std::fabs(p.y) + extra});
   };
-  const auto coverNear = [&cover](Point p) {
-    if (std::max(std::fabs(p.x), std::fabs(p.y)) <= kFarthestCoveredNm) cover(p, 1.0);
+  // (A DR and a fix far apart make a sheet as large, which takes sights as
+  // far off as they are.)
+  const double reach =
+      std::max(kFarthestCoveredNm, 2.0 * std::max({std::fabs(l.dr.x), std::fabs(l.dr.y), std::fabs(l.fixPoint.x),
+                                                   std::fabs(l.fixPoint.y)}));
+  const auto coverNear = [&cover, reach](Point p) {
+    if (std::max(std::fabs(p.x), std::fabs(p.y)) <= reach) cover(p, 1.0);
   };
   cover(l.dr, 1.0);
   cover(l.fixPoint, fix.ellipse ? std::min(fix.ellipse->semiMajorNm, 50.0) + 1.0 : 1.0);

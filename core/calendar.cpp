@@ -87,6 +87,14 @@ CalendarDate julianDayToCalendar(double julianDay) {
 
 double toJulianCenturies(double julianDay) { return (julianDay + (-2451545.0)) / 36525.0; }
 
+int weekdayIndex(double julianDay) {
+  // Julian day 0.5 is 0 h of a Tuesday (-4712 January 2).
+  constexpr int kDaysPerWeek = 7;
+  const auto n = static_cast<std::int32_t>(std::nearbyint(julianDay + 1.5));
+  const int index = n % kDaysPerWeek;
+  return index < 0 ? index + kDaysPerWeek : index;
+}
+
 int gregorianDaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;

@@ -19,5 +19,10 @@ CalendarDate julianDayToCalendar(double julianDay);
 // Julian centuries from J2000.0 (JD 2451545.0) of a Julian day.
 double toJulianCenturies(double julianDay);
 
+// Day of the week of a Julian day at 0 h (a whole day and a half): 0 Sunday
+// to 6 Saturday, for any Julian day (also before -1.5). Another Julian day
+// gives the day whose 0 h is nearest to it.
+int weekdayIndex(double julianDay);
+
 // Days in a month (1..12) of a year by the Gregorian rule.
 int gregorianDaysInMonth(int year, int month);

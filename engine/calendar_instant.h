@@ -1,7 +1,7 @@
 // The fields of an entered calendar instant that must agree with one
 // another: the date and time (Universal Time), the date at 0 h the time of
-// day is counted from, the Julian day, the Julian centuries of both, and the
-// day of the week.
+// day is counted from, the instants both make as the engine takes them, and
+// the day of the week.
 //
 // The instant is held as the program holds it: a calendar date whose day
 // carries the time of day as its fraction (date), and the date at 0 h
@@ -11,14 +11,16 @@
 #pragma once
 
 #include "core/types.h"
+#include "engine/instant.h"
 
 struct CalendarInstant {
-  CalendarDate date;               // the instant (UT); the day's fraction is the time of day
-  CalendarDate date0h;             // the date at 0 h
-  double julianDay = 0.0;          // of date, UT
-  double julianCenturies = 0.0;    // of date, from J2000.0 (JD 2451545.0), UT
-  double julianCenturies0h = 0.0;  // of date0h
-  int weekday = 0;                 // of date0h: 0 Sunday to 6 Saturday
+  CalendarDate date;    // the instant (UT); the day's fraction is the time of day
+  CalendarDate date0h;  // the date at 0 h
+  // The instant of date: given in Universal Time, Delta T from the engine's
+  // table at it (engine/instant.h).
+  Instant at = Instant::fromUT(0.0, 0.0);
+  Instant at0h = Instant::fromUT(0.0, 0.0);  // of date0h, the same way
+  int weekday = 0;  // of date0h: 0 Sunday to 6 Saturday (core/calendar.h weekdayIndex)
 };
 
 // The consistent fields of a date and its date at 0 h. A date of the reform
@@ -28,15 +30,17 @@ struct CalendarInstant {
 // 16-bit range raises failure::kOverflow, as core/calendar.h does.
 CalendarInstant consistentCalendarInstant(const CalendarDate& date, const CalendarDate& date0h);
 
-// The same after the entry form's rule for a time of day below zero (date
-// before date0h, left by a dialog): the time becomes the same hour of the
-// previous day's date at 0 h, that is date.day gains a day; only before
-// Julian day 1 (julianDay, the instant's last Julian day, below 1) does the
-// date at 0 h move back a day instead, the first day of the range having no
-// day before it.
-CalendarInstant normalisedCalendarInstant(CalendarDate date, CalendarDate date0h, double julianDay);
+// The consistent fields of an instant: its calendar date (UT) and that date
+// at 0 h, and the instants of both as consistentCalendarInstant makes them
+// from the dates (the Julian day the calendar gives back, so that the Julian
+// day shown always matches the date shown; Delta T from the table).
+CalendarInstant calendarInstantOf(const Instant& at);
 
-// Day of the week of a Julian day at 0 h UT (a whole day and a half): 0
-// Sunday to 6 Saturday, for any Julian day (also before -1.5). Another
-// Julian day gives the day whose 0 h is nearest to it.
-int weekdayIndex(double julianDay);
+// The consistent fields of a record after the entry form's rule for a time of
+// day below zero (date before date0h, left by a dialog that changed the dates
+// but not yet the instant): the time becomes the same hour of the previous
+// day's date at 0 h, that is date.day gains a day; only before Julian day 1
+// (edited.at, the instant the dates last agreed with, below Julian day 1 UT)
+// does the date at 0 h move back a day instead, the first day of the range
+// having no day before it.
+CalendarInstant normalisedCalendarInstant(const CalendarInstant& edited);

@@ -1,6 +1,5 @@
 #include "screens/entry_form.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -145,10 +144,10 @@ Next actDate(const Key& key, Session& s) {
 // Julian-day dialog.
 void drawJulian(const Session& s) {
   printAt(12, kValueColumn, uiText(UiString::DialogCurrentValue));
-  printPicture("#######.###", s.instant.julianDay);
+  printPicture("#######.###", s.instant.at.julianDayUT());
   screen::locate(13, kValueColumn);
   screen::print(uiText(UiString::JulianDayDialogCalendarDate));
-  printDate(julianDayToCalendar(s.instant.julianDay));
+  printDate(julianDayToCalendar(s.instant.at.julianDayUT()));
   printAt(14, kValueColumn, uiText(UiString::DialogKeyHint));
 }
 
@@ -160,12 +159,9 @@ Next actJulian(const Key& key, Session& s) {
   }
   if (isEditKey(key)) {
     screen::locate(kPromptRow, kValueColumn);
-    const double jd = readJulianDay(uiText(UiString::JulianDayDialogPrompt));
-    s.instant.julianDay = jd;
-    s.instant.date = julianDayToCalendar(jd);
-    s.instant.date0h = s.instant.date;
-    s.instant.date0h.day = std::floor(s.instant.date.day);
-    recompute(s.instant);
+    // The typed Julian day is an instant of Universal Time; the record
+    // takes its date and time of day.
+    s.instant = calendarInstantOf(Instant::fromUT(readJulianDay(uiText(UiString::JulianDayDialogPrompt))));
     s.instantSet = true;
     return Next::Top;
   }
@@ -254,9 +250,7 @@ const Dialog kDialogs[] = {
 // of the previous day's hours on the date at 0 h (or, before Julian day 1,
 // the date at 0 h moves back a day); the instant is then recomputed so that
 // the Julian day always matches the date shown.
-void normaliseInstant(CalendarInstant& instant) {
-  instant = normalisedCalendarInstant(instant.date, instant.date0h, instant.julianDay);
-}
+void normaliseInstant(CalendarInstant& instant) { instant = normalisedCalendarInstant(instant); }
 
 void runDialog(const Dialog& dialog, Session& s) {
   // Typed values stay inside the frame.
@@ -306,7 +300,7 @@ void runDialog(const Dialog& dialog, Session& s) {
 bool sameInstantAndPlace(const Session& a, const Session& b) {
   const CalendarDate& d = a.instant.date0h;
   const CalendarDate& e = b.instant.date0h;
-  return a.instant.julianDay == b.instant.julianDay && a.observer.latitude == b.observer.latitude &&
+  return a.instant.at.julianDayUT() == b.instant.at.julianDayUT() && a.observer.latitude == b.observer.latitude &&
          a.observer.longitude == b.observer.longitude && a.observer.height == b.observer.height &&
          a.zoneHours == b.zoneHours && d.year == e.year && d.month == e.month && d.day == e.day;
 }
@@ -322,7 +316,7 @@ CalendarInstant clockInstant() {
 }
 
 Instant sightReferenceInstant(const Session& session) {
-  return Instant::fromUT(session.instantSet ? session.instant.julianDay : clockInstant().julianDay);
+  return session.instantSet ? session.instant.at : clockInstant().at;
 }
 
 Session runEntryDialog(EntryDialog which, const Session& session, const std::function<void(const Session&)>& keep) {

@@ -161,7 +161,7 @@ void printInstantLine(const Session& session, UiString julianDayLabel) {
   constexpr double kLastSecond = kTwoPi * (1.0 - 1.0 / 86400.0);
   printTimeHms(std::min((day - std::floor(day)) * kTwoPi, kLastSecond), 4);
   writeOutput(uiText(julianDayLabel));
-  printPicture("#######.#####", session.instant.julianDay);
+  printPicture("#######.#####", instantOf(session).julianDayUT());
 }
 
 void printObserverLine(const Session& session, double equationOfTime) {

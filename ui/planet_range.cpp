@@ -1,8 +1,6 @@
 #include "ui/planet_range.h"
 
 #include "bodies/pluto.h"
-#include "core/calendar.h"
-#include "core/delta_t.h"
 #include "ui/ui_settings.h"
 #include "ui/screen_text.h"
 
@@ -15,8 +13,7 @@ std::string plutoYears() { return std::to_string(kPlutoFirstYear) + "-" + std::t
 }  // namespace
 
 bool plutoCoversInstant(const Session& session) {
-  const double T = toJulianCenturies(session.instant.julianDay);
-  return plutoSeriesCovers(T + computeDeltaT(T) / kSecondsPerCentury);
+  return plutoSeriesCovers(instantOf(session).centuriesTT());
 }
 
 std::string plutoRangeNotice() { return uiText(UiString::PlutoRangeNotice) + plutoYears(); }

@@ -44,7 +44,8 @@ inline float heightUnitFactor(const Preferences& preferences) {
 
 struct Session {
   // Universal Time as entered: the date with the time of day as its day's
-  // fraction, the date at 0 h, the Julian day, the weekday; the fields agree
+  // fraction, the date at 0 h, the instant they make (an Instant, Delta T
+  // from the engine's table), the weekday; the fields agree
   // (engine/calendar_instant.h).
   CalendarInstant instant;
   // False while the instant is the running clock's: the shell takes the PC
@@ -66,7 +67,7 @@ struct Session {
 
 // The session's instant for the engine: Universal Time, Delta T from the
 // engine's table.
-inline Instant instantOf(const Session& session) { return Instant::fromUT(session.instant.julianDay); }
+inline Instant instantOf(const Session& session) { return session.instant.at; }
 
 // The session's local day for the rising and setting: the entered date in
 // the session's zone.

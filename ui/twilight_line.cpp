@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "bodies/rise_set.h"
-#include "core/calendar.h"
+#include "engine/rise_set.h"
 #include "ui/ui_settings.h"
 #include "ui/formatting.h"
 #include "ui/screen_text.h"
@@ -12,8 +11,6 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kJ2000 = 2451545.0;
 
 void printZoneTime(const std::optional<Instant>& instant, const Instant& midnight) {
   if (!instant) {
@@ -42,8 +39,7 @@ void printKind(const Twilight& twilight, const Instant& midnight) {
 }  // namespace
 
 Instant localMidnightOf(const Session& session) {
-  const double T0h = toJulianCenturies(calendarToJulianDay(session.instant.date0h));
-  return Instant::fromUT(computeRiseSetBaseInstant(T0h, session.zoneHours) * kDaysPerCentury + kJ2000);
+  return localDayStart(localDayOf(session));
 }
 
 DayTwilight twilightOfTheDay(const Session& session) {

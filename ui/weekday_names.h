@@ -4,6 +4,6 @@
 
 #include "engine/language.h"
 
-// The weekday name of an index 0..6 (engine/calendar_instant.h weekdayIndex:
+// The weekday name of an index 0..6 (core/calendar.h weekdayIndex:
 // 0 Sunday) in the language; an empty text for any other index.
 const char* weekdayName(int index, Language language);

@@ -174,4 +174,23 @@ TEST(calendar_test, years_out_of_range_raise_overflow) {
   }
 }
 
+TEST(calendar_test, weekday_index_for_any_julian_day_at_0h) {
+  struct Case {
+    double julianDay;
+    int index;
+  };
+  const Case cases[] = {
+      {2451544.5, 6},   // 2000 January 1, a Saturday
+      {2460482.5, 5},   // 2024 June 21, a Friday
+      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
+      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
+      {-0.5, 1},        // -4712 January 1, a Monday
+      {-1.5, 0},
+      {-2.5, 6},
+      {-100.5, 6},      // 100 days before a Monday
+      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
+  };
+  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
+}
+
 }  // namespace

@@ -4,7 +4,11 @@
 // and historical weekdays.
 #include "engine/calendar_instant.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
+
+#include "core/calendar.h"
 
 namespace {
 
@@ -14,6 +18,16 @@ constexpr int kWeekdayNotPublished = -1;
 CalendarDate at0h(CalendarDate date) {
   date.day = static_cast<int>(date.day);
   return date;
+}
+
+// A record as a dialog leaves it: the dates changed, the instant still the
+// one they last agreed with (a Julian day of UT).
+CalendarInstant edited(const CalendarDate& date, const CalendarDate& date0h, double lastJulianDay) {
+  CalendarInstant c;
+  c.date = date;
+  c.date0h = date0h;
+  c.at = Instant::fromUT(lastJulianDay);
+  return c;
 }
 
 TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
@@ -37,11 +51,13 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
   };
   for (const Case& c : cases) {
     const CalendarInstant i = consistentCalendarInstant(c.date, at0h(c.date));
-    EXPECT_NEAR(i.julianDay, c.julianDay, 1e-3 * kSecondOfDay) << c.what;
-    EXPECT_NEAR(i.julianCenturies, (c.julianDay - 2451545.0) / 36525.0, 1e-12) << c.what;
-    EXPECT_NEAR(i.julianCenturies0h, (c.julianDay - (c.date.day - static_cast<int>(c.date.day)) - 2451545.0) / 36525.0,
-                1e-12)
-        << c.what;
+    EXPECT_EQ(i.at.scale(), TimeScale::UT) << c.what;
+    EXPECT_NEAR(i.at.julianDayUT(), c.julianDay, 1e-3 * kSecondOfDay) << c.what;
+    EXPECT_NEAR(i.at.centuriesUT(), (c.julianDay - 2451545.0) / 36525.0, 1e-12) << c.what;
+    const double julianDay0h = c.julianDay - (c.date.day - static_cast<int>(c.date.day));
+    EXPECT_NEAR(calendarToJulianDay(i.date0h), julianDay0h, 1e-3 * kSecondOfDay) << c.what;
+    EXPECT_EQ(i.at0h.scale(), TimeScale::UT) << c.what;
+    EXPECT_NEAR(i.at0h.julianDayUT(), julianDay0h, 1e-3 * kSecondOfDay) << c.what;
     if (c.weekday != kWeekdayNotPublished) {
       EXPECT_EQ(i.weekday, c.weekday) << c.what;
     }
@@ -52,23 +68,58 @@ TEST(calendar_instant_test, julian_day_centuries_and_weekday_of_known_dates) {
   }
 }
 
-TEST(calendar_instant_test, weekday_index_for_any_julian_day_at_0h) {
+// Both instants of the record carry Delta T of the engine's table, not a
+// bare Universal Time. Published values at the start of each year: IERS for
+// 2000 and 2020, the historical table of Espenak and Meeus (NASA eclipse
+// site) for 1900 and 1950; the engine's entries are two-yearly and in tenths
+// of a second, hence the tolerance.
+TEST(calendar_instant_test, the_instants_carry_the_tables_delta_t) {
   struct Case {
-    double julianDay;
-    int index;
+    CalendarDate date;
+    double deltaT;  // seconds, published
   };
   const Case cases[] = {
-      {2451544.5, 6},   // 2000 January 1, a Saturday
-      {2460482.5, 5},   // 2024 June 21, a Friday
-      {2299160.5, 5},   // 1582 October 15, the first Gregorian day, a Friday
-      {2299159.5, 4},   // 1582 October 4, the last Julian day, a Thursday
-      {-0.5, 1},        // -4712 January 1, a Monday
-      {-1.5, 0},
-      {-2.5, 6},
-      {-100.5, 6},      // 100 days before a Monday
-      {-1000000.5, 0},  // 142857 weeks and 1 day before a Monday
+      {{1900, 1, 1.0}, -2.72},
+      {{1950, 1, 1.5}, 29.07},
+      {{2000, 1, 1.5}, 63.83},
+      {{2020, 1, 1.25}, 69.36},
   };
-  for (const Case& c : cases) EXPECT_EQ(weekdayIndex(c.julianDay), c.index) << c.julianDay;
+  for (const Case& c : cases) {
+    const CalendarInstant i = consistentCalendarInstant(c.date, at0h(c.date));
+    EXPECT_NEAR(i.at.deltaTSeconds(), c.deltaT, 0.5) << c.date.year;
+    EXPECT_NEAR(i.at0h.deltaTSeconds(), c.deltaT, 0.5) << c.date.year;
+    EXPECT_NEAR(i.at.julianDayTT() - i.at.julianDayUT(), c.deltaT * kSecondOfDay, 0.5 * kSecondOfDay) << c.date.year;
+  }
+}
+
+// A typed Julian day (the Julian-day dialog): the record takes its calendar
+// date and time of day, its date at 0 h and weekday (Meeus, Astronomical
+// Algorithms, ch. 7 for the days; the weekdays historical).
+TEST(calendar_instant_test, the_record_of_a_julian_day) {
+  struct Case {
+    double julianDay;
+    CalendarDate date;
+    int weekday;
+  };
+  const Case cases[] = {
+      {2451545.0, {2000, 1, 1.5}, 6},       // J2000.0, a Saturday
+      {2436116.31, {1957, 10, 4.81}, 5},    // Sputnik (Meeus 7.a), a Friday
+      {2299160.0, {1582, 10, 4.5}, 4},      // the last Julian day, a Thursday
+      {2299160.5, {1582, 10, 15.0}, 5},     // the first Gregorian day, a Friday
+      {-0.25, {-4712, 1, 1.25}, 1},         // before Julian day 0: a Monday
+      {1842713.0, {333, 1, 27.5}, kWeekdayNotPublished},  // Meeus 7.b
+  };
+  for (const Case& c : cases) {
+    const CalendarInstant i = calendarInstantOf(Instant::fromUT(c.julianDay));
+    EXPECT_EQ(i.date.year, c.date.year) << c.julianDay;
+    EXPECT_EQ(i.date.month, c.date.month) << c.julianDay;
+    EXPECT_NEAR(i.date.day, c.date.day, 1e-3 * kSecondOfDay) << c.julianDay;
+    EXPECT_EQ(i.date0h.day, std::floor(c.date.day)) << c.julianDay;
+    EXPECT_NEAR(i.at.julianDayUT(), c.julianDay, 1e-3 * kSecondOfDay) << c.julianDay;
+    if (c.weekday != kWeekdayNotPublished) {
+      EXPECT_EQ(i.weekday, c.weekday) << c.julianDay;
+    }
+  }
 }
 
 TEST(calendar_instant_test, a_date_of_the_reform_gap_becomes_the_date_of_its_julian_day) {
@@ -82,7 +133,7 @@ TEST(calendar_instant_test, a_date_of_the_reform_gap_becomes_the_date_of_its_jul
   EXPECT_NEAR(i.date.day, 30.25, 1e-6);
   EXPECT_EQ(i.date0h.month, 9);
   EXPECT_EQ(i.date0h.day, 30.0);
-  EXPECT_NEAR(i.julianDay, 2299159.5 - 4.0 + 0.25, 1e-6);
+  EXPECT_NEAR(i.at.julianDayUT(), 2299159.5 - 4.0 + 0.25, 1e-6);
   EXPECT_EQ(i.weekday, 0);
   // The time of day is kept: date - date at 0 h.
   EXPECT_NEAR(i.date.day - i.date0h.day, 0.25, 1e-6);
@@ -92,7 +143,7 @@ TEST(calendar_instant_test, a_negative_time_of_day_takes_the_previous_days_hours
   // 23 h entered as -1 h of 2024 June 21: the same hour of the day, a day on.
   CalendarDate date{2024, 6, 21.0 - 1.0 / 24.0};
   const CalendarDate date0h{2024, 6, 21.0};
-  CalendarInstant i = normalisedCalendarInstant(date, date0h, 2460482.5);
+  CalendarInstant i = normalisedCalendarInstant(edited(date, date0h, 2460482.5));
   EXPECT_NEAR(i.date.day - i.date0h.day, 23.0 / 24.0, 1e-9);
   EXPECT_EQ(i.date0h.day, 21.0);
   EXPECT_EQ(i.weekday, 5);
@@ -100,16 +151,16 @@ TEST(calendar_instant_test, a_negative_time_of_day_takes_the_previous_days_hours
   // goes back a day instead: -1 h of -4712 January 1 is 23 h counted from
   // the day before (Julian day -1.5 at 0 h, a Sunday).
   date = CalendarDate{-4712, 1, 1.0 - 1.0 / 24.0};
-  i = normalisedCalendarInstant(date, CalendarDate{-4712, 1, 1.0}, -0.5 - 1.0 / 24.0);
+  i = normalisedCalendarInstant(edited(date, CalendarDate{-4712, 1, 1.0}, -0.5 - 1.0 / 24.0));
   EXPECT_EQ(i.date0h.day, 0.0);
   EXPECT_NEAR(i.date.day - i.date0h.day, 23.0 / 24.0, 1e-9);
-  EXPECT_NEAR(i.julianDay, -0.5 - 1.0 / 24.0, 1e-9);
+  EXPECT_NEAR(i.at.julianDayUT(), -0.5 - 1.0 / 24.0, 1e-9);
   EXPECT_EQ(i.weekday, 0);
   // A time of day not below zero is left alone.
   date = CalendarDate{2024, 6, 21.5};
-  i = normalisedCalendarInstant(date, date0h, 2460483.0);
+  i = normalisedCalendarInstant(edited(date, date0h, 2460483.0));
   EXPECT_EQ(i.date.day, 21.5);
-  EXPECT_NEAR(i.julianDay, 2460483.0, 1e-9);
+  EXPECT_NEAR(i.at.julianDayUT(), 2460483.0, 1e-9);
 }
 
 }  // namespace

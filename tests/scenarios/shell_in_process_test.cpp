@@ -122,7 +122,7 @@ TEST_F(ShellInProcess, start_up_builds_the_tables_and_takes_the_instant_from_the
   EXPECT_EQ(shellSession().instant.date.year, 2026);
   EXPECT_EQ(shellSession().instant.date.month, 3);
   EXPECT_DOUBLE_EQ(shellSession().instant.date.day, 20.5);
-  EXPECT_DOUBLE_EQ(shellSession().instant.julianDay, 2461120.0);  // 2026 March 20, 12 h UT
+  EXPECT_DOUBLE_EQ(shellSession().instant.at.julianDayUT(), 2461120.0);  // 2026 March 20, 12 h UT
   EXPECT_EQ(shellState.colourScheme, "COL");
 }
 

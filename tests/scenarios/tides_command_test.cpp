@@ -154,7 +154,7 @@ TEST_F(TidesCommand, the_five_arguments_are_those_of_the_instant) {
     driverResults.moonPerigeeLongitude = 2.0;
     run(instant.clock, kTidesCommand);
     SCOPED_TRACE(instant.clock);
-    ASSERT_EQ(shellSession().instant.julianDay, instant.julianDay);
+    ASSERT_EQ(shellSession().instant.at.julianDayUT(), instant.julianDay);
     const double deltaT = ::Instant::fromUT(instant.julianDay).deltaTSeconds();
     const double T = (instant.julianDay - 2451545.0) / 36525.0 + deltaT / kSecondsPerCentury;
     EXPECT_GT(deltaT, 50.0);  // dynamical time runs about a minute ahead
@@ -178,7 +178,7 @@ TEST_F(TidesCommand, the_suns_mean_longitude_is_the_published_one) {
   run("1992-10-13 00:00:00", kTidesCommand);
   constexpr double kExampleJulianEphemerisDay = 2448908.5;
   const double days =
-      (shellSession().instant.julianDay - kExampleJulianEphemerisDay) + ::Instant::fromUT(shellSession().instant.julianDay).deltaTSeconds() / 86400.0;
+      (shellSession().instant.at.julianDayUT() - kExampleJulianEphemerisDay) + ::Instant::fromUT(shellSession().instant.at.julianDayUT()).deltaTSeconds() / 86400.0;
   const double expected = 201.80720 + 0.98564736 * days;
   EXPECT_LE(separation(valueOnRow(13), expected), 1.0 * kArcsecond);
 }

@@ -117,9 +117,8 @@ TEST_F(entry_form_test, start_takes_the_clock_and_draws_nothing) {
   EXPECT_NEAR(session.instant.date.day - session.instant.date0h.day, (10 * 3600 + 20 * 60 + 30) * kSecond,
               1e-3 * kSecond);
   // 2024 June 21, 10:20:30 UT.
-  EXPECT_NEAR(session.instant.julianDay, 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecond);
-  EXPECT_NEAR(session.instant.julianCenturies, (session.instant.julianDay - 2451545.0) / 36525.0, 1e-15);
-  EXPECT_NEAR(session.instant.julianCenturies0h, (2460482.5 - 2451545.0) / 36525.0, 1e-15);
+  EXPECT_NEAR(session.instant.at.julianDayUT(), 2460482.5 + (10 * 3600 + 20 * 60 + 30) / 86400.0, 1e-3 * kSecond);
+  EXPECT_NEAR(session.instant.at.centuriesUT(), (session.instant.at.julianDayUT() - 2451545.0) / 36525.0, 1e-15);
   EXPECT_EQ(weekday(), "Friday");
   EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
 }
@@ -159,7 +158,7 @@ TEST_F(entry_form_test, time_dialog_rows_clock_key_and_typed_time) {
   EXPECT_EQ(textAt(dumps[5], 12, 25, 26), "Current value: 23h  0m  0s");
   EXPECT_EQ(session.instant.date0h.day, 21.0);
   EXPECT_NEAR(session.instant.date.day, 21.0 + 23.0 / 24.0, 1e-3 * kSecond);
-  EXPECT_NEAR(session.instant.julianDay, 2460482.5 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_NEAR(session.instant.at.julianDayUT(), 2460482.5 + 23.0 / 24.0, 1e-3 * kSecond);
   // The time changed: the results beneath were of the old instant, and the
   // whole work area is cleared.
   const std::string after = screen::dumpText();
@@ -191,7 +190,7 @@ TEST_F(entry_form_test, times_on_the_first_day_of_the_range_stay_on_it) {
   EXPECT_EQ(textAt(dumps[0], 15, 25, 28), "Time HH.MMSS: ? out of range");
   EXPECT_EQ(textAt(dumps[1], 12, 25, 26), "Current value: 23h  0m  0s");
   EXPECT_EQ(session.instant.date0h.day, 1.0);
-  EXPECT_NEAR(session.instant.julianDay, -0.5 + 23.0 / 24.0, 1e-3 * kSecond);
+  EXPECT_NEAR(session.instant.at.julianDayUT(), -0.5 + 23.0 / 24.0, 1e-3 * kSecond);
 }
 
 TEST_F(entry_form_test, date_dialog_rows_and_typed_dates) {
@@ -238,7 +237,7 @@ TEST_F(entry_form_test, typed_dates_give_the_julian_days_of_the_calendar) {
   for (const Case& c : cases) {
     session.instant.date.day = session.instant.date0h.day + 0.25;
     run("Date", c.keys);
-    EXPECT_NEAR(session.instant.julianDay, c.julianDay0h + 0.25, 1e-3 * kSecond) << c.keys;
+    EXPECT_NEAR(session.instant.at.julianDayUT(), c.julianDay0h + 0.25, 1e-3 * kSecond) << c.keys;
     EXPECT_NEAR(calendarToJulianDay(session.instant.date0h), c.julianDay0h, 1e-9) << c.keys;
     EXPECT_EQ(weekday(), c.weekday) << c.keys;
     // The time of day stays D - D0.
@@ -370,7 +369,7 @@ TEST_F(entry_form_test, bad_input_in_every_dialog_is_refused_on_the_prompt_row) 
   EXPECT_NEAR(session.observer.height, 10.0, 1e-9);
   EXPECT_NEAR(session.observer.latitude, 10.0 * kDegree, 1e-12);
   EXPECT_NEAR(-session.observer.longitude, 10.0 * kDegree, 1e-12);
-  EXPECT_EQ(session.instant.julianDay, 2451545.0);
+  EXPECT_EQ(session.instant.at.julianDayUT(), 2451545.0);
 }
 
 TEST_F(entry_form_test, julian_days_outside_the_range_the_screens_show_are_refused) {
@@ -472,10 +471,10 @@ TEST_F(entry_form_test, dialog_waits_between_polls_and_redraws_the_clock) {
 }
 
 TEST_F(entry_form_test, a_dialog_that_is_none_of_the_five_does_nothing) {
-  const double before = session.instant.julianDay;
+  const double before = session.instant.at.julianDayUT();
   installScriptedKeys("");
   runDialog(static_cast<EntryDialog>(99));
-  EXPECT_EQ(session.instant.julianDay, before);
+  EXPECT_EQ(session.instant.at.julianDayUT(), before);
   EXPECT_EQ(screen::dumpText(), std::string(25, '\n'));
 }
 

@@ -679,13 +679,13 @@ TEST_F(SightFormTest, the_screens_time_only_for_a_star_outside_the_list) {
   EXPECT_EQ(form.fields[0].refusal, "? the screen's time only");
   press(form, "12.0000<Enter>");
   EXPECT_EQ(form.open, SightQuestion::SextantAltitude);
-  EXPECT_NEAR(form.answers.instant.julianDayUT(), sessionOfState().instant.julianDay, 0.5 / 86400.0);
+  EXPECT_NEAR(form.answers.instant.julianDayUT(), sessionOfState().instant.at.julianDayUT(), 0.5 / 86400.0);
   // A listed star takes another time.
   SightForm listed = openForm(SightOf::Star, "Sirius");
   ASSERT_TRUE(listed.logBody.has_value());
   press(listed, "13.0000<Enter>");
   EXPECT_EQ(listed.open, SightQuestion::SextantAltitude);
-  EXPECT_NEAR((listed.answers.instant.julianDayUT() - sessionOfState().instant.julianDay) * 24.0, 1.0, 1e-6);
+  EXPECT_NEAR((listed.answers.instant.julianDayUT() - sessionOfState().instant.at.julianDayUT()) * 24.0, 1.0, 1e-6);
 }
 
 TEST_F(SightFormTest, the_last_answer_reduces_the_sight_in_the_handler) {

@@ -112,7 +112,7 @@ TEST_F(restart_test, option_changes_restart_and_changes_undone_do_not) {
     run(c.keys);
     EXPECT_EQ(beepCount(), c.restarts ? 1 : 0);
     EXPECT_EQ(uiSettings.language, c.french ? Language::French : Language::English);
-    EXPECT_NEAR(shellSession().instant.julianDay, julianDayOf("2026-03-20 12:00:00"), kSecond);
+    EXPECT_NEAR(shellSession().instant.at.julianDayUT(), julianDayOf("2026-03-20 12:00:00"), kSecond);
     EXPECT_EQ(uiSettings.activeMenu, 4);
     if (c.french) {
       EXPECT_EQ(shellState.menuTitles[1], "^Saisie");

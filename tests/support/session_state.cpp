@@ -14,9 +14,9 @@ void copySessionToState(const Session& session) {
   const CalendarInstant& instant = session.instant;
   state.instantDate = instant.date;
   state.instantDate0 = instant.date0h;
-  state.julianDay = instant.julianDay;
-  state.julianCenturies = instant.julianCenturies;
-  state.julianCenturies0h = instant.julianCenturies0h;
+  state.julianDay = instant.at.julianDayUT();
+  state.julianCenturies = instant.at.centuriesUT();
+  state.julianCenturies0h = toJulianCenturies(calendarToJulianDay(instant.date0h));
   state.weekdayName = weekdayName(instant.weekday, uiSettings.language);
   state.observerLatitude = session.observer.latitude;
   state.observerLongitude = -session.observer.longitude;
@@ -38,11 +38,10 @@ Session sessionOfState() {
   CalendarInstant& instant = session.instant;
   instant.date = state.instantDate;
   instant.date0h = state.instantDate0;
-  instant.julianDay = state.julianDay;
-  instant.julianCenturies = toJulianCenturies(state.julianDay);
-  instant.julianCenturies0h = state.julianCenturies0h;
-  // A state whose date was never set has no weekday.
+  instant.at = Instant::fromUT(state.julianDay);
+  // A state whose date was never set has no weekday (nor a Julian day at 0 h).
   const bool dated = state.instantDate0.month >= 1 && state.instantDate0.month <= 12;
+  if (dated) instant.at0h = Instant::fromUT(calendarToJulianDay(state.instantDate0));
   instant.weekday = dated ? weekdayIndex(calendarToJulianDay(state.instantDate0)) : -1;
   session.instantSet = !state.runningClock;
   takeObserverAndZoneFromState(session);

@@ -57,6 +57,16 @@ TEST_F(BodyScreenTest, header_rows_in_both_languages_and_variants) {
   }
 }
 
+// A southern and western observer: the letters after the values give
+// their sense, and no "S" stands before them.
+TEST_F(BodyScreenTest, a_southern_observer_has_its_letters_after_the_values_only) {
+  state.observerLatitude = -(33.0 + 52.0 / 60.0) * kRadiansPerDegree;
+  state.observerLongitude = (151.0 + 12.0 / 60.0) * kRadiansPerDegree;  // west positive
+  uiSettings.activeMenu = 2;
+  drawDetailHeader(openDetailHeader("", sessionOfState(), variant()));
+  EXPECT_EQ(row(7).find("    Position  33°52.000'S 151°12.000'W. Height"), 0u) << row(7);
+}
+
 TEST_F(BodyScreenTest, zone_on_row_4_keeps_one_sign) {
   struct Case {
     double zone;

@@ -16,10 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include "almanac/almanac_pdf.h"
 #include "core/angles.h"
 #include "support/temp_directory.h"
 
 namespace {
+
+// Cairo's and fontconfig's caches let go after each test, as the commands
+// do, so that the leak checker sees only what the sheet itself keeps.
+class plotting_sheet_test : public ::testing::Test {
+ protected:
+  void TearDown() override { releaseAlmanacPdfCaches(); }
+};
 
 constexpr double kRadiansPerNm = kPi / (180.0 * 60.0);  // one minute of latitude
 constexpr double kJd = 2461121.35;                     // 2026-03-21 about 20:24 UT
@@ -106,7 +114,7 @@ double lowestWord(const std::string& pdf) {
 // mark, on whatever side of the DR the fix lies; nor does a line's label
 // stand on them or on another line's. (At 1 NM the marks themselves touch:
 // the positions are that close.)
-TEST(plotting_sheet_test, labels_of_a_close_fix_and_dr_stand_apart) {
+TEST_F(plotting_sheet_test, labels_of_a_close_fix_and_dr_stand_apart) {
   for (double distance : {1.0, 3.0, 5.0}) {
     for (double bearing = 0.0; bearing < 360.0; bearing += 22.5) {
       SCOPED_TRACE("fix " + std::to_string(distance) + " NM from the DR on " + std::to_string(bearing));
@@ -132,7 +140,7 @@ TEST(plotting_sheet_test, labels_of_a_close_fix_and_dr_stand_apart) {
 // A box turned about its origin: a quarter turn clockwise on the page (y
 // down) carries (u, v) to (-v, u); an eighth turn makes a unit square's box
 // sqrt 2 wide.
-TEST(plotting_sheet_test, turned_boxes) {
+TEST_F(plotting_sheet_test, turned_boxes) {
   const LabelBox quarter = turnedBox(100.0, 50.0, kPi / 2.0, LabelBox{-10.0, -4.0, 10.0, 0.0});
   EXPECT_NEAR(quarter.left, 100.0, 1e-9);
   EXPECT_NEAR(quarter.right, 104.0, 1e-9);
@@ -148,7 +156,7 @@ TEST(plotting_sheet_test, turned_boxes) {
 // Logs of 40 and of 20 000 sights: one A4 page whose every word is above
 // the bottom margin, the legend's rows and its "more" line accounting for
 // every sight, and a document of bounded size whatever the log's length.
-TEST(plotting_sheet_test, a_long_log_fits_on_one_page) {
+TEST_F(plotting_sheet_test, a_long_log_fits_on_one_page) {
   TempDirectory dir;
   for (std::size_t count : {std::size_t{40}, std::size_t{20000}}) {
     SCOPED_TRACE(std::to_string(count) + " sights");
@@ -177,7 +185,7 @@ TEST(plotting_sheet_test, a_long_log_fits_on_one_page) {
 }
 
 // A round that fits lists every sight, with no "more" line.
-TEST(plotting_sheet_test, a_short_round_lists_every_sight) {
+TEST_F(plotting_sheet_test, a_short_round_lists_every_sight) {
   Made m = madeRound(150.0, 4.0);
   addThreeStars(m);
   addSight(m, "Hamal", kJd + 0.015, 290.0, 0.5);
@@ -190,7 +198,7 @@ TEST(plotting_sheet_test, a_short_round_lists_every_sight) {
 
 // A sight 3000 NM off (a wrong body or time) leaves the sheet at the scale
 // of the others; its line is not drawn and its row says so.
-TEST(plotting_sheet_test, a_far_off_sight_is_not_drawn) {
+TEST_F(plotting_sheet_test, a_far_off_sight_is_not_drawn) {
   Made near = madeRound(150.0, 4.0);
   addThreeStars(near);
   Made far = near;
@@ -209,7 +217,7 @@ TEST(plotting_sheet_test, a_far_off_sight_is_not_drawn) {
 // An ellipse of 110 by 84 NM from three rough sights is larger than the
 // sheet (which it widens by 50 NM at most) and the legend says so; one of
 // 2 by 1 NM lies on the sheet and nothing is said.
-TEST(plotting_sheet_test, an_ellipse_larger_than_the_sheet_is_named) {
+TEST_F(plotting_sheet_test, an_ellipse_larger_than_the_sheet_is_named) {
   struct Case {
     double major, minor;
     bool past;

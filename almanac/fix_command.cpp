@@ -12,6 +12,7 @@
 #include "almanac/command_output.h"
 #include "almanac/command_words.h"
 #include "almanac/csv_field.h"
+#include "almanac/fix_words.h"
 #include "almanac/position_words.h"
 #include "almanac/output_file.h"
 #include "almanac/plotting_sheet.h"
@@ -400,7 +401,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
         checkFixFromSights(input.sights, Observer{input.deadReckoningLatitude, input.deadReckoningLongitude, 0.0}, input.run);
     for (const FixWarning& warning : fix.warnings) {
       const std::string subject = subjectOf(warning, input);
-      const std::string text = (subject.empty() ? std::string() : subject + ": ") + warning.message;
+      const std::string text = (subject.empty() ? std::string() : subject + ": ") + fixWarningWords(warning);
       std::string row = "warning,";
       if (warning.sight) {
         row += formatUtcInstant(input.sights[*warning.sight].instant) + "," +
@@ -424,7 +425,7 @@ int runFixCommand(const std::vector<std::string>& arguments, const StoredPositio
     }
     if (!outputWritten(out, err, "tolmera fix")) return kStatusFailed;
     if (!fix.found) {
-      err << "tolmera fix: no fix: " << fix.noFixReason << "\n";
+      err << "tolmera fix: no fix: " << (fix.noFixReason ? noFixWords(*fix.noFixReason) : std::string()) << "\n";
       return kStatusFailed;
     }
     if (o.format == FixFormat::Pdf || o.format == FixFormat::Svg) {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -242,41 +244,73 @@ void drawScaleBar(const Sheet& s) {
   s.text(x0 + length / 2.0, y - 6.0, label, 0.5);
 }
 
-// A position mark: a circle with a dot, its label at the right.
-void drawMark(const Sheet& s, Point p, const std::string& label, double radius, double dy = 3.0) {
+// The font faces of the sheet, owned.
+struct Fonts {
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> face{
+      cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL),
+      cairo_font_face_destroy};
+  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> bold{
+      cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD), cairo_font_face_destroy};
+};
+
+// The sizes of the labels on the plot, points.
+constexpr double kMarkFontSize = 8.5;
+constexpr double kLineFontSize = 7.5;
+
+// A position mark: a circle with a dot, its label where the layout put it.
+struct PlannedMark {
+  Point at;
+  double radius = 3.0;
+  std::string label;
+  bool bold = false;
+  std::optional<MarkLabelPlace> place;
+};
+
+void drawMark(const Sheet& s, const Fonts& fonts, const PlannedMark& mark) {
   cairo_t* cr = s.cr;
   cairo_set_line_width(cr, 1.0);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, s.px(p), s.py(p), radius, 0.0, 2.0 * kPi);
+  cairo_arc(cr, s.px(mark.at), s.py(mark.at), mark.radius, 0.0, 2.0 * kPi);
   cairo_stroke(cr);
-  cairo_arc(cr, s.px(p), s.py(p), 1.2, 0.0, 2.0 * kPi);
+  cairo_arc(cr, s.px(mark.at), s.py(mark.at), 1.2, 0.0, 2.0 * kPi);
   cairo_fill(cr);
-  cairo_set_font_size(cr, 8.5);
+  if (!mark.place) return;
+  cairo_set_font_face(cr, mark.bold ? fonts.bold.get() : fonts.face.get());
+  cairo_set_font_size(cr, kMarkFontSize);
   // The label on a white ground, so that no line runs through it.
-  const double x = s.px(p) + radius + 3.0;
-  const double y = s.py(p) + dy;
+  const LabelBox& box = mark.place->box;
   cairo_save(cr);
   cairo_set_source_rgba(cr, 1.0, 1.0, 1.0, 0.85);
-  cairo_rectangle(cr, x - 1.5, y - 8.0, s.textWidth(label) + 3.0, 10.5);
+  cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
   cairo_fill(cr);
   cairo_restore(cr);
-  s.text(x, y, label);
+  s.text(mark.place->x, mark.place->y, mark.label);
+  cairo_set_font_face(cr, fonts.face.get());
 }
 
-// Text along a line (angle in page radians), on a white ground.
+// A label read along its line: never upside down.
+double uprightAngle(double angle) {
+  if (angle > kPi / 2.0) angle -= kPi;
+  if (angle < -kPi / 2.0) angle += kPi;
+  return angle;
+}
+
+// The white ground of a label of width points along a line, in the label's
+// own frame: its baseline 2.5 points above the line, centred on the place.
+LabelBox groundAlong(double width) { return LabelBox{-width / 2.0 - 2.0, -9.5, width / 2.0 + 2.0, -1.0}; }
+
+// Text along a line (angle in page radians, upright), on a white ground.
 void labelAlong(const Sheet& s, double x, double y, double angle, const std::string& text) {
   cairo_t* cr = s.cr;
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  // Upright: never upside down.
-  if (angle > kPi / 2.0) angle -= kPi;
-  if (angle < -kPi / 2.0) angle += kPi;
   cairo_rotate(cr, angle);
   const double width = s.textWidth(text);
+  const LabelBox ground = groundAlong(width);
   cairo_pattern_t* source = cairo_get_source(cr);
   cairo_pattern_reference(source);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  cairo_rectangle(cr, -width / 2.0 - 2.0, -9.5, width + 4.0, 8.5);
+  cairo_rectangle(cr, ground.left, ground.top, ground.right - ground.left, ground.bottom - ground.top);
   cairo_fill(cr);
   cairo_set_source(cr, source);
   cairo_pattern_destroy(source);
@@ -285,42 +319,18 @@ void labelAlong(const Sheet& s, double x, double y, double angle, const std::str
   cairo_restore(cr);
 }
 
+// The direction along a line of position (NM east, north): the azimuth
+// turned 90 degrees.
+Point alongLine(double azimuth) { return Point{std::cos(azimuth), -std::sin(azimuth)}; }
+
 // The whole line through p perpendicular to the azimuth, inside the frame;
-// labelled, when a label is given, at the first of some distances along it
-// from the foot of the perpendicular from the fix (alternately on either
-// side, the first side by the sight's order) that keeps the label inside
-// the frame and clear of the fix and the DR, so that the labels stand apart
-// from the marks and from each other.
-void drawLineOfPosition(const Sheet& s, Point p, double azimuth, const std::string& label, Point fix, Point dr,
-                        double half, bool firstSidePositive) {
-  const double dx = std::cos(azimuth);   // along the line: the azimuth turned 90 degrees
-  const double dy = -std::sin(azimuth);
+// false when it misses the frame.
+bool drawLineOfPosition(const Sheet& s, Point p, double azimuth) {
+  const Point d = alongLine(azimuth);
   double t0 = 0.0, t1 = 0.0;
-  if (!s.clip(p, dx, dy, 0.0, t0, t1)) return;
-  const Point a{p.x + t0 * dx, p.y + t0 * dy};
-  const Point b{p.x + t1 * dx, p.y + t1 * dy};
-  s.line(a, b);
-  if (label.empty()) return;
-  const double foot = (fix.x - p.x) * dx + (fix.y - p.y) * dy;
-  // Kept inside the frame by half the label's length and a little.
-  const double room = (s.textWidth(label) / 2.0 + 6.0) / s.pointsPerNm;
-  const double clear = std::max(room, 0.15 * half);
-  double chosen = std::clamp(foot + (firstSidePositive ? 1.0 : -1.0) * 0.5 * half, t0 + room, t1 - room);
-  bool found = false;
-  for (double distance : {0.45, 0.6, 0.75, 0.3, 0.9}) {
-    for (double side : {firstSidePositive ? 1.0 : -1.0, firstSidePositive ? -1.0 : 1.0}) {
-      const double t = foot + side * distance * half;
-      if (t < t0 + room || t > t1 - room) continue;
-      const Point m{p.x + t * dx, p.y + t * dy};
-      if (std::hypot(m.x - fix.x, m.y - fix.y) < clear || std::hypot(m.x - dr.x, m.y - dr.y) < clear) continue;
-      chosen = t;
-      found = true;
-      break;
-    }
-    if (found) break;
-  }
-  const Point m{p.x + chosen * dx, p.y + chosen * dy};
-  labelAlong(s, s.px(m), s.py(m), std::atan2(-dy, dx), label);
+  if (!s.clip(p, d.x, d.y, 0.0, t0, t1)) return false;
+  s.line(Point{p.x + t0 * d.x, p.y + t0 * d.y}, Point{p.x + t1 * d.x, p.y + t1 * d.y});
+  return true;
 }
 
 void arrowHead(const Sheet& s, Point tip, double direction) {
@@ -337,13 +347,13 @@ void arrowHead(const Sheet& s, Point tip, double direction) {
   cairo_fill(cr);
 }
 
-void drawEllipse(const Sheet& s, Point centre, const ErrorEllipse& e) {
+// The ellipse's path on the page, inside the frame's clip (which the
+// caller saves and restores).
+void ellipsePath(const Sheet& s, Point centre, const ErrorEllipse& e) {
   cairo_t* cr = s.cr;
   const double major = std::max(e.semiMajorNm * s.pointsPerNm, 0.3);
   const double minor = std::max(e.semiMinorNm * s.pointsPerNm, 0.3);
   cairo_save(cr);
-  cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
-  cairo_clip(cr);
   cairo_translate(cr, s.px(centre), s.py(centre));
   // The major axis at its bearing: page angle from the x axis, clockwise.
   cairo_rotate(cr, e.majorBearing - kPi / 2.0);
@@ -351,9 +361,26 @@ void drawEllipse(const Sheet& s, Point centre, const ErrorEllipse& e) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
   cairo_restore(cr);
+}
+
+// The shading goes first, under the grid and the lines, and light: a large
+// ellipse tints the sheet and hides nothing. The outline goes over the
+// lines.
+void shadeEllipse(const Sheet& s, Point centre, const ErrorEllipse& e) {
+  cairo_t* cr = s.cr;
   cairo_save(cr);
-  cairo_set_source_rgba(cr, 0.9, 0.6, 0.0, 0.25);
-  cairo_fill_preserve(cr);
+  cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
+  cairo_clip(cr);
+  ellipsePath(s, centre, e);
+  cairo_set_source_rgba(cr, 0.95, 0.65, 0.1, 0.18);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void outlineEllipse(const Sheet& s, Point centre, const ErrorEllipse& e) {
+  cairo_t* cr = s.cr;
+  cairo_save(cr);
+  ellipsePath(s, centre, e);
   cairo_set_source_rgb(cr, 0.75, 0.45, 0.0);
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
@@ -368,13 +395,103 @@ struct PlottedSight {
   bool advanced = false;  // an earlier sight of a running fix
 };
 
-void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
-  cairo_font_face_t* face = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_font_face_t* bold = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> faceOwner(face, cairo_font_face_destroy);
-  std::unique_ptr<cairo_font_face_t, decltype(&cairo_font_face_destroy)> boldOwner(bold, cairo_font_face_destroy);
+// A line drawn: its sight and where its label goes (none when no place
+// along it is free).
+struct PlannedLine {
+  std::size_t sight = 0;
+  std::string label;
+  std::optional<Point> labelAt;  // NM
+  double labelAngle = 0.0;       // page radians, upright
+};
 
+// Sight items (DRs, feet of intercepts) farther than this from the sheet's
+// centre (or than twice the DR's or the fix's distance from it) do not
+// widen it: a far-off sight of a long log leaves the sheet at the scale of
+// the rest.
+constexpr double kFarthestCoveredNm = 200.0;
+
+// The legend's rows: a title and the columns' heads from the top, a row of
+// 12 points a sight, and below them the lines of the DR, the fix, the
+// ellipse (and its note) and the closing line, all above the bottom margin.
+constexpr double kLegendTop = kPlotTop + kPlotSize + 34.0;
+constexpr double kLegendRow = 12.0;
+constexpr double kLegendFoot = 18.0 + 3.0 * kLegendRow;
+
+std::size_t legendRowsThatFit(bool ellipseNote) {
+  const double firstRow = kLegendTop + 14.0 + kLegendRow;
+  const double lastRow = kPageHeight - kMargin - kLegendFoot - (ellipseNote ? kLegendRow : 0.0);
+  return static_cast<std::size_t>(std::floor((lastRow - firstRow) / kLegendRow)) + 1;
+}
+
+struct Layout {
   Sheet s;
+  Point dr, fixPoint;
+  Instant lastInstant = Instant::fromUT(2451545.0);
+  double half = kSmallestHalfSpanNm;  // NM, the sheet's half span before its margin
+  std::vector<PlottedSight> plotted;
+  std::vector<PlannedLine> lines;  // in the round's order
+  PlannedMark fixMark, drMark;
+  std::optional<PlannedMark> runStart;
+  std::optional<Point> runFirst;  // where the drawn run begins
+  PlottingSheetLayout shown;
+};
+
+double widthIn(const Sheet& s, cairo_font_face_t* face, double size, const std::string& text) {
+  cairo_set_font_face(s.cr, face);
+  cairo_set_font_size(s.cr, size);
+  return s.textWidth(text);
+}
+
+// The place for a line's label: the first of some distances along it from
+// the foot of the perpendicular from the fix (alternately on either side,
+// the first side by the sight's order) that keeps the label inside the
+// frame, clear of the fix and the DR, and off every box taken; none when
+// every one is taken.
+std::optional<double> lineLabelPlace(const Layout& l, Point p, double azimuth, double width, bool firstSidePositive,
+                                     const std::vector<LabelBox>& taken, double& angle) {
+  const Sheet& s = l.s;
+  const Point d = alongLine(azimuth);
+  double t0 = 0.0, t1 = 0.0;
+  if (!s.clip(p, d.x, d.y, 0.0, t0, t1)) return std::nullopt;
+  angle = uprightAngle(std::atan2(-d.y, d.x));
+  const LabelBox ground = groundAlong(width);
+  const LabelBox frame{s.left, s.top, s.right, s.bottom};
+  const double foot = (l.fixPoint.x - p.x) * d.x + (l.fixPoint.y - p.y) * d.y;
+  // Kept inside the frame by half the label's length and a little.
+  const double room = (width / 2.0 + 6.0) / s.pointsPerNm;
+  const double clear = std::max(room, 0.15 * l.half);
+  for (double distance : {0.45, 0.6, 0.75, 0.3, 0.9, 0.375, 0.525, 0.675, 0.825, 0.2, 1.05, 1.2}) {
+    for (double side : {firstSidePositive ? 1.0 : -1.0, firstSidePositive ? -1.0 : 1.0}) {
+      const double t = foot + side * distance * l.half;
+      if (t < t0 + room || t > t1 - room) continue;
+      const Point m{p.x + t * d.x, p.y + t * d.y};
+      if (std::hypot(m.x - l.fixPoint.x, m.y - l.fixPoint.y) < clear ||
+          std::hypot(m.x - l.dr.x, m.y - l.dr.y) < clear)
+        continue;
+      const LabelBox box = turnedBox(s.px(m), s.py(m), angle, ground);
+      if (!boxInside(box, frame) || overlapsAny(box, taken)) continue;
+      return t;
+    }
+  }
+  return std::nullopt;
+}
+
+// The ellipse's half extents east and north, NM.
+Point ellipseHalfExtents(const ErrorEllipse& e) {
+  const double sn = std::sin(e.majorBearing);
+  const double cs = std::cos(e.majorBearing);
+  return Point{std::hypot(e.semiMajorNm * sn, e.semiMinorNm * cs), std::hypot(e.semiMajorNm * cs, e.semiMinorNm * sn)};
+}
+
+std::string countOf(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The layout, measuring the text through cr (which it leaves in the normal
+// face).
+Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const CheckedFix& fix) {
+  Layout l;
+  Sheet& s = l.s;
   s.cr = cr;
   s.left = kMargin + kLabelRoom;
   s.top = kPlotTop;
@@ -389,36 +506,206 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
       round.deadReckoningLongitude + reduceAngleSigned(fix.longitude - round.deadReckoningLongitude) / 2.0;
   s.cosMiddle = std::cos(s.centreLatitude);
 
-  const Point dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
-  const Point fixPoint = s.toSheet(fix.latitude, fix.longitude);
-  const Instant lastInstant = extremeInstant(round.sights, true);
-  const double last = lastInstant.julianDayUT();
-  std::vector<PlottedSight> plotted;
+  l.dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
+  l.fixPoint = s.toSheet(fix.latitude, fix.longitude);
+  l.lastInstant = extremeInstant(round.sights, true);
+  const double last = l.lastInstant.julianDayUT();
   for (std::size_t i = 0; i < round.sights.size(); ++i) {
     const CheckedSight& c = fix.sights[i];
     PlottedSight p;
     p.ownDr = s.toSheet(c.deadReckoningLatitude, c.deadReckoningLongitude);
-    p.advancedDr = dr;
+    p.advancedDr = l.dr;
     p.azimuth = c.fromDeadReckoning.azimuth;
     p.interceptNm = c.fromDeadReckoning.interceptNm;
     p.advanced = round.run.speedKnots > 0.0 && round.sights[i].instant.julianDayUT() < last - 0.5 / 86400.0;
-    plotted.push_back(p);
+    l.plotted.push_back(p);
   }
-  // What must be on the sheet: the DR, the fix with its ellipse, every DR of
-  // a sight, and the foot of each intercept.
-  double half = kSmallestHalfSpanNm;
+  // What must be on the sheet: the DR, the fix with its ellipse, and of the
+  // sights not too far off, each one's DR and the foot of its intercept.
+  double& half = l.half;
   const auto cover = [&half](Point p, double extra) {
     half = std::max({half, std::fabs(p.x) + extra, std::fabs(p.y) + extra});
   };
-  cover(dr, 1.0);
-  cover(fixPoint, fix.ellipse ? std::min(fix.ellipse->semiMajorNm, 50.0) + 1.0 : 1.0);
-  for (const PlottedSight& p : plotted) {
-    cover(p.ownDr, 1.0);
-    cover(plus(p.advancedDr, p.interceptNm, p.azimuth), 1.0);
-    if (p.advanced) cover(plus(p.ownDr, p.interceptNm, p.azimuth), 1.0);
+  // (A DR and a fix far apart make a sheet as large, which takes sights as
+  // far off as they are.)
+  const double reach =
+      std::max(kFarthestCoveredNm, 2.0 * std::max({std::fabs(l.dr.x), std::fabs(l.dr.y), std::fabs(l.fixPoint.x),
+                                                   std::fabs(l.fixPoint.y)}));
+  const auto coverNear = [&cover, reach](Point p) {
+    if (std::max(std::fabs(p.x), std::fabs(p.y)) <= reach) cover(p, 1.0);
+  };
+  cover(l.dr, 1.0);
+  cover(l.fixPoint, fix.ellipse ? std::min(fix.ellipse->semiMajorNm, 50.0) + 1.0 : 1.0);
+  for (const PlottedSight& p : l.plotted) {
+    coverNear(p.ownDr);
+    coverNear(plus(p.advancedDr, p.interceptNm, p.azimuth));
+    if (p.advanced) coverNear(plus(p.ownDr, p.interceptNm, p.azimuth));
   }
   half *= 1.25;
   s.pointsPerNm = std::min(s.right - s.left, s.bottom - s.top) / (2.0 * half);
+
+  PlottingSheetLayout& shown = l.shown;
+  shown.frame = LabelBox{s.left, s.top, s.right, s.bottom};
+  shown.pointsPerNm = s.pointsPerNm;
+
+  // The lines that cross the sheet; of more than the most, the latest.
+  std::vector<std::size_t> crossing;
+  std::vector<bool> onSheet(l.plotted.size(), false);
+  for (std::size_t i = 0; i < l.plotted.size(); ++i) {
+    const PlottedSight& p = l.plotted[i];
+    const Point d = alongLine(p.azimuth);
+    double t0 = 0.0, t1 = 0.0;
+    if (s.clip(plus(p.advancedDr, p.interceptNm, p.azimuth), d.x, d.y, 0.0, t0, t1)) {
+      crossing.push_back(i);
+      onSheet[i] = true;
+    } else {
+      ++shown.offSheet;
+    }
+  }
+  if (crossing.size() > kMostLinesOnSheet) {
+    std::stable_sort(crossing.begin(), crossing.end(), [&round](std::size_t a, std::size_t b) {
+      return round.sights[a].instant.julianDayUT() > round.sights[b].instant.julianDayUT() ||
+             (round.sights[a].instant.julianDayUT() == round.sights[b].instant.julianDayUT() && a > b);
+    });
+    shown.notDrawn = crossing.size() - kMostLinesOnSheet;
+    crossing.resize(kMostLinesOnSheet);
+    std::sort(crossing.begin(), crossing.end());
+  }
+  shown.drawn = crossing;
+
+  // The marks and their labels: the fix's first, then the DR's, then that
+  // of the run's start; each clear of every mark and of the labels placed.
+  const bool fixNorth = l.fixPoint.y >= l.dr.y;
+  l.fixMark = PlannedMark{l.fixPoint, 4.0, "Fix " + timeOfDay(fix.instant), true, std::nullopt};
+  l.drMark = PlannedMark{l.dr, 3.0, "DR " + timeOfDay(l.lastInstant), false, std::nullopt};
+  if (round.run.speedKnots > 0.0) {
+    // The run, from the DR of the first drawn sight to the DR of the last.
+    Point first = l.dr;
+    double earliest = last;
+    for (std::size_t i : shown.drawn) {
+      const PlottedSight& p = l.plotted[i];
+      if (!p.advanced) continue;
+      if (std::fabs(p.ownDr.x - l.dr.x) + std::fabs(p.ownDr.y - l.dr.y) >
+          std::fabs(first.x - l.dr.x) + std::fabs(first.y - l.dr.y))
+        first = p.ownDr;
+      earliest = std::min(earliest, round.sights[i].instant.julianDayUT());
+    }
+    l.runFirst = first;
+    // Where the run starts: the DR of the first sight (not when it would
+    // stand on the last DR's label, the run being short for the scale).
+    const double apart = std::hypot(first.x - l.dr.x, first.y - l.dr.y) * s.pointsPerNm;
+    if (earliest < last && apart > 24.0)
+      l.runStart = PlannedMark{first, 2.0, "DR " + timeOfDay(Instant::fromUT(earliest)), false, std::nullopt};
+  }
+  std::vector<LabelBox> taken;
+  const auto boxOf = [&s](const PlannedMark& m) { return markBox(s.px(m.at), s.py(m.at), m.radius); };
+  taken.push_back(boxOf(l.fixMark));
+  taken.push_back(boxOf(l.drMark));
+  if (l.runStart) taken.push_back(boxOf(*l.runStart));
+  const auto placeLabel = [&](PlannedMark& m, bool preferAbove, bool mustShow) {
+    const double width = widthIn(s, m.bold ? fonts.bold.get() : fonts.face.get(), kMarkFontSize, m.label);
+    const std::vector<MarkLabelPlace> places = markLabelPlaces(s.px(m.at), s.py(m.at), m.radius, width, preferAbove);
+    m.place = firstFreePlace(places, taken, shown.frame);
+    if (!m.place && mustShow) m.place = places.front();
+    if (m.place) taken.push_back(m.place->box);
+  };
+  placeLabel(l.fixMark, fixNorth, true);
+  placeLabel(l.drMark, !fixNorth, true);
+  if (l.runStart) placeLabel(*l.runStart, false, false);
+  shown.fixMark = boxOf(l.fixMark);
+  shown.drMark = boxOf(l.drMark);
+  shown.fixLabel = l.fixMark.place->box;
+  shown.drLabel = l.drMark.place->box;
+  if (l.runStart) {
+    shown.runStartMark = boxOf(*l.runStart);
+    if (l.runStart->place) shown.runStartLabel = l.runStart->place->box;
+  }
+
+  // The lines' labels, in the round's order, each clear of what is placed.
+  for (std::size_t k = 0; k < shown.drawn.size(); ++k) {
+    const std::size_t i = shown.drawn[k];
+    const PlottedSight& p = l.plotted[i];
+    PlannedLine line;
+    line.sight = i;
+    line.label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].instant) + (p.advanced ? " adv." : "");
+    const double width = widthIn(s, fonts.face.get(), kLineFontSize, line.label);
+    const Point through = plus(p.advancedDr, p.interceptNm, p.azimuth);
+    double angle = 0.0;
+    if (const std::optional<double> t = lineLabelPlace(l, through, p.azimuth, width, k % 2 == 0, taken, angle)) {
+      const Point d = alongLine(p.azimuth);
+      line.labelAt = Point{through.x + *t * d.x, through.y + *t * d.y};
+      line.labelAngle = angle;
+      const LabelBox box = turnedBox(s.px(*line.labelAt), s.py(*line.labelAt), angle, groundAlong(width));
+      taken.push_back(box);
+      shown.lineLabels.push_back(box);
+    }
+    l.lines.push_back(line);
+  }
+  cairo_set_font_face(cr, fonts.face.get());
+
+  // The ellipse: wholly on the sheet, or the legend says not.
+  if (fix.ellipse) {
+    const Point extent = ellipseHalfExtents(*fix.ellipse);
+    const double halfX = s.halfWidthNm();
+    const double halfY = s.halfHeightNm();
+    shown.ellipsePastSheet =
+        std::fabs(l.fixPoint.x) + extent.x > halfX || std::fabs(l.fixPoint.y) + extent.y > halfY;
+    if (extent.x > halfX || extent.y > halfY)
+      shown.ellipseNote = "The 95% ellipse is larger than the sheet: only its part on the sheet is drawn.";
+    else if (shown.ellipsePastSheet)
+      shown.ellipseNote = "The 95% ellipse runs past the edge of the sheet: only its part on the sheet is drawn.";
+  }
+
+  // The legend: the drawn sights first, then the others, as many as fit in
+  // the round's order; a last row counts the rest.
+  const std::size_t rows = legendRowsThatFit(!shown.ellipseNote.empty());
+  std::vector<std::size_t> order = shown.drawn;
+  for (std::size_t i = 0; i < round.sights.size(); ++i)
+    if (!std::binary_search(shown.drawn.begin(), shown.drawn.end(), i)) order.push_back(i);
+  const std::size_t listed = order.size() <= rows ? order.size() : rows - 1;
+  shown.listed.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(listed));
+  std::sort(shown.listed.begin(), shown.listed.end());
+  if (listed < order.size()) {
+    std::size_t drawnUnlisted = 0, offUnlisted = 0, cutUnlisted = 0;
+    for (std::size_t k = listed; k < order.size(); ++k) {
+      const std::size_t i = order[k];
+      if (std::binary_search(shown.drawn.begin(), shown.drawn.end(), i))
+        ++drawnUnlisted;
+      else if (!onSheet[i])
+        ++offUnlisted;
+      else
+        ++cutUnlisted;
+    }
+    std::vector<std::string> parts;
+    if (drawnUnlisted > 0) parts.push_back(std::to_string(drawnUnlisted) + " drawn on the sheet");
+    if (offUnlisted > 0) parts.push_back(std::to_string(offUnlisted) + " with lines off the sheet");
+    if (cutUnlisted > 0)
+      parts.push_back(std::to_string(cutUnlisted) + " not drawn: the sheet draws the latest " +
+                      std::to_string(kMostLinesOnSheet) + " lines");
+    std::string text = "... and " + countOf(order.size() - listed, "more sight", "more sights") + " not listed (";
+    for (std::size_t k = 0; k < parts.size(); ++k) text += (k > 0 ? "; " : "") + parts[k];
+    shown.moreLine = text + ")";
+  }
+  return l;
+}
+
+std::string lineColumn(const Layout& l, std::size_t i) {
+  if (!std::binary_search(l.shown.drawn.begin(), l.shown.drawn.end(), i)) {
+    const PlottedSight& p = l.plotted[i];
+    const Point d = alongLine(p.azimuth);
+    double t0 = 0.0, t1 = 0.0;
+    return l.s.clip(plus(p.advancedDr, p.interceptNm, p.azimuth), d.x, d.y, 0.0, t0, t1) ? "not drawn"
+                                                                                          : "off the sheet";
+  }
+  return l.plotted[i].advanced ? "advanced (dashed)" : "not advanced";
+}
+
+void drawPage(cairo_t* cr, const Fonts& fonts, Layout& l, const RoundOfSights& round, const CheckedFix& fix) {
+  cairo_font_face_t* face = fonts.face.get();
+  cairo_font_face_t* bold = fonts.bold.get();
+  l.s.cr = cr;
+  const Sheet& s = l.s;
+  const double half = l.half;
 
   cairo_set_font_face(cr, bold);
   cairo_set_font_size(cr, 13.0);
@@ -434,35 +721,24 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
   s.text(kMargin, kMargin + 32.0,
          "Each line of position crosses its azimuth line (the arrow from the DR toward the body) at the intercept.");
 
+  if (fix.ellipse) shadeEllipse(s, l.fixPoint, *fix.ellipse);
   drawGrid(s);
 
   cairo_save(cr);
   cairo_rectangle(cr, s.left, s.top, s.right - s.left, s.bottom - s.top);
   cairo_clip(cr);
-  // The run, from the DR of the first sight to the DR of the last.
-  if (round.run.speedKnots > 0.0) {
-    Point first = dr;
-    for (const PlottedSight& p : plotted)
-      if (p.advanced) first = std::fabs(p.ownDr.x - dr.x) + std::fabs(p.ownDr.y - dr.y) >
-                                      std::fabs(first.x - dr.x) + std::fabs(first.y - dr.y)
-                                  ? p.ownDr
-                                  : first;
+  if (l.runFirst) {
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     cairo_set_line_width(cr, 1.0);
-    s.line(first, dr);
-    arrowHead(s, dr, round.run.course);
-    // Where the run starts: the DR of the first sight.
-    const Instant earliest = extremeInstant(round.sights, false);
-    // (not when it would stand on the last DR's label, the run being short
-    // for the scale)
-    const double apart = std::hypot(first.x - dr.x, first.y - dr.y) * s.pointsPerNm;
-    if (earliest.julianDayUT() < last && apart > 24.0) drawMark(s, first, "DR " + timeOfDay(earliest), 2.0, 10.0);
+    s.line(*l.runFirst, l.dr);
+    arrowHead(s, l.dr, round.run.course);
+    if (l.runStart) drawMark(s, fonts, *l.runStart);
   }
-  for (std::size_t i = 0; i < plotted.size(); ++i) {
-    const PlottedSight& p = plotted[i];
-    const Colour& colour = kSightColours[i % kColourCount];
-    const std::string label = round.sights[i].body.name + " " + timeOfDay(round.sights[i].instant);
-    const bool firstSide = i % 2 == 0;
+  cairo_set_font_size(cr, kLineFontSize);
+  for (std::size_t k = 0; k < l.lines.size(); ++k) {
+    const PlannedLine& planned = l.lines[k];
+    const PlottedSight& p = l.plotted[planned.sight];
+    const Colour& colour = kSightColours[k % kColourCount];
     // The azimuth line through the DR, from the foot of an intercept away
     // (behind the DR) to past that of one toward, the arrow at the body's
     // side.
@@ -477,30 +753,25 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
       cairo_set_line_width(cr, 0.6);
       const double faint[] = {1.5, 2.0};
       cairo_set_dash(cr, faint, 2, 0.0);
-      drawLineOfPosition(s, plus(p.ownDr, p.interceptNm, p.azimuth), p.azimuth, "", fixPoint, dr, half, firstSide);
+      drawLineOfPosition(s, plus(p.ownDr, p.interceptNm, p.azimuth), p.azimuth);
       const double dashes[] = {6.0, 3.0};
       cairo_set_dash(cr, dashes, 2, 0.0);
-      cairo_set_line_width(cr, 1.3);
-      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label + " adv.", fixPoint, dr,
-                         half, firstSide);
-      cairo_set_dash(cr, nullptr, 0, 0.0);
-    } else {
-      cairo_set_line_width(cr, 1.3);
-      drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth, label, fixPoint, dr, half,
-                         firstSide);
     }
+    cairo_set_line_width(cr, 1.3);
+    drawLineOfPosition(s, plus(p.advancedDr, p.interceptNm, p.azimuth), p.azimuth);
+    cairo_set_dash(cr, nullptr, 0, 0.0);
+    if (planned.labelAt)
+      labelAlong(s, s.px(*planned.labelAt), s.py(*planned.labelAt), planned.labelAngle, planned.label);
   }
-  if (fix.ellipse) drawEllipse(s, fixPoint, *fix.ellipse);
+  if (fix.ellipse) outlineEllipse(s, l.fixPoint, *fix.ellipse);
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-  cairo_set_font_face(cr, bold);
-  drawMark(s, fixPoint, "Fix " + timeOfDay(fix.instant), 4.0, fixPoint.y >= dr.y ? -4.0 : 10.0);
-  cairo_set_font_face(cr, face);
-  drawMark(s, dr, "DR " + timeOfDay(lastInstant), 3.0, fixPoint.y >= dr.y ? 10.0 : -4.0);
+  drawMark(s, fonts, l.fixMark);
+  drawMark(s, fonts, l.drMark);
   cairo_restore(cr);
   drawScaleBar(s);
 
   // The legend.
-  double y = kPlotTop + kPlotSize + 34.0;
+  double y = kLegendTop;
   cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
   cairo_set_font_face(cr, bold);
   cairo_set_font_size(cr, 9.5);
@@ -516,19 +787,23 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
   s.text(columns[4], y, "residual");
   s.text(columns[5], y, "line");
   cairo_set_font_face(cr, face);
-  for (std::size_t i = 0; i < plotted.size(); ++i) {
-    y += 12.0;
+  for (std::size_t i : l.shown.listed) {
+    y += kLegendRow;
     const CheckedSight& c = fix.sights[i];
-    s.colour(kSightColours[i % kColourCount]);
-    cairo_set_line_width(cr, 1.5);
-    if (plotted[i].advanced) {
-      const double dashes[] = {4.0, 2.0};
-      cairo_set_dash(cr, dashes, 2, 0.0);
+    const auto drawnAt = std::lower_bound(l.shown.drawn.begin(), l.shown.drawn.end(), i);
+    if (drawnAt != l.shown.drawn.end() && *drawnAt == i) {
+      // The line's colour and dashes as drawn.
+      s.colour(kSightColours[static_cast<std::size_t>(drawnAt - l.shown.drawn.begin()) % kColourCount]);
+      cairo_set_line_width(cr, 1.5);
+      if (l.plotted[i].advanced) {
+        const double dashes[] = {4.0, 2.0};
+        cairo_set_dash(cr, dashes, 2, 0.0);
+      }
+      cairo_move_to(cr, kMargin, y - 3.0);
+      cairo_line_to(cr, kMargin + 14.0, y - 3.0);
+      cairo_stroke(cr);
+      cairo_set_dash(cr, nullptr, 0, 0.0);
     }
-    cairo_move_to(cr, kMargin, y - 3.0);
-    cairo_line_to(cr, kMargin + 14.0, y - 3.0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0.0);
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
     s.text(columns[0], y, round.sights[i].body.name);
     s.text(columns[1], y, formatUtcInstant(round.sights[i].instant));
@@ -541,13 +816,17 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
       std::snprintf(line, sizeof line, "%+.2f NM", *c.residualNm);
       s.text(columns[4], y, line);
     }
-    s.text(columns[5], y, plotted[i].advanced ? "advanced (dashed)" : "not advanced");
+    s.text(columns[5], y, lineColumn(l, i));
+  }
+  if (!l.shown.moreLine.empty()) {
+    y += kLegendRow;
+    s.text(columns[0], y, l.shown.moreLine);
   }
   y += 18.0;
   std::snprintf(line, sizeof line, "DR %s %s at %s",
                 angleLabel(round.deadReckoningLatitude * kMinutesPerRadian, 'N', 'S').c_str(),
                 angleLabel(round.deadReckoningLongitude * kMinutesPerRadian, 'E', 'W').c_str(),
-                formatUtcInstant(lastInstant).c_str());
+                formatUtcInstant(l.lastInstant).c_str());
   std::string text = line;
   if (round.run.speedKnots > 0.0) {
     std::snprintf(line, sizeof line, "; run %05.1f\xC2\xB0 at %.1f kn (the arrow)", round.run.course * kDegreesPerRadian,
@@ -557,13 +836,13 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     text += "; at anchor";
   }
   s.text(kMargin, y, text);
-  y += 12.0;
+  y += kLegendRow;
   std::snprintf(line, sizeof line, "Fix %s %s, %.1f NM from the DR bearing %05.1f\xC2\xB0",
                 angleLabel(fix.latitude * kMinutesPerRadian, 'N', 'S').c_str(),
                 angleLabel(fix.longitude * kMinutesPerRadian, 'E', 'W').c_str(), fix.distanceFromDrNm,
                 fix.bearingFromDr * kDegreesPerRadian);
   s.text(kMargin, y, line);
-  y += 12.0;
+  y += kLegendRow;
   if (fix.ellipse) {
     std::snprintf(line, sizeof line,
                   "95%% error ellipse (shaded): semi-axes %.2f and %.2f NM, major axis %05.1f\xC2\xB0, "
@@ -574,15 +853,40 @@ void drawPage(cairo_t* cr, const RoundOfSights& round, const CheckedFix& fix) {
     std::snprintf(line, sizeof line, "95%% error ellipse: no estimate from two sights");
   }
   s.text(kMargin, y, line);
-  y += 12.0;
+  if (!l.shown.ellipseNote.empty()) {
+    y += kLegendRow;
+    s.text(kMargin, y, l.shown.ellipseNote);
+  }
+  y += kLegendRow;
   s.text(kMargin, y, "Thin arrows: the azimuth from the DR toward each body. Drawn by tolmera.");
+}
+
+void checkDrawable(const RoundOfSights& round, const CheckedFix& fix) {
+  if (!fix.found || round.sights.empty() || fix.sights.size() != round.sights.size())
+    throw std::runtime_error("plotting sheet: no fix to draw");
 }
 
 }  // namespace
 
+PlottingSheetLayout layOutPlottingSheet(const RoundOfSights& round, const CheckedFix& fix) {
+  checkDrawable(round, fix);
+  // Text measured as on the page: a vector surface's metrics, unhinted.
+  cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surfaceOwner(surface, cairo_surface_destroy);
+  cairo_t* cr = cairo_create(surface);
+  std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
+  // As a PDF or SVG surface sets them.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  const Fonts fonts;
+  return layOut(cr, fonts, round, fix).shown;
+}
+
 std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fix, SheetFormat format) {
-  if (!fix.found || round.sights.empty() || fix.sights.size() != round.sights.size())
-    throw std::runtime_error("plotting sheet: no fix to draw");
+  checkDrawable(round, fix);
   std::string document;
   cairo_surface_t* surface =
       format == SheetFormat::Pdf
@@ -597,7 +901,9 @@ std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fi
   }
   cairo_t* cr = cairo_create(surface);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
-  drawPage(cr, round, fix);
+  const Fonts fonts;
+  Layout layout = layOut(cr, fonts, round, fix);
+  drawPage(cr, fonts, layout, round, fix);
   cairo_show_page(cr);
   crOwner.reset();
   cairo_surface_finish(surface);

@@ -10,10 +10,20 @@
 // error ellipse; below, a legend of the sights with their intercepts and
 // azimuths. Everything is drawn in nautical miles on the plane of the
 // middle latitude and carried to the page by one scale.
+//
+// The sheet holds what fits on it: the lines of position that cross it (at
+// most kMostLinesOnSheet, the latest), the legend's rows that fit on the
+// page and a line that counts the rest; the labels stand clear of the marks
+// and of each other; the ellipse's light shading lies under the grid and the
+// lines, its outline over them.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "almanac/label_placement.h"
 #include "engine/fix_assessment.h"
 
 enum class SheetFormat { Pdf, Svg };
@@ -21,4 +31,32 @@ enum class SheetFormat { Pdf, Svg };
 // The document's bytes. fix must come from the round (checkFixFromSights
 // of its sights, DR and run) and hold a fix. Raises std::runtime_error when
 // cairo fails.
+// The most lines of position drawn on one sheet; a log with more that
+// cross it has the latest drawn, and the legend counts the others.
+constexpr std::size_t kMostLinesOnSheet = 100;
+
+// The sheet's layout before it is drawn: where the plot's frame is and its
+// scale, the marks and their labels' boxes, which sights' lines are drawn
+// and which sights the legend lists (indices into the round, in its order),
+// and what the legend says of the rest. Boxes in points on the page, y down.
+struct PlottingSheetLayout {
+  LabelBox frame;
+  double pointsPerNm = 1.0;
+  LabelBox fixMark, drMark;
+  LabelBox fixLabel, drLabel;
+  std::optional<LabelBox> runStartMark, runStartLabel;  // the DR of the first sight of a run
+  std::vector<LabelBox> lineLabels;                      // of the lines that have one
+  std::vector<std::size_t> drawn;
+  std::vector<std::size_t> listed;
+  std::size_t offSheet = 0;  // sights whose lines miss the sheet
+  std::size_t notDrawn = 0;  // sights whose lines would cross it, past the most drawn
+  std::string moreLine;      // the legend's line for the sights it does not list; empty when it lists all
+  bool ellipsePastSheet = false;  // some of the 95 % ellipse lies off the sheet
+  std::string ellipseNote;        // the legend's word on that; empty when it all lies on the sheet
+};
+
+// The layout renderPlottingSheet draws, for the same round and fix (same
+// conditions and errors).
+PlottingSheetLayout layOutPlottingSheet(const RoundOfSights& round, const CheckedFix& fix);
+
 std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fix, SheetFormat format);

@@ -1,29 +1,12 @@
 #include "engine/fix_assessment.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/angles.h"
 
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
-constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
-
-std::string printed(const char* format, double a, double b = 0.0) {
-  char text[200];
-  std::snprintf(text, sizeof text, format, a, b);
-  return text;
-}
-
-// Degrees and minutes of an altitude for a message: "-3°12.4'".
-std::string altitudeText(double angle) {
-  const double minutes = std::round(std::fabs(angle) * kMinutesPerRadian * 10.0) / 10.0;
-  const double degrees = std::floor(minutes / 60.0);
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%.0f\xC2\xB0%04.1f'", angle < 0.0 ? "-" : "", degrees, minutes - degrees * 60.0);
-  return text;
-}
 
 // A position run back from the time of the last sight to a sight's time.
 void runBack(double& latitude, double& longitude, const RunBetweenSights& run, double last, double at) {
@@ -92,16 +75,11 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, const Observer& 
     checked.sights.push_back(c);
     const ReducedSight& r = c.fromDeadReckoning;
     if (r.computedAltitude < 0.0) {
-      checked.warnings.push_back(
-          FixWarning{FixWarning::Kind::BelowHorizon, i,
-                     "the body is below the horizon at the sight's time (Hc " + altitudeText(r.computedAltitude) +
-                         " at the DR): another body, or a wrong time?"});
+      checked.warnings.push_back(FixWarning{FixWarning::Kind::BelowHorizon, i, r.computedAltitude, 0.0, std::nullopt});
     }
     if (std::fabs(r.interceptNm) > kLargestInterceptNm) {
-      checked.warnings.push_back(FixWarning{
-          FixWarning::Kind::LargeIntercept, i,
-          printed("intercept %.1f NM from the DR, over %.0f NM: a wrong body, time or Hs, or a DR far out?",
-                  std::fabs(r.interceptNm), kLargestInterceptNm)});
+      checked.warnings.push_back(
+          FixWarning{FixWarning::Kind::LargeIntercept, i, r.interceptNm, kLargestInterceptNm, std::nullopt});
     }
   }
   checked.crossing = widestCrossing(azimuths);
@@ -113,14 +91,18 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, const Observer& 
     return checked;
   }
   if (std::fabs(result.fix.latitude) > kPi / 2.0) {
-    checked.noFixReason = printed("the lines cross beyond a pole (latitude %.0f degrees): no position",
-                                  result.fix.latitude * kDegreesPerRadian);
+    NoFixReason beyondPole;
+    beyondPole.kind = NoFixReason::Kind::BeyondPole;
+    beyondPole.latitude = result.fix.latitude;
+    checked.noFixReason = beyondPole;
     return checked;
   }
   if (!result.converged) {
-    checked.noFixReason =
-        printed("the reduction did not settle: after %.0f rounds the fix still moved %.1f NM in the last", 
-                static_cast<double>(result.iterations), result.lastMoveNm);
+    NoFixReason unsettled;
+    unsettled.kind = NoFixReason::Kind::NotSettled;
+    unsettled.rounds = result.iterations;
+    unsettled.lastMoveNm = result.lastMoveNm;
+    checked.noFixReason = unsettled;
     return checked;
   }
   checked.found = true;
@@ -145,21 +127,16 @@ CheckedFix checkFixFromSights(const std::vector<Sight>& sights, const Observer& 
     for (std::size_t i = 0; i < sights.size(); ++i) {
       if (std::fabs(residuals[i]) <= kLargestResidualNm) continue;
       checked.warnings.push_back(
-          FixWarning{FixWarning::Kind::LargeResidual, i,
-                     printed("does not fit the others: its line passes %.1f NM from the fix (over %.0f NM)",
-                             std::fabs(residuals[i]), kLargestResidualNm)});
+          FixWarning{FixWarning::Kind::LargeResidual, i, residuals[i], kLargestResidualNm, std::nullopt});
     }
   }
   if (checked.distanceFromDrNm > kLargestRunFromDrNm) {
-    checked.warnings.push_back(FixWarning{FixWarning::Kind::FarFromDr, std::nullopt,
-                                          printed("the fix is %.0f NM from the DR, over %.0f NM",
-                                                  checked.distanceFromDrNm, kLargestRunFromDrNm)});
+    checked.warnings.push_back(FixWarning{FixWarning::Kind::FarFromDr, std::nullopt, checked.distanceFromDrNm,
+                                          kLargestRunFromDrNm, std::nullopt});
   }
   if (checked.crossing.degrees < kPoorCutDegrees) {
-    checked.warnings.push_back(FixWarning{
-        FixWarning::Kind::PoorCut, checked.crossing.second,
-        printed("poor cut: the lines cross at %.1f degrees at most (under %.0f degrees)", checked.crossing.degrees,
-                kPoorCutDegrees)});
+    checked.warnings.push_back(FixWarning{FixWarning::Kind::PoorCut, checked.crossing.second, checked.crossing.degrees,
+                                          kPoorCutDegrees, checked.crossing.first});
   }
   return checked;
 }

@@ -19,7 +19,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/fix_from_sights.h"
@@ -47,20 +46,29 @@ struct ErrorEllipse {
   double majorBearing = 0.0;  // radians from north through east, 0 to pi
 };
 
-// A check that failed. sight: the index of the sight it concerns, or none
-// for the fix as a whole; message: what is wrong, in English, without the
-// sight's name (the front end names it).
+// A check that failed, as figures for a front end to word. sight: the
+// index of the sight it concerns, or none for the fix as a whole. The
+// figures by kind (value signed, as the engine has it; limit the check's):
+//   LargeIntercept  value: the intercept from the DR, NM    limit: kLargestInterceptNm
+//   LargeResidual   value: the residual at the fix, NM      limit: kLargestResidualNm
+//   BelowHorizon    value: Hc at the DR, radians (< 0)      limit: none (0)
+//   FarFromDr       value: the fix from the DR, NM          limit: kLargestRunFromDrNm
+//   PoorCut         value: the widest crossing, degrees     limit: kPoorCutDegrees
+// PoorCut names the second line of the widest crossing as its sight and the
+// first as otherSight.
 struct FixWarning {
   enum class Kind { LargeIntercept, LargeResidual, BelowHorizon, FarFromDr, PoorCut };
   Kind kind = Kind::LargeIntercept;
   std::optional<std::size_t> sight;
-  std::string message;
+  double value = 0.0;
+  double limit = 0.0;
+  std::optional<std::size_t> otherSight;
 };
 
 struct CheckedFix {
   std::vector<CheckedSight> sights;  // in the order given
   bool found = false;
-  std::string noFixReason;           // when not found: why (lines too nearly parallel, no convergence, a pole passed)
+  std::optional<NoFixReason> noFixReason;  // when not found: why (lines too nearly parallel, no convergence, a pole passed)
   double latitude = 0.0;             // the fix, radians, longitude east positive
   double longitude = 0.0;
   Instant instant = Instant::fromUT(2451545.0);  // its time: the last sight's

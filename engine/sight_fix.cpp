@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -159,7 +158,7 @@ void moveAlongCourse(double& latitude, double& longitude, double course, double 
 Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSights& run) {
   Fix fix;
   if (lines.size() < 2) {
-    fix.problem = "a fix needs two sights or more";
+    fix.problem = NoFixReason{};
     return fix;
   }
   Instant lastInstant = lines.front().instant;
@@ -196,12 +195,11 @@ Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSight
   for (const LineOfPosition& line : advanced) azimuths.push_back(line.azimuth);
   const WidestCrossing widest = widestCrossing(azimuths);
   if (widest.degrees < kSmallestCrossingDegrees || determinant <= 0.0) {
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "the lines of position cross at %.1f degrees at most, too nearly parallel for a fix "
-                  "(at least %.0f degrees are needed)",
-                  widest.degrees, kSmallestCrossingDegrees);
-    fix.problem = text;
+    NoFixReason parallel;
+    parallel.kind = NoFixReason::Kind::NearlyParallel;
+    parallel.crossingDegrees = widest.degrees;
+    parallel.neededDegrees = kSmallestCrossingDegrees;
+    fix.problem = parallel;
     return fix;
   }
   const double east = (a22 * b1 - a12 * b2) / determinant;

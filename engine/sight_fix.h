@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/instant.h"
@@ -63,9 +62,25 @@ WidestCrossing widestCrossingOfEveryPair(const std::vector<double>& azimuths);
 // pair-by-pair way.
 WidestCrossing widestCrossingOfSortedDirections(const std::vector<double>& azimuths);
 
+// Why a round gives no fix, as figures for a front end to word.
+struct NoFixReason {
+  enum class Kind {
+    TooFewSights,    // fewer than two lines
+    NearlyParallel,  // no two lines cross at kSmallestCrossingDegrees or more
+    BeyondPole,      // the lines meet past a pole: no position
+    NotSettled,      // the repeated reduction did not settle (engine/fix_from_sights.h)
+  };
+  Kind kind = Kind::TooFewSights;
+  double crossingDegrees = 0.0;  // NearlyParallel: the widest crossing of the lines, degrees
+  double neededDegrees = 0.0;    // NearlyParallel: the crossing a fix needs, degrees
+  double latitude = 0.0;         // BeyondPole: where the lines meet, radians, beyond +-pi/2
+  int rounds = 0;                // NotSettled: the rounds of reduction made
+  double lastMoveNm = 0.0;       // NotSettled: how far the last round moved the fix
+};
+
 struct Fix {
   bool found = false;
-  std::string problem;             // when not found: why, in English
+  std::optional<NoFixReason> problem;  // when not found: why
   double latitude = 0.0;           // radians, north positive
   double longitude = 0.0;          // radians, east positive, -pi..pi
   Instant instant = Instant::fromUT(2451545.0);  // the time of the fix: the last sight's

@@ -79,7 +79,8 @@ void drawNoonLatitudeLines(const NoonPage& page) {
     return;
   }
   printAt(18, kLeft, uiText(UiString::DaysWorkLatitudeLabel) + latitudeText(found.latitude) +
-                         (found.sunBearsNorth ? uiText(UiString::NoonSunNorthRule) : uiText(UiString::NoonSunSouthRule)));
+                         (found.sunBearsNorth ? uiText(UiString::NoonSunNorthRule)
+                                              : uiText(UiString::NoonSunSouthRule)));
 }
 
 KeptSight noonLatitudeLine(const NoonPage& page) {
@@ -136,7 +137,8 @@ void drawAmplitudeLines(const AmplitudePage& page) {
   int row = 12;
   for (const SunAmplitude& a : page.day.events) {
     char amplitude[32];
-    std::snprintf(amplitude, sizeof amplitude, "%s %.1f\xF8%c", a.rising ? "E" : uiText(UiString::AmplitudeWest).c_str(),
+    std::snprintf(amplitude, sizeof amplitude, "%s %.1f\xF8%c",
+                  a.rising ? "E" : uiText(UiString::AmplitudeWest).c_str(),
                   std::fabs(a.amplitude) * kDegreesPerRadian, a.amplitude < 0.0 ? 'S' : 'N');
     const std::string line =
         std::string(a.rising ? uiText(UiString::AmplitudeRising) : uiText(UiString::AmplitudeSetting)) + " " +

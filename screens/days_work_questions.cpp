@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 constexpr double kLargestIndexError = 10.0;  // minutes of arc
-constexpr double kLargestHeightOfEyeMetres = 1000.0;
 constexpr int kPressureColumn = 38;  // of the air question, as the sight questions of the body screens
 
 FieldAnswer refused(UiString w) { return refusedAnswer(uiText(w)); }
@@ -83,8 +82,9 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
   const double shown = std::round(s.observer.height * factor);
   char height[24];
   std::snprintf(height, sizeof height, "%.0f", shown);
-  const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) + (metres ? "m" : uiText(UiString::DaysWorkFeet)) +
-                                uiText(UiString::DaysWorkEyeDefault) + height + uiText(UiString::DaysWorkEyeQuestionEnd);
+  const std::string eyePrompt = uiText(UiString::DaysWorkEyeQuestion) +
+                                (metres ? "m" : uiText(UiString::DaysWorkFeet)) + uiText(UiString::DaysWorkEyeDefault) +
+                                height + uiText(UiString::DaysWorkEyeQuestionEnd);
   const std::string limbPrompt = uiText(UiString::DaysWorkLimbQuestion);
   const int air = airRow(row, disc);
   const double usualTemperature = s.preferences.airTemperature;
@@ -95,7 +95,8 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
   questions.push_back(daysWorkAngleQuestion(row + 1, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false));
   questions.push_back(daysWorkNumberQuestion(row + 2, uiText(UiString::DaysWorkIndexQuestion), -kLargestIndexError,
                                              kLargestIndexError, 0.0));
-  questions.push_back(daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown));
+  questions.push_back(
+      daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kDaysWorkLargestHeightOfEyeMetres * factor, shown));
   if (disc) {
     questions.push_back(questionAt(row + 4, kDaysWorkLeft, limbPrompt, [limbPrompt](const std::string& text) {
       return letterAnswer(limbPrompt, text);

@@ -1,7 +1,6 @@
 #include "screens/days_work_screen.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -35,7 +34,6 @@ constexpr int kFirstQuestionRow = 9;
 constexpr int kListColumn = 10;          // the tools' and the compass check's lists
 constexpr int kNoonSightRow = 16;        // the noon sight's questions, under the noon
 constexpr int kCandidateRow = 12;        // which star's candidates
-constexpr double kLargestHeightOfEyeMetres = 1000.0;
 const std::string kHotLetterMark = "^";
 
 // Every text of these screens is a UI string, read in the language loaded.
@@ -162,7 +160,7 @@ void openAmplitudes(DaysWorkScreen& w) {
   const double factor = static_cast<double>(heightUnitFactor(w.session.preferences));
   ask(w, DaysWorkTool::Amplitudes,
       {daysWorkNumberQuestion(kFirstQuestionRow, uiText(UiString::AmplitudeEyeQuestion), 0.0,
-                              kLargestHeightOfEyeMetres * factor, 0.0)});
+                              kDaysWorkLargestHeightOfEyeMetres * factor, 0.0)});
 }
 
 // The compass check's body of the entry chosen (1 to 4): the Sun, the

@@ -16,6 +16,7 @@
 #include "ui/ui_settings.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "screens/fix_screen_words.h"
 #include "screens/kept_sights.h"
 #include "ui/formatting.h"
 #include "ui/modal_loop.h"
@@ -23,6 +24,7 @@
 #include "ui/screen_text.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/word_wrap.h"
 
 namespace {
 
@@ -35,7 +37,12 @@ constexpr int kMoreRow = kFirstSightRow + kListRows;
 constexpr int kFixRow = 18;
 constexpr int kFixDetailRow = 19;
 constexpr int kWarningRow = 20;
-constexpr int kLastWarningRow = 21;
+constexpr int kLastWarningRow = 22;
+// A check's text runs from column 5 to 79; a warning's rows after its first
+// stand under its text, past the "! ".
+constexpr std::size_t kCheckWidth = 75;
+constexpr std::size_t kWarningIndent = 2;
+constexpr std::size_t kFixRowWidth = 76;  // the fix's own row, columns 5 to 80
 constexpr int kQuestionRow = 23;
 constexpr double kLargestSpeedKnots = 100.0;
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
@@ -182,6 +189,33 @@ void drawSights(const FixView& view, std::size_t current, std::size_t top) {
   }
 }
 
+// The warnings from a row down to kLastWarningRow, each wrapped at its
+// blanks. When they do not all fit, the last row used says how many are
+// left (the command lists them all): a warning is shown whole or not at all.
+void drawWarnings(const FixView& view, int row) {
+  const std::vector<FixWarning>& warnings = view.fix.warnings;
+  std::vector<std::vector<std::string>> wrapped;
+  for (const FixWarning& warning : warnings) {
+    wrapped.push_back(wrapAtBlanks(fixWarningScreenText(warning, view.round.sights), kCheckWidth - kWarningIndent,
+                                   kCheckWidth - kWarningIndent));
+  }
+  for (std::size_t w = 0; w < wrapped.size() && row <= kLastWarningRow; ++w) {
+    const int rowsLeft = kLastWarningRow - row + 1;
+    std::size_t rowsOfRest = 0;
+    for (std::size_t v = w; v < wrapped.size(); ++v) rowsOfRest += wrapped[v].size();
+    const bool allFit = rowsOfRest <= static_cast<std::size_t>(rowsLeft);
+    if (!allFit && wrapped[w].size() + 1 > static_cast<std::size_t>(rowsLeft)) {
+      const std::size_t left = wrapped.size() - w;
+      printAt(row, 5, "! +" + std::to_string(left) + " " +
+                          uiText(left == 1 ? UiString::FixOneMoreWarning : UiString::FixWarnings));
+      return;
+    }
+    for (std::size_t r = 0; r < wrapped[w].size(); ++r, ++row) {
+      printAt(row, r == 0 ? 5 : 5 + static_cast<int>(kWarningIndent), (r == 0 ? "! " : "") + wrapped[w][r]);
+    }
+  }
+}
+
 void drawFix(const FixView& view) {
   screen::locate(kFixRow, 5);
   if (!view.log.problem.empty()) {
@@ -193,17 +227,41 @@ void drawFix(const FixView& view) {
     return;
   }
   const CheckedFix& fix = view.fix;
+  int row = kWarningRow;
   if (!fix.found) {
-    printText((uiText(UiString::FixNoFix) + fix.noFixReason).substr(0, 75));
+    // The reason on as many rows as it takes, the warnings under it.
+    const std::string reason = fix.noFixReason ? noFixScreenText(*fix.noFixReason) : std::string();
+    const std::vector<std::string> rows =
+        wrapAtBlanks(uiText(UiString::FixNoFix) + reason, kCheckWidth, kCheckWidth - kWarningIndent);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const int at = kFixRow + static_cast<int>(r);
+      if (at > kLastWarningRow) break;
+      printAt(at, r == 0 ? 5 : 5 + static_cast<int>(kWarningIndent), rows[r]);
+    }
+    row = std::max(row, kFixRow + static_cast<int>(rows.size()));
   } else {
-    printText(uiText(UiString::FixAt));
-    printText(dateTimeText(fix.instant).substr(11) + (isFrench() ? " TU  " : " UT  "));
-    printText(angleText(fix.latitude, 2, 'N', 'S') + " " + angleText(fix.longitude, 3, 'E', 'W'));
+    // The fix and its distance and bearing from the DR, two blanks apart,
+    // or one when the row has no more room (a fix a thousand miles out);
+    // with no room for one, on the next row, and the ellipse and the
+    // warnings a row lower.
+    const std::string position = uiText(UiString::FixAt) + dateTimeText(fix.instant).substr(11) +
+                                 (isFrench() ? " TU  " : " UT  ") + angleText(fix.latitude, 2, 'N', 'S') + " " +
+                                 angleText(fix.longitude, 3, 'E', 'W');
     char text[120];
-    std::snprintf(text, sizeof text, "  %.1f%s%03.0f\xF8", fix.distanceFromDrNm, uiText(UiString::FixFromDr).c_str(),
+    std::snprintf(text, sizeof text, "%.1f%s%03.0f\xF8", fix.distanceFromDrNm, uiText(UiString::FixFromDr).c_str(),
                   fix.bearingFromDr * kDegreesPerRadian);
-    printText(text);
-    screen::locate(kFixDetailRow, 5);
+    const std::string fromDr = text;
+    int detailRow = kFixDetailRow;
+    if (position.size() + 2 + fromDr.size() <= kFixRowWidth) {
+      printAt(kFixRow, 5, position + "  " + fromDr);
+    } else if (position.size() + 1 + fromDr.size() <= kFixRowWidth) {
+      printAt(kFixRow, 5, position + " " + fromDr);
+    } else {
+      printAt(kFixRow, 5, position);
+      printAt(kFixRow + 1, 5 + static_cast<int>(kWarningIndent), fromDr);
+      ++detailRow;
+    }
+    screen::locate(detailRow, 5);
     if (fix.ellipse) {
       std::snprintf(text, sizeof text, "%s%.2f %.2f, %03.0f\xF8", uiText(UiString::FixEllipse).c_str(),
                     fix.ellipse->semiMajorNm, fix.ellipse->semiMinorNm, fix.ellipse->majorBearing * kDegreesPerRadian);
@@ -211,17 +269,9 @@ void drawFix(const FixView& view) {
     } else {
       printText(uiText(UiString::FixNoEllipse));
     }
+    row = detailRow + 1;
   }
-  int row = kWarningRow;
-  for (std::size_t w = 0; w < fix.warnings.size() && row <= kLastWarningRow; ++w, ++row) {
-    const FixWarning& warning = fix.warnings[w];
-    std::string text = warning.sight ? view.round.sights[*warning.sight].body.name + ": " : std::string();
-    text += warning.message;
-    if (row == kLastWarningRow && w + 1 < fix.warnings.size())
-      text = "+" + std::to_string(fix.warnings.size() - w) + " " + uiText(UiString::FixWarnings);
-    screen::locate(row, 5);
-    printText(("! " + text).substr(0, 75));
-  }
+  drawWarnings(view, row);
 }
 
 void draw(const FixView& view, std::size_t current, std::size_t top) {

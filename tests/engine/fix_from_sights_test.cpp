@@ -113,7 +113,7 @@ TEST(fix_from_sights_test, known_position_from_a_dr_20_miles_off) {
       double drLongitude = longitude;
       moveAlongCourse(drLatitude, drLongitude, drBearing * kDegree, 20.0);
       const FixFromSights result = computeFixFromSights(sights, Observer{drLatitude, drLongitude, 0.0}, run);
-      ASSERT_TRUE(result.fix.found) << result.fix.problem;
+      ASSERT_TRUE(result.fix.found);
       EXPECT_TRUE(result.converged);
       EXPECT_LT(distanceNm(result.fix.latitude, result.fix.longitude, latitude, longitude), kNauticalMileTolerance)
           << "DR on " << drBearing << ": fix " << result.fix.latitude / kDegree << ", "
@@ -161,9 +161,9 @@ TEST(fix_from_sights_test, a_log_of_twenty_thousand_sights_of_many_days) {
   const Observer dr{drLatitude, drLongitude, 0.0};
   const RunBetweenSights anchor{0.0, 0.0};
   const CheckedFix many = checkFixFromSights(sights, dr, anchor);
-  ASSERT_TRUE(many.found) << many.noFixReason;
+  ASSERT_TRUE(many.found);
   const CheckedFix few = checkFixFromSights(latest, dr, anchor);
-  ASSERT_TRUE(few.found) << few.noFixReason;
+  ASSERT_TRUE(few.found);
   EXPECT_LT(distanceNm(many.latitude, many.longitude, latitude, longitude), kNauticalMileTolerance);
   EXPECT_LT(distanceNm(few.latitude, few.longitude, latitude, longitude), kNauticalMileTolerance);
   EXPECT_LE(many.iterations, 5);
@@ -219,9 +219,17 @@ TEST(fix_from_sights_test, crossing_of_lines_by_least_squares) {
         fixFromLines({{apLatitude, apLongitude, 0.0, 0.0, t}, {apLatitude, apLongitude, second * kDegree, 4.0, t}},
                      anchor);
     EXPECT_FALSE(parallel.found);
-    EXPECT_FALSE(parallel.problem.empty());
+    // The reason as figures: the lines' widest crossing (the azimuths 0 and
+    // 181 cross at 1 degree) and the 2 degrees a fix needs.
+    ASSERT_TRUE(parallel.problem.has_value());
+    EXPECT_EQ(parallel.problem->kind, NoFixReason::Kind::NearlyParallel);
+    EXPECT_NEAR(parallel.problem->crossingDegrees, std::fmod(second, 180.0), 1e-9);
+    EXPECT_EQ(parallel.problem->neededDegrees, 2.0);
   }
-  EXPECT_FALSE(fixFromLines({{apLatitude, apLongitude, 0.0, 0.0, t}}, anchor).found);
+  const Fix single = fixFromLines({{apLatitude, apLongitude, 0.0, 0.0, t}}, anchor);
+  EXPECT_FALSE(single.found);
+  ASSERT_TRUE(single.problem.has_value());
+  EXPECT_EQ(single.problem->kind, NoFixReason::Kind::TooFewSights);
 }
 
 // Names match without case, blanks or punctuation; the Earth and unknown

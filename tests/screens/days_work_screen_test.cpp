@@ -1,5 +1,6 @@
 // The day's work as state, key handler and draw: keys in, the tool and its
-// stage out; the engine asked once a tool's answers are complete (the
+// stage out; the planet box and the star grid opened from the compass
+// check's list; the engine asked once a tool's answers are complete (the
 // sailing from Los Angeles to New York against the Aviation Formulary's
 // worked example, a DR run along the equator worked by hand); the line
 // found waiting to be kept, F keeping it in a log, a log that cannot take
@@ -52,6 +53,7 @@ class DaysWorkScreenTest : public ::testing::Test {
     uiSettings.language = Language::English;
     loadUiStrings(Language::English);
     readMonthNames(Language::English);
+    readPlanetNames(Language::English);
     std::string scheme = "COL";
     applyColourScheme(scheme);
     markPendingSightSeen();
@@ -193,6 +195,37 @@ TEST_F(DaysWorkScreenTest, the_engine_answers_once_the_questions_are_complete) {
   ASSERT_TRUE(run.position.has_value());
   EXPECT_NEAR(run.position->latitude, 0.0, 1e-9);
   EXPECT_NEAR(run.position->longitude * kDegreesPerRadian, 1.0, 1e-6);
+}
+
+TEST_F(DaysWorkScreenTest, the_planet_box_and_the_star_grid_open_from_the_compass_list) {
+  // Their keys are read by the box or the grid, opened over the screen from
+  // the handler: the body taken, or the list of tools again.
+  struct Case {
+    const char* keys;      // into the compass check's list
+    const char* boxKeys;   // into the planet box or the star grid
+    DaysWorkTool tool;
+    DaysWorkStage stage;
+    const char* body;  // the compass check's body, "" for none
+  };
+  const Case cases[] = {
+      {"P", "<Enter>", DaysWorkTool::Compass, DaysWorkStage::Asking, "Venus"},
+      {"P", "<Down><Down><Enter>", DaysWorkTool::Compass, DaysWorkStage::Asking, "Mars"},
+      {"P", "<Down><Enter>", DaysWorkTool::None, DaysWorkStage::Choosing, ""},  // the Earth
+      {"P", "<Esc>", DaysWorkTool::None, DaysWorkStage::Choosing, ""},
+      {"T", "<Enter>", DaysWorkTool::Compass, DaysWorkStage::Asking, "Alpheratz"},
+      {"T", "<Esc>", DaysWorkTool::None, DaysWorkStage::Choosing, ""},
+      {"S", "", DaysWorkTool::Compass, DaysWorkStage::Asking, "Sun"},
+  };
+  for (const Case& c : cases) {
+    DaysWorkScreen w = openDaysWorkScreen(brest(), shellState.planetChoices);
+    press(w, "C");
+    drawDaysWorkScreen(w);  // the screen the box or the grid opens over
+    installScriptedKeys(c.boxKeys);
+    press(w, c.keys);
+    EXPECT_EQ(w.tool, c.tool) << c.keys << c.boxKeys;
+    EXPECT_EQ(w.stage, c.stage) << c.keys << c.boxKeys;
+    EXPECT_EQ(w.body ? w.body->name : std::string(), c.body) << c.keys << c.boxKeys;
+  }
 }
 
 TEST_F(DaysWorkScreenTest, the_line_found_waits_and_f_keeps_it_in_the_log) {

@@ -1,0 +1,15 @@
+// A text broken into rows at its blanks, for texts longer than the room a
+// screen gives them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The rows of a text (single-byte characters, code page 437): the first at
+// most firstWidth characters, every other at most restWidth. Rows break at
+// a blank, which is dropped; a word longer than its row is cut at the row's
+// width, as nothing else would show it. Every character of the text but the
+// blanks at the breaks is on some row, in order. An empty text is one
+// empty row. Widths of 0 are taken as 1.
+std::vector<std::string> wrapAtBlanks(const std::string& text, std::size_t firstWidth, std::size_t restWidth);

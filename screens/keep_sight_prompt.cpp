@@ -5,13 +5,15 @@
 #include "ui/modal_loop.h"
 #include "ui/status_rows.h"
 
-void offerToKeepPendingSight(const std::string& status) {
+bool offerToKeepPendingSight(const std::string& status) {
   std::string shown = status;
   showStatus(shown);
   const Key key = foldKey(runKeyPrompt());
+  bool kept = false;
   if (key == "F") {
     const std::string fault = keepPendingSight();
-    if (!fault.empty()) {
+    kept = fault.empty();
+    if (!kept) {
       beep();
       std::string why = fault;
       showStatus(why);
@@ -19,4 +21,5 @@ void offerToKeepPendingSight(const std::string& status) {
     }
   }
   markPendingSightSeen();
+  return kept;
 }

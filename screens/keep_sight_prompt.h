@@ -5,4 +5,5 @@
 
 #include <string>
 
-void offerToKeepPendingSight(const std::string& status);
+// True when F kept the sight.
+bool offerToKeepPendingSight(const std::string& status);

@@ -24,6 +24,7 @@
 #include "ui/formatting.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
+#include "ui/sight_time.h"
 #include "ui/status_rows.h"
 #include "ui/twilight_line.h"
 #include "ui/windows.h"
@@ -81,7 +82,7 @@ UiString skyLine(const SightPlan& plan) {
 }
 
 void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Session& session, PlanInstant which,
-          const Instant& at) {
+          const Instant& at, const std::string& keptNotice) {
   setNormalColours();
   clearRows(3, 23);
   std::string heading = uiText(UiString::PlanHeading);
@@ -125,7 +126,9 @@ void draw(const SightPlan& plan, std::size_t current, std::size_t top, const Ses
     // Which line of how many.
     printText("  " + std::to_string(current + 1) + "/" + std::to_string(plan.usable.size()));
   }
-  std::string keysText = uiText(UiString::PlanKeysStatus);
+  // Just after F kept a sight, the status row says what was kept, until
+  // the next key.
+  std::string keysText = keptNotice.empty() ? uiText(UiString::PlanKeysStatus) : keptNotice;
   showStatus(keysText);
 }
 
@@ -169,12 +172,14 @@ void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabe
   std::size_t current = 0;
   std::size_t top = 0;
   std::size_t count = plan.usable.size();
+  std::string keptNotice;
   runModal({[&] {
               if (current < top) top = current;
               if (current >= top + kListRows) top = current + 1 - kListRows;
-              draw(plan, current, top, session, which, at);
+              draw(plan, current, top, session, which, at, keptNotice);
             },
             [&](const Key& rawKey) {
+              keptNotice.clear();
               const Key key = foldKey(rawKey);
               if (key == Key(1, keys::kEscape)) return ModalAction::Close;
               if (key == "M" || key == "E") {
@@ -213,7 +218,12 @@ void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabe
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
                 openBody(plan.usable[current], session, planetLabels);
-                offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus));
+                if (offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus)) && pendingSight()) {
+                  // "Kept for the fix: Alioth at 20:54:00 UT"
+                  const std::string when = sightTimeSuffix(pendingSight()->sight.instant);
+                  keptNotice = uiText(UiString::PlanSightKept) + pendingSight()->body + " " +
+                               when.substr(std::min(when.size(), when.find_first_not_of(' ')));
+                }
               } else {
                 return ModalAction::Beep;
               }

@@ -131,6 +131,31 @@ TEST(sight_plan_fix_scenario, three_stars_from_the_plan_to_the_fix) {
   std::printf("keystrokes from the plan to the fix: %d\n", keystrokes);
 }
 
+// Back on the plan after F, the status row says which sight was kept and
+// its time, until the next key gives the plan's keys again; a sight left
+// unkept says nothing.
+TEST(sight_plan_fix_scenario, the_plan_says_what_f_kept) {
+  const ScriptRun planRun = runScript(kPosition + kPlan + "<Dump>", atNauticalTwilight());
+  ASSERT_EQ(planRun.status, 0) << planRun.err;
+  std::vector<SuggestedStar> stars;
+  addSuggested(planRun.screens.at(0), 0, stars);
+  ASSERT_FALSE(stars.empty()) << planRun.screens.at(0).text();
+  const SuggestedStar& star = stars.front();
+  std::string pick = "<Home>";
+  for (int i = 0; i < star.line; ++i) pick += "<Down>";
+  const std::string sight = "<Enter><Enter>" + sextantAltitudeFor(star.hcDegrees) + "<Enter><Enter>0<Enter><Enter><Enter>";
+  const ScriptRun run =
+      runScript(kPosition + kPlan + pick + sight + "F<Dump><Down><Dump>" + pick + sight + "X<Dump>", atNauticalTwilight());
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_GE(run.screens.size(), 3u);
+  const std::string kept = run.screens[0].row(25);
+  EXPECT_NE(kept.find("Kept for the fix: " + star.name + " at "), std::string::npos) << kept;
+  EXPECT_NE(kept.find(" UT"), std::string::npos) << kept;
+  EXPECT_EQ(run.screens[1].row(25).find("Kept"), std::string::npos) << run.screens[1].row(25);
+  EXPECT_NE(run.screens[1].row(25).find("Arrows"), std::string::npos) << run.screens[1].row(25);
+  EXPECT_EQ(run.screens[2].row(25).find("Kept"), std::string::npos) << run.screens[2].row(25);
+}
+
 // The F key of the menu bar keeps the sight just reduced on a navigation
 // screen and opens the fix screen with it; later, F does nothing.
 TEST(sight_plan_fix_scenario, f_after_a_sun_sight_keeps_it) {

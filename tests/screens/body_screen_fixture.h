@@ -87,8 +87,9 @@ class BodyScreenTest : public ::testing::Test {
     recomputeStateInstant();
   }
 
-  // The driver for a body as the shell runs it from a menu item; the
-  // results are kept for the checks (the screens may change a few fields).
+  // The test driver for a body, from a menu item; its results are kept
+  // for the checks to compare the screens with. The menu is the one the
+  // screens are then opened from (variant()).
   void compute(int menu, const std::string& word, int body) {
     shellState.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);

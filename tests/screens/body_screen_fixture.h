@@ -26,7 +26,6 @@
 #include "screens/entry_form.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
-#include "screens/star_screen.h"
 #include "screens/sun_screen.h"
 #include "shell/menu_tables.h"
 #include "support/screen_rows.h"
@@ -116,9 +115,6 @@ class BodyScreenTest : public ::testing::Test {
             openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
       drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
     }
-  }
-  static void showStarScreen(const StarRecord& star, const std::string& chosenName) {
-    drawAndAskSight(openStarScreen(star, chosenName, sessionOfState(), variant()), drawStarScreen, sessionOfState());
   }
   static void showAriesScreen() { drawAriesScreen(openAriesScreen(sessionOfState())); }
 

@@ -317,10 +317,11 @@ void sailingsAnswered(DaysWorkScreen& w) {
     openDeadReckoning(w);
     return;
   }
-  const std::optional<double> longitudeWest = daysWorkAngleOf(w.questions.answers[1]);
+  // The longitude question takes no Enter alone: its answer is an angle.
+  const double longitudeWest = w.questions.answers[1] * kRadiansPerDegree;
   const SeaPosition from{w.session.observer.latitude, w.session.observer.longitude};
   SailingPage page;
-  page.to = SeaPosition{*latitude, -*longitudeWest};
+  page.to = SeaPosition{*latitude, -longitudeWest};
   page.greatCircle = greatCircle(from, page.to, 0);
   page.rhumb = rhumbLine(from, page.to);
   w.page = page;

@@ -481,12 +481,8 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
 
 ModalAction applySightKey(SightForm& form, const Key& key) {
   if (form.stage != SightFormStage::Asking) return ModalAction::Close;
-  FieldEntry& field = form.fields[slot(form.open)];
-  // An answered field stays as it was last shown, unless a refusal stood
-  // in it: Enter alone then took the blank line, and the refusal goes.
-  const FieldEntry shown = field;
   FieldAnswer taken;
-  switch (applyFieldKey(field, sightQuestion(form, form.open), key, taken)) {
+  switch (applyFormFieldKey(form.fields[slot(form.open)], sightQuestion(form, form.open), key, taken)) {
     case FieldStep::Editing:
       return ModalAction::Stay;
     case FieldStep::Cancelled:
@@ -495,7 +491,6 @@ ModalAction applySightKey(SightForm& form, const Key& key) {
     case FieldStep::Taken:
       break;
   }
-  if (shown.keyTyped || shown.refusal.empty()) field = shown;
   takeAnswer(form, taken.value);
   return form.stage == SightFormStage::Asking ? ModalAction::Stay : ModalAction::Close;
 }

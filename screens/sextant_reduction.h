@@ -45,8 +45,8 @@ struct SightTarget {
 // (a sight at another time than the screen's is placed by the engine at
 // that time), as a form of questions on rows 17 to 21 under the body's
 // screen: the sight's time, Hs, the index error and its side of the arc,
-// the height of eye, the limb and the air. Reads no result of the shared
-// state and writes none.
+// the height of eye, the limb and the air. The engine places the body for
+// the sight; nothing the screen computed is read.
 //
 // Each question takes only what a sight can be and says what is wrong with
 // anything else, on its own row: Hs as DD.MM from 0 to 90 degrees (Enter

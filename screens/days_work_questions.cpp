@@ -10,7 +10,6 @@
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
 #include "ui/sight_time.h"
-#include "ui/ui_settings.h"
 
 namespace {
 

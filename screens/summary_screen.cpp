@@ -8,9 +8,9 @@
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
-#include "ui/formatting.h"
 #include "ui/planet_pick.h"
 #include "ui/twilight_line.h"
+#include "ui/ui_settings.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
 

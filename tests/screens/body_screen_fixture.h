@@ -26,7 +26,6 @@
 #include "screens/entry_form.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
-#include "screens/star_screen.h"
 #include "screens/sun_screen.h"
 #include "shell/menu_tables.h"
 #include "support/screen_rows.h"
@@ -87,8 +86,9 @@ class BodyScreenTest : public ::testing::Test {
     recomputeStateInstant();
   }
 
-  // The driver for a body as the shell runs it from a menu item; the
-  // results are kept for the checks (the screens may change a few fields).
+  // The test driver for a body, from a menu item; its results are kept
+  // for the checks to compare the screens with. The menu is the one the
+  // screens are then opened from (variant()).
   void compute(int menu, const std::string& word, int body) {
     shellState.activeMenu = static_cast<int16>(menu);
     state.bodyIndex = static_cast<int16>(body);
@@ -115,9 +115,6 @@ class BodyScreenTest : public ::testing::Test {
             openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
       drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
     }
-  }
-  static void showStarScreen(const StarRecord& star, const std::string& chosenName) {
-    drawAndAskSight(openStarScreen(star, chosenName, sessionOfState(), variant()), drawStarScreen, sessionOfState());
   }
   static void showAriesScreen() { drawAriesScreen(openAriesScreen(sessionOfState())); }
 

@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "screens/days_work_questions.h"
 #include "screens/kept_sights.h"
+#include "screens/sextant_reduction.h"
 #include "screens/star_grid.h"
 #include "ui/detail_header.h"
 #include "ui/marked_text.h"
@@ -160,7 +161,7 @@ void openAmplitudes(DaysWorkScreen& w) {
   const double factor = static_cast<double>(heightUnitFactor(w.session.preferences));
   ask(w, DaysWorkTool::Amplitudes,
       {daysWorkNumberQuestion(kFirstQuestionRow, uiText(UiString::AmplitudeEyeQuestion), 0.0,
-                              kDaysWorkLargestHeightOfEyeMetres * factor, 0.0)});
+                              kLargestHeightOfEyeMetres * factor, 0.0)});
 }
 
 // The compass check's body of the entry chosen (1 to 4): the Sun, the

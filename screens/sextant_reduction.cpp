@@ -31,12 +31,6 @@ namespace {
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 
-// What a sextant sight can be: an altitude above the sea horizon up to the
-// zenith, an index error that a sextant still in use has, and a height of
-// eye from the waterline to a high cliff.
-constexpr double kLargestSextantAltitude = 90.0;    // degrees
-constexpr double kLargestIndexError = 10.0;         // minutes of arc
-constexpr double kLargestHeightOfEyeMetres = 1000.0;
 constexpr double kLargestHeightOfEyeFeet = 3280.0;  // 1000 m, in whole feet
 
 // The body's name as the menus show it, without the hot-letter marker and
@@ -81,10 +75,8 @@ namespace {
 constexpr int kFirstSightRow = 17;
 constexpr int kLastSightRow = 21;
 constexpr int kQuestionColumn = 5;
-// Column of the on/off question, on the row of the index error, and of the
-// pressure, on the row of the temperature.
+// Column of the on/off question, on the row of the index error.
 constexpr int kOnOffColumn = 50;
-constexpr int kPressureColumn = 38;
 
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
@@ -453,7 +445,7 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
     case SightQuestion::AirPressure: {
       const double usual = form.session.preferences.airPressure;
       question.row = kLastSightRow;
-      question.column = kPressureColumn;
+      question.column = kAirPressureColumn;
       question.prompt = airPressurePrompt(usual);
       question.check = [usual](const std::string& text) { return airPressureAnswer(text, usual); };
       break;

@@ -21,6 +21,17 @@
 #include "ui/modal_loop.h"
 #include "ui/session.h"
 
+// What a sextant sight can be, wherever its questions are asked: an
+// altitude above the sea horizon up to the zenith, an index error that a
+// sextant still in use has, and a height of eye from the waterline to a
+// high cliff.
+inline constexpr double kLargestSextantAltitude = 90.0;  // degrees
+inline constexpr double kLargestIndexError = 10.0;       // minutes of arc
+inline constexpr double kLargestHeightOfEyeMetres = 1000.0;
+
+// The column of the air's pressure question, on the row of its temperature.
+inline constexpr int kAirPressureColumn = 38;
+
 // What the sight is of: a star has no limb question, no semidiameter and no
 // parallax; the Moon takes its topocentric semidiameter.
 enum class SightOf { SunOrPlanet, Moon, Star };

@@ -170,11 +170,13 @@ std::optional<SightBody> compassBody(const DaysWorkScreen& w, int choice) {
   if (choice == 1) return findSightBody("Sun");
   if (choice == 2) return findSightBody("Moon");
   if (choice == 3) {
+    // Esc (0) and the Earth's item name no planet.
     const int index = pickPlanet(w.planetLabels);
-    if (index < 1 || index == 2) return std::nullopt;
+    const std::optional<Body> picked = index >= 1 ? planetOfPickItem(index) : std::nullopt;
+    if (!picked) return std::nullopt;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planet = planetOfPickItem(index).value_or(Body::Venus);
+    planet.planet = *picked;
     planet.name = plain(w.planetLabels[static_cast<std::size_t>(index)]);
     return planet;
   }

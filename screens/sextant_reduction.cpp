@@ -8,6 +8,7 @@
 
 #include "core/angles.h"
 #include "core/frames.h"
+#include "engine/body.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "ui/planet_pick.h"
@@ -153,34 +154,20 @@ double shownHeightOfEye(const SightForm& form) {
   return std::round(std::clamp(form.session.observer.height * factor, 0.0, largest));
 }
 
-// The English name of a planet by its design index, as the sight log
-// names it.
-const char* planetLogName(int index) {
-  switch (index) {
-    case 1: return "Venus";
-    case 3: return "Mars";
-    case 4: return "Jupiter";
-    case 5: return "Saturn";
-    case 6: return "Mercury";
-    case 7: return "Uranus";
-    case 8: return "Neptune";
-    case 9: return "Pluto";
-    default: return "";
-  }
-}
-
 // The body of the screen as the engine and the log name it; nothing for a
 // star outside the navigational list (its place is the screen's alone).
 std::optional<SightBody> screenSightBody(const SightTarget& target) {
   if (target.of == SightOf::Star) return findSightBody(shownName(target.starName));
   SightBody body;
+  const std::optional<Body> planet = planetOfPickItem(target.planetIndex);
   if (target.of == SightOf::Moon) {
     body.kind = SightBody::Kind::Moon;
     body.name = "Moon";
-  } else if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount) {
+  } else if (planet && *planet != Body::Sun) {
+    // The log names a planet in English, as the engine does.
     body.kind = SightBody::Kind::Planet;
-    body.planet = planetOfPickItem(target.planetIndex).value_or(Body::Venus);
-    body.name = planetLogName(target.planetIndex);
+    body.planet = *planet;
+    body.name = bodyName(*planet);
   } else {
     body.kind = SightBody::Kind::Sun;
     body.name = "Sun";

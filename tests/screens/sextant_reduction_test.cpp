@@ -574,6 +574,35 @@ class SightFormTest : public SextantTest {
   }
 };
 
+// The body a sight is logged as, by the pick-list number the screen gives
+// (0 the Sun): the log's English names, whatever the language of the menus.
+TEST_F(SightFormTest, a_sight_is_logged_by_the_bodys_english_name) {
+  struct Case {
+    int item;
+    SightBody::Kind kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, SightBody::Kind::Sun, "Sun"},         {1, SightBody::Kind::Planet, "Venus"},
+      {3, SightBody::Kind::Planet, "Mars"},     {4, SightBody::Kind::Planet, "Jupiter"},
+      {5, SightBody::Kind::Planet, "Saturn"},   {6, SightBody::Kind::Planet, "Mercury"},
+      {7, SightBody::Kind::Planet, "Uranus"},   {8, SightBody::Kind::Planet, "Neptune"},
+      {9, SightBody::Kind::Planet, "Pluto"},
+  };
+  useLanguage(Language::French);
+  for (const Case& c : cases) {
+    SightTarget target;
+    target.planetIndex = c.item;
+    const SightForm form = openSightForm(target, sightSession());
+    ASSERT_TRUE(form.logBody.has_value()) << c.item;
+    EXPECT_EQ(form.logBody->kind, c.kind) << c.item;
+    EXPECT_EQ(form.logBody->name, c.name) << c.item;
+  }
+  SightTarget moon;
+  moon.of = SightOf::Moon;
+  EXPECT_EQ(openSightForm(moon, sightSession()).logBody->name, "Moon");
+}
+
 TEST_F(SightFormTest, a_refusal_stands_in_the_field_until_the_next_key) {
   SightForm form = openForm();
   EXPECT_EQ(press(form, "<Enter>95<Enter>"), ModalAction::Stay);

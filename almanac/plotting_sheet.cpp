@@ -58,13 +58,11 @@ std::string timeOfDay(const Instant& instant) {
   return full.substr(11, 5) + (seconds == "00" ? "" : ":" + seconds) + "Z";
 }
 
-// The instant of the latest (latest true) or the earliest of the sights,
-// which are not empty.
-Instant extremeInstant(const std::vector<Sight>& sights, bool latest) {
+// The instant of the latest of the sights, which are not empty.
+Instant latestInstant(const std::vector<Sight>& sights) {
   Instant found = sights.front().instant;
   for (const Sight& sight : sights) {
-    const double at = sight.instant.julianDayUT();
-    if (latest ? at > found.julianDayUT() : at < found.julianDayUT()) found = sight.instant;
+    if (sight.instant.julianDayUT() > found.julianDayUT()) found = sight.instant;
   }
   return found;
 }
@@ -509,7 +507,7 @@ Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const
 
   l.dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
   l.fixPoint = s.toSheet(fix.latitude, fix.longitude);
-  l.lastInstant = extremeInstant(round.sights, true);
+  l.lastInstant = latestInstant(round.sights);
   const double last = l.lastInstant.julianDayUT();
   for (std::size_t i = 0; i < round.sights.size(); ++i) {
     const CheckedSight& c = fix.sights[i];

@@ -9,7 +9,6 @@
 #include "core/angles.h"
 #include "engine/compass_check.h"
 #include "engine/noon_sight.h"
-#include "engine/place.h"
 #include "engine/polaris_latitude.h"
 #include "engine/sailings.h"
 #include "engine/sight_observation.h"
@@ -494,7 +493,7 @@ DaysWorkScreen openDaysWorkScreen(const Session& session, const PlanetChoices& p
   w.planetLabels = planetLabels;
   w.cursorWasVisible = screen::cursorVisible();
   // The equation of time of the session's instant, on the position line.
-  w.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  w.equationOfTime = equationOfTimeOf(session);
   w.unnamedStar = unnamedStar;
   if (unnamedStar) {
     w.escStatus = UiString::IdentifyEscStatus;

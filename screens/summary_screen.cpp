@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/day_summary.h"
-#include "engine/place.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
@@ -58,7 +57,7 @@ SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& pla
   SummaryScreen shown;
   shown.session = session;
   shown.summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
-  shown.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  shown.equationOfTime = equationOfTimeOf(session);
   shown.localMidnight = localMidnightOf(session);
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
     shown.planetLabels[i] = planetLabel(planetLabels, planetPickItem(DaySummary::kPlanets[i]));

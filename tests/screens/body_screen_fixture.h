@@ -90,7 +90,7 @@ class BodyScreenTest : public ::testing::Test {
   // for the checks to compare the screens with. The menu is the one the
   // screens are then opened from (variant()).
   void compute(int menu, const std::string& word, int body) {
-    shellState.activeMenu = static_cast<int16>(menu);
+    menu_ = menu;
     state.bodyIndex = static_cast<int16>(body);
     computeEphemeris(ephemerisRequestOf(word));
     results = driverResults;
@@ -98,19 +98,19 @@ class BodyScreenTest : public ::testing::Test {
 
   // The variant of the menu the last compute ran from, as the shell gives
   // it: the astronomy menu's (3) or the navigation menu's.
-  static BodyScreenVariant variant() {
-    return shellState.activeMenu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
+  BodyScreenVariant variant() const {
+    return menu_ == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
   }
 
   // The body screens as the shell shows them from that menu: the state
   // opened for the session, drawn, then the sight it offers.
-  static void showSunScreen() {
+  void showSunScreen() const {
     drawAndAskSight(openSunScreen(sessionOfState(), variant()), drawSunScreen, sessionOfState());
   }
-  static void showMoonScreen() {
+  void showMoonScreen() const {
     drawAndAskSight(openMoonScreen(sessionOfState(), variant()), drawMoonScreen, sessionOfState());
   }
-  static void showPlanetScreen(int planetIndex) {
+  void showPlanetScreen(int planetIndex) const {
     if (const std::optional<PlanetScreen> planet =
             openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
       drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
@@ -180,6 +180,8 @@ class BodyScreenTest : public ::testing::Test {
   static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) { expectAt(r, c, ui(n) + value); }
 
   DriverResults results;
+  // The menu of the last compute: the screens' variant.
+  int menu_ = 2;
 };
 
 // The degrees and minutes shown by "##.#" (sign letter or space, "###°",

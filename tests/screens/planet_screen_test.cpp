@@ -11,7 +11,6 @@
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
 #include "support/session_state.h"
-#include "ui/shell_state.h"
 
 namespace {
 
@@ -133,7 +132,6 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
 }
 
 TEST_F(PlanetScreenTest, the_driver_draws_no_screen) {
-  shellState.activeMenu = 2;
   state.bodyIndex = kVenus;
   computeEphemeris(EphemerisRequest::Body);
   for (int r = 3; r <= 23; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;

@@ -58,13 +58,11 @@ std::string timeOfDay(const Instant& instant) {
   return full.substr(11, 5) + (seconds == "00" ? "" : ":" + seconds) + "Z";
 }
 
-// The instant of the latest (latest true) or the earliest of the sights,
-// which are not empty.
-Instant extremeInstant(const std::vector<Sight>& sights, bool latest) {
+// The instant of the latest of the sights, which are not empty.
+Instant latestInstant(const std::vector<Sight>& sights) {
   Instant found = sights.front().instant;
   for (const Sight& sight : sights) {
-    const double at = sight.instant.julianDayUT();
-    if (latest ? at > found.julianDayUT() : at < found.julianDayUT()) found = sight.instant;
+    if (sight.instant.julianDayUT() > found.julianDayUT()) found = sight.instant;
   }
   return found;
 }
@@ -427,8 +425,9 @@ struct Layout {
   Sheet s;
   Point dr, fixPoint;
   Instant lastInstant = Instant::fromUT(2451545.0);
-  double half = kSmallestHalfSpanNm;  // NM, the sheet's half span before its margin
+  double half = kSmallestHalfSpanNm;  // NM, the sheet's half span, its margin included
   std::vector<PlottedSight> plotted;
+  std::vector<bool> onSheet;       // of each sight: its line crosses the sheet
   std::vector<PlannedLine> lines;  // in the round's order
   PlannedMark fixMark, drMark;
   std::optional<PlannedMark> runStart;
@@ -508,7 +507,7 @@ Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const
 
   l.dr = s.toSheet(round.deadReckoningLatitude, round.deadReckoningLongitude);
   l.fixPoint = s.toSheet(fix.latitude, fix.longitude);
-  l.lastInstant = extremeInstant(round.sights, true);
+  l.lastInstant = latestInstant(round.sights);
   const double last = l.lastInstant.julianDayUT();
   for (std::size_t i = 0; i < round.sights.size(); ++i) {
     const CheckedSight& c = fix.sights[i];
@@ -550,7 +549,8 @@ Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const
 
   // The lines that cross the sheet; of more than the most, the latest.
   std::vector<std::size_t> crossing;
-  std::vector<bool> onSheet(l.plotted.size(), false);
+  std::vector<bool>& onSheet = l.onSheet;
+  onSheet.assign(l.plotted.size(), false);
   for (std::size_t i = 0; i < l.plotted.size(); ++i) {
     const PlottedSight& p = l.plotted[i];
     const Point d = alongLine(p.azimuth);
@@ -690,21 +690,17 @@ Layout layOut(cairo_t* cr, const Fonts& fonts, const RoundOfSights& round, const
 }
 
 std::string lineColumn(const Layout& l, std::size_t i) {
-  if (!std::binary_search(l.shown.drawn.begin(), l.shown.drawn.end(), i)) {
-    const PlottedSight& p = l.plotted[i];
-    const Point d = alongLine(p.azimuth);
-    double t0 = 0.0, t1 = 0.0;
-    return l.s.clip(plus(p.advancedDr, p.interceptNm, p.azimuth), d.x, d.y, 0.0, t0, t1) ? "not drawn"
-                                                                                          : "off the sheet";
-  }
+  if (!std::binary_search(l.shown.drawn.begin(), l.shown.drawn.end(), i))
+    return l.onSheet[i] ? "not drawn" : "off the sheet";
   return l.plotted[i].advanced ? "advanced (dashed)" : "not advanced";
 }
 
-void drawPage(cairo_t* cr, const Fonts& fonts, Layout& l, const RoundOfSights& round, const CheckedFix& fix) {
+// The page as laid out, on the context the layout measured its text with.
+void drawPage(const Fonts& fonts, const Layout& l, const RoundOfSights& round, const CheckedFix& fix) {
   cairo_font_face_t* face = fonts.face.get();
   cairo_font_face_t* bold = fonts.bold.get();
-  l.s.cr = cr;
   const Sheet& s = l.s;
+  cairo_t* cr = s.cr;
   const double half = l.half;
 
   cairo_set_font_face(cr, bold);
@@ -902,8 +898,8 @@ std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fi
   cairo_t* cr = cairo_create(surface);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> crOwner(cr, cairo_destroy);
   const Fonts fonts;
-  Layout layout = layOut(cr, fonts, round, fix);
-  drawPage(cr, fonts, layout, round, fix);
+  const Layout layout = layOut(cr, fonts, round, fix);
+  drawPage(fonts, layout, round, fix);
   cairo_show_page(cr);
   crOwner.reset();
   cairo_surface_finish(surface);

@@ -28,9 +28,6 @@
 
 enum class SheetFormat { Pdf, Svg };
 
-// The document's bytes. fix must come from the round (checkFixFromSights
-// of its sights, DR and run) and hold a fix. Raises std::runtime_error when
-// cairo fails.
 // The most lines of position drawn on one sheet; a log with more that
 // cross it has the latest drawn, and the legend counts the others.
 constexpr std::size_t kMostLinesOnSheet = 100;
@@ -59,4 +56,7 @@ struct PlottingSheetLayout {
 // conditions and errors).
 PlottingSheetLayout layOutPlottingSheet(const RoundOfSights& round, const CheckedFix& fix);
 
+// The document's bytes. fix must come from the round (checkFixFromSights
+// of its sights, DR and run) and hold a fix. Raises std::runtime_error when
+// cairo fails.
 std::string renderPlottingSheet(const RoundOfSights& round, const CheckedFix& fix, SheetFormat format);

@@ -6,7 +6,7 @@
 
 #include <array>
 
-// Nodes a block (enough for the engine's block lengths, bodies/ephemeris_blocks.h).
+// Nodes a block (enough for the engine's block lengths, engine/bulk.cpp).
 inline constexpr int kChebyshevNodes = 32;
 using ChebyshevNodeValues = std::array<double, kChebyshevNodes>;
 

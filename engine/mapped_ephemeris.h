@@ -22,9 +22,9 @@ class MappedEphemeris {
   static const MappedEphemeris* current();
 
   // Rectangular ecliptic coordinates of date at T Julian centuries (TT): a
-  // planet's heliocentric (planet files number 1..8, AU), the Moon's geocentric
-  // (km); the nutation in longitude and obliquity (radians). False when T
-  // lies outside the file's span.
+  // planet's heliocentric (seriesNumber its number in the planet files,
+  // 1..8; AU), the Moon's geocentric (km); the nutation in longitude and
+  // obliquity (radians). False when T lies outside the file's span.
   bool planet(int16 seriesNumber, double T, std::array<double, 3>& out) const;
   bool moon(double T, std::array<double, 3>& out) const;
   bool nutation(double T, std::array<double, 2>& out) const;

@@ -1,6 +1,5 @@
 #include "engine/moon_phases.h"
 
-#include <array>
 #include <cmath>
 
 #include "bodies/moon_phases.h"
@@ -23,55 +22,6 @@ PhaseEvent eventOf(std::int32_t lunation, int phase) {
                     Instant::fromTT(computePhaseInstant(lunation, static_cast<int16>(phase))), lunation};
 }
 
-// The summary's list as the phases are computed: each phase's lunation,
-// number (0 new, 1 first quarter, 2 full, 3 last quarter) and Julian
-// Ephemeris Day.
-struct PhaseInstant {
-  std::int32_t lunation = 0;
-  int16 phase = 0;
-  double instant = 0.0;
-};
-using PhaseList = std::array<PhaseInstant, 4>;
-
-// The four consecutive principal phases that start with the first not more
-// than 7 days before the Julian day (UT) of the instant: a first estimate of
-// the quarter from the year and month of the date (floor rule, also before
-// 2000), then one quarter on while the first phase lies more than 7 days
-// before the instant.
-PhaseList listPhases(const CalendarDate& date, double julianDay) {
-  const float year = static_cast<float>(date.year) + static_cast<float>(date.month - 1) / 12.0f;
-  const float a = std::floor(year * kQuartersPerYear - kQuarterOfYearZero);
-  auto k = static_cast<std::int32_t>(std::floor(static_cast<double>(a) / 4.0));
-  auto q = static_cast<int>(static_cast<double>(a) - 4.0 * k);
-  PhaseList list{};
-  for (int restarts = 0;; ++restarts) {
-    std::int32_t lunation = k;
-    bool wrapped = false;
-    bool restart = false;
-    for (int j = 0; j < 4; ++j) {
-      int p = q + j;
-      if (p > 3) {
-        p -= 4;
-        if (!wrapped) {
-          ++lunation;
-          wrapped = true;
-        }
-      }
-      const double t = computePhaseInstant(lunation, static_cast<int16>(p));
-      if (t < julianDay - kPhaseLookBack && restarts < kMaxPhaseRestarts) {
-        restart = true;
-        break;
-      }
-      list[static_cast<std::size_t>(j)] = PhaseInstant{lunation, static_cast<int16>(p), t};
-    }
-    if (!restart) return list;
-    if (++q > 3) {
-      q = 0;
-      ++k;
-    }
-  }
-}
-
 }  // namespace
 
 // From a quarter a little before the instant, phase by phase: a phase's
@@ -92,16 +42,43 @@ std::vector<PhaseEvent> moonPhasesAfter(const Instant& instant, int count) {
   return events;
 }
 
+// A first estimate of the quarter from the year and month (floor rule,
+// also before 2000), then one quarter on while the first of the four phases
+// lies more than 7 days before the instant's Julian day (UT).
 std::vector<PhaseEvent> summaryPhases(int year, int month, const Instant& instant) {
-  CalendarDate date;
-  date.year = static_cast<int16>(year);
-  date.month = static_cast<int16>(month);
-  date.day = 1.0;
+  const double julianDay = instant.julianDayUT();
+  const float yearAndMonth = static_cast<float>(year) + static_cast<float>(month - 1) / 12.0f;
+  const float a = std::floor(yearAndMonth * kQuartersPerYear - kQuarterOfYearZero);
+  auto k = static_cast<std::int32_t>(std::floor(static_cast<double>(a) / 4.0));
+  auto q = static_cast<int>(static_cast<double>(a) - 4.0 * k);
   std::vector<PhaseEvent> events;
-  for (const PhaseInstant& p : listPhases(date, instant.julianDayUT())) {
-    events.push_back(PhaseEvent{static_cast<MoonPhase>(p.phase), Instant::fromTT(p.instant), p.lunation});
+  for (int restarts = 0;; ++restarts) {
+    events.clear();
+    std::int32_t lunation = k;
+    bool wrapped = false;
+    bool restart = false;
+    for (int j = 0; j < 4; ++j) {
+      int p = q + j;
+      if (p > 3) {
+        p -= 4;
+        if (!wrapped) {
+          ++lunation;
+          wrapped = true;
+        }
+      }
+      const double t = computePhaseInstant(lunation, static_cast<int16>(p));
+      if (t < julianDay - kPhaseLookBack && restarts < kMaxPhaseRestarts) {
+        restart = true;
+        break;
+      }
+      events.push_back(PhaseEvent{static_cast<MoonPhase>(p), Instant::fromTT(t), lunation});
+    }
+    if (!restart) return events;
+    if (++q > 3) {
+      q = 0;
+      ++k;
+    }
   }
-  return events;
 }
 
 const char* moonPhaseName(MoonPhase phase) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/types.h"
 #include "engine/instant.h"
 
 enum class MoonPhase { New, FirstQuarter, Full, LastQuarter };

@@ -62,5 +62,6 @@ DaySummary daySummaryFrom(PositionSource& source, const LocalDay& day, const Obs
 // Julian centuries (UT) of the date of the local day at 0 h.
 double localDayCenturies0h(const LocalDay& day);
 
-// The engine's view of the held fixed places (design numbering above 4).
+// Whether the body is held at its place of frameAt over the day (Saturn and
+// the bodies beyond it) rather than tabulated (engine/rise_set.h).
 bool heldFixedOverTheDay(Body body);

@@ -158,7 +158,7 @@ void moveAlongCourse(double& latitude, double& longitude, double course, double 
 Fix fixFromLines(const std::vector<LineOfPosition>& lines, const RunBetweenSights& run) {
   Fix fix;
   if (lines.size() < 2) {
-    fix.problem = NoFixReason{};
+    fix.problem = NoFixReason{NoFixReason::Kind::TooFewSights};
     return fix;
   }
   Instant lastInstant = lines.front().instant;

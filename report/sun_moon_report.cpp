@@ -4,7 +4,6 @@
 
 #include "engine/day_summary.h"
 #include "ui/planet_pick.h"
-#include "ui/ui_settings.h"
 #include "core/failure.h"
 #include "platform/printer.h"
 #include "platform/screen.h"

@@ -8,8 +8,8 @@
 #include "ui/planet_pick.h"
 #include "ui/session.h"
 
-// Runs the driver again for the Sun, the Moon and the four planets and
-// returns the report's bytes (code page 437; lines end with CR LF, the
+// Computes the day's summary for the session (engine/day_summary.h: the
+// Sun, the Moon and the four planets) and returns the report's bytes (code page 437; lines end with CR LF, the
 // blank lines of the layout come from lone line feeds, a form feed ends the
 // page). The planets are named by the pick list's labels given.
 std::string composeSunMoonReport(const Session& session, const PlanetChoices& planetLabels);

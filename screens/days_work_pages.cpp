@@ -7,7 +7,6 @@
 #include "screens/days_work_questions.h"
 #include "ui/screen_text.h"
 #include "ui/sight_time.h"
-#include "ui/ui_settings.h"
 
 namespace {
 

@@ -6,17 +6,15 @@
 
 #include "core/angles.h"
 #include "screens/entry_form.h"
+#include "screens/sextant_reduction.h"
 #include "ui/air_entry.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
 #include "ui/sight_time.h"
-#include "ui/ui_settings.h"
 
 namespace {
 
 constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
-constexpr double kLargestIndexError = 10.0;  // minutes of arc
-constexpr int kPressureColumn = 38;  // of the air question, as the sight questions of the body screens
 
 FieldAnswer refused(UiString w) { return refusedAnswer(uiText(w)); }
 
@@ -92,11 +90,12 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
 
   std::vector<FieldQuestion> questions;
   questions.push_back(daysWorkTimeQuestion(s, row));
-  questions.push_back(daysWorkAngleQuestion(row + 1, uiText(UiString::DaysWorkHsQuestion), 90.0, true, false));
+  questions.push_back(
+      daysWorkAngleQuestion(row + 1, uiText(UiString::DaysWorkHsQuestion), kLargestSextantAltitude, true, false));
   questions.push_back(daysWorkNumberQuestion(row + 2, uiText(UiString::DaysWorkIndexQuestion), -kLargestIndexError,
                                              kLargestIndexError, 0.0));
   questions.push_back(
-      daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kDaysWorkLargestHeightOfEyeMetres * factor, shown));
+      daysWorkNumberQuestion(row + 3, eyePrompt, 0.0, kLargestHeightOfEyeMetres * factor, shown));
   if (disc) {
     questions.push_back(questionAt(row + 4, kDaysWorkLeft, limbPrompt, [limbPrompt](const std::string& text) {
       return letterAnswer(limbPrompt, text);
@@ -106,7 +105,7 @@ std::vector<FieldQuestion> daysWorkSightQuestions(const Session& s, int row, boo
                                  [usualTemperature](const std::string& text) {
                                    return airTemperatureAnswer(text, usualTemperature);
                                  }));
-  questions.push_back(questionAt(air, kPressureColumn, airPressurePrompt(usualPressure),
+  questions.push_back(questionAt(air, kAirPressureColumn, airPressurePrompt(usualPressure),
                                  [usualPressure](const std::string& text) {
                                    return airPressureAnswer(text, usualPressure);
                                  }));

@@ -15,8 +15,6 @@
 
 // Column of the questions and of the results under them.
 inline constexpr int kDaysWorkLeft = 5;
-// The greatest height of eye a question takes, in metres.
-inline constexpr double kDaysWorkLargestHeightOfEyeMetres = 1000.0;
 
 // A number from low to high; Enter alone gives blankValue when there is one.
 FieldQuestion daysWorkNumberQuestion(int row, const std::string& prompt, double low, double high,

@@ -9,7 +9,6 @@
 #include "core/angles.h"
 #include "engine/compass_check.h"
 #include "engine/noon_sight.h"
-#include "engine/place.h"
 #include "engine/polaris_latitude.h"
 #include "engine/sailings.h"
 #include "engine/sight_observation.h"
@@ -17,6 +16,7 @@
 #include "platform/screen.h"
 #include "screens/days_work_questions.h"
 #include "screens/kept_sights.h"
+#include "screens/sextant_reduction.h"
 #include "screens/star_grid.h"
 #include "ui/detail_header.h"
 #include "ui/marked_text.h"
@@ -160,7 +160,7 @@ void openAmplitudes(DaysWorkScreen& w) {
   const double factor = static_cast<double>(heightUnitFactor(w.session.preferences));
   ask(w, DaysWorkTool::Amplitudes,
       {daysWorkNumberQuestion(kFirstQuestionRow, uiText(UiString::AmplitudeEyeQuestion), 0.0,
-                              kDaysWorkLargestHeightOfEyeMetres * factor, 0.0)});
+                              kLargestHeightOfEyeMetres * factor, 0.0)});
 }
 
 // The compass check's body of the entry chosen (1 to 4): the Sun, the
@@ -170,11 +170,13 @@ std::optional<SightBody> compassBody(const DaysWorkScreen& w, int choice) {
   if (choice == 1) return findSightBody("Sun");
   if (choice == 2) return findSightBody("Moon");
   if (choice == 3) {
+    // Esc (0) and the Earth's item name no planet.
     const int index = pickPlanet(w.planetLabels);
-    if (index < 1 || index == 2) return std::nullopt;
+    const std::optional<Body> picked = index >= 1 ? planetOfPickItem(index) : std::nullopt;
+    if (!picked) return std::nullopt;
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
-    planet.planet = planetOfPickItem(index).value_or(Body::Venus);
+    planet.planet = *picked;
     planet.name = plain(w.planetLabels[static_cast<std::size_t>(index)]);
     return planet;
   }
@@ -317,10 +319,11 @@ void sailingsAnswered(DaysWorkScreen& w) {
     openDeadReckoning(w);
     return;
   }
-  const std::optional<double> longitudeWest = daysWorkAngleOf(w.questions.answers[1]);
+  // The longitude question takes no Enter alone: its answer is an angle.
+  const double longitudeWest = w.questions.answers[1] * kRadiansPerDegree;
   const SeaPosition from{w.session.observer.latitude, w.session.observer.longitude};
   SailingPage page;
-  page.to = SeaPosition{*latitude, -*longitudeWest};
+  page.to = SeaPosition{*latitude, -longitudeWest};
   page.greatCircle = greatCircle(from, page.to, 0);
   page.rhumb = rhumbLine(from, page.to);
   w.page = page;
@@ -490,7 +493,7 @@ DaysWorkScreen openDaysWorkScreen(const Session& session, const PlanetChoices& p
   w.planetLabels = planetLabels;
   w.cursorWasVisible = screen::cursorVisible();
   // The equation of time of the session's instant, on the position line.
-  w.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  w.equationOfTime = equationOfTimeOf(session);
   w.unnamedStar = unnamedStar;
   if (unnamedStar) {
     w.escStatus = UiString::IdentifyEscStatus;

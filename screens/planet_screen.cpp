@@ -70,8 +70,9 @@ void drawPlanetAstronomyBlock(const SunOrPlanetOnScreen& planet) {
 
 std::optional<PlanetScreen> openPlanetScreen(int planetIndex, const PlanetChoices& planetLabels, const Session& session,
                                              BodyScreenVariant variant) {
+  // Item 0 of the pick-list numbering is the Sun, which has its own screen.
   const std::optional<Body> body = planetOfPickItem(planetIndex);
-  if (!body) return std::nullopt;
+  if (!body || planetIndex == kSunPickItem) return std::nullopt;
   const std::string& label = planetLabels[static_cast<std::size_t>(planetIndex)];
   PlanetScreen shown;
   shown.planet = askSunOrPlanet(*body, session);

@@ -8,6 +8,7 @@
 
 #include "core/angles.h"
 #include "core/frames.h"
+#include "engine/body.h"
 #include "engine/sight_observation.h"
 #include "engine/sight_reduction.h"
 #include "ui/planet_pick.h"
@@ -30,12 +31,6 @@ namespace {
 constexpr float kHeightThreshold = 100.0f;           // metres
 constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 
-// What a sextant sight can be: an altitude above the sea horizon up to the
-// zenith, an index error that a sextant still in use has, and a height of
-// eye from the waterline to a high cliff.
-constexpr double kLargestSextantAltitude = 90.0;    // degrees
-constexpr double kLargestIndexError = 10.0;         // minutes of arc
-constexpr double kLargestHeightOfEyeMetres = 1000.0;
 constexpr double kLargestHeightOfEyeFeet = 3280.0;  // 1000 m, in whole feet
 
 // The body's name as the menus show it, without the hot-letter marker and
@@ -80,10 +75,8 @@ namespace {
 constexpr int kFirstSightRow = 17;
 constexpr int kLastSightRow = 21;
 constexpr int kQuestionColumn = 5;
-// Column of the on/off question, on the row of the index error, and of the
-// pressure, on the row of the temperature.
+// Column of the on/off question, on the row of the index error.
 constexpr int kOnOffColumn = 50;
-constexpr int kPressureColumn = 38;
 
 // The letters of the limb and arc questions, in the order their prompts
 // show them: upper limb before lower, on the arc before off.
@@ -153,34 +146,20 @@ double shownHeightOfEye(const SightForm& form) {
   return std::round(std::clamp(form.session.observer.height * factor, 0.0, largest));
 }
 
-// The English name of a planet by its design index, as the sight log
-// names it.
-const char* planetLogName(int index) {
-  switch (index) {
-    case 1: return "Venus";
-    case 3: return "Mars";
-    case 4: return "Jupiter";
-    case 5: return "Saturn";
-    case 6: return "Mercury";
-    case 7: return "Uranus";
-    case 8: return "Neptune";
-    case 9: return "Pluto";
-    default: return "";
-  }
-}
-
 // The body of the screen as the engine and the log name it; nothing for a
 // star outside the navigational list (its place is the screen's alone).
 std::optional<SightBody> screenSightBody(const SightTarget& target) {
   if (target.of == SightOf::Star) return findSightBody(shownName(target.starName));
   SightBody body;
+  const std::optional<Body> planet = planetOfPickItem(target.planetIndex);
   if (target.of == SightOf::Moon) {
     body.kind = SightBody::Kind::Moon;
     body.name = "Moon";
-  } else if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount) {
+  } else if (planet && *planet != Body::Sun) {
+    // The log names a planet in English, as the engine does.
     body.kind = SightBody::Kind::Planet;
-    body.planet = planetOfPickItem(target.planetIndex).value_or(Body::Venus);
-    body.name = planetLogName(target.planetIndex);
+    body.planet = *planet;
+    body.name = bodyName(*planet);
   } else {
     body.kind = SightBody::Kind::Sun;
     body.name = "Sun";
@@ -466,7 +445,7 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
     case SightQuestion::AirPressure: {
       const double usual = form.session.preferences.airPressure;
       question.row = kLastSightRow;
-      question.column = kPressureColumn;
+      question.column = kAirPressureColumn;
       question.prompt = airPressurePrompt(usual);
       question.check = [usual](const std::string& text) { return airPressureAnswer(text, usual); };
       break;
@@ -481,12 +460,8 @@ FieldQuestion sightQuestion(const SightForm& form, SightQuestion which) {
 
 ModalAction applySightKey(SightForm& form, const Key& key) {
   if (form.stage != SightFormStage::Asking) return ModalAction::Close;
-  FieldEntry& field = form.fields[slot(form.open)];
-  // An answered field stays as it was last shown, unless a refusal stood
-  // in it: Enter alone then took the blank line, and the refusal goes.
-  const FieldEntry shown = field;
   FieldAnswer taken;
-  switch (applyFieldKey(field, sightQuestion(form, form.open), key, taken)) {
+  switch (applyFormFieldKey(form.fields[slot(form.open)], sightQuestion(form, form.open), key, taken)) {
     case FieldStep::Editing:
       return ModalAction::Stay;
     case FieldStep::Cancelled:
@@ -495,7 +470,6 @@ ModalAction applySightKey(SightForm& form, const Key& key) {
     case FieldStep::Taken:
       break;
   }
-  if (shown.keyTyped || shown.refusal.empty()) field = shown;
   takeAnswer(form, taken.value);
   return form.stage == SightFormStage::Asking ? ModalAction::Stay : ModalAction::Close;
 }

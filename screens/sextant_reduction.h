@@ -21,6 +21,17 @@
 #include "ui/modal_loop.h"
 #include "ui/session.h"
 
+// What a sextant sight can be, wherever its questions are asked: an
+// altitude above the sea horizon up to the zenith, an index error that a
+// sextant still in use has, and a height of eye from the waterline to a
+// high cliff.
+inline constexpr double kLargestSextantAltitude = 90.0;  // degrees
+inline constexpr double kLargestIndexError = 10.0;       // minutes of arc
+inline constexpr double kLargestHeightOfEyeMetres = 1000.0;
+
+// The column of the air's pressure question, on the row of its temperature.
+inline constexpr int kAirPressureColumn = 38;
+
 // What the sight is of: a star has no limb question, no semidiameter and no
 // parallax; the Moon takes its topocentric semidiameter.
 enum class SightOf { SunOrPlanet, Moon, Star };
@@ -45,8 +56,8 @@ struct SightTarget {
 // (a sight at another time than the screen's is placed by the engine at
 // that time), as a form of questions on rows 17 to 21 under the body's
 // screen: the sight's time, Hs, the index error and its side of the arc,
-// the height of eye, the limb and the air. Reads no result of the shared
-// state and writes none.
+// the height of eye, the limb and the air. The engine places the body for
+// the sight; nothing the screen computed is read.
 //
 // Each question takes only what a sight can be and says what is wrong with
 // anything else, on its own row: Hs as DD.MM from 0 to 90 degrees (Enter

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/day_summary.h"
-#include "engine/place.h"
 #include "platform/backend.h"
 #include "platform/screen.h"
 #include "ui/detail_header.h"
-#include "ui/formatting.h"
 #include "ui/planet_pick.h"
 #include "ui/twilight_line.h"
+#include "ui/ui_settings.h"
 #include "ui/windows.h"
 #include "ui/screen_text.h"
 
@@ -58,7 +57,7 @@ SummaryScreen openSummaryScreen(const Session& session, const PlanetChoices& pla
   SummaryScreen shown;
   shown.session = session;
   shown.summary = computeSeriesDaySummary(localDayOf(session), session.observer, instantOf(session));
-  shown.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  shown.equationOfTime = equationOfTimeOf(session);
   shown.localMidnight = localMidnightOf(session);
   for (std::size_t i = 0; i < DaySummary::kPlanets.size(); ++i) {
     shown.planetLabels[i] = planetLabel(planetLabels, planetPickItem(DaySummary::kPlanets[i]));

@@ -3,7 +3,6 @@
 #include "core/angles.h"
 #include "core/frames.h"
 #include "ui/planet_pick.h"
-#include "ui/ui_settings.h"
 #include "ui/detail_header.h"
 #include "ui/formatting.h"
 #include "screens/sextant_reduction.h"

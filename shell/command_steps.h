@@ -1,5 +1,5 @@
-// The shell's steps that are more than one call into a screen or the engine
-// (the command table calls those directly).
+// A step of the shell's commands kept beside the command table
+// (shell/shell.cpp): the printed report that follows the summary.
 #pragma once
 
 #include "ui/session.h"

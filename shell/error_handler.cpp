@@ -7,7 +7,6 @@
 #include "platform/screen.h"
 #include "shell/failure_texts.h"
 #include "shell/shell.h"
-#include "ui/formatting.h"
 #include "ui/modal_loop.h"
 #include "ui/screen_text.h"
 #include "ui/status_rows.h"

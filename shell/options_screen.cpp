@@ -11,7 +11,6 @@
 #include "ui/modal_loop.h"
 #include "ui/number_entry.h"
 #include "ui/screen_text.h"
-#include "ui/shell_state.h"
 #include "ui/status_rows.h"
 #include "ui/ui_strings.h"
 #include "ui/windows.h"

@@ -37,7 +37,6 @@
 #include "shell/sight_log_access.h"
 #include "shell/text_pages.h"
 #include "shell/title_screen.h"
-#include "ui/formatting.h"
 #include "ui/pick_list.h"
 #include "ui/planet_range.h"
 #include "ui/screen_text.h"

@@ -66,7 +66,7 @@ DetailHeader openDetailHeader(const std::string& title, const Session& session, 
   header.title = title;
   header.variant = variant;
   header.session = session;
-  header.equationOfTime = computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
+  header.equationOfTime = equationOfTimeOf(session);
   return header;
 }
 
@@ -178,11 +178,11 @@ void printObserverLine(const Session& session, double equationOfTime) {
   printTimeHms(equationOfTime, 4);
 }
 
-void printObserverLine(const Session& session) {
-  // The equation of time of the session's instant, whatever body the
-  // screen shows.
-  printObserverLine(session, computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime);
+double equationOfTimeOf(const Session& session) {
+  return computeSeriesPlace(Body::Sun, instantOf(session), session.observer).equationOfTime;
 }
+
+void printObserverLine(const Session& session) { printObserverLine(session, equationOfTimeOf(session)); }
 
 void printInstantState(const Session& session) {
   writeOutput(uiText(session.instantSet ? UiString::InstantSetByUser : UiString::InstantRunningClock));

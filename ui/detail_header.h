@@ -28,9 +28,8 @@ struct DetailHeader {
   double equationOfTime = 0.0;  // radians of time, apparent minus mean
 };
 
-// The header of a screen for the session: asks the engine for the Sun's
-// equation of time at the session's instant (whatever body the screen
-// shows).
+// The header of a screen for the session, with its equation of time
+// (equationOfTimeOf).
 DetailHeader openDetailHeader(const std::string& title, const Session& session, BodyScreenVariant variant);
 
 // Rows 4 to 7: the heading with the variant word and the zone, the instant
@@ -81,11 +80,15 @@ void printInstantLine(const Session& session, UiString julianDayLabel = UiString
 // After the instant line on a screen: "clock" while the session's instant is
 // the running PC clock's, "set" once the user typed one.
 void printInstantState(const Session& session);
+// The equation of time of the session's instant (radians of time, apparent
+// minus mean), whatever body a screen shows: the engine's, of the Sun's
+// place from the series.
+double equationOfTimeOf(const Session& session);
+
 // Latitude, longitude (shown west positive), height and the equation of time
 // (radians of time).
 void printObserverLine(const Session& session, double equationOfTime);
-// The same with the equation of time asked of the engine for the session's
-// instant.
+// The same with the session's equation of time (equationOfTimeOf).
 void printObserverLine(const Session& session);
 
 // The zone as the headings show it: a zone a hair below 0 h gets the "+"

@@ -60,6 +60,13 @@ FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const 
   return FieldStep::Editing;
 }
 
+FieldStep applyFormFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, FieldAnswer& taken) {
+  const FieldEntry shown = entry;
+  const FieldStep step = applyFieldKey(entry, question, key, taken);
+  if (step == FieldStep::Taken && (shown.keyTyped || shown.refusal.empty())) entry = shown;
+  return step;
+}
+
 void drawFieldAnswer(const FieldQuestion& question, const FieldEntry& entry) {
   const int row = question.row;
   const int column = answerColumn(question);

@@ -66,6 +66,12 @@ enum class FieldStep {
 // ends a standing refusal.
 FieldStep applyFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, FieldAnswer& taken);
 
+// The same for a question among others that stay on the screen once
+// answered (a form): a field whose text was taken stays as it was last
+// shown, unless a refusal stood in it; Enter alone then took the blank
+// line, and the refusal goes.
+FieldStep applyFormFieldKey(FieldEntry& entry, const FieldQuestion& question, const Key& key, FieldAnswer& taken);
+
 // The field as the entry stands, in the current colours: the line, or the
 // refusal over a blank field (nothing before the first key when there is
 // none); the cursor on the cursor's cell. The prompt is not drawn.

@@ -17,12 +17,8 @@ QuestionSequence openQuestionSequence(std::vector<FieldQuestion> questions) {
 
 ModalAction applySequenceKey(QuestionSequence& sequence, const Key& key) {
   if (sequence.stage != QuestionSequence::Stage::Asking) return ModalAction::Close;
-  FieldEntry& field = sequence.fields[sequence.open];
-  // An answered field stays as it was last shown, unless a refusal stood
-  // in it: Enter alone then took the blank line, and the refusal goes.
-  const FieldEntry shown = field;
   FieldAnswer taken;
-  switch (applyFieldKey(field, sequence.questions[sequence.open], key, taken)) {
+  switch (applyFormFieldKey(sequence.fields[sequence.open], sequence.questions[sequence.open], key, taken)) {
     case FieldStep::Editing:
       return ModalAction::Stay;
     case FieldStep::Cancelled:
@@ -31,7 +27,6 @@ ModalAction applySequenceKey(QuestionSequence& sequence, const Key& key) {
     case FieldStep::Taken:
       break;
   }
-  if (shown.keyTyped || shown.refusal.empty()) field = shown;
   sequence.answers.push_back(taken.value);
   if (taken.lastAsked || sequence.open + 1 == sequence.questions.size()) {
     sequence.stage = QuestionSequence::Stage::Answered;

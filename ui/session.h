@@ -4,11 +4,11 @@
 // the sights, the printed report after the summary, the summary at
 // start-up) and the round of sights (DR, run, watch error). The shell fills
 // it at start-up (the instant from the PC clock, the rest from the settings
-// file); the dialogs of the Input menu, the options screen and the fix
-// screen return a changed copy, which the shell keeps and the settings file
-// writes. The display's own context (the language and its texts, the
-// colours, the menu tables) is the ui's (ui/ui_settings.h,
-// ui/shell_state.h), not the session's.
+// file); the dialogs of the Input menu and the options screen return a
+// changed copy and the fix screen the round of sights as changed, which the
+// shell keeps and the settings file writes. The display's own context
+// (the language and its texts, the colours, the menu tables) is the ui's
+// (ui/ui_settings.h, ui/shell_state.h), not the session's.
 #pragma once
 
 #include <cmath>

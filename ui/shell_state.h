@@ -1,5 +1,6 @@
 // The shell's own variables: the title line, the menu tables, the planet pick
-// list labels, the notice text, the last chosen item and the colour scheme.
+// list labels, the notice text, the menu worked in and its last chosen item,
+// and the colour scheme.
 // One record for the run, beside the UI settings (ui/ui_settings.h).
 #pragma once
 

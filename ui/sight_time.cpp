@@ -27,13 +27,6 @@ FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, b
   return takenAnswer(typed.julianDayUT());
 }
 
-Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
-                     double watchErrorSeconds) {
-  return Instant::fromUT(readField(uiText(UiString::SightTimeQuestion), [&](const std::string& text) {
-    return sightTimeAnswer(text, reference, screenOnly, screenInstant, watchErrorSeconds);
-  }));
-}
-
 std::string sightTimeText(const Instant& instant) {
   const double julianDayUT = instant.julianDayUT();
   const double midnight = std::floor(julianDayUT - 0.5) + 0.5;

@@ -9,18 +9,14 @@
 #include "engine/instant.h"
 #include "ui/field_question.h"
 
-// The sight's time asked at the cursor: typed as HH.MMSS UT (the watch
-// error, seconds fast positive, taken off) on the day nearest the reference; Enter
-// alone: the reference. screenOnly: the body has a place at the screen's
-// instant alone (a star outside the navigational list), so that the sight
-// is of that instant: Enter takes it and another typed time is refused.
-// Esc throws EntryCancelled.
-Instant askSightTime(const Instant& reference, bool screenOnly, const Instant& screenInstant,
-                     double watchErrorSeconds);
-
-// What that question makes of a typed text: the sight's instant for a time
-// or Enter alone, as the Julian day of its UT (Instant::fromUT gives it
-// back), else the refusal.
+// What the sight's time question makes of a typed text: a time typed as
+// HH.MMSS UT (the watch error, seconds fast positive, taken off) is the
+// instant on the day nearest the reference; Enter alone: the reference.
+// screenOnly: the body has a place at the screen's instant alone (a star
+// outside the navigational list), so that the sight is of that instant:
+// Enter takes it and another typed time is refused. The instant taken is
+// given as the Julian day of its UT (Instant::fromUT gives it back), else
+// the refusal.
 FieldAnswer sightTimeAnswer(const std::string& text, const Instant& reference, bool screenOnly,
                             const Instant& screenInstant, double watchErrorSeconds);
 

@@ -2,7 +2,7 @@
 
 Usage: /usr/bin/python3 engine_api_pyephem.py > values.txt
 
-Writes the C++ rows of tests/engine/engine_library_peer_test.cpp: for three
+Writes the C++ rows of tests/engine_library/engine_library_peer_test.cpp: for three
 observers (longitudes east positive, one of them west of Greenwich) and two
 instants, the apparent geocentric GHA and declination and the topocentric
 airless altitude and azimuth (from the north) of the Sun, the Moon, four

@@ -1,4 +1,4 @@
-"""Peer values for the Polaris tables' test (tests/almanac/polaris_table_test.cpp),
+"""Peer values for the Polaris tables' test (tests/almanac/almanac_tables_test.cpp),
 with PyEphem (Debian's python3-ephem): /usr/bin/python3 polaris_reference.py
 
 For each instant (UT), longitude (east positive) and latitude it prints the

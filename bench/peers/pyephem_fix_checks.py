@@ -9,45 +9,24 @@ in minutes of arc (nautical miles), with the azimuth at the DR. And Sirius
 written for Arcturus: its altitude at the DR of that round (20 NM on 210
 degrees from the ship, as pyephem_sights.py has it) at 07:07 UT, below the
 horizon. Run with /usr/bin/python3 (Debian's python3-ephem, installed by
-scripts/peers_setup.sh).
+scripts/peers_setup.sh). The position moved on a course and a body's
+place are those of pyephem_sights.py.
 """
-import math
-
-import ephem
+from pyephem_sights import move, place
 
 SHIP = (45.2, -30.6)
 NORTH_DR = (45.2 + 250.0 / 60.0, -30.6)
-
-
-def move(lat, lon, course_deg, distance_nm):
-    """Mid-latitude rule, degrees, longitude east positive."""
-    dlat = distance_nm * math.cos(math.radians(course_deg)) / 60.0
-    mid = lat + dlat / 2.0
-    lon = lon + distance_nm * math.sin(math.radians(course_deg)) / (60.0 * math.cos(math.radians(mid)))
-    return lat + dlat, lon
-
-
-def place(name, when, lat, lon):
-    observer = ephem.Observer()
-    observer.lat = str(lat)
-    observer.lon = str(lon)
-    observer.elevation = 0.0
-    observer.pressure = 0.0
-    observer.date = ephem.Date(when)
-    body = ephem.star(name)
-    body.compute(observer)
-    return math.degrees(float(body.alt)), math.degrees(float(body.az))
 
 
 def main():
     print('DR 250 NM north of the ship: %.6f %.6f' % NORTH_DR)
     for name, when in (('Vega', '2027/03/16 07:05:00'), ('Arcturus', '2027/03/16 07:07:00'),
                        ('Altair', '2027/03/16 07:09:00')):
-        ship, _ = place(name, when, *SHIP)
-        dr, azimuth = place(name, when, *NORTH_DR)
+        ship, _, _ = place(name, when, *SHIP)
+        dr, azimuth, _ = place(name, when, *NORTH_DR)
         print('  %-8s intercept %+8.2f NM, Zn at the DR %5.1f' % (name, (ship - dr) * 60.0, azimuth))
     dr_lat, dr_lon = move(SHIP[0], SHIP[1], 210.0, 20.0)
-    altitude, _ = place('Sirius', '2027/03/16 07:07:00', dr_lat, dr_lon)
+    altitude, _, _ = place('Sirius', '2027/03/16 07:07:00', dr_lat, dr_lon)
     print('Sirius at 07:07 UT from %.6f %.6f: altitude %.3f degrees (%.1f minutes)' %
           (dr_lat, dr_lon, altitude, altitude * 60.0))
 

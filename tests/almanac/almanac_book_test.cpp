@@ -19,6 +19,7 @@
 #include "almanac/almanac_csv.h"
 #include "almanac/almanac_opening.h"
 #include "almanac/almanac_words.h"
+#include "support/command_output.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -292,17 +293,6 @@ TEST(almanac_book, french_front_pages_and_tables_same_numbers) {
                              "D\u00c9PR. (pieds)", "Pages quotidiennes"}) {
     EXPECT_NE(text.find(french), std::string::npos) << french;
   }
-}
-
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[65536];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  ::pclose(pipe);
-  return text;
 }
 
 // A year's book for 2027: the title, contents and explanation, an opening

@@ -20,6 +20,7 @@
 #include "engine/fix_from_sights.h"
 #include "support/program_state.h"
 #include "ui/ui_settings.h"
+#include "support/command_output.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -187,19 +188,6 @@ TEST_F(fix_peer_test, a_poor_cut_and_a_body_below_the_horizon_are_said) {
   EXPECT_NE(err_.str().find("warning: line 3, Sirius at 2027-03-16T07:07:00Z: the body is below the horizon"),
             std::string::npos)
       << err_.str();
-}
-
-// What a command prints on its standard output (poppler-utils: pdfinfo,
-// pdftotext).
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  ::pclose(pipe);
-  return text;
 }
 
 // The plotting sheet of the four stars: one A4 page that names every body,

@@ -18,6 +18,7 @@
 
 #include "almanac/almanac_pdf.h"
 #include "core/angles.h"
+#include "support/command_output.h"
 #include "support/temp_directory.h"
 
 namespace {
@@ -78,17 +79,6 @@ void addThreeStars(Made& m) {
 std::string boxText(const LabelBox& b) {
   char text[120];
   std::snprintf(text, sizeof text, "[%.1f %.1f %.1f %.1f]", b.left, b.top, b.right, b.bottom);
-  return text;
-}
-
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return text;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-  ::pclose(pipe);
   return text;
 }
 

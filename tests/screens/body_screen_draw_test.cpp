@@ -13,6 +13,7 @@
 #include "bodies/star_catalogue.h"
 #include "body_screen_fixture.h"
 #include "engine/star_files.h"
+#include "screens/star_screen.h"
 #include "screens/summary_screen.h"
 #include "screens/tides_screen.h"
 #include "support/session_state.h"

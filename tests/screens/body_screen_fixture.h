@@ -26,7 +26,6 @@
 #include "screens/entry_form.h"
 #include "screens/moon_screen.h"
 #include "screens/planet_screen.h"
-#include "screens/star_screen.h"
 #include "screens/sun_screen.h"
 #include "shell/menu_tables.h"
 #include "support/screen_rows.h"
@@ -87,10 +86,11 @@ class BodyScreenTest : public ::testing::Test {
     recomputeStateInstant();
   }
 
-  // The driver for a body as the shell runs it from a menu item; the
-  // results are kept for the checks (the screens may change a few fields).
+  // The test driver for a body, from a menu item; its results are kept
+  // for the checks to compare the screens with. The menu is the one the
+  // screens are then opened from (variant()).
   void compute(int menu, const std::string& word, int body) {
-    shellState.activeMenu = static_cast<int16>(menu);
+    menu_ = menu;
     state.bodyIndex = static_cast<int16>(body);
     computeEphemeris(ephemerisRequestOf(word));
     results = driverResults;
@@ -98,26 +98,23 @@ class BodyScreenTest : public ::testing::Test {
 
   // The variant of the menu the last compute ran from, as the shell gives
   // it: the astronomy menu's (3) or the navigation menu's.
-  static BodyScreenVariant variant() {
-    return shellState.activeMenu == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
+  BodyScreenVariant variant() const {
+    return menu_ == 3 ? BodyScreenVariant::Astronomy : BodyScreenVariant::Navigation;
   }
 
   // The body screens as the shell shows them from that menu: the state
   // opened for the session, drawn, then the sight it offers.
-  static void showSunScreen() {
+  void showSunScreen() const {
     drawAndAskSight(openSunScreen(sessionOfState(), variant()), drawSunScreen, sessionOfState());
   }
-  static void showMoonScreen() {
+  void showMoonScreen() const {
     drawAndAskSight(openMoonScreen(sessionOfState(), variant()), drawMoonScreen, sessionOfState());
   }
-  static void showPlanetScreen(int planetIndex) {
+  void showPlanetScreen(int planetIndex) const {
     if (const std::optional<PlanetScreen> planet =
             openPlanetScreen(planetIndex, shellState.planetChoices, sessionOfState(), variant())) {
       drawAndAskSight(*planet, drawPlanetScreen, sessionOfState());
     }
-  }
-  static void showStarScreen(const StarRecord& star, const std::string& chosenName) {
-    drawAndAskSight(openStarScreen(star, chosenName, sessionOfState(), variant()), drawStarScreen, sessionOfState());
   }
   static void showAriesScreen() { drawAriesScreen(openAriesScreen(sessionOfState())); }
 
@@ -183,6 +180,8 @@ class BodyScreenTest : public ::testing::Test {
   static void expectLabelAndValue(int r, int c, UiString n, const std::string& value) { expectAt(r, c, ui(n) + value); }
 
   DriverResults results;
+  // The menu of the last compute: the screens' variant.
+  int menu_ = 2;
 };
 
 // The degrees and minutes shown by "##.#" (sign letter or space, "###°",

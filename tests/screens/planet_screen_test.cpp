@@ -11,7 +11,6 @@
 #include "ui/detail_header.h"
 #include "ui/screen_text.h"
 #include "support/session_state.h"
-#include "ui/shell_state.h"
 
 namespace {
 
@@ -133,10 +132,18 @@ TEST_F(PlanetScreenTest, jupiter_below_the_horizon) {
 }
 
 TEST_F(PlanetScreenTest, the_driver_draws_no_screen) {
-  shellState.activeMenu = 2;
   state.bodyIndex = kVenus;
   computeEphemeris(EphemerisRequest::Body);
   for (int r = 3; r <= 23; ++r) EXPECT_EQ(row(r), std::string(80, ' ')) << r;
+}
+
+// The pick list's numbers that are no planet: the Sun's 0 (it has its own
+// screen), the Earth's 2 and any number past the list.
+TEST(PlanetScreenItems, numbers_of_no_planet_open_no_screen) {
+  const Session session;
+  for (int item : {-1, 0, 2, 10}) {
+    EXPECT_FALSE(openPlanetScreen(item, PlanetChoices{}, session, BodyScreenVariant::Navigation)) << item;
+  }
 }
 
 }  // namespace

@@ -46,16 +46,6 @@ constexpr double kHandTolerance = 0.01 * kMinuteOfArc;
 
 using test_screen::dumpRow;
 
-// The body's Zn as the screens hold it (from the north through the east).
-double azimuthFromNorth = 0.0;
-
-// azimuthFromNorth from the driver's azimuth (counted from the south through
-// the west), as the screens set it.
-double computeAzimuthFromNorth() {
-  azimuthFromNorth = azimuthCountedFromNorth(driverResults.azimuth);
-  return azimuthFromNorth;
-}
-
 // Vega's catalogue place (J2000.0: 18h36m56.336s, +38 47' 01.28"; proper
 // motion 0.201"/yr of the angle in right ascension, 0.287"/yr in
 // declination), under a name no navigational star has: a star the sight
@@ -121,15 +111,16 @@ class SextantTest : public BodyScreenTest {
   // left at its standard (Enter twice) unless the keys say otherwise.
   void sight(const std::string& word, int body, const std::string& keys, const std::string& air = kStandardAir) {
     compute(2, word, body);
-    computeAzimuthFromNorth();
     // Enter at the sight's time: the instant of the screen (set).
     state.runningClock = false;
     typeKeys("<Enter>" + keys + air);
     reduceSextantSight(sightTargetOfState(word == "Moon" ? SightOf::Moon : SightOf::SunOrPlanet), sightSession());
   }
   // Zn as the screen's header shows it, degrees and minutes to a tenth,
-  // then a blank.
+  // then a blank: the driver's azimuth of the last compute (counted from
+  // the south through the west) turned to count from the north.
   std::string zn() const {
+    const double azimuthFromNorth = azimuthCountedFromNorth(results.azimuth);
     const double tenths = std::round(azimuthFromNorth * kDegreesPerRadian * 600.0);
     char text[32];
     std::snprintf(text, sizeof text, " %3d\xC2\xB0%04.1f' ", static_cast<int>(tenths / 600.0),
@@ -293,7 +284,6 @@ TEST_F(SextantTest, star_has_no_limb_question_and_no_semidiameter) {
   // apparent place, engine/star_reduction.h); the script holds no answer
   // for a limb question, only the air's two.
   compute(2, "Sun", 0);
-  computeAzimuthFromNorth();
   state.runningClock = false;
   typeKeys("<Enter>23.30<Enter>0<Enter>9<Enter>" + kStandardAir);
   EXPECT_NO_THROW(reduceSextantSight(sightTargetOfState(SightOf::Star), sightSession()));
@@ -519,7 +509,6 @@ TEST_F(SextantTest, height_pictures_by_size_and_unit) {
 TEST_F(SextantTest, questions_in_french) {
   useLanguage(Language::French);
   compute(2, "Sun", 0);
-  computeAzimuthFromNorth();
   // The French limb question offers S (supérieur) and I (inférieur): U and
   // L are refused, I is the lower limb.
   state.runningClock = false;
@@ -553,7 +542,6 @@ class SightFormTest : public SextantTest {
   // screen's instant taken for the sight's time.
   SightForm openForm(SightOf of = SightOf::SunOrPlanet, const std::string& starName = "") {
     compute(2, "Sun", 0);
-    computeAzimuthFromNorth();
     state.runningClock = false;
     SightTarget target = sightTargetOfState(of);
     target.starName = starName;
@@ -585,6 +573,35 @@ class SightFormTest : public SextantTest {
     return text + answers;
   }
 };
+
+// The body a sight is logged as, by the pick-list number the screen gives
+// (0 the Sun): the log's English names, whatever the language of the menus.
+TEST_F(SightFormTest, a_sight_is_logged_by_the_bodys_english_name) {
+  struct Case {
+    int item;
+    SightBody::Kind kind;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, SightBody::Kind::Sun, "Sun"},         {1, SightBody::Kind::Planet, "Venus"},
+      {3, SightBody::Kind::Planet, "Mars"},     {4, SightBody::Kind::Planet, "Jupiter"},
+      {5, SightBody::Kind::Planet, "Saturn"},   {6, SightBody::Kind::Planet, "Mercury"},
+      {7, SightBody::Kind::Planet, "Uranus"},   {8, SightBody::Kind::Planet, "Neptune"},
+      {9, SightBody::Kind::Planet, "Pluto"},
+  };
+  useLanguage(Language::French);
+  for (const Case& c : cases) {
+    SightTarget target;
+    target.planetIndex = c.item;
+    const SightForm form = openSightForm(target, sightSession());
+    ASSERT_TRUE(form.logBody.has_value()) << c.item;
+    EXPECT_EQ(form.logBody->kind, c.kind) << c.item;
+    EXPECT_EQ(form.logBody->name, c.name) << c.item;
+  }
+  SightTarget moon;
+  moon.of = SightOf::Moon;
+  EXPECT_EQ(openSightForm(moon, sightSession()).logBody->name, "Moon");
+}
 
 TEST_F(SightFormTest, a_refusal_stands_in_the_field_until_the_next_key) {
   SightForm form = openForm();

@@ -28,8 +28,9 @@ class StarScreenTest : public BodyScreenTest {
     setInstant(kYear, kMonth, kDay, 23.0);
   }
 
-  // The shell's way to a star: the driver's time and frame fields for the
-  // instant, then the reduction of the record and its screen.
+  // A star's screen: the driver's time and frame fields for the instant
+  // and its reduction of the record (the values checked), then
+  // the screen opened and drawn as the shell does, with its sight.
   void showStar(int menu, const std::string& catalogueName, const std::string& selected) {
     compute(menu, "StarNew", 0);
     const std::vector<StarRecord> stars = readStarFile(kNavigationStarFile);

@@ -105,4 +105,35 @@ TEST(field_question_test, a_refusal_shows_over_a_blank_field) {
   EXPECT_EQ(screen::cursorColumn(), 9);
 }
 
+// In a form the answered fields stay on the screen: Enter alone on a fresh
+// field leaves it as it was (nothing typed, what is beneath it shown), a
+// typed answer stays typed, and Enter alone over a refusal takes the blank
+// line and ends the refusal.
+TEST(field_question_test, a_form_keeps_each_answered_field_as_last_shown) {
+  struct Case {
+    const char* keys;
+    double value;
+    bool keyTyped;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"<Enter>", 0.0, false, ""},
+      {"ok<Enter>", 1.0, true, "ok"},
+      {"no<Enter><Enter>", 0.0, true, ""},
+  };
+  for (const Case& c : cases) {
+    FieldEntry entry;
+    FieldStep step = FieldStep::Editing;
+    FieldAnswer taken;
+    for (const ScriptStep& key : parseKeyScript(c.keys)) {
+      if (!key.dump) step = applyFormFieldKey(entry, question(), key.key, taken);
+    }
+    EXPECT_EQ(step, FieldStep::Taken) << c.keys;
+    EXPECT_EQ(taken.value, c.value) << c.keys;
+    EXPECT_EQ(entry.keyTyped, c.keyTyped) << c.keys;
+    EXPECT_EQ(entry.line.text, c.text) << c.keys;
+    EXPECT_EQ(entry.refusal, "") << c.keys;
+  }
+}
+
 }  // namespace

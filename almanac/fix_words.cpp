@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/angles.h"
+#include "ui/degree_text.h"
 
 namespace {
 
@@ -15,14 +16,7 @@ std::string printed(const char* format, double a, double b = 0.0) {
   return text;
 }
 
-// Degrees and minutes of an altitude: "-3°12.4'".
-std::string altitudeWords(double angle) {
-  const double minutes = std::round(std::fabs(angle) * kMinutesPerRadian * 10.0) / 10.0;
-  const double degrees = std::floor(minutes / 60.0);
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%.0f\xC2\xB0%04.1f'", angle < 0.0 ? "-" : "", degrees, minutes - degrees * 60.0);
-  return text;
-}
+std::string altitudeWords(double angle) { return signedDegreesMinutesText(angle, kUtf8DegreeSign); }
 
 }  // namespace
 

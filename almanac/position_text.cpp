@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/angles.h"
+#include "ui/degree_text.h"
 
 namespace {
 
@@ -33,20 +34,9 @@ std::string altitudeText(double altitude) {
   return (altitude < 0.0 && !roundsToZero(altitude) ? "-" : "") + degreesMinutes(altitude, 2);
 }
 
-std::string courseText(double course) {
-  double degrees = std::round(reduceAngle(course) * kDegreesPerRadian * 10.0) / 10.0;
-  if (degrees >= 360.0) degrees -= 360.0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%05.1f\xC2\xB0", degrees);
-  return text;
-}
+std::string courseText(double course) { return courseDegreesText(course, kUtf8DegreeSign); }
 
-std::string eastWestText(double angle) {
-  const double degrees = std::round(std::fabs(angle) * kDegreesPerRadian * 10.0) / 10.0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%.1f\xC2\xB0%s", degrees, degrees == 0.0 ? "" : angle < 0.0 ? "W" : "E");
-  return text;
-}
+std::string eastWestText(double angle) { return eastWestDegreesText(angle, kUtf8DegreeSign); }
 
 std::string positionText(double latitude, double longitude) {
   return latitudeText(latitude) + " " + longitudeText(longitude);

@@ -7,6 +7,7 @@
 #include "screens/days_work_questions.h"
 #include "ui/screen_text.h"
 #include "ui/sight_time.h"
+#include "ui/degree_text.h"
 
 namespace {
 
@@ -28,19 +29,8 @@ std::string degreesMinutes(double angle, char positive, char negative) {
 std::string latitudeText(double a) { return degreesMinutes(a, 'N', 'S'); }
 std::string longitudeText(double eastPositive) { return degreesMinutes(eastPositive, 'E', 'W'); }
 std::string altitudeText(double a) { return (a < 0.0 ? "-" : "") + degreesMinutes(a, ' ', ' '); }
-std::string courseText(double a) {
-  double degrees = std::round(reduceAngle(a) * kDegreesPerRadian * 10.0) / 10.0;
-  if (degrees >= 360.0) degrees -= 360.0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%05.1f\xF8", degrees);
-  return text;
-}
-std::string eastWestText(double a) {
-  const double degrees = std::round(std::fabs(a) * kDegreesPerRadian * 10.0) / 10.0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%.1f\xF8%s", degrees, degrees == 0.0 ? "" : a < 0.0 ? "W" : "E");
-  return text;
-}
+std::string courseText(double a) { return courseDegreesText(a, kScreenDegreeSign); }
+std::string eastWestText(double a) { return eastWestDegreesText(a, kScreenDegreeSign); }
 std::string minutesText(double radians) {
   char text[24];
   std::snprintf(text, sizeof text, "%+.1f'", radians * kMinutesPerRadian);

@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "ui/screen_text.h"
+#include "ui/degree_text.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ std::string worded(UiString before, const std::string& a, UiString between, cons
   return uiText(before) + a + uiText(between) + b + uiText(after);
 }
 
-// Degrees and minutes of an altitude: "-17°19.0'" (code page 437 degree).
-std::string altitudeText(double angle) {
-  const double minutes = std::round(std::fabs(angle) * kMinutesPerRadian * 10.0) / 10.0;
-  const double degrees = std::floor(minutes / 60.0);
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%.0f\xF8%04.1f'", angle < 0.0 ? "-" : "", degrees, minutes - degrees * 60.0);
-  return text;
-}
+std::string altitudeText(double angle) { return signedDegreesMinutesText(angle, kScreenDegreeSign); }
 
 std::string warningText(const FixWarning& warning) {
   switch (warning.kind) {

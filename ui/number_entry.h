@@ -117,7 +117,7 @@ const char* keptValueText(Language language);
 double readField(const std::string& prompt, const FieldCheck& check);
 
 // What a check makes of a parsed number: taken when it is a number, else
-// refused with the text of its verdict in the state's language.
+// refused with the text of its verdict in the loaded language.
 FieldAnswer numberAnswer(const ParsedNumber& parsed);
 
 // Whether a typed text holds only blanks: Enter alone, which a question

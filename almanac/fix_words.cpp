@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 std::string printed(const char* format, double a, double b = 0.0) {
   char text[200];

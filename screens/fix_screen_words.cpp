@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kMinutesPerRadian = 60.0 * kDegreesPerRadian;
 
 // A figure as printf writes it: "504.5" of "%.1f".
 std::string figure(const char* format, double value) {

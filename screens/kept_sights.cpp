@@ -1,5 +1,7 @@
 #include "screens/kept_sights.h"
 
+#include "ui/screen_text.h"
+
 namespace {
 
 std::optional<KeptSight> pending;
@@ -25,10 +27,12 @@ bool freshPendingSight() { return pending.has_value() && pendingFresh && !pendin
 void markPendingSightSeen() { pendingFresh = false; }
 
 std::string keepPendingSight() {
-  if (!pending) return "no sight to keep";
-  if (pendingKept) return "the sight is kept already";
-  if (!access.append) return "no sight log";
-  if (pending->sight.body.name.empty()) return "the sight log names only the navigational stars";
+  // In the screen's language; a failed write says its reason as the log
+  // gives it.
+  if (!pending) return uiText(UiString::KeepNoSight);
+  if (pendingKept) return uiText(UiString::KeepAlreadyKept);
+  if (!access.append) return uiText(UiString::KeepNoLog);
+  if (pending->sight.body.name.empty()) return uiText(UiString::KeepStarNotLogged);
   const std::string fault = access.append(pending->sight);
   if (!fault.empty()) return fault;
   pendingKept = true;

@@ -14,10 +14,10 @@
 #include "core/types.h"
 #include "engine/language.h"
 
-constexpr int kUiStringCount = 424;
+constexpr int kUiStringCount = 428;
 
 struct UiSettings {
-  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..424
+  std::array<std::string, kUiStringCount + 1> uiStrings{};  // 1..428
   Language language = Language::English;
   std::array<std::string, 13> monthNames{};
   int16 normalForeground = 0;

@@ -11,7 +11,7 @@
 
 #include "ui/ui_settings.h"
 
-using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..424
+using UiStringTable = std::array<std::string, kUiStringCount + 1>;  // 1..428
 
 // Reads the item that starts at `position` in the contents of a delimited
 // text file and moves `position` past it (and past the comma or line end that

@@ -270,6 +270,36 @@ TEST_F(DaysWorkScreenTest, the_line_found_waits_and_f_keeps_it_in_the_log) {
   }
 }
 
+// Why F keeps nothing is said in the screen's language: kept already,
+// or no log to write, in English and in French.
+TEST_F(DaysWorkScreenTest, why_f_keeps_nothing_is_said_in_the_screens_language) {
+  const std::string noon = "N<Enter><Enter><Enter>41.34<Enter><Enter><Enter>L<Enter><Enter><Enter>";
+  struct Case {
+    Language language;
+    const char* keptAlready;
+    const char* noLog;
+  };
+  const Case cases[] = {{Language::English, "the sight is kept already", "no sight log"},
+                        {Language::French, "la vis\x82" "e est d\x82j\x85 gard\x82" "e",  // code page 437, as the screens hold it
+                         "pas de journal des vis\x82" "es"}};
+  for (const Case& c : cases) {
+    DaysWorkScreen w = openDaysWorkScreen(brest(), shellState.planetChoices);
+    press(w, noon + "F");
+    ASSERT_EQ(logged.size(), 1u);
+    logged.clear();
+    uiSettings.language = c.language;
+    loadUiStrings(c.language);
+    EXPECT_EQ(keepPendingSight(), c.keptAlready);
+    const SightLogAccess kept = sightLogAccess();
+    setSightLogAccess(SightLogAccess{});
+    setPendingSight(*pendingSight());
+    EXPECT_EQ(keepPendingSight(), c.noLog);
+    setSightLogAccess(kept);
+    uiSettings.language = Language::English;
+    loadUiStrings(Language::English);
+  }
+}
+
 TEST_F(DaysWorkScreenTest, a_star_not_named_is_its_own_screen) {
   struct Case {
     const char* keys;

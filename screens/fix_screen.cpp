@@ -24,7 +24,7 @@
 #include "ui/screen_text.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
-#include "ui/word_wrap.h"
+#include "platform/word_wrap.h"
 
 namespace {
 

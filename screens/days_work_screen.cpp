@@ -70,16 +70,6 @@ std::vector<std::string> labelsOf(const UiString (&strings)[N]) {
   return labels;
 }
 
-// The label of a pick list without its hot-letter mark and blanks.
-std::string plain(const std::string& label) {
-  std::string name;
-  for (char c : label)
-    if (c != '^') name += c;
-  const std::size_t first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 // ---- The state's steps -----------------------------------------------------
 
 void openList(DaysWorkScreen& w, std::vector<std::string> labels) {
@@ -177,7 +167,7 @@ std::optional<SightBody> compassBody(const DaysWorkScreen& w, int choice) {
     SightBody planet;
     planet.kind = SightBody::Kind::Planet;
     planet.planet = *picked;
-    planet.name = plain(w.planetLabels[static_cast<std::size_t>(index)]);
+    planet.name = unmarkedLabel(w.planetLabels[static_cast<std::size_t>(index)]);
     return planet;
   }
   const std::vector<SightBody> stars = navigationalStars();
@@ -429,7 +419,7 @@ void showStatusText(UiString w) {
 void drawHeader(const DaysWorkScreen& w, UiString title, UiString escStatus) {
   setNormalColours();
   clearRows(3, 23);
-  std::string heading = plain(uiText(title));
+  std::string heading = unmarkedLabel(uiText(title));
   showHeading(heading, kHeadingRow);
   showStatusText(escStatus);
   screen::locate(6, kLeft);

@@ -23,6 +23,7 @@
 #include "ui/number_entry.h"
 #include "ui/status_rows.h"
 #include "ui/windows.h"
+#include "ui/marked_text.h"
 #include "ui/screen_text.h"
 #include "ui/sight_time.h"
 
@@ -33,24 +34,13 @@ constexpr double kMinutesOfArcPerRadian = 3437.746770784939;
 
 constexpr double kLargestHeightOfEyeFeet = 3280.0;  // 1000 m, in whole feet
 
-// The body's name as the menus show it, without the hot-letter marker and
-// the blanks around it.
-std::string shownName(const std::string& label) {
-  std::string name;
-  for (char c : label)
-    if (c != '^') name += c;
-  const std::size_t first = name.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 // The body's name as the screens and the fix name it.
 std::string sightBodyName(const SightTarget& target) {
-  if (target.of == SightOf::Star) return shownName(target.starName);
-  if (target.of == SightOf::Moon) return shownName(uiText(UiString::BodyMoonItem));
+  if (target.of == SightOf::Star) return unmarkedLabel(target.starName);
+  if (target.of == SightOf::Moon) return unmarkedLabel(uiText(UiString::BodyMoonItem));
   if (target.planetIndex >= 1 && target.planetIndex <= kPlanetChoiceCount)
-    return shownName(target.planetLabel);
-  return shownName(uiText(UiString::BodySunItem));
+    return unmarkedLabel(target.planetLabel);
+  return unmarkedLabel(uiText(UiString::BodySunItem));
 }
 
 // "<sign>D°MM.M'" of a size in minutes of arc.
@@ -149,7 +139,7 @@ double shownHeightOfEye(const SightForm& form) {
 // The body of the screen as the engine and the log name it; nothing for a
 // star outside the navigational list (its place is the screen's alone).
 std::optional<SightBody> screenSightBody(const SightTarget& target) {
-  if (target.of == SightOf::Star) return findSightBody(shownName(target.starName));
+  if (target.of == SightOf::Star) return findSightBody(unmarkedLabel(target.starName));
   SightBody body;
   const std::optional<Body> planet = planetOfPickItem(target.planetIndex);
   if (target.of == SightOf::Moon) {

@@ -43,3 +43,11 @@ std::string hotLetter(const std::string& label, const std::string& marker) {
   return foldKey(label.substr(at + marker.size(), 1));
 }
 
+std::string unmarkedLabel(const std::string& label) {
+  std::string name;
+  for (char c : label)
+    if (c != '^') name += c;
+  const std::size_t first = name.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}

@@ -35,3 +35,7 @@ std::string hotLetter(const std::string& label, const std::string& marker);
 
 // Sets the base colours of a mode (1 normal, 2 highlighted).
 void setBaseColours(int mode, const MenuColours& colours);
+
+// A label as plain text: without the hot-letter marker "^" and the blanks
+// around it ("  ^Venus " is "Venus").
+std::string unmarkedLabel(const std::string& label);

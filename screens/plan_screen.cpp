@@ -217,7 +217,15 @@ void showSightPlanScreen(const Session& session, const PlanetChoices& planetLabe
               } else if (isExtendedKey(key, keys::kEnd)) {
                 current = count - 1;
               } else if (key == Key(1, keys::kEnter)) {
-                openBody(plan.usable[current], session, planetLabels);
+                // The body as the list shows it: at the session's instant, or
+                // at the twilight the list is for (then a set instant, which
+                // the sight's Enter takes as its time).
+                Session shown = session;
+                if (which != PlanInstant::Session) {
+                  shown.instant = calendarInstantOf(at);
+                  shown.instantSet = true;
+                }
+                openBody(plan.usable[current], shown, planetLabels);
                 if (offerToKeepPendingSight(uiText(UiString::KeepSightFromPlanStatus)) && pendingSight()) {
                   // "Kept for the fix: Alioth at 20:54:00 UT"
                   const std::string when = sightTimeSuffix(pendingSight()->sight.instant);

@@ -214,4 +214,28 @@ TEST(sight_plan_fix_scenario, the_plan_by_day_and_for_the_twilights) {
   }
 }
 
+// A star of the evening list planned at noon opens at the evening
+// twilight the list is for, not at noon when it is below the horizon, and
+// its sight is asked.
+TEST(sight_plan_fix_scenario, a_body_opened_from_the_twilight_list_is_shown_at_that_twilight) {
+  ScriptOptions options;
+  options.clock = "2027-01-03 12:00:00";
+  const std::string position = "<Enter>IPL48.23<Enter>N4.29<Enter>H10<Enter><Enter>";
+  const ScriptRun planRun = runScript(position + "NLE<Dump>", options);
+  ASSERT_EQ(planRun.status, 0) << planRun.err;
+  std::vector<SuggestedStar> stars;
+  addSuggested(planRun.screens.at(0), 0, stars);
+  ASSERT_FALSE(stars.empty()) << planRun.screens.at(0).text();
+  std::string keys = position + "NLE<Home>";
+  for (int i = 0; i < stars.front().line; ++i) keys += "<Down>";
+  const ScriptRun run = runScript(keys + "<Enter><Dump>", options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const DumpedScreen& body = run.screens.at(0);
+  EXPECT_NE(body.row(3).find(stars.front().name), std::string::npos) << body.text();
+  EXPECT_NE(body.row(6).find("at 17h 32m  9s UT"), std::string::npos) << body.row(6);
+  EXPECT_NE(body.row(6).find("set"), std::string::npos) << body.row(6);
+  EXPECT_FALSE(body.contains("below the horizon")) << body.text();
+  EXPECT_TRUE(body.contains("Time of sight UT")) << body.text();
+}
+
 }  // namespace
